@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QIODevice>
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <google/protobuf/io/coded_stream.h>
 #include <google/protobuf/io/zero_copy_stream_impl_lite.h>
@@ -13,6 +14,9 @@
 #include <google/protobuf/wire_format.h>
 #include <limits>
 #include <numeric>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace zq {
 
@@ -34,19 +38,6 @@ std::uint32_t makeTag(int number, int wireType) {
   return (static_cast<std::uint32_t>(number) << 3) | static_cast<std::uint32_t>(wireType);
 }
 
-int wireTypeOf(BidFieldKind kind) {
-  switch (kind) {
-    case BidFieldKind::String:
-    case BidFieldKind::Message:
-      return kWireLengthDelimited;
-    case BidFieldKind::Float:
-      return kWireFixed32;
-    default:
-      return kWireVarint;
-  }
-}
-
-std::uint32_t tagOf(const BidFieldInfo& field) { return makeTag(field.number, wireTypeOf(field.kind)); }
 
 std::uint64_t defaultBits(const BidFieldInfo& field) {
   return field.kind == BidFieldKind::Enum
@@ -157,10 +148,350 @@ float floatOf(std::uint64_t bits) {
   return result;
 }
 
-QString scalarText(const BidFieldInfo& field, std::uint64_t bits, const QByteArray& text) {
+// The size of `value` as a varint.
+[[gnu::always_inline]] inline std::size_t varintSize(std::uint64_t value) {
+  // ceil(bits / 7) for 1 to 64 significant bits, without a division.
+  return static_cast<std::size_t>((static_cast<unsigned>(std::bit_width(value | 1)) * 9 + 64) / 64);
+}
+
+[[gnu::always_inline]] inline std::uint8_t* putVarint(std::uint64_t value, std::uint8_t* target) {
+  while (value >= 0x80) {
+    *target++ = static_cast<std::uint8_t>(value | 0x80);
+    value >>= 7;
+  }
+  *target++ = static_cast<std::uint8_t>(value);
+  return target;
+}
+
+// The encoded size of one length-delimited value, its tag included.
+[[gnu::always_inline]] inline std::size_t lengthDelimitedSize(const BidFieldInfo& info, std::size_t length) {
+  return info.tagSize + varintSize(length) + length;
+}
+
+// The same for a value that is neither a text nor a message; an enum's `bits` are its
+// sign-extended number.
+[[gnu::always_inline]] inline std::size_t scalarFieldSize(const BidFieldInfo& info, std::uint64_t bits) {
+  return info.tagSize + (info.kind == BidFieldKind::Float ? 4u : varintSize(bits));
+}
+
+// The encoded size of a present singular field; a text's `bits` are its UTF-8 size.
+[[gnu::always_inline]] inline std::size_t singularFieldSize(const BidFieldInfo& info, const BidFieldSlot& slot) {
+  switch (info.kind) {
+    case BidFieldKind::String:
+      return lengthDelimitedSize(info, slot.bits);
+    case BidFieldKind::Message:
+      return lengthDelimitedSize(info, static_cast<std::size_t>(slot.message()->serializedSize()));
+    default:
+      return scalarFieldSize(info, slot.bits);
+  }
+}
+
+// UTF-8 straight between the texts and the wire, without a buffer in between. The ASCII
+// runs that make up most of the partner's texts go sixteen characters at a time.
+
+#if defined(__SSE2__)
+__m128i load16(const void* at) { return _mm_loadu_si128(static_cast<const __m128i*>(at)); }
+// True when none of the eight UTF-16 units of `units` is above U+007F.
+bool asciiUnits(__m128i units) {
+  return _mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(units, _mm_set1_epi16(static_cast<short>(0xFF80))),
+                                           _mm_setzero_si128())) == 0xFFFF;
+}
+#endif
+
+// True when every character of `s` is below U+0080.
+[[gnu::always_inline]] inline bool isAscii(const char16_t* s, qsizetype n) {
+#if defined(__SSE2__)
+  if (n >= 8) {
+    __m128i any = load16(s + n - 8);
+    for (qsizetype i = 0; i + 8 <= n; i += 8) any = _mm_or_si128(any, load16(s + i));
+    return asciiUnits(any);
+  }
+#endif
+  char16_t any = 0;
+  for (qsizetype i = 0; i < n; ++i) any |= s[i];
+  return any < 0x80;
+}
+
+// Writes the characters of an all-ASCII `s` as bytes.
+std::uint8_t* asciiWrite(const char16_t* s, qsizetype n, std::uint8_t* out) {
+#if defined(__SSE2__)
+  if (n >= 8) {
+    // Whole blocks of eight, then the last eight again, overlapping.
+    const auto put = [&](qsizetype at) {
+      const __m128i units = load16(s + at);
+      _mm_storel_epi64(reinterpret_cast<__m128i*>(out + at), _mm_packus_epi16(units, units));
+    };
+    qsizetype i = 0;
+    for (; i + 16 <= n; i += 16) {
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(load16(s + i), load16(s + i + 8)));
+    }
+    if (i + 8 <= n) put(i);
+    put(n - 8);
+    return out + n;
+  }
+#endif
+  for (qsizetype i = 0; i < n; ++i) out[i] = static_cast<std::uint8_t>(s[i]);
+  return out + n;
+}
+
+bool pairsWithNext(const char16_t* s, qsizetype i, qsizetype n) {
+  return QChar::isHighSurrogate(s[i]) && i + 1 < n && QChar::isLowSurrogate(s[i + 1]);
+}
+
+// The size of the UTF-8 encoding of `text` as utf8Write writes it (a lone surrogate as
+// '?', like QString::toUtf8); `exact` tells whether it holds no lone surrogate.
+qsizetype utf8Size(QStringView text, bool& exact) {
+  const char16_t* s = text.utf16();
+  const qsizetype n = text.size();
+  exact = true;
+  if (isAscii(s, n)) return n;
+  qsizetype size = 0;
+  for (qsizetype i = 0; i < n; ++i) {
+    const char16_t c = s[i];
+    if (c < 0x80) {
+      size += 1;
+    } else if (c < 0x800) {
+      size += 2;
+    } else if (!QChar::isSurrogate(c)) {
+      size += 3;
+    } else if (pairsWithNext(s, i, n)) {
+      size += 4;
+      ++i;
+    } else {
+      size += 1;
+      exact = false;
+    }
+  }
+  return size;
+}
+
+// Writes the UTF-8 encoding of `text`, whose size utf8Size gave as `size`.
+std::uint8_t* utf8Write(QStringView text, qsizetype size, std::uint8_t* out) {
+  const char16_t* s = text.utf16();
+  const qsizetype n = text.size();
+  // A text of as many bytes as characters is all ASCII: a lone surrogate, the only other
+  // character of one byte, is never written from the text (its encoding is kept).
+  if (size == n) return asciiWrite(s, n, out);
+  for (qsizetype i = 0; i < n; ++i) {
+    const char16_t c = s[i];
+    if (c < 0x80) {
+      *out++ = static_cast<std::uint8_t>(c);
+    } else if (c < 0x800) {
+      *out++ = static_cast<std::uint8_t>(0xC0 | (c >> 6));
+      *out++ = static_cast<std::uint8_t>(0x80 | (c & 0x3F));
+    } else if (!QChar::isSurrogate(c)) {
+      *out++ = static_cast<std::uint8_t>(0xE0 | (c >> 12));
+      *out++ = static_cast<std::uint8_t>(0x80 | ((c >> 6) & 0x3F));
+      *out++ = static_cast<std::uint8_t>(0x80 | (c & 0x3F));
+    } else if (pairsWithNext(s, i, n)) {
+      const char32_t u = QChar::surrogateToUcs4(c, s[i + 1]);
+      *out++ = static_cast<std::uint8_t>(0xF0 | (u >> 18));
+      *out++ = static_cast<std::uint8_t>(0x80 | ((u >> 12) & 0x3F));
+      *out++ = static_cast<std::uint8_t>(0x80 | ((u >> 6) & 0x3F));
+      *out++ = static_cast<std::uint8_t>(0x80 | (u & 0x3F));
+      ++i;
+    } else {
+      *out++ = '?';
+    }
+  }
+  return out;
+}
+
+// True when every byte of `p` is below 0x80.
+bool isAsciiBytes(const std::uint8_t* p, qsizetype n) {
+#if defined(__SSE2__)
+  if (n >= 16) {
+    __m128i any = load16(p + n - 16);
+    for (qsizetype i = 0; i + 16 <= n; i += 16) any = _mm_or_si128(any, load16(p + i));
+    return _mm_movemask_epi8(any) == 0;
+  }
+#endif
+  std::uint8_t any = 0;
+  for (qsizetype i = 0; i < n; ++i) any |= p[i];
+  return any < 0x80;
+}
+
+// The characters of the all-ASCII bytes `p`.
+QString asciiText(const std::uint8_t* p, qsizetype n) {
+  QString text(n, Qt::Uninitialized);
+  auto* out = reinterpret_cast<char16_t*>(text.data());
+#if defined(__SSE2__)
+  if (n >= 16) {
+    // Whole blocks of sixteen, then the last sixteen again, overlapping.
+    const auto put = [&](qsizetype at) {
+      const __m128i bytes = load16(p + at);
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at), _mm_unpacklo_epi8(bytes, _mm_setzero_si128()));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at + 8), _mm_unpackhi_epi8(bytes, _mm_setzero_si128()));
+    };
+    for (qsizetype i = 0; i + 16 <= n; i += 16) put(i);
+    put(n - 16);
+    return text;
+  }
+#endif
+  for (qsizetype i = 0; i < n; ++i) out[i] = p[i];
+  return text;
+}
+
+// The number of UTF-16 units of `p` when it is well-formed UTF-8 (no overlong form, no
+// surrogate, nothing above U+10FFFF, no sequence cut short), else -1. Well-formed bytes
+// are exactly the encoding of their text.
+qsizetype wellFormedUtf8Units(const std::uint8_t* p, qsizetype n) {
+  const auto continuation = [&](qsizetype at, std::uint8_t low = 0x80, std::uint8_t high = 0xBF) {
+    return at < n && p[at] >= low && p[at] <= high;
+  };
+  qsizetype i = 0;
+  qsizetype units = 0;
+  while (i < n) {
+    ++units;
+    const std::uint8_t b = p[i];
+    if (b < 0x80) {
+      ++i;
+    } else if (b < 0xC2) {
+      return -1;
+    } else if (b < 0xE0) {
+      if (!continuation(i + 1)) return -1;
+      i += 2;
+    } else if (b < 0xF0) {
+      const bool second = b == 0xE0 ? continuation(i + 1, 0xA0) : b == 0xED ? continuation(i + 1, 0x80, 0x9F)
+                                                                              : continuation(i + 1);
+      if (!second || !continuation(i + 2)) return -1;
+      i += 3;
+    } else if (b < 0xF5) {
+      const bool second = b == 0xF0 ? continuation(i + 1, 0x90) : b == 0xF4 ? continuation(i + 1, 0x80, 0x8F)
+                                                                              : continuation(i + 1);
+      if (!second || !continuation(i + 2) || !continuation(i + 3)) return -1;
+      i += 4;
+      ++units;  // a surrogate pair
+    } else {
+      return -1;
+    }
+  }
+  return units;
+}
+
+// The text of well-formed UTF-8 of `units` UTF-16 units.
+QString decodeWellFormedUtf8(const std::uint8_t* p, qsizetype n, qsizetype units) {
+  QString text(units, Qt::Uninitialized);
+  auto* out = reinterpret_cast<char16_t*>(text.data());
+  for (qsizetype i = 0; i < n;) {
+    const std::uint32_t b = p[i];
+    if (b < 0x80) {
+      *out++ = static_cast<char16_t>(b);
+      i += 1;
+    } else if (b < 0xE0) {
+      *out++ = static_cast<char16_t>(((b & 0x1F) << 6) | (p[i + 1] & 0x3F));
+      i += 2;
+    } else if (b < 0xF0) {
+      *out++ = static_cast<char16_t>(((b & 0x0F) << 12) | ((p[i + 1] & 0x3F) << 6) | (p[i + 2] & 0x3F));
+      i += 3;
+    } else {
+      const char32_t u = ((b & 0x07) << 18) | ((p[i + 1] & 0x3Fu) << 12) | ((p[i + 2] & 0x3Fu) << 6) | (p[i + 3] & 0x3Fu);
+      *out++ = QChar::highSurrogate(u);
+      *out++ = QChar::lowSurrogate(u);
+      i += 4;
+    }
+  }
+  return text;
+}
+
+bool startsWithByteOrderMark(const std::uint8_t* p, qsizetype n) {
+  return n >= 3 && p[0] == 0xEF && p[1] == 0xBB && p[2] == 0xBF;
+}
+
+// A text set by the app, and its UTF-8 size. It is kept as given when its encoding
+// reads back as the same text; otherwise (a lone surrogate, a leading byte order mark,
+// which the decoder drops) the encoding is kept beside what it reads back as.
+qsizetype storeText(BidText& stored, const QString& value) {
+  if (isAscii(reinterpret_cast<const char16_t*>(value.constData()), value.size())) {
+    stored.text = QString(value);
+    if (!stored.raw.isNull()) stored.raw = QByteArray();
+    return value.size();
+  }
+  bool exact = true;
+  const qsizetype size = utf8Size(value, exact);
+  if (exact && (value.isEmpty() || value.front() != QChar(0xFEFF))) {
+    stored.text = QString(value);
+    if (!stored.raw.isNull()) stored.raw = QByteArray();
+    return size;
+  }
+  stored.raw = value.toUtf8();
+  stored.text = QString::fromUtf8(stored.raw);
+  return stored.raw.size();
+}
+
+// A text read from the wire: the text, and the bytes themselves when they are not its
+// exact encoding.
+void storeWireText(BidText& stored, const std::uint8_t* p, qsizetype n) {
+  const char* chars = reinterpret_cast<const char*>(p);
+  if (isAsciiBytes(p, n)) {
+    stored.text = asciiText(p, n);
+    if (!stored.raw.isNull()) stored.raw = QByteArray();
+  } else if (const qsizetype units = startsWithByteOrderMark(p, n) ? -1 : wellFormedUtf8Units(p, n); units >= 0) {
+    stored.text = decodeWellFormedUtf8(p, n, units);
+    if (!stored.raw.isNull()) stored.raw = QByteArray();
+  } else {
+    stored.raw = QByteArray(chars, n);
+    stored.text = QString::fromUtf8(stored.raw);
+  }
+}
+
+[[gnu::always_inline]] inline void appendText(BidTextList& list, BidText&& text) {
+  if (!text.raw.isNull() && list.raw.isEmpty()) list.raw.resize(list.texts.size());
+  if (!list.raw.isEmpty() || !text.raw.isNull()) list.raw.append(std::move(text.raw));
+  list.texts.append(std::move(text.text));
+}
+
+void appendTexts(BidTextList& to, const BidTextList& from) {
+  if (!to.raw.isEmpty() || !from.raw.isEmpty()) {
+    to.raw.resize(to.texts.size());
+    if (from.raw.isEmpty())
+      to.raw.resize(to.texts.size() + from.texts.size());
+    else
+      to.raw += from.raw;
+  }
+  to.texts += from.texts;
+}
+
+// The wire bytes of a stored text.
+QByteArray utf8Of(const QString& text, const QByteArray& raw) { return raw.isNull() ? text.toUtf8() : raw; }
+QByteArray utf8Of(const BidText& value) { return utf8Of(value.text, value.raw); }
+QByteArray utf8Of(const BidTextList& list, qsizetype i) {
+  return utf8Of(list.texts[i], list.raw.isEmpty() ? QByteArray() : list.raw[i]);
+}
+
+bool sameWireText(const BidText& a, const BidText& b) {
+  if (a.raw.isNull() && b.raw.isNull()) return a.text == b.text;
+  return utf8Of(a) == utf8Of(b);
+}
+
+bool sameWireTexts(const BidTextList& a, const BidTextList& b) {
+  if (a.texts.size() != b.texts.size()) return false;
+  if (a.raw.isEmpty() && b.raw.isEmpty()) return a.texts == b.texts;
+  for (qsizetype i = 0; i < a.texts.size(); ++i)
+    if (utf8Of(a, i) != utf8Of(b, i)) return false;
+  return true;
+}
+
+// One text (length and bytes) at `target`; `size` is its UTF-8 size.
+[[gnu::always_inline]] inline std::uint8_t* writeTextToArray(std::uint8_t* target, const QString& text, const QByteArray& raw, qsizetype size) {
+  target = putVarint(static_cast<std::uint64_t>(size), target);
+  if (!raw.isNull()) {
+    if (size) std::memcpy(target, raw.constData(), static_cast<std::size_t>(size));
+    return target + size;
+  }
+  return utf8Write(text, size, target);
+}
+
+qsizetype listTextSize(const BidTextList& list, qsizetype i) {
+  if (!list.raw.isEmpty() && !list.raw[i].isNull()) return list.raw[i].size();
+  bool exact = true;
+  return utf8Size(list.texts[i], exact);
+}
+
+QString scalarText(const BidFieldInfo& field, std::uint64_t bits, const QString& text) {
   switch (field.kind) {
     case BidFieldKind::String:
-      return QString::fromUtf8(text);
+      return text;
     case BidFieldKind::Bool:
       return bits ? QStringLiteral("1") : QStringLiteral("0");
     case BidFieldKind::Enum: {
@@ -180,10 +511,10 @@ QString scalarText(const BidFieldInfo& field, std::uint64_t bits, const QByteArr
   return {};
 }
 
-QVariant scalarVariant(const BidFieldInfo& field, std::uint64_t bits, const QByteArray& text) {
+QVariant scalarVariant(const BidFieldInfo& field, std::uint64_t bits, const QString& text) {
   switch (field.kind) {
     case BidFieldKind::String:
-      return QString::fromUtf8(text);
+      return text;
     case BidFieldKind::Bool:
       return bits != 0;
     case BidFieldKind::Enum:
@@ -202,10 +533,12 @@ QVariant scalarVariant(const BidFieldInfo& field, std::uint64_t bits, const QByt
   return {};
 }
 
-std::uint64_t scalarHash(const BidFieldInfo& field, std::uint64_t bits, const QByteArray& text) {
+std::uint64_t textHash(const QByteArray& utf8) { return static_cast<std::uint64_t>(qHash(utf8, 0)); }
+
+std::uint64_t scalarHash(const BidFieldInfo& field, std::uint64_t bits, const BidText& text) {
   switch (field.kind) {
     case BidFieldKind::String:
-      return static_cast<std::uint64_t>(qHash(text, 0));
+      return textHash(utf8Of(text));
     case BidFieldKind::Float: {
       // 0 and -0 are equal values, so they share a hash.
       const float value = floatOf(bits);
@@ -217,79 +550,39 @@ std::uint64_t scalarHash(const BidFieldInfo& field, std::uint64_t bits, const QB
   }
 }
 
-std::size_t scalarSize(const BidFieldInfo& field, std::uint64_t bits, const QByteArray& utf8) {
-  switch (field.kind) {
-    case BidFieldKind::String:
-      return CodedOutputStream::VarintSize32(static_cast<std::uint32_t>(utf8.size())) +
-             static_cast<std::size_t>(utf8.size());
-    case BidFieldKind::Bool:
-      return 1;
-    case BidFieldKind::Enum:
-      return CodedOutputStream::VarintSize32SignExtended(static_cast<std::int32_t>(bits));
-    case BidFieldKind::UInt32:
-      return CodedOutputStream::VarintSize32(static_cast<std::uint32_t>(bits));
-    case BidFieldKind::Int64:
-    case BidFieldKind::UInt64:
-      return CodedOutputStream::VarintSize64(bits);
-    case BidFieldKind::Float:
-      return 4;
-    case BidFieldKind::Message:
-      break;
-  }
-  return 0;
-}
-
-// One scalar field (tag and value) at `target`, which has room for it; returns its end.
-std::uint8_t* writeScalarToArray(std::uint8_t* target, const BidFieldInfo& field, std::uint64_t bits,
-                                 const QByteArray& text) {
-  target = CodedOutputStream::WriteTagToArray(tagOf(field), target);
-  switch (field.kind) {
-    case BidFieldKind::String:
-      target = CodedOutputStream::WriteVarint32ToArray(static_cast<std::uint32_t>(text.size()), target);
-      if (!text.isEmpty()) std::memcpy(target, text.constData(), static_cast<std::size_t>(text.size()));
-      return target + text.size();
-    case BidFieldKind::Bool:
-      *target = bits ? 1 : 0;
-      return target + 1;
-    case BidFieldKind::Enum:
-      return CodedOutputStream::WriteVarint32SignExtendedToArray(static_cast<std::int32_t>(bits), target);
-    case BidFieldKind::UInt32:
-      return CodedOutputStream::WriteVarint32ToArray(static_cast<std::uint32_t>(bits), target);
-    case BidFieldKind::Int64:
-    case BidFieldKind::UInt64:
-      return CodedOutputStream::WriteVarint64ToArray(bits, target);
-    case BidFieldKind::Float:
-      return CodedOutputStream::WriteLittleEndian32ToArray(static_cast<std::uint32_t>(bits), target);
-    case BidFieldKind::Message:
-      break;
-  }
-  return target;
-}
-
-std::size_t subMessageSize(const BidMessage& message) {
-  const auto size = static_cast<std::uint32_t>(message.serializedSize());
-  return CodedOutputStream::VarintSize32(size) + size;
-}
-
 void setError(BidError* error, BidError::Code code, const QString& message) {
   if (error) *error = BidError{code, message};
 }
 
-// Reads one length-delimited value. Within a known input size the buffer is allocated
-// once after checking the length against what is left; otherwise libprotobuf reads it in
-// pieces, so a hostile length never allocates more than the input holds.
-bool readBytes(CodedInputStream& input, QByteArray& out) {
-  int length = 0;
+// Reads one text. The bytes are decoded straight from the input's buffer when they are
+// all in it; otherwise, within a known input size the buffer is allocated once after
+// checking the length against what is left, and else libprotobuf reads it in pieces, so
+// a hostile length never allocates more than the input holds.
+bool readText(CodedInputStream& input, BidText& out, int& length) {
   if (!input.ReadVarintSizeAsInt(&length)) return false;
+  const void* data = nullptr;
+  int available = 0;
+  if (length == 0) {
+    out = BidText{};
+    return true;
+  }
+  input.GetDirectBufferPointerInline(&data, &available);
+  if (available >= length) {
+    storeWireText(out, static_cast<const std::uint8_t*>(data), length);
+    return input.Skip(length);
+  }
   const int remaining = input.BytesUntilLimit();
+  QByteArray bytes;
   if (remaining >= 0) {
     if (length > remaining) return false;
-    out.resize(length);
-    return input.ReadRaw(out.data(), length);
+    bytes.resize(length);
+    if (!input.ReadRaw(bytes.data(), length)) return false;
+  } else {
+    std::string piece;
+    if (!input.ReadString(&piece, length)) return false;
+    bytes = QByteArray(piece.data(), static_cast<qsizetype>(piece.size()));
   }
-  std::string bytes;
-  if (!input.ReadString(&bytes, length)) return false;
-  out = QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
+  storeWireText(out, reinterpret_cast<const std::uint8_t*>(bytes.constData()), bytes.size());
   return true;
 }
 
@@ -308,6 +601,14 @@ class DeviceInput final : public google::protobuf::io::CopyingInputStream {
 
 }  // namespace
 
+std::uint64_t bidFieldMask(std::span<const BidFieldInfo> fields, bool (*test)(const BidFieldInfo&)) {
+  Q_ASSERT(fields.size() <= 64);
+  std::uint64_t mask = 0;
+  for (std::size_t i = 0; i < fields.size(); ++i)
+    if (test(fields[i])) mask |= std::uint64_t{1} << i;
+  return mask;
+}
+
 bool bidEnumIsValid(std::int32_t value, std::int32_t first, std::size_t count) {
   return static_cast<std::uint32_t>(value) - static_cast<std::uint32_t>(first) < count;
 }
@@ -325,7 +626,10 @@ QString bidEnumValueName(std::int32_t value, std::int32_t first,
 BidMessage::BidMessage(const BidMessageClass& messageClass, std::span<BidFieldSlot> slots)
     : m_class(&messageClass), m_slots(slots) {
   Q_ASSERT(slots.size() == messageClass.fields.size());
-  for (std::size_t i = 0; i < m_slots.size(); ++i) m_slots[i].bits = defaultBits(messageClass.fields[i]);
+  for (std::uint64_t rest = messageClass.enumDefaultFields; rest; rest &= rest - 1) {
+    const auto i = static_cast<std::size_t>(std::countr_zero(rest));
+    m_slots[i].bits = defaultBits(messageClass.fields[i]);
+  }
 }
 
 BidMessage::~BidMessage() = default;
@@ -352,23 +656,15 @@ bool BidMessage::elementInRange(int index, qsizetype i, qsizetype size) const {
   return false;
 }
 
-QStringList BidMessage::textList(int index) const {
-  QStringList result;
-  const auto& list = m_slots[index].texts();
-  result.reserve(list.size());
-  for (const QByteArray& text : list) result.append(QString::fromUtf8(text));
-  return result;
-}
-
 QString BidMessage::textAt(int index, qsizetype i) const {
-  const auto& list = m_slots[index].texts();
-  return elementInRange(index, i, list.size()) ? QString::fromUtf8(list[i]) : QString();
+  const QStringList& list = m_slots[index].texts().texts;
+  return elementInRange(index, i, list.size()) ? list[i] : QString();
 }
 
 bool BidMessage::isPristine() const {
   if (m_unknown && !m_unknown->empty()) return false;
   return std::all_of(m_slots.begin(), m_slots.end(), [](const Slot& slot) {
-    return !slot.present && slot.texts().isEmpty() && slot.numbers().isEmpty() && slot.messages().isEmpty();
+    return !slot.present && slot.texts().texts.isEmpty() && slot.numbers().isEmpty() && slot.messages().isEmpty();
   });
 }
 
@@ -414,11 +710,12 @@ bool BidMessage::isInitialized() const {
 }
 
 bool BidMessage::computeInitialized() const {
-  for (std::size_t i = 0; i < m_slots.size(); ++i) {
+  for (std::uint64_t rest = m_class->requiredFields; rest; rest &= rest - 1)
+    if (!m_slots[static_cast<std::size_t>(std::countr_zero(rest))].present) return false;
+  for (std::uint64_t rest = m_class->messageFields; rest; rest &= rest - 1) {
+    const auto i = static_cast<std::size_t>(std::countr_zero(rest));
     const BidFieldInfo& info = m_class->fields[i];
     const Slot& slot = m_slots[i];
-    if (info.label == BidFieldLabel::Required && !slot.present) return false;
-    if (info.kind != BidFieldKind::Message) continue;
     if (info.isRepeated()) {
       for (const auto& element : slot.messages())
         if (!element->isInitialized()) return false;
@@ -440,29 +737,26 @@ int BidMessage::serializedSize() const {
   for (std::size_t i = 0; i < m_slots.size(); ++i) {
     const BidFieldInfo& info = m_class->fields[i];
     const Slot& slot = m_slots[i];
-    if (!slot.present && !info.isRepeated()) continue;
-    const std::size_t tagSize = CodedOutputStream::VarintSize32(tagOf(info));
-    if (info.isRepeated()) {
-      switch (info.kind) {
-        case BidFieldKind::String:
-          for (const QByteArray& text : slot.texts()) size += tagSize + scalarSize(info, 0, text);
-          break;
-        case BidFieldKind::Message:
-          for (const auto& element : slot.messages()) size += tagSize + subMessageSize(*element);
-          break;
-        default:
-          for (const std::int32_t number : slot.numbers())
-            size += tagSize + CodedOutputStream::VarintSize32SignExtended(number);
-          break;
+    const std::size_t tagSize = info.tagSize;
+    if (!info.isRepeated()) {
+      if (slot.present) size += singularFieldSize(info, slot);
+      continue;
+    }
+    switch (info.kind) {
+      case BidFieldKind::String: {
+        const BidTextList& list = slot.texts();
+        for (qsizetype e = 0; e < list.texts.size(); ++e)
+          size += lengthDelimitedSize(info, static_cast<std::size_t>(listTextSize(list, e)));
+        break;
       }
-    } else if (slot.present) {
-      if (info.kind == BidFieldKind::Message) {
-        size += tagSize + subMessageSize(*slot.message());
-      } else if (info.kind == BidFieldKind::String) {
-        size += tagSize + scalarSize(info, slot.bits, slot.text());
-      } else {
-        size += tagSize + scalarSize(info, slot.bits, {});
-      }
+      case BidFieldKind::Message:
+        for (const auto& element : slot.messages())
+          size += lengthDelimitedSize(info, static_cast<std::size_t>(element->serializedSize()));
+        break;
+      default:
+        for (const std::int32_t number : slot.numbers())
+          size += tagSize + varintSize(static_cast<std::uint64_t>(static_cast<std::int64_t>(number)));
+        break;
     }
   }
   if (m_unknown) size += unknownFieldsSize(*m_unknown);
@@ -488,32 +782,59 @@ std::uint8_t* BidMessage::writeToArray(std::uint8_t* target) const {
   for (std::size_t i = 0; i < m_slots.size(); ++i) {
     const BidFieldInfo& info = m_class->fields[i];
     const Slot& slot = m_slots[i];
-    if (info.isRepeated()) {
+    if (!info.isRepeated()) {
+      if (!slot.present) continue;
+      target = putVarint(info.tag, target);
       switch (info.kind) {
-        case BidFieldKind::String:
-          for (const QByteArray& text : slot.texts()) target = writeScalarToArray(target, info, 0, text);
+        case BidFieldKind::String: {
+          const BidText& text = slot.text();
+          target = writeTextToArray(target, text.text, text.raw, static_cast<qsizetype>(slot.bits));
           break;
-        case BidFieldKind::Message:
-          for (const auto& element : slot.messages()) {
-            target = CodedOutputStream::WriteTagToArray(tagOf(info), target);
-            target = CodedOutputStream::WriteVarint32ToArray(static_cast<std::uint32_t>(element->serializedSize()), target);
-            target = element->writeToArray(target);
-          }
+        }
+        case BidFieldKind::Message: {
+          const BidMessage& message = *slot.message();
+          target = putVarint(static_cast<std::uint32_t>(message.serializedSize()), target);
+          target = message.writeToArray(target);
           break;
-        default:
-          for (const std::int32_t number : slot.numbers())
-            target = writeScalarToArray(target, info, static_cast<std::uint64_t>(static_cast<std::int64_t>(number)), {});
+        }
+        case BidFieldKind::Bool:
+        case BidFieldKind::Enum:
+        case BidFieldKind::UInt32:
+        case BidFieldKind::Int64:
+        case BidFieldKind::UInt64:
+          target = putVarint(slot.bits, target);
           break;
+        case BidFieldKind::Float: {
+          const auto raw = static_cast<std::uint32_t>(slot.bits);
+          for (int b = 0; b < 4; ++b) *target++ = static_cast<std::uint8_t>(raw >> (8 * b));
+          break;
+        }
       }
-    } else if (slot.present) {
-      if (info.kind == BidFieldKind::Message) {
-        const BidMessage& message = *slot.message();
-        target = CodedOutputStream::WriteTagToArray(tagOf(info), target);
-        target = CodedOutputStream::WriteVarint32ToArray(static_cast<std::uint32_t>(message.serializedSize()), target);
-        target = message.writeToArray(target);
-      } else {
-        target = writeScalarToArray(target, info, slot.bits, info.kind == BidFieldKind::String ? slot.text() : QByteArray());
+      continue;
+    }
+    switch (info.kind) {
+      case BidFieldKind::String: {
+        const BidTextList& list = slot.texts();
+        for (qsizetype e = 0; e < list.texts.size(); ++e) {
+          target = putVarint(info.tag, target);
+          target = writeTextToArray(target, list.texts[e], list.raw.isEmpty() ? QByteArray() : list.raw[e],
+                                    listTextSize(list, e));
+        }
+        break;
       }
+      case BidFieldKind::Message:
+        for (const auto& element : slot.messages()) {
+          target = putVarint(info.tag, target);
+          target = putVarint(static_cast<std::uint32_t>(element->serializedSize()), target);
+          target = element->writeToArray(target);
+        }
+        break;
+      default:
+        for (const std::int32_t number : slot.numbers()) {
+          target = putVarint(info.tag, target);
+          target = putVarint(static_cast<std::uint64_t>(static_cast<std::int64_t>(number)), target);
+        }
+        break;
     }
   }
   if (m_unknown && !m_unknown->empty()) {
@@ -553,21 +874,21 @@ void BidMessage::writeDescriptionTo(QString& output, const QString& indent) cons
     if (info.isRepeated()) {
       switch (info.kind) {
         case BidFieldKind::String:
-          for (const QByteArray& text : slot.texts()) line(info.name, QString::fromUtf8(text));
+          for (const QString& text : slot.texts().texts) line(info.name, text);
           break;
         case BidFieldKind::Message:
           for (const auto& element : slot.messages()) block(info.name, *element);
           break;
         default:
           for (const std::int32_t number : slot.numbers())
-            line(info.name, scalarText(info, static_cast<std::uint64_t>(static_cast<std::int64_t>(number)), {}));
+            line(info.name, scalarText(info, static_cast<std::uint64_t>(static_cast<std::int64_t>(number)), QString()));
           break;
       }
     } else if (slot.present) {
       if (info.kind == BidFieldKind::Message)
         block(info.name, *slot.message());
       else
-        line(info.name, scalarText(info, slot.bits, slot.text()));
+        line(info.name, scalarText(info, slot.bits, slot.text().text));
     }
   }
   if (m_unknown && !m_unknown->empty()) {
@@ -593,7 +914,7 @@ void BidMessage::storeInDictionary(QVariantMap& dictionary) const {
       QVariantList values;
       switch (info.kind) {
         case BidFieldKind::String:
-          for (const QByteArray& text : slot.texts()) values.append(QString::fromUtf8(text));
+          for (const QString& text : slot.texts().texts) values.append(text);
           break;
         case BidFieldKind::Message:
           for (const auto& element : slot.messages()) values.append(element->dictionary());
@@ -607,7 +928,7 @@ void BidMessage::storeInDictionary(QVariantMap& dictionary) const {
       if (info.kind == BidFieldKind::Message)
         dictionary.insert(key, slot.message()->dictionary());
       else
-        dictionary.insert(key, scalarVariant(info, slot.bits, slot.text()));
+        dictionary.insert(key, scalarVariant(info, slot.bits, slot.text().text));
     }
   }
 }
@@ -626,7 +947,7 @@ bool BidMessage::isEqual(const BidMessage* other) const {
     const Slot& a = m_slots[i];
     const Slot& b = other->m_slots[i];
     if (info.isRepeated()) {
-      if (a.texts() != b.texts() || a.numbers() != b.numbers()) return false;
+      if (!sameWireTexts(a.texts(), b.texts()) || a.numbers() != b.numbers()) return false;
       if (a.messages().size() != b.messages().size()) return false;
       for (qsizetype e = 0; e < a.messages().size(); ++e)
         if (!a.messages()[e]->isEqual(b.messages()[e].get())) return false;
@@ -636,7 +957,7 @@ bool BidMessage::isEqual(const BidMessage* other) const {
     if (!a.present) continue;
     switch (info.kind) {
       case BidFieldKind::String:
-        if (a.text() != b.text()) return false;
+        if (!sameWireText(a.text(), b.text())) return false;
         break;
       case BidFieldKind::Message:
         if (!a.message()->isEqual(b.message().get())) return false;
@@ -662,7 +983,7 @@ std::uint64_t BidMessage::hash() const {
     const BidFieldInfo& info = m_class->fields[i];
     const Slot& slot = m_slots[i];
     if (info.isRepeated()) {
-      for (const QByteArray& text : slot.texts()) h = h * 31 + scalarHash(info, 0, text);
+      for (qsizetype e = 0; e < slot.texts().texts.size(); ++e) h = h * 31 + textHash(utf8Of(slot.texts(), e));
       for (const std::int32_t number : slot.numbers())
         h = h * 31 + static_cast<std::uint64_t>(static_cast<std::int64_t>(number));
       for (const auto& element : slot.messages()) h = h * 31 + element->hash();
@@ -687,15 +1008,10 @@ const BidMessage& BidMessageBuilder::fields() const {
   return m_held ? *m_held : *m_class->defaultInstance();
 }
 
-BidMessage* BidMessageBuilder::mutableHeld() {
-  if (!m_held) {
-    reportMisuse("ads", QStringLiteral("%1Builder: changed after its message was handed out")
-                            .arg(QLatin1String(m_class->name)));
-    return nullptr;
-  }
-  m_held->m_cachedSize.store(-1, std::memory_order_relaxed);
-  m_held->m_initialized.store(-1, std::memory_order_relaxed);
-  return m_held.get();
+BidMessage* BidMessageBuilder::reportSpent() const {
+  reportMisuse("ads", QStringLiteral("%1Builder: changed after its message was handed out")
+                          .arg(QLatin1String(m_class->name)));
+  return nullptr;
 }
 
 void BidMessageBuilder::clearHeld() { m_held = m_class->create(); }
@@ -723,19 +1039,33 @@ BidMessagePtr BidMessageBuilder::takeBuilt(BidError* error) {
   return std::exchange(m_held, nullptr);
 }
 
+namespace {
+// A known size stays known through a change that adds `delta` bytes to the encoding.
+void addToKnownSize(std::atomic<int>& size, std::ptrdiff_t delta) {
+  const int known = size.load(std::memory_order_relaxed);
+  if (known >= 0) size.store(known + static_cast<int>(delta), std::memory_order_relaxed);
+}
+}  // namespace
+
 void BidMessageBuilder::setBits(int index, std::uint64_t bits) {
-  if (BidMessage* held = mutableHeld()) {
+  if (BidMessage* held = heldForSizedChange()) {
     auto& slot = held->m_slots[index];
+    const BidFieldInfo& info = held->field(index);
+    const std::size_t before = slot.present ? scalarFieldSize(info, slot.bits) : 0;
     slot.bits = bits;
     slot.present = true;
+    addToKnownSize(held->m_cachedSize, static_cast<std::ptrdiff_t>(scalarFieldSize(info, bits) - before));
   }
 }
 
 void BidMessageBuilder::setFieldValue(int index, const QString& value) {
-  if (BidMessage* held = mutableHeld()) {
+  if (BidMessage* held = heldForSizedChange()) {
     auto& slot = held->m_slots[index];
-    slot.textRef() = value.toUtf8();
+    const BidFieldInfo& info = held->field(index);
+    const std::size_t before = slot.present ? lengthDelimitedSize(info, slot.bits) : 0;
+    slot.bits = static_cast<std::uint64_t>(storeText(slot.textRef(), value));
     slot.present = true;
+    addToKnownSize(held->m_cachedSize, static_cast<std::ptrdiff_t>(lengthDelimitedSize(info, slot.bits) - before));
   }
 }
 
@@ -744,10 +1074,13 @@ void BidMessageBuilder::setMessageField(int index, BidMessagePtr value) {
     reportMisuse("ads", QStringLiteral("%1Builder: null message set").arg(QLatin1String(m_class->name)));
     return;
   }
-  if (BidMessage* held = mutableHeld()) {
+  if (BidMessage* held = heldForSizedChange()) {
     auto& slot = held->m_slots[index];
+    const BidFieldInfo& info = held->field(index);
+    const std::size_t before = slot.present ? singularFieldSize(info, slot) : 0;
     slot.messageRef() = std::move(value);
     slot.present = true;
+    addToKnownSize(held->m_cachedSize, static_cast<std::ptrdiff_t>(singularFieldSize(info, slot) - before));
   }
 }
 
@@ -787,11 +1120,20 @@ void BidMessageBuilder::clearField(int index) {
 }
 
 void BidMessageBuilder::addText(int index, const QString& value) {
-  if (BidMessage* held = mutableHeld()) held->m_slots[index].textsRef().append(value.toUtf8());
+  if (BidMessage* held = heldForSizedChange()) {
+    BidText text;
+    const auto size = static_cast<std::size_t>(storeText(text, value));
+    appendText(held->m_slots[index].textsRef(), std::move(text));
+    addToKnownSize(held->m_cachedSize, static_cast<std::ptrdiff_t>(lengthDelimitedSize(held->field(index), size)));
+  }
 }
 
 void BidMessageBuilder::addNumber(int index, std::int32_t value) {
-  if (BidMessage* held = mutableHeld()) held->m_slots[index].numbersRef().append(value);
+  if (BidMessage* held = heldForSizedChange()) {
+    held->m_slots[index].numbersRef().append(value);
+    const auto bits = static_cast<std::uint64_t>(static_cast<std::int64_t>(value));
+    addToKnownSize(held->m_cachedSize, static_cast<std::ptrdiff_t>(held->field(index).tagSize + varintSize(bits)));
+  }
 }
 
 void BidMessageBuilder::addMessage(int index, BidMessagePtr value) {
@@ -799,15 +1141,25 @@ void BidMessageBuilder::addMessage(int index, BidMessagePtr value) {
     reportMisuse("ads", QStringLiteral("%1Builder: null message added").arg(QLatin1String(m_class->name)));
     return;
   }
-  if (BidMessage* held = mutableHeld()) held->m_slots[index].messagesRef().append(std::move(value));
+  if (BidMessage* held = heldForSizedChange()) {
+    const auto size = static_cast<std::size_t>(value->serializedSize());
+    held->m_slots[index].messagesRef().append(std::move(value));
+    addToKnownSize(held->m_cachedSize, static_cast<std::ptrdiff_t>(lengthDelimitedSize(held->field(index), size)));
+  }
 }
 
 void BidMessageBuilder::setTextList(int index, const QStringList& values) {
   if (BidMessage* held = mutableHeld()) {
-    auto& texts = held->m_slots[index].textsRef();
-    texts.clear();
-    texts.reserve(values.size());
-    for (const QString& value : values) texts.append(value.toUtf8());
+    BidTextList& list = held->m_slots[index].textsRef();
+    list = BidTextList{values, {}};  // the values shared while each is kept as given
+    for (qsizetype i = 0; i < values.size(); ++i) {
+      BidText text;
+      storeText(text, values[i]);
+      if (text.raw.isNull()) continue;
+      list.raw.resize(values.size());
+      list.texts[i] = std::move(text.text);
+      list.raw[i] = std::move(text.raw);
+    }
   }
 }
 
@@ -830,7 +1182,7 @@ void BidMessageBuilder::setMessageList(int index, const QList<BidMessagePtr>& va
     reportMisuse("ads", QStringLiteral("%1Builder: list with a null message").arg(QLatin1String(m_class->name)));
     return;
   }
-  if (BidMessage* held = mutableHeld()) held->m_slots[index].messagesRef() = values;
+  if (BidMessage* held = mutableHeld()) held->m_slots[index].messagesRef().assign(values);
 }
 
 void BidMessageBuilder::mergeFromMessage(const BidMessage& other) {
@@ -849,7 +1201,7 @@ void BidMessageBuilder::mergeFromMessage(const BidMessage& other) {
     if (info.isRepeated()) {
       switch (info.kind) {
         case BidFieldKind::String:
-          if (!from.texts().isEmpty()) to.textsRef() += from.texts();
+          if (!from.texts().texts.isEmpty()) appendTexts(to.textsRef(), from.texts());
           break;
         case BidFieldKind::Message:
           if (!from.messages().isEmpty()) to.messagesRef() += from.messages();
@@ -885,22 +1237,18 @@ bool BidMessageBuilder::readNested(CodedInputStream& input, int index, QString* 
     *why = QStringLiteral("bad length of %1").arg(QLatin1String(info.name));
     return false;
   }
-  // An array-backed stream clamps a limit to its end, so a length beyond the input
-  // must be caught here rather than by the end of the nested read.
-  const int remaining = input.BytesUntilLimit();
-  if (remaining >= 0 && length > remaining) {
-    *why = QStringLiteral("length of %1 beyond the input").arg(QLatin1String(info.name));
-    return false;
-  }
   if (!input.IncrementRecursionDepth()) {
     *why = QStringLiteral("messages nested too deeply");
     return false;
   }
+  // The nested message is complete when it ends exactly `length` bytes on: a stream
+  // clamps a limit beyond its input to its end, and the input may end before a limit.
+  const int start = input.CurrentPosition();
   const auto limit = input.PushLimit(length);
   BidMessageBuilder nested(info.messageClass());
   if (!info.isRepeated() && slot.present) nested.mergeFromMessage(*slot.message());
   const LoopEnd end = nested.mergeFields(input, why);
-  const bool complete = end == LoopEnd::EndTag && input.BytesUntilLimit() == 0;
+  const bool complete = end == LoopEnd::EndTag && input.CurrentPosition() - start == length;
   input.PopLimit(limit);
   input.DecrementRecursionDepth();
   if (!complete) {
@@ -911,9 +1259,9 @@ bool BidMessageBuilder::readNested(CodedInputStream& input, int index, QString* 
     return false;
   }
   if (info.isRepeated()) {
-    slot.messagesRef().append(nested.takePartial());
+    slot.messagesRef().append(std::move(nested.m_held));
   } else {
-    slot.messageRef() = nested.takePartial();
+    slot.messageRef() = std::move(nested.m_held);
     slot.present = true;
   }
   return true;
@@ -921,6 +1269,7 @@ bool BidMessageBuilder::readNested(CodedInputStream& input, int index, QString* 
 
 BidMessageBuilder::LoopEnd BidMessageBuilder::mergeFields(CodedInputStream& input, QString* why) {
   BidMessage* held = m_held.get();
+  held->m_cachedSize.store(-1, std::memory_order_relaxed);  // measured again when asked
   UnknownFieldSet collector;
   if (held->m_unknown) collector.MergeFrom(*held->m_unknown);
   const auto fieldTable = m_class->fields;
@@ -942,22 +1291,28 @@ BidMessageBuilder::LoopEnd BidMessageBuilder::mergeFields(CodedInputStream& inpu
       *why = QStringLiteral("invalid tag %1").arg(tag);
       return LoopEnd::Failed;
     }
-    const auto found = std::find_if(fieldTable.begin(), fieldTable.end(),
-                                    [&](const BidFieldInfo& f) { return f.number == number; });
-    if (found != fieldTable.end() && tagOf(*found) == tag) {
+    // Fields are mostly numbered from 1 in table order.
+    const auto direct = static_cast<std::size_t>(number - 1);
+    const auto found = direct < fieldTable.size() && fieldTable[direct].number == number
+                           ? fieldTable.begin() + static_cast<std::ptrdiff_t>(direct)
+                           : std::find_if(fieldTable.begin(), fieldTable.end(),
+                                          [&](const BidFieldInfo& f) { return f.number == number; });
+    if (found != fieldTable.end() && found->tag == tag) {
       const BidFieldInfo& info = *found;
       const int index = static_cast<int>(found - fieldTable.begin());
       auto& slot = held->m_slots[static_cast<std::size_t>(index)];
       bool ok = true;
       switch (info.kind) {
         case BidFieldKind::String: {
-          QByteArray text;
-          ok = readBytes(input, text);
-          if (ok) {
-            if (info.isRepeated()) {
-              slot.textsRef().append(text);
-            } else {
-              slot.textRef() = text;
+          int length = 0;
+          if (info.isRepeated()) {
+            BidText text;
+            ok = readText(input, text, length);
+            if (ok) appendText(slot.textsRef(), std::move(text));
+          } else {
+            ok = readText(input, slot.textRef(), length);
+            if (ok) {
+              slot.bits = static_cast<std::uint64_t>(length);
               slot.present = true;
             }
           }

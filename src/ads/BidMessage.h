@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <span>
 #include <type_traits>
 #include <variant>
@@ -66,6 +67,22 @@ enum class BidFieldLabel : std::uint8_t { Required, Optional, Repeated };
 
 struct BidMessageClass;
 
+// A field's tag on the wire: its number and the wire type of its kind.
+constexpr std::uint32_t bidFieldTag(int number, BidFieldKind kind) {
+  const std::uint32_t wireType = kind == BidFieldKind::String || kind == BidFieldKind::Message ? 2
+                                 : kind == BidFieldKind::Float                                 ? 5
+                                                                                               : 0;
+  return (static_cast<std::uint32_t>(number) << 3) | wireType;
+}
+constexpr std::uint8_t bidVarintSize(std::uint32_t value) {
+  std::uint8_t size = 1;
+  while (value >= 0x80) {
+    value >>= 7;
+    ++size;
+  }
+  return size;
+}
+
 struct BidFieldInfo {
   int number;
   const char* name;
@@ -75,15 +92,29 @@ struct BidFieldInfo {
   bool (*isValidValue)(std::int32_t) = nullptr;       // an enum field's validity test
   QString (*valueName)(std::int32_t) = nullptr;       // an enum field's value names
   const BidMessageClass& (*messageClass)() = nullptr; // a sub-message field's class
+  // Derived from the above, for the coding loops.
+  std::uint32_t tag = bidFieldTag(number, kind);
+  std::uint8_t tagSize = bidVarintSize(tag);
 
   bool isRepeated() const { return label == BidFieldLabel::Repeated; }
 };
+
+// The positions of the fields `test` picks, as bits (a class has at most 64 fields).
+std::uint64_t bidFieldMask(std::span<const BidFieldInfo> fields, bool (*test)(const BidFieldInfo&));
 
 struct BidMessageClass {
   const char* name;
   std::span<const BidFieldInfo> fields;
   std::shared_ptr<BidMessage> (*create)();   // a fresh message: no field present
   const BidMessagePtr& (*defaultInstance)(); // created once, kept for the process
+  // Derived from the fields, for the required test.
+  std::uint64_t requiredFields =
+      bidFieldMask(fields, [](const BidFieldInfo& f) { return f.label == BidFieldLabel::Required; });
+  std::uint64_t messageFields =
+      bidFieldMask(fields, [](const BidFieldInfo& f) { return f.kind == BidFieldKind::Message; });
+  // The enum fields whose default is not 0, which a fresh message stores.
+  std::uint64_t enumDefaultFields = bidFieldMask(
+      fields, [](const BidFieldInfo& f) { return f.kind == BidFieldKind::Enum && f.enumDefault != 0; });
 };
 
 // Enum helpers for a run of consecutive numbers starting at `first`. Validity compares
@@ -93,18 +124,100 @@ bool bidEnumIsValid(std::int32_t value, std::int32_t first, std::size_t count);
 QString bidEnumValueName(std::int32_t value, std::int32_t first,
                          std::span<const char* const> names);
 
+// A text field's value. `text` is what the accessors return; `raw` holds the wire bytes
+// only when they are not exactly the UTF-8 of `text`, and is null otherwise: bytes read
+// that are not well-formed UTF-8 or start with a byte order mark (which decoding drops),
+// and texts set with a lone surrogate or a leading byte order mark, kept as their
+// encoding with `text` as that reads back.
+struct BidText {
+  QString text;
+  QByteArray raw;
+};
+// A repeated text field's values; `raw` is empty, or holds one entry per text (null where
+// the text is exact).
+struct BidTextList {
+  QStringList texts;
+  QList<QByteArray> raw;
+};
+
+// The values of a repeated sub-message field. The first is held inline, so that the
+// usual list of one allocates nothing; no element is null.
+class BidMessageList {
+ public:
+  class const_iterator {
+   public:
+    const_iterator(const BidMessageList* list, qsizetype at) : m_list(list), m_at(at) {}
+    const BidMessagePtr& operator*() const { return (*m_list)[m_at]; }
+    const_iterator& operator++() {
+      ++m_at;
+      return *this;
+    }
+    bool operator!=(const const_iterator& other) const { return m_at != other.m_at; }
+
+   private:
+    const BidMessageList* m_list;
+    qsizetype m_at;
+  };
+
+  qsizetype size() const { return m_first ? 1 + m_rest.size() : 0; }
+  bool isEmpty() const { return !m_first; }
+  const BidMessagePtr& operator[](qsizetype i) const { return i == 0 ? m_first : m_rest[i - 1]; }
+  const_iterator begin() const { return {this, 0}; }
+  const_iterator end() const { return {this, size()}; }
+  void append(BidMessagePtr message) {
+    if (!m_first)
+      m_first = std::move(message);
+    else
+      m_rest.append(std::move(message));
+  }
+  BidMessageList& operator+=(const BidMessageList& other) {
+    for (const BidMessagePtr& message : other) append(message);
+    return *this;
+  }
+  void assign(const QList<BidMessagePtr>& messages) {
+    m_first = messages.isEmpty() ? nullptr : messages.first();
+    m_rest = messages.isEmpty() ? QList<BidMessagePtr>() : messages.sliced(1);
+  }
+
+ private:
+  BidMessagePtr m_first;
+  QList<BidMessagePtr> m_rest;
+};
+
 // One field's value. A field uses one kind of value only, so the non-scalar values
-// share one variant: strings are held as their UTF-8 wire bytes, a sub-message as a
-// shared pointer (null reads as the class's default instance), lists as lists.
+// share one variant: a sub-message as a shared pointer (null reads as the class's
+// default instance), lists as lists. A text field's `bits` hold its UTF-8 size.
 struct BidFieldSlot {
+  using Data = std::variant<std::monostate, BidText, BidMessagePtr, BidTextList, QList<std::int32_t>,
+                            BidMessageList>;
   template <class T>
   static inline const T emptyValue{};
 
-  std::uint64_t bits = 0;  // bool, enum (sign-extended), integers, float bits
+  std::uint64_t bits = 0;  // bool, enum (sign-extended), integers, float bits, text size
   bool present = false;
-  std::variant<std::monostate, QByteArray, BidMessagePtr, QList<QByteArray>, QList<std::int32_t>,
-               QList<BidMessagePtr>>
-      data;
+  // In a union so that the slots that never held more than nothing (every scalar field's)
+  // cost nothing to destroy.
+  union {
+    Data data;
+  };
+
+  BidFieldSlot() : data() {}
+  BidFieldSlot(const BidFieldSlot& other) : bits(other.bits), present(other.present), data(other.data) {}
+  BidFieldSlot& operator=(const BidFieldSlot& other) {
+    bits = other.bits;
+    present = other.present;
+    data = other.data;
+    return *this;
+  }
+  BidFieldSlot& operator=(BidFieldSlot&& other) noexcept {
+    bits = other.bits;
+    present = other.present;
+    data = std::move(other.data);
+    return *this;
+  }
+  ~BidFieldSlot() {
+    if (data.index() != 0) data.~Data();
+  }
 
   template <class T>
   const T& get() const {
@@ -114,18 +227,23 @@ struct BidFieldSlot {
   template <class T>
   T& ref() {
     if (T* value = std::get_if<T>(&data)) return *value;
+    if (data.index() == 0) {
+      // Nothing to destroy: the new value is built over the empty one directly.
+      ::new (static_cast<void*>(&data)) Data(std::in_place_type<T>);
+      return *std::get_if<T>(&data);
+    }
     return data.template emplace<T>();
   }
-  const QByteArray& text() const { return get<QByteArray>(); }
+  const BidText& text() const { return get<BidText>(); }
   const BidMessagePtr& message() const { return get<BidMessagePtr>(); }
-  const QList<QByteArray>& texts() const { return get<QList<QByteArray>>(); }
+  const BidTextList& texts() const { return get<BidTextList>(); }
   const QList<std::int32_t>& numbers() const { return get<QList<std::int32_t>>(); }
-  const QList<BidMessagePtr>& messages() const { return get<QList<BidMessagePtr>>(); }
-  QByteArray& textRef() { return ref<QByteArray>(); }
+  const BidMessageList& messages() const { return get<BidMessageList>(); }
+  BidText& textRef() { return ref<BidText>(); }
   BidMessagePtr& messageRef() { return ref<BidMessagePtr>(); }
-  QList<QByteArray>& textsRef() { return ref<QList<QByteArray>>(); }
+  BidTextList& textsRef() { return ref<BidTextList>(); }
   QList<std::int32_t>& numbersRef() { return ref<QList<std::int32_t>>(); }
-  QList<BidMessagePtr>& messagesRef() { return ref<QList<BidMessagePtr>>(); }
+  BidMessageList& messagesRef() { return ref<BidMessageList>(); }
 };
 
 class BidMessage {
@@ -166,7 +284,7 @@ class BidMessage {
   T fieldValue(int index) const;
   template <class T>
   std::shared_ptr<const T> messageValue(int index) const;
-  QStringList textList(int index) const;
+  const QStringList& textList(int index) const { return m_slots[index].texts().texts; }
   const QList<std::int32_t>& numberList(int index) const { return m_slots[index].numbers(); }
   template <class T>
   QList<std::shared_ptr<const T>> messageList(int index) const;
@@ -197,7 +315,9 @@ class BidMessage {
   const BidMessageClass* m_class;
   std::span<Slot> m_slots;
   std::shared_ptr<const google::protobuf::UnknownFieldSet> m_unknown;  // null: empty
-  mutable std::atomic<int> m_cachedSize{-1};
+  // The encoded size once known (-1 not yet): a fresh message's is 0, and the builder's
+  // setters keep it known; other changes forget it.
+  mutable std::atomic<int> m_cachedSize{0};
   // The outcome of the required test once computed (-1 not yet, 0 fails, 1 passes), so
   // that building a parent does not walk again through children built before it.
   mutable std::atomic<signed char> m_initialized{-1};
@@ -207,7 +327,7 @@ template <class T>
 T BidMessage::fieldValue(int index) const {
   const Slot& slot = m_slots[index];
   if constexpr (std::is_same_v<T, QString>) {
-    return QString::fromUtf8(slot.text());
+    return slot.text().text;
   } else if constexpr (std::is_same_v<T, float>) {
     const auto raw = static_cast<std::uint32_t>(slot.bits);
     float result;
@@ -276,8 +396,25 @@ class BidMessageBuilder {
 
  private:
   enum class LoopEnd { EndTag, EndGroup, Failed };
+  // The setters of single values and the adders keep the held message's size up to date,
+  // so that a message built by them is measured without a pass over its fields.
   void setBits(int index, std::uint64_t bits);
-  BidMessage* mutableHeld();
+  BidMessage* heldForSizedChange() {
+    if (!m_held) [[unlikely]]
+      return reportSpent();
+    m_held->m_initialized.store(-1, std::memory_order_relaxed);
+    return m_held.get();
+  }
+  // The held message, its cached size and required test forgotten; null (reported) when
+  // the builder is spent.
+  BidMessage* mutableHeld() {
+    if (!m_held) [[unlikely]]
+      return reportSpent();
+    m_held->m_cachedSize.store(-1, std::memory_order_relaxed);
+    m_held->m_initialized.store(-1, std::memory_order_relaxed);
+    return m_held.get();
+  }
+  BidMessage* reportSpent() const;
   LoopEnd mergeFields(google::protobuf::io::CodedInputStream& input, QString* why);
   bool readNested(google::protobuf::io::CodedInputStream& input, int index, QString* why);
   bool mergeTransaction(google::protobuf::io::CodedInputStream& input, BidError* error);

@@ -18,7 +18,6 @@
 #include "platform/foundation/Random.h"
 #include "platform/foundation/SerialQueue.h"
 #include "platform/foundation/UserDefaults.h"
-#include "platform/image/ImageCache.h"
 #include "platform/image/ImageDownloader.h"
 
 #include <QDir>
@@ -419,16 +418,21 @@ bool ZQOpenAdManager::dowloadAdImgWithLaunchAd(const std::shared_ptr<ZQLaunchAd>
   if (!m_writer) m_writer = std::make_unique<SerialQueue>(QStringLiteral("launch-ad-pictures"));
   SerialQueue* writer = m_writer.get();
   std::weak_ptr<bool> alive = m_alive;
-  auto load = ImageDownloader::shared().load(
+  // The picture shows at a later launch, from its own file: its bytes are saved as fetched,
+  // never decoded here (a full screen of pixels for nothing).
+  auto load = ImageDownloader::shared().loadData(
       address, ImageRetryFailed,
-      [name, writer, alive](const QImage& image, const std::optional<NetError>& error, ImageCacheType,
-                            const QUrl& url) {
-        if (error || image.isNull() || alive.expired()) return;
-        // The picture shows at a later launch, from its own file: decoded (a full screen of
-        // pixels) it would stay among the pictures in memory for nothing.
-        ImageCache::shared().evictFromMemory(ImageDownloader::shared().cacheKeyForURL(url));
-        writer->async([name, image] {
-          if (!ZQTools::saveLaunchAdCoverWithName(name, image)) qCWarning(lcOpenAds) << "launch ad picture not saved";
+      [name, writer, alive, id = ad->adId](const QByteArray& data, const std::optional<NetError>& error,
+                                           const QUrl&) {
+        if (alive.expired()) return;
+        if (error) {
+          qCWarning(lcOpenAds).noquote()
+              << QStringLiteral("launch ad %1: picture not loaded (%2)").arg(id).arg(error->message);
+          return;
+        }
+        writer->async([name, data, id] {
+          if (!ZQTools::saveLaunchAdCoverWithData(name, data))
+            qCWarning(lcOpenAds).noquote() << QStringLiteral("launch ad %1: picture not saved").arg(id);
         });
       });
   if (load) m_tempIVArray.push_back(std::move(load));

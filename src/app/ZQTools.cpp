@@ -165,6 +165,12 @@ bool ZQTools::saveLaunchAdCoverWithName(const QString& url, const QImage& image)
   return files::makeDir(QFileInfo(path).path()) && files::atomicWrite(path, bytes);
 }
 
+bool ZQTools::saveLaunchAdCoverWithData(const QString& url, const QByteArray& data) {
+  if (!pictureSize(data).isValid()) return false;
+  const QString path = launchAdPath(url);
+  return files::makeDir(QFileInfo(path).path()) && files::atomicWrite(path, data);
+}
+
 QImage ZQTools::getLaunchAdWithCover(const QString& url) { return readImage(launchAdPath(url)); }
 
 bool ZQTools::checkCoverIsExistInLocal(const QString& url) { return QFileInfo::exists(launchAdPath(url)); }

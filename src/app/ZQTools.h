@@ -56,8 +56,12 @@ class ZQTools {
 
   static QString getNewImageUrlWithTail(const QString& tail, const QString& url);
 
-  // Open-screen ad images: "launchAd/<MD5 of the address>", PNG.
+  // Open-screen ad images: "launchAd/<MD5 of the address>", read by their content (PNG
+  // when saved from an image, else the picture's bytes as fetched).
   static bool saveLaunchAdCoverWithName(const QString& url, const QImage& image);
+  // Saves a fetched picture's bytes as they are, nothing decoded; bytes that are no picture
+  // of a readable format (their header read, see pictureSize) are not saved.
+  static bool saveLaunchAdCoverWithData(const QString& url, const QByteArray& data);
   static QImage getLaunchAdWithCover(const QString& url);
   static bool checkCoverIsExistInLocal(const QString& url);
   static bool removeInvalidLocalCover(const QString& url);

@@ -1,7 +1,9 @@
 #include "base/ImageWebCache.h"
 
 #include <QPointer>
+#include <cmath>
 
+#include "platform/foundation/Device.h"
 #include "platform/net/UrlInterceptor.h"
 #include "platform/ui/Animation.h"
 #include "platform/ui/Button.h"
@@ -19,17 +21,21 @@ constexpr int kBackgroundSlot = 1 << 16;
 
 ImageDownloader& downloader() { return ImageDownloader::shared(); }
 
-// Images from the network are one pixel per point; the placeholder keeps its own scale.
-ui::Image asImage(const QImage& pixels, const ui::Image& placeholder) {
-  if (!placeholder.isNull() && pixels.cacheKey() == placeholder.pixels().cacheKey()) return placeholder;
-  return pixels.isNull() ? ui::Image() : ui::Image(pixels, 1);
+// Images from the network are one pixel per point.
+ui::Image asImage(const QImage& pixels) { return pixels.isNull() ? ui::Image() : ui::Image(pixels, 1); }
+
+// The downloader is handed no placeholder pixels (a drawn placeholder would be painted for
+// them, at its own size, beside what the view draws): the setters get a null image where
+// the downloader puts the placeholder, and put the placeholder as it is, at its own scale.
+ui::Image shownImage(const QImage& pixels, const ui::Image& placeholder) {
+  return pixels.isNull() ? placeholder : asImage(pixels);
 }
 
 ImageDownloader::Setter viewSetter(ui::ImageView* view, const ui::Image& placeholder) {
   QPointer<ui::ImageView> guard(view);
   return [guard, placeholder](const QImage& pixels, bool animated) {
     if (!guard) return;
-    const ui::Image image = asImage(pixels, placeholder);
+    const ui::Image image = shownImage(pixels, placeholder);
     if (animated) exchangeImagexWithCorssfadeAnimation(guard, image, float(kImageCrossFadeSeconds));
     else guard->setImage(image);
   };
@@ -63,25 +69,53 @@ QString checkFreeFlowWithUrl(const QString& text) {
   return proxied == url ? text : proxied.toString(QUrl::FullyEncoded);
 }
 
-void zq_setImageWithURL(ui::ImageView* view, const QString& url, const ui::Image& placeholder,
-                        ZQWebImageCompletion completed) {
-  if (!view) return;
+namespace {
+
+// The pixels `view` draws a picture into, or an invalid size when its content mode does not
+// draw the picture at its frame.
+QSize shownPixels(const ui::ImageView* view) {
+  const ui::ContentMode mode = view->contentMode();
+  if (mode != ui::ContentMode::ScaleToFill && mode != ui::ContentMode::ScaleAspectFit &&
+      mode != ui::ContentMode::ScaleAspectFill) {
+    return {};
+  }
+  const QSizeF points = view->frame().size();
+  const double scale = Device::profile().scale;
+  if (points.isEmpty() || scale <= 0) return {};
+  return QSize(int(std::ceil(points.width() * scale)), int(std::ceil(points.height() * scale)));
+}
+
+void setCover(ui::ImageView* view, const QString& url, const ui::Image& placeholder, ZQWebImageCompletion completed,
+              const QSize& shown) {
   const QString escaped = escapedImageUrlText(url);
   const QUrl adapted = urlOf(checkFreeFlowWithUrl(escaped));
   const bool cached = !escaped.isEmpty() && downloader().isCached(urlOf(escaped));
   const ImageLoadOptions options = ImageRetryFailed | (cached ? 0 : ImageNoAutoSet);
   QPointer<ui::ImageView> guard(view);
-  downloader().setImage(view, kImageSlot, escaped, placeholder.pixels(), options, viewSetter(view, placeholder),
+  downloader().setImage(view, kImageSlot, escaped, QImage(), options, viewSetter(view, placeholder),
                         [guard, placeholder, cached, adapted, completed](const QImage& pixels,
                                                                          const std::optional<NetError>& error,
                                                                          ImageCacheType type, const QUrl&) {
-                          const ui::Image image = asImage(pixels, placeholder);
+                          const ui::Image image = asImage(pixels);
                           if (guard) {
                             if (error || image.isNull()) guard->setImage(placeholder);
                             else if (!cached) exchangeImagexWithCorssfadeAnimation(guard, image, float(kImageCrossFadeSeconds));
                           }
                           if (completed) completed(image, error, type, adapted);
-                        });
+                        },
+                        shown);
+}
+
+}  // namespace
+
+void zq_setImageWithURL(ui::ImageView* view, const QString& url, const ui::Image& placeholder,
+                        ZQWebImageCompletion completed) {
+  if (view) setCover(view, url, placeholder, std::move(completed), QSize());
+}
+
+void zq_setImageWithURLAtViewSize(ui::ImageView* view, const QString& url, const ui::Image& placeholder,
+                                  ZQWebImageCompletion completed) {
+  if (view) setCover(view, url, placeholder, std::move(completed), shownPixels(view));
 }
 
 void circleImageViewWithBorderWidth(ui::View* view, double borderWidth) {
@@ -104,11 +138,11 @@ void zq_setAvatorWithURL(ui::ImageView* view, const QString& url, const ui::Imag
   const ImageLoadOptions options =
       ImageRetryFailed | (ignoreCache ? ImageRefreshCached : 0) | (cached ? 0 : ImageNoAutoSet);
   QPointer<ui::ImageView> guard(view);
-  downloader().setImage(view, kImageSlot, escaped, placeholder.pixels(), options, viewSetter(view, placeholder),
+  downloader().setImage(view, kImageSlot, escaped, QImage(), options, viewSetter(view, placeholder),
                         [guard, placeholder, cached, adapted, completed](const QImage& pixels,
                                                                          const std::optional<NetError>& error,
                                                                          ImageCacheType type, const QUrl&) {
-                          const ui::Image image = asImage(pixels, placeholder);
+                          const ui::Image image = asImage(pixels);
                           if (guard) {
                             if (error || image.isNull()) {
                               guard->setImage(placeholder);
@@ -129,13 +163,13 @@ void zq_setNotAutoSetImageWithURL(ui::ImageView* view, const QString& url, const
   const QUrl adapted = urlOf(checkFreeFlowWithUrl(escaped));
   QPointer<ui::ImageView> guard(view);
   // The downloader drops the completion of a view that has gone away.
-  downloader().setImage(view, kImageSlot, escaped, placeholder.pixels(),
+  downloader().setImage(view, kImageSlot, escaped, QImage(),
                         ImageRetryFailed | ImageDelayPlaceholder | ImageNoAutoSet, nullptr,
                         [guard, placeholder, adapted, completed](const QImage& pixels,
                                                                  const std::optional<NetError>& error,
                                                                  ImageCacheType type, const QUrl&) {
                           if (guard && (error || pixels.isNull())) guard->setImage(placeholder);
-                          if (completed) completed(asImage(pixels, placeholder), error, type, adapted);
+                          if (completed) completed(asImage(pixels), error, type, adapted);
                         });
 }
 
@@ -143,14 +177,14 @@ void zq_setImageWithURLProcessCompleted(ui::ImageView* view, const QString& url,
                                         ZQWebImageCompletion processCompleted) {
   if (!view) return;
   QPointer<ui::ImageView> guard(view);
-  downloader().setImage(view, kImageSlot, url, placeholder.pixels(),
+  downloader().setImage(view, kImageSlot, url, QImage(),
                         ImageRetryFailed | ImageDelayPlaceholder | ImageNoAutoSet, nullptr,
                         [guard, placeholder, processCompleted](const QImage& pixels,
                                                                const std::optional<NetError>& error,
                                                                ImageCacheType type, const QUrl& loaded) {
                           // Delayed placeholder: shown only when the load ends without an image.
                           if (guard && (error || pixels.isNull())) guard->setImage(placeholder);
-                          if (processCompleted) processCompleted(asImage(pixels, placeholder), error, type, loaded);
+                          if (processCompleted) processCompleted(asImage(pixels), error, type, loaded);
                         });
 }
 
@@ -162,11 +196,11 @@ void loadButton(ui::Button* button, const QString& url, ui::ControlStates state,
   QPointer<ui::Button> guard(button);
   auto setter = [guard, placeholder, state, background](const QImage& pixels, bool) {
     if (!guard) return;
-    const ui::Image image = asImage(pixels, placeholder);
+    const ui::Image image = shownImage(pixels, placeholder);
     if (background) guard->setBackgroundImage(image, state);
     else guard->setImage(image, state);
   };
-  downloader().setImage(button, int(state) | (background ? kBackgroundSlot : kImageSlot), url, placeholder.pixels(),
+  downloader().setImage(button, int(state) | (background ? kBackgroundSlot : kImageSlot), url, QImage(),
                         ImageRetryFailed, setter);
 }
 

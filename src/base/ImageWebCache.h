@@ -39,6 +39,12 @@ QString checkFreeFlowWithUrl(const QString& text);
 // faded in; a failure leaves the placeholder. The completion gets the proxied address.
 void zq_setImageWithURL(ui::ImageView* view, const QString& url, const ui::Image& placeholder,
                         ZQWebImageCompletion completed = nullptr);
+// As zq_setImageWithURL, with the picture decoded to the size the view has now (its frame
+// at the device scale; see ImageDownloader::load), for a view whose frame is set before the
+// call and does not grow while it shows the picture. A view without a size, or whose
+// content mode does not draw the picture into its frame, gets the whole picture.
+void zq_setImageWithURLAtViewSize(ui::ImageView* view, const QString& url, const ui::Image& placeholder,
+                                  ZQWebImageCompletion completed = nullptr);
 // Circular avatars (see circleImageViewWithBorderWidth); `ignoreCache` refreshes a
 // cached copy from the network.
 void zq_setAvatorWithURL(ui::ImageView* view, const QString& url, const ui::Image& placeholder,

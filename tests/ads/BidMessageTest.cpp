@@ -3,6 +3,7 @@
 // and the parse from a stream.
 #include "BidTestBytes.h"
 #include "ads/BidRequest.h"
+#include "ads/BidResponse.h"
 #include "platform/foundation/Log.h"
 
 #include <QBuffer>
@@ -220,6 +221,158 @@ TEST(BidBuilder, CloneCopiesAndLeavesTheOriginal) {
   EXPECT_EQ(copy.build()->id(), QStringLiteral("b"));
 }
 
+// One length-delimited field: tag, length, bytes (all shorter than 128 bytes here).
+QByteArray lengthDelimited(int tag, const QByteArray& value) {
+  return bytes({tag, static_cast<int>(value.size())}) + value;
+}
+
+TEST(BidMessage, TextsSetByTheAppEncodeAsTheirUtf8) {
+  const QString pair = QString::fromUcs4(U"\U0001F600");
+  const QChar high(char16_t(0xD83D)), low(char16_t(0xDE00));
+  const QString texts[] = {
+      QString(),
+      QStringLiteral("abc"),
+      QStringLiteral("8 chars!"),
+      QStringLiteral("fifteen chars.."),
+      QStringLiteral("sixteen chars..."),
+      QStringLiteral("https://track.example.com/show?id=1&from=splash"),
+      QStringLiteral("é and ß"),
+      QStringLiteral("墨鲸听书 第2季"),
+      QStringLiteral("long ASCII run before the end: 书"),
+      pair + QStringLiteral(" and a pair"),
+      QStringLiteral("lone high at the end ") + high,
+      QString(low) + QStringLiteral(" lone low first"),
+      QString(high) + QStringLiteral("x high before ASCII"),
+      QString(high) + QString(high) + QString(low) + QStringLiteral(" high, then a pair"),
+      QString(QChar(0xFEFF)) + QStringLiteral("byte order mark"),
+  };
+  for (const QString& text : texts) {
+    const QByteArray utf8 = text.toUtf8();
+    const QString readBack = QString::fromUtf8(utf8);
+    // A single field, and a list set element by element and as a whole.
+    auto user = BidRequestUser::builder().setKeywords(text).buildPartial();
+    EXPECT_EQ(hex(user->serializedData()), hex(lengthDelimited(0x1A, utf8))) << text.toStdString();
+    EXPECT_EQ(user->serializedSize(), utf8.size() + 2);
+    EXPECT_EQ(user->keywords(), readBack);
+    auto added = BidResponseAdMaterialMeta::builder().addShowUrl(text).addShowUrl(QStringLiteral("s")).buildPartial();
+    auto listed = BidResponseAdMaterialMeta::builder().setShowUrlArray({text, QStringLiteral("s")}).buildPartial();
+    const QByteArray listBytes = lengthDelimited(0x5A, utf8) + lengthDelimited(0x5A, "s");
+    EXPECT_EQ(hex(added->serializedData()), hex(listBytes)) << text.toStdString();
+    EXPECT_EQ(hex(listed->serializedData()), hex(listBytes)) << text.toStdString();
+    EXPECT_EQ(added->showUrlAtIndex(0), readBack);
+    EXPECT_EQ(listed->showUrl(), (QStringList{readBack, QStringLiteral("s")}));
+    // Equal to the same text read from the wire, with the same hash.
+    auto parsed = BidRequestUser::parseFromData(user->serializedData());
+    ASSERT_TRUE(parsed);
+    EXPECT_TRUE(parsed->isEqual(user.get())) << text.toStdString();
+    EXPECT_EQ(parsed->hash(), user->hash());
+  }
+}
+
+TEST(BidMessage, TextsReadFromTheWireAreWrittenBackByteForByte) {
+  const QByteArray inputs[] = {
+      QByteArray("plain"),
+      QByteArray("https://ads.example.com/creative/0/splash_640x960.jpg"),
+      QByteArray("\xE4\xB9\xA6 three bytes, \xC3\xA9 two, \xF0\x9F\x98\x80 four"),
+      bytes({0xEF, 0xBB, 0xBF, 'b', 'o', 'm'}),
+      bytes({0xEF, 0xBF, 0xBF}),                    // U+FFFF
+      bytes({0xF4, 0x8F, 0xBF, 0xBF}),              // U+10FFFF
+      bytes({0xC0, 0x80}),                          // overlong
+      bytes({0xE0, 0x80, 0x80}),                    // overlong
+      bytes({0xED, 0xA0, 0x80}),                    // a surrogate
+      bytes({0xF4, 0x90, 0x80, 0x80}),              // above U+10FFFF
+      bytes({'a', 0xE4, 0xB9}),                     // cut short
+      bytes({0x80, 'a'}),                           // a lone continuation
+      bytes({'a', 0xFF, 'b'}),
+      QByteArray("ASCII long enough for blocks, then a bad byte:\xFE"),
+  };
+  for (const QByteArray& input : inputs) {
+    const QByteArray user = lengthDelimited(0x1A, input);
+    auto parsed = BidRequestUser::parseFromData(user);
+    ASSERT_TRUE(parsed) << hex(input);
+    EXPECT_EQ(parsed->keywords(), QString::fromUtf8(input)) << hex(input);
+    EXPECT_EQ(hex(parsed->serializedData()), hex(user));
+    EXPECT_EQ(parsed->serializedSize(), user.size());
+
+    const QByteArray creative = lengthDelimited(0x5A, input) + lengthDelimited(0x5A, "second") + lengthDelimited(0x5A, "");
+    BidResponseAdMaterialMetaBuilder reader;  // no creative type: read without the required test
+    ASSERT_TRUE(reader.mergeFromData(creative)) << hex(input);
+    auto meta = reader.buildPartial();
+    EXPECT_EQ(meta->showUrl(), (QStringList{QString::fromUtf8(input), QStringLiteral("second"), QString()}));
+    EXPECT_EQ(hex(meta->serializedData()), hex(creative));
+    // Merged behind a list built by the app, the bytes stay as they came.
+    auto merged = BidResponseAdMaterialMeta::builder().addShowUrl(QStringLiteral("own")).mergeFrom(*meta).buildPartial();
+    EXPECT_EQ(hex(merged->serializedData()), hex(lengthDelimited(0x5A, "own") + creative));
+
+    // The same text set by the app is the same message only when the bytes were its
+    // exact encoding.
+    auto built = BidRequestUser::builder().setKeywords(QString::fromUtf8(input)).buildPartial();
+    const bool exact = QString::fromUtf8(input).toUtf8() == input;
+    EXPECT_EQ(built->isEqual(parsed.message.get()), exact) << hex(input);
+    EXPECT_EQ(built->hash() == parsed->hash(), exact) << hex(input);
+  }
+}
+
+TEST(BidBuilder, SizeKeptThroughChangesMatchesTheBytes) {
+  // Fields set again to longer and shorter values, a negative enum, floats, lists added
+  // to after being replaced, a builder from a parsed message: each size asked of the
+  // result must be the length of the bytes written, and those bytes the expected ones.
+  auto reader = BidResponseAdMaterialMeta::builder();
+  ASSERT_TRUE(reader.mergeFromData(bytes({0x5A, 0x01, 0x61})));
+  const auto parsedMeta = reader.buildPartial();
+  struct Case {
+    const char* what;
+    BidMessagePtr message;
+    QByteArray expected;
+  };
+  const Case cases[] = {
+      {"texts and a bool set twice",
+       BidRequestApp::builder().setId(QStringLiteral("abc")).setId(QStringLiteral("a")).setName(QStringLiteral("书"))
+           .setIsPaidApp(true).setIsPaidApp(false).buildPartial(),
+       bytes({0x0A, 0x01, 0x61, 0x12, 0x03, 0xE4, 0xB9, 0xA6, 0x20, 0x00})},
+      {"a negative enum",
+       BidRequestDevice::builder().setType(static_cast<BidRequestDeviceDeviceType>(-1)).setOs(BidRequestDeviceOsTypeIos)
+           .buildPartial(),
+       bytes({0x10, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x01, 0x18, 0x02})},
+      {"a negative enum replaced",
+       BidRequestDevice::builder().setType(static_cast<BidRequestDeviceDeviceType>(-1)).setType(BidRequestDeviceDeviceTypeTablet)
+           .buildPartial(),
+       bytes({0x10, 0x02})},
+      {"a sub-message replaced by a longer one",
+       BidRequest::builder().setApp(BidRequestApp::builder().setId(QStringLiteral("a")).buildPartial())
+           .setApp(BidRequestApp::builder().setId(QStringLiteral("abcd")).buildPartial()).buildPartial(),
+       bytes({0x1A, 0x06, 0x0A, 0x04, 0x61, 0x62, 0x63, 0x64})},
+      {"a float set twice", BidRequestGeo::builder().setLatitude(1.0f).setLatitude(2.0f).buildPartial(),
+       bytes({0x0D, 0x00, 0x00, 0x00, 0x40})},
+      {"lists added to, a field cleared",
+       BidRequestAdSlot::builder().addAcceptedSize(BidRequestAdSlotSize::builder().setWidth(640).setHeight(960).buildPartial())
+           .addAcceptedCreativeTypes(BidRequestAdSlotCreativeTypeImage).setMinimumCpm(300).clearMinimumCpm()
+           .setId(QStringLiteral("x")).buildPartial(),
+       bytes({0x0A, 0x01, 0x78, 0x22, 0x06, 0x08, 0x80, 0x05, 0x10, 0xC0, 0x07, 0x28, 0x02})},
+      {"a list replaced, then added to",
+       BidResponseAdMaterialMeta::builder().addShowUrl(QStringLiteral("zzz")).setShowUrlArray({QStringLiteral("a")})
+           .addShowUrl(QStringLiteral("bc")).buildPartial(),
+       bytes({0x5A, 0x01, 0x61, 0x5A, 0x02, 0x62, 0x63})},
+      {"a parsed message changed", parsedMeta->toBuilder().setTitle(QStringLiteral("t")).buildPartial(),
+       bytes({0x32, 0x01, 0x74, 0x5A, 0x01, 0x61})},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.message->serializedSize(), c.expected.size()) << c.what;
+    if (c.message->serializedSize() != c.expected.size()) continue;  // the write would overrun
+    EXPECT_EQ(hex(c.message->serializedData()), hex(c.expected)) << c.what;
+  }
+
+  // The size asked of a builder's held message follows the later changes.
+  BidRequestAppBuilder b;
+  b.setId(QStringLiteral("a"));
+  EXPECT_EQ(b.fields().serializedSize(), 3);
+  b.setName(QStringLiteral("书"));
+  EXPECT_EQ(b.fields().serializedSize(), 8);
+  b.clearId();
+  auto app = b.setIsPaidApp(true).buildPartial();
+  EXPECT_EQ(app->serializedSize(), 7);
+  EXPECT_EQ(hex(app->serializedData()), hex(bytes({0x12, 0x03, 0xE4, 0xB9, 0xA6, 0x20, 0x01})));
+}
 
 TEST(BidMessage, SharedMessageIsReadFromManyThreadsAtOnce) {
   // A built message is read from any thread; its size is filled in by whichever thread

@@ -13,6 +13,7 @@
 #include "ads/ZQOpenAdManager.h"
 #include "app/ZQOnlineParams.h"
 #include "app/ZQTools.h"
+#include "base/MD5.h"
 #include "data/ZQKeyValueStore.h"
 #include "data/ZQKeyValueStoreHelper.h"
 #include "data/ZQSimpleDBCache.h"
@@ -23,6 +24,7 @@
 #include "platform/foundation/Random.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/image/ImageCache.h"
+#include "platform/image/ImageCodec.h"
 #include "platform/net/NetworkInfo.h"
 #include "support/TestSupport.h"
 
@@ -209,6 +211,23 @@ TEST_F(OpenAdManagerTest, AFetchStoresARotationOfTheListAndPicksWalkIt) {
   refresh();
   EXPECT_EQ(received("/zzharu/advertclient/ClientAdvertList.action"), 1);
   EXPECT_EQ(servedFiles("splash_1080x1530.png"), 3);
+}
+
+TEST_F(OpenAdManagerTest, APictureIsSavedAsFetchedAndShowsFromItsFile) {
+  // The large variant comes as a JPEG under its PNG name, as picture hosts send them.
+  QImage photo(36, 51, QImage::Format_RGB32);
+  photo.fill(QColor(20, 120, 220));
+  const QByteArray jpeg = encodeJpeg(photo, 0.8);
+  control(*service, "/_test/fail?path=/files/ad/splash_1080x1530.png&status=200&content=" +
+                        QString::fromLatin1(jpeg.toPercentEncoding()));
+  const double now = nowMs();
+  serveOwnList({ownAd("J", now - 1000, now + 86400000)});
+  refresh();
+  const QString icon = service->baseUrl() + "/files/ad/splash.png?J";
+  EXPECT_EQ(files::readAll(Paths::documents() + "/launchAd/" + MD5DigestToNSString(icon)).value_or(QByteArray()), jpeg)
+      << "the picture was not saved as its bytes";
+  EXPECT_EQ(ZQTools::getLaunchAdWithCover(icon).size(), photo.size());
+  EXPECT_EQ(picked(), "J");
 }
 
 TEST_F(OpenAdManagerTest, SmallScreensLoadTheSmallVariant) {

@@ -4,6 +4,7 @@
 #include "platform/foundation/Device.h"
 #include "platform/foundation/Paths.h"
 #include "platform/foundation/UserDefaults.h"
+#include "platform/image/ImageCodec.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -85,6 +86,23 @@ TEST_F(ZQToolsTest, FileCachesRoundTripUnderHashedNames) {
   EXPECT_TRUE(ZQTools::removeInvalidLocalCover(ad));
   EXPECT_FALSE(ZQTools::removeInvalidLocalCover(ad));
   EXPECT_TRUE(ZQTools::getLaunchAdWithCover(ad).isNull());
+
+  // A fetched picture is saved as its bytes, in its own format, and read back by content;
+  // bytes that are no readable picture are not saved.
+  QImage photo(30, 20, QImage::Format_RGB32);
+  photo.fill(QColor(0, 0, 200));
+  const QByteArray jpeg = encodeJpeg(photo, 0.9);
+  ASSERT_TRUE(ZQTools::saveLaunchAdCoverWithData(ad, jpeg));
+  EXPECT_EQ(files::readAll(Paths::documents() + "/launchAd/" + MD5DigestToNSString(ad)).value_or(QByteArray()), jpeg);
+  const QImage read = ZQTools::getLaunchAdWithCover(ad);
+  EXPECT_EQ(read.size(), photo.size());
+  EXPECT_LT(std::abs(read.pixelColor(15, 10).blue() - 200), 8);
+  const QString other = "http://img.example.com/ads/other.jpg";
+  for (const QByteArray& broken : {QByteArray("<html>"), QByteArray(), jpeg.left(2)}) {
+    EXPECT_FALSE(ZQTools::saveLaunchAdCoverWithData(other, broken)) << broken.toHex().toStdString();
+    EXPECT_FALSE(ZQTools::checkCoverIsExistInLocal(other));
+  }
+  EXPECT_TRUE(ZQTools::removeInvalidLocalCover(ad));
 
   // Banner covers: PNG for a png address in any case, JPEG otherwise.
   for (const auto& [url, format] : {std::pair{"http://a.b/c/cover.PNG", "png"}, {"http://a.b/c/cover.jpg", "jpeg"}}) {

@@ -8,6 +8,7 @@
 #include <atomic>
 
 #include "base/ImageWebCache.h"
+#include "platform/foundation/Device.h"
 #include "platform/image/ImageCache.h"
 #include "platform/image/ImageCodec.h"
 #include "platform/net/TestServer.h"
@@ -44,6 +45,11 @@ class WebImages : public testing::Test {
     server.http().Get("/cover.png", [this, png](const httplib::Request&, httplib::Response& res) {
       ++hits;
       res.set_content(png, "image/png");
+    });
+    const std::string wide = encodePng(solid(400, 200, Qt::blue)).toStdString();
+    server.http().Get("/wide.png", [this, wide](const httplib::Request&, httplib::Response& res) {
+      ++hits;
+      res.set_content(wide, "image/png");
     });
     server.http().Get("/missing.png", [this](const httplib::Request&, httplib::Response& res) {
       ++hits;
@@ -105,6 +111,49 @@ TEST_F(WebImages, PlaceholderFirstImageAfterThenCacheHit) {
   zq_setImageWithURL(&third, server.url("/cover.png"), placeholder);
   ASSERT_TRUE(spinUntil([&] { return third.image().size() == QSizeF(8, 6); }));
   EXPECT_EQ(hits.load(), 1);
+}
+
+TEST_F(WebImages, AViewOfAKnownSizeGetsThePictureAtItsPixels) {
+  Device::setProfile(DeviceProfile::phone375x667());  // two pixels a point
+  ui::ImageView sized;
+  sized.setFrame(QRectF(0, 0, 50, 30));
+  sized.setContentMode(ui::ContentMode::ScaleAspectFill);
+  Outcome o;
+  zq_setImageWithURLAtViewSize(&sized, server.url("/wide.png"), placeholder, into(o));
+  EXPECT_EQ(sized.image(), placeholder);
+  ASSERT_TRUE(spinUntil([&] { return o.calls == 1; }));
+  // 100 × 60 pixels covered, the picture's aspect kept.
+  EXPECT_EQ(o.image.pixels().size(), QSize(120, 60));
+  ASSERT_TRUE(spinUntil([&] { return sized.image().pixels().size() == QSize(120, 60); }));
+
+  // No size, or a content mode that draws the picture as it is: the whole picture.
+  ui::ImageView unsized, centred;
+  centred.setFrame(QRectF(0, 0, 50, 30));
+  centred.setContentMode(ui::ContentMode::Center);
+  Outcome whole, asItIs;
+  zq_setImageWithURLAtViewSize(&unsized, server.url("/wide.png"), placeholder, into(whole));
+  zq_setImageWithURLAtViewSize(&centred, server.url("/wide.png"), placeholder, into(asItIs));
+  ASSERT_TRUE(spinUntil([&] { return whole.calls == 1 && asItIs.calls == 1; }));
+  EXPECT_EQ(whole.image.pixels().size(), QSize(400, 200));
+  EXPECT_EQ(asItIs.image.pixels().size(), QSize(400, 200));
+  EXPECT_EQ(hits.load(), 1);
+}
+
+TEST_F(WebImages, ADrawnPlaceholderIsPaintedOnlyWhenShown) {
+  int painted = 0;
+  const ui::Image drawn = ui::Image::deferred(QSize(300, 200), 2, [&painted] {
+    ++painted;
+    return solid(300, 200, Qt::gray);
+  });
+  ui::ImageView view, failed;
+  Outcome o, f;
+  zq_setImageWithURL(&view, server.url("/cover.png"), drawn, into(o));
+  zq_setImageWithURL(&failed, server.url("/missing.png"), drawn, into(f));
+  EXPECT_EQ(view.image(), drawn);
+  ASSERT_TRUE(spinUntil([&] { return o.calls == 1 && f.calls == 1; }));
+  EXPECT_EQ(view.image().size(), QSizeF(8, 6));
+  EXPECT_EQ(failed.image(), drawn);
+  EXPECT_EQ(painted, 0) << "the placeholder was painted for nobody";
 }
 
 TEST_F(WebImages, FailureKeepsThePlaceholder) {

@@ -314,8 +314,9 @@ class FloorDeletion {
   FloorDeletion(const FloorDeletion&) = delete;
   FloorDeletion& operator=(const FloorDeletion&) = delete;
 
-  // The last chapter first, as the screen deletes them.
-  void remove(const ZQList<ZQSection>& shown) {
+  // The last chapter first, as the screen deletes them (kept as a call, so that its
+  // instructions can be counted apart from the set-up).
+  [[gnu::noinline]] void remove(const ZQList<ZQSection>& shown) {
     for (int i = kDeleted - 1; i >= 0; --i) {
       const qint64 id = shown[i]->sId;
       qint64 entity = 0;

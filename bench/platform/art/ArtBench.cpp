@@ -141,9 +141,10 @@ void BM_IconScreen_Floor(benchmark::State& state) {
 BENCHMARK(BM_IconScreen_Floor)->Unit(benchmark::kMicrosecond)->Repetitions(3);
 
 // The pictures are new in every frame, as the cleared cache's are; the glyphs stay known
-// to the painter on both sides.
+// to the painter on both sides (the check before the runs drew each side once). No frame
+// is drawn outside the loop: the instruction count of one run would take it for a second
+// frame of this side alone.
 void BM_IconScreenCold_Floor(benchmark::State& state) {
-  drawFloorThroughPictures();
   for (auto _ : state) benchmark::DoNotOptimize(drawFloorThroughPictures());
 }
 BENCHMARK(BM_IconScreenCold_Floor)->Unit(benchmark::kMicrosecond)->Repetitions(3);

@@ -567,6 +567,11 @@ ui::TableViewCell* ZQBookSectionListVC::cellForRowAtIndexPath(ui::TableView* tab
   auto* cell = table->dequeueReusableCell<ZQSectionlistCell>(QString::fromLatin1(ZQSectionlistCell::kReuseIdentifier),
                                                              path);
   if (!cell) return new ui::TableViewCell;
+  configureRow(cell, path);
+  return cell;
+}
+
+void ZQBookSectionListVC::configureRow(ZQSectionlistCell* cell, const ui::IndexPath& path) {
   const std::shared_ptr<ZQBookDetail> detail = m_vm->bookDetail();
   cell->setRecordLock(m_vm->recursiveLock());
   cell->setDisableDownloadBtn(detail && detail->cantDown != 0);
@@ -585,7 +590,6 @@ ui::TableViewCell* ZQBookSectionListVC::cellForRowAtIndexPath(ui::TableView* tab
     cell->updateDownloadDisplayProgressValue(listRowDownloadProgress(state, section->downloadProgress, section->sId));
     cell->setDownloadStatus(state);
   });
-  return cell;
 }
 
 bool ZQBookSectionListVC::showsDownloadedList() const { return m_sectionListType.get() == 1; }
@@ -902,8 +906,22 @@ void ZQBookSectionListVC::postReloadOfSection(qint64 sectionId) {
       std::lock_guard<std::mutex> guard(self->m_reloadMutex);
       self->m_pendingReloads.remove(sectionId);
     }
-    self->reloadRowOfSection(sectionId);
+    self->refreshRowOfSection(sectionId);
   });
+}
+
+void ZQBookSectionListVC::refreshRowOfSection(qint64 sectionId) {
+  if (!m_table) return;
+  // Edit mode draws check marks over the download icons: the table's reload sets them.
+  if (!m_table->isEditing()) {
+    const int row = rowOfSectionId(sectionId);
+    const ui::IndexPath path(0, row);
+    if (auto* cell = row >= 0 ? qobject_cast<ZQSectionlistCell*>(m_table->cellForRowAtIndexPath(path)) : nullptr) {
+      configureRow(cell, path);
+      return;
+    }
+  }
+  reloadRowOfSection(sectionId);
 }
 
 // ---- download manager events (any thread) ----

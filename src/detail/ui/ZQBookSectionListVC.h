@@ -29,6 +29,7 @@ class ZQErrorView;
 class ZQLoadingWaitingView;
 class ZQQuickVipPayVC;
 class ZQSection;
+class ZQSectionlistCell;
 
 class ZQBookSectionListVC : public ZQChapterListBaseVC, public ZQChooseAreaDataSource {
   Q_OBJECT
@@ -188,10 +189,14 @@ class ZQBookSectionListVC : public ZQChapterListBaseVC, public ZQChooseAreaDataS
   void checkFatherDownloadEntry(bool knownDownloading);
   // Row of the chapter `sectionId` now, or -1; call with the list locked or on the main thread.
   int rowOfSectionId(qint64 sectionId);
-  // Posts a reload of the chapter's row to the main thread; pending reloads of one chapter
-  // are merged, and a chapter that is gone by then reloads nothing.
+  // Posts a refresh of the chapter's row to the main thread; pending refreshes of one
+  // chapter are merged, and a chapter that is gone by then refreshes nothing. A row on
+  // screen (outside edit mode) is set up again in its own cell, any other is reloaded.
   void postReloadOfSection(qint64 sectionId);
   void reloadRowOfSection(qint64 sectionId, ui::TableViewRowAnimation animation = ui::TableViewRowAnimation::None);
+  void refreshRowOfSection(qint64 sectionId);
+  // Sets a row's cell up for the chapter of its row, as the row shows it.
+  void configureRow(ZQSectionlistCell* cell, const ui::IndexPath& path);
   // Sets the state of the chapter `sectionId` under the lock; false when it is not loaded.
   bool setSectionState(qint64 sectionId, std::optional<qint64> status, std::optional<double> progress);
   void refreshRowAfterEvent(qint64 sectionId, qint64 status, std::optional<double> progress);

@@ -7,7 +7,12 @@
 
 namespace zq {
 
-DecodedImage decodeImage(const QByteArray& data, const QSize& maxSize) {
+namespace {
+// More pixels than any picture the app shows: a hostile header.
+constexpr qint64 kMaxPixels = 100'000'000;
+}  // namespace
+
+DecodedImage decodeImage(const QByteArray& data, const QSize& maxSize, Qt::AspectRatioMode mode) {
   DecodedImage out;
   QBuffer buffer;
   buffer.setData(data);
@@ -27,13 +32,25 @@ DecodedImage decodeImage(const QByteArray& data, const QSize& maxSize) {
     default: out.orientation = 1;
   }
   const QSize size = reader.size();
-  if (maxSize.isValid() && size.isValid() && (size.width() > maxSize.width() || size.height() > maxSize.height())) {
-    reader.setScaledSize(size.scaled(maxSize, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
+  if (maxSize.isValid() && !maxSize.isEmpty() && size.isValid() && !size.isEmpty()) {
+    const QSize scaled = size.scaled(maxSize, mode).expandedTo(QSize(1, 1));
+    if (scaled.width() < size.width() || scaled.height() < size.height()) reader.setScaledSize(scaled.boundedTo(size));
   }
   // Refuse absurd dimensions before allocating (a hostile header).
-  if (size.isValid() && qint64(size.width()) * size.height() > 100'000'000 && !maxSize.isValid()) return out;
+  if (size.isValid() && qint64(size.width()) * size.height() > kMaxPixels && !maxSize.isValid()) return out;
   out.image = reader.read();
   return out;
+}
+
+QSize pictureSize(const QByteArray& data) {
+  QBuffer buffer;
+  buffer.setData(data);
+  buffer.open(QIODevice::ReadOnly);
+  QImageReader reader(&buffer);
+  if (!reader.canRead()) return {};
+  const QSize size = reader.size();
+  if (!size.isValid() || size.isEmpty() || qint64(size.width()) * size.height() > kMaxPixels) return {};
+  return size;
 }
 
 static QByteArray encode(const QImage& image, const char* format, int quality) {

@@ -13,9 +13,15 @@ struct DecodedImage {
   int orientation = 1;  // EXIF orientation value, 1 when none
 };
 
-// Decodes `data`; with a valid `maxSize`, scales down while decoding to fit it (keeping
-// the aspect ratio; never up).
-DecodedImage decodeImage(const QByteArray& data, const QSize& maxSize = QSize());
+// Decodes `data`; with a valid `maxSize`, scales down while decoding (keeping the aspect
+// ratio; never up): to fit inside it (Qt::KeepAspectRatio), or to cover it
+// (Qt::KeepAspectRatioByExpanding: the smallest picture none of whose sides is shorter than
+// the size's, what a view filling a frame of that size draws from).
+DecodedImage decodeImage(const QByteArray& data, const QSize& maxSize = QSize(),
+                         Qt::AspectRatioMode mode = Qt::KeepAspectRatio);
+// The pixel size the header of `data` states, read without decoding the pixels; invalid when
+// the bytes are no picture of a format that can be read, or state an empty or absurd size.
+QSize pictureSize(const QByteArray& data);
 QByteArray encodePng(const QImage& image);
 // `quality` from 0.0 to 1.0.
 QByteArray encodeJpeg(const QImage& image, double quality);

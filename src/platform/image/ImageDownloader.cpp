@@ -1,5 +1,6 @@
 #include "platform/image/ImageDownloader.h"
 
+#include <algorithm>
 
 #include "platform/foundation/Dispatch.h"
 #include "platform/foundation/Paths.h"
@@ -29,61 +30,100 @@ bool ImageDownloader::isCached(const QUrl& url) const {
   return !m_cache.imageFromMemoryCache(key).isNull() || m_cache.diskImageExists(key);
 }
 
-std::shared_ptr<ImageLoad> ImageDownloader::load(const QUrl& url, ImageLoadOptions options, Completion completion) {
-  auto handle = std::make_shared<ImageLoad>();
+QString ImageDownloader::memoryKeyForURL(const QUrl& url, const QSize& shownPixels) const {
+  const QString key = cacheKeyForURL(url);
+  // A space never appears in an encoded address, so a sized key meets no other.
+  if (!shownPixels.isValid() || shownPixels.isEmpty()) return key;
+  return key + QStringLiteral(" %1x%2").arg(shownPixels.width()).arg(shownPixels.height());
+}
+
+void ImageDownloader::Waiter::answer(const QImage& image, const QByteArray& bytes,
+                                     const std::optional<NetError>& error, ImageCacheType type,
+                                     const QUrl& url) const {
+  if (load->isCancelled()) return;
+  if (data) data(error ? QByteArray() : bytes, error, url);
+  else if (completion) completion(error ? QImage() : image, error, type, url);
+}
+
+std::shared_ptr<ImageLoad> ImageDownloader::load(const QUrl& url, ImageLoadOptions options, Completion completion,
+                                                 const QSize& shownPixels) {
+  Waiter waiter{std::make_shared<ImageLoad>(), std::move(completion), QSize(), nullptr};
+  if (shownPixels.isValid() && !shownPixels.isEmpty()) waiter.size = shownPixels;
+  return start(url, options, std::move(waiter));
+}
+
+std::shared_ptr<ImageLoad> ImageDownloader::loadData(const QUrl& url, ImageLoadOptions options,
+                                                     DataCompletion completion) {
+  return start(url, options, Waiter{std::make_shared<ImageLoad>(), nullptr, QSize(), std::move(completion)});
+}
+
+std::shared_ptr<ImageLoad> ImageDownloader::start(const QUrl& url, ImageLoadOptions options, Waiter waiter) {
+  auto handle = waiter.load;
   // An answer known at once is still given on a later main turn.
-  auto later = [this, handle, completion](const QImage& image, const std::optional<NetError>& error,
-                                          ImageCacheType type, const QUrl& u) {
-    answerSoon([=] {
-      if (!handle->isCancelled() && completion) completion(image, error, type, u);
-    });
+  auto later = [this, waiter, url](const NetError& error) {
+    answerSoon([=] { waiter.answer({}, {}, error, ImageCacheType::None, url); });
   };
   if (!url.isValid() || url.scheme().isEmpty()) {
-    later({}, NetError{NetError::Kind::RequestBuild, kNetErrorBadURL, QStringLiteral("invalid image address")},
-          ImageCacheType::None, url);
+    later(NetError{NetError::Kind::RequestBuild, kNetErrorBadURL, QStringLiteral("invalid image address")});
     return handle;
   }
   const QString urlText = url.toString(QUrl::FullyEncoded);
   if (m_failed.contains(urlText) && !(options & ImageRetryFailed)) {
-    later({}, NetError::transport(kNetErrorBadURL, QStringLiteral("address failed before")), ImageCacheType::None, url);
+    later(NetError::transport(kNetErrorBadURL, QStringLiteral("address failed before")));
     return handle;
   }
   const QString key = cacheKeyForURL(url);
   if (!(options & ImageRefreshCached)) {
-    if (QImage hit = m_cache.imageFromMemoryCache(key); !hit.isNull()) {
-      if (completion) completion(hit, std::nullopt, ImageCacheType::Memory, url);
-      return handle;
+    if (!waiter.data) {
+      if (QImage hit = m_cache.imageFromMemoryCache(memoryKeyForURL(url, waiter.size)); !hit.isNull()) {
+        if (waiter.completion) waiter.completion(hit, std::nullopt, ImageCacheType::Memory, url);
+        return handle;
+      }
     }
     if (m_cache.diskImageExists(key)) {
-      // Read and decode off the main thread; complete on a later main turn.
-      const QString path = m_cache.diskPathForKey(key);
-      std::weak_ptr<bool> alive = m_alive;
-      // A removal while the file is read must not bring the removed picture back.
-      const quint64 generation = m_cache.removalGeneration();
-      ++m_diskReads;
-      dispatchBackground(QueuePriority::High, [this, alive, path, key, url, options, handle, completion, generation] {
-        const auto data = files::readAll(path);
-        const QImage image = data ? decodeImage(*data).image : QImage();
-        dispatchMain([this, alive, image, key, url, options, handle, completion, generation] {
-          if (!alive.lock()) return;
-          --m_diskReads;
-          if (!image.isNull()) {
-            m_cache.storeInMemoryUnlessRemoved(key, image, generation);
-            if (!handle->isCancelled() && completion) completion(image, std::nullopt, ImageCacheType::Disk, url);
-            return;
-          }
-          // An unreadable file: fetch it again.
-          m_pending[url.toString(QUrl::FullyEncoded)].push_back({handle, completion});
-          if (m_pending[url.toString(QUrl::FullyEncoded)].size() == 1) fetch(url, key);
-        });
-      });
+      readFromDisk(url, key, std::move(waiter));
       return handle;
     }
   }
-  auto& waiters = m_pending[urlText];
-  waiters.push_back({handle, std::move(completion)});
-  if (waiters.size() == 1) fetch(url, key);  // later requests for the address share this transfer
+  wait(url, key, std::move(waiter));
   return handle;
+}
+
+void ImageDownloader::wait(const QUrl& url, const QString& key, Waiter waiter) {
+  auto& waiters = m_pending[url.toString(QUrl::FullyEncoded)];
+  waiters.push_back(std::move(waiter));
+  if (waiters.size() == 1) fetch(url, key);  // later requests for the address share this transfer
+}
+
+void ImageDownloader::readFromDisk(const QUrl& url, const QString& key, Waiter waiter) {
+  // Read and decode off the main thread; complete on a later main turn.
+  const QString path = m_cache.diskPathForKey(key);
+  const QString memoryKey = memoryKeyForURL(url, waiter.size);
+  std::weak_ptr<bool> alive = m_alive;
+  // A removal while the file is read must not bring the removed picture back.
+  const quint64 generation = m_cache.removalGeneration();
+  ++m_diskReads;
+  dispatchBackground(QueuePriority::High, [this, alive, path, key, memoryKey, url, waiter, generation] {
+    auto data = files::readAll(path);
+    QImage image;
+    QByteArray bytes;
+    if (data && waiter.data) {
+      if (pictureSize(*data).isValid()) bytes = std::move(*data);
+    } else if (data) {
+      image = decodeImage(*data, waiter.size, Qt::KeepAspectRatioByExpanding).image;
+    }
+    dispatchMain([this, alive, image, bytes, key, memoryKey, url, waiter, generation] {
+      if (!alive.lock()) return;
+      --m_diskReads;
+      if (!image.isNull() || !bytes.isEmpty()) {
+        if (!image.isNull()) m_cache.storeInMemoryUnlessRemoved(memoryKey, image, generation);
+        waiter.answer(image, bytes, std::nullopt, ImageCacheType::Disk, url);
+        return;
+      }
+      // An unreadable file: fetch it again.
+      wait(url, key, waiter);
+    });
+  });
 }
 
 void ImageDownloader::fetch(const QUrl& url, const QString& key) {
@@ -99,30 +139,49 @@ void ImageDownloader::fetch(const QUrl& url, const QString& key) {
   m_client.start(
       request,
       [this, alive, key, url, urlText](const HttpOperation&, const HttpResponse& response) {
+        if (!alive.lock()) return;
+        // The sizes the callers so far asked for; one who comes during the decode is
+        // answered from the disk copy.
+        std::vector<QSize> sizes;
+        bool wantsBytes = false;
+        if (const auto it = m_pending.find(urlText); it != m_pending.end()) {
+          for (const Waiter& waiter : it->second) {
+            if (waiter.data) wantsBytes = true;
+            else if (std::find(sizes.begin(), sizes.end(), waiter.size) == sizes.end()) sizes.push_back(waiter.size);
+          }
+        }
         const QByteArray body = response.body;
         // Decoding and the disk write run off the main thread.
-        dispatchBackground(QueuePriority::High, [this, alive, key, url, urlText, body] {
-          const QImage image = decodeImage(body).image;
-          if (!image.isNull()) ImageCache::storeOnDisk(key, body);
-          dispatchMain([this, alive, key, url, urlText, image] {
+        dispatchBackground(QueuePriority::High, [this, alive, key, url, urlText, body, sizes, wantsBytes] {
+          // A picture decoded is usable; bytes handed on as they are must show a picture's header.
+          bool usable = (sizes.empty() || wantsBytes) ? pictureSize(body).isValid() : true;
+          Decoded decoded;
+          for (const QSize& size : sizes) {
+            if (!usable) break;
+            decoded.emplace_back(size, decodeImage(body, size, Qt::KeepAspectRatioByExpanding).image);
+            usable = !decoded.back().second.isNull();
+          }
+          if (usable) ImageCache::storeOnDisk(key, body);
+          dispatchMain([this, alive, key, url, urlText, body, decoded, usable] {
             if (!alive.lock()) return;
-            if (image.isNull()) {
-              finishFetch(urlText, {}, NetError{NetError::Kind::Decoding, kNetErrorCannotDecodeContent,
-                                                QStringLiteral("not an image")}, url);
+            if (!usable) {
+              finishFetch(urlText, key, {}, {},
+                          NetError{NetError::Kind::Decoding, kNetErrorCannotDecodeContent, QStringLiteral("not an image")},
+                          url);
               return;
             }
-            m_cache.storeInMemory(key, image);
-            finishFetch(urlText, image, std::nullopt, url);
+            for (const auto& [size, image] : decoded) m_cache.storeInMemory(memoryKeyForURL(url, size), image);
+            finishFetch(urlText, key, decoded, body, std::nullopt, url);
           });
         });
       },
-      [this, alive, url, urlText](const HttpOperation&, const NetError& error) {
-        if (alive.lock()) finishFetch(urlText, {}, error, url);
+      [this, alive, key, url, urlText](const HttpOperation&, const NetError& error) {
+        if (alive.lock()) finishFetch(urlText, key, {}, {}, error, url);
       });
 }
 
-void ImageDownloader::finishFetch(const QString& urlText, const QImage& image, const std::optional<NetError>& error,
-                                  const QUrl& url) {
+void ImageDownloader::finishFetch(const QString& urlText, const QString& key, const Decoded& decoded,
+                                  const QByteArray& bytes, const std::optional<NetError>& error, const QUrl& url) {
   if (error && !error->isCancelled() && !m_failed.contains(urlText)) {
     m_failed.insert(urlText);
     m_failedOrder.push_back(urlText);
@@ -137,7 +196,13 @@ void ImageDownloader::finishFetch(const QString& urlText, const QImage& image, c
   auto node = m_pending.extract(urlText);
   if (node.empty()) return;
   for (const auto& waiter : node.mapped()) {
-    if (!waiter.load->isCancelled() && waiter.completion) waiter.completion(image, error, ImageCacheType::None, url);
+    if (error || waiter.data) {
+      waiter.answer({}, bytes, error, ImageCacheType::None, url);
+      continue;
+    }
+    const auto it = std::find_if(decoded.begin(), decoded.end(), [&](const auto& d) { return d.first == waiter.size; });
+    if (it != decoded.end()) waiter.answer(it->second, {}, std::nullopt, ImageCacheType::None, url);
+    else if (!waiter.load->isCancelled()) readFromDisk(url, key, waiter);
   }
 }
 
@@ -157,7 +222,8 @@ void ImageDownloader::answerSoon(std::function<void()> answer) {
 }
 
 void ImageDownloader::setImage(QObject* target, int slot, const QString& address, const QImage& placeholder,
-                               ImageLoadOptions options, Setter setter, Completion completion) {
+                               ImageLoadOptions options, Setter setter, Completion completion,
+                               const QSize& shownPixels) {
   cancelImageLoad(target, slot);
   QPointer<QObject> guard(target);
   if (!(options & ImageDelayPlaceholder) && setter) setter(placeholder, false);
@@ -176,7 +242,7 @@ void ImageDownloader::setImage(QObject* target, int slot, const QString& address
       else if (options & ImageDelayPlaceholder) setter(placeholder, false);
     }
     if (completion) completion(image, error, type, u);
-  });
+  }, shownPixels);
   if (!*done) m_bound[key] = handle;  // a memory hit has completed already
 }
 

@@ -61,14 +61,33 @@ class ImageDownloader {
   QString cacheKeyForURL(const QUrl& url) const;
   bool isCached(const QUrl& url) const;
 
-  std::shared_ptr<ImageLoad> load(const QUrl& url, ImageLoadOptions options, Completion completion);
+  // With a valid `shownPixels` the picture is decoded to cover that size (the pixels of the
+  // view that shows it, see decodeImage: keeping its aspect, never larger than it is). The
+  // memory tier keeps each size under a key of its own (memoryKeyForURL), so a picture
+  // shown at two sizes is decoded twice and no size holds more than it shows; the disk tier
+  // keeps the bytes as fetched.
+  std::shared_ptr<ImageLoad> load(const QUrl& url, ImageLoadOptions options, Completion completion,
+                                  const QSize& shownPixels = QSize());
+  QString memoryKeyForURL(const QUrl& url, const QSize& shownPixels) const;
+
+  // The picture's bytes as fetched, nothing decoded, for a caller that keeps it in a file of
+  // its own. The bytes come from the disk tier when it holds them (not with
+  // ImageRefreshCached), else from the network, sharing the address's transfer, failed list,
+  // retry and cancelling with load() and storing the bytes on disk under the same key. A
+  // reply that is no picture of a readable format (its header read, see pictureSize) fails
+  // with a decoding error and is not stored.
+  using DataCompletion = std::function<void(const QByteArray& data, const std::optional<NetError>& error,
+                                            const QUrl& url)>;
+  std::shared_ptr<ImageLoad> loadData(const QUrl& url, ImageLoadOptions options, DataCompletion completion);
 
   // Binds a load to a view's slot (an image view, or a button's image or background for
   // a state): a new load on the same target and slot cancels the previous one's
   // callbacks. The placeholder is set at once (or only on failure with
   // ImageDelayPlaceholder); the image is set through `setter` unless ImageNoAutoSet.
+  // `shownPixels` as for load().
   void setImage(QObject* target, int slot, const QString& address, const QImage& placeholder,
-                ImageLoadOptions options, Setter setter, Completion completion = nullptr);
+                ImageLoadOptions options, Setter setter, Completion completion = nullptr,
+                const QSize& shownPixels = QSize());
   void cancelImageLoad(QObject* target, int slot);
 
   bool isFailed(const QUrl& url) const { return m_failed.contains(url.toString(QUrl::FullyEncoded)); }
@@ -79,12 +98,26 @@ class ImageDownloader {
   int pendingCount() const { return int(m_pending.size()) + m_diskReads; }
 
  private:
+  // One caller of an address: a picture decoded to `size` (the whole picture when invalid),
+  // or with `data` set the bytes.
   struct Waiter {
     std::shared_ptr<ImageLoad> load;
     Completion completion;
+    QSize size;
+    DataCompletion data;
+    void answer(const QImage& image, const QByteArray& bytes, const std::optional<NetError>& error,
+                ImageCacheType type, const QUrl& url) const;
   };
+  // The pictures one reply was decoded to, by size.
+  using Decoded = std::vector<std::pair<QSize, QImage>>;
+  std::shared_ptr<ImageLoad> start(const QUrl& url, ImageLoadOptions options, Waiter waiter);
+  void wait(const QUrl& url, const QString& key, Waiter waiter);
   void fetch(const QUrl& url, const QString& key);
-  void finishFetch(const QString& urlText, const QImage& image, const std::optional<NetError>& error, const QUrl& url);
+  // Answers `waiter` from the disk copy of `key`, read and decoded off the main thread; an
+  // unreadable copy is fetched again.
+  void readFromDisk(const QUrl& url, const QString& key, Waiter waiter);
+  void finishFetch(const QString& urlText, const QString& key, const Decoded& decoded, const QByteArray& bytes,
+                   const std::optional<NetError>& error, const QUrl& url);
 
   ImageCache& m_cache;
   HttpClient& m_client;

@@ -99,12 +99,19 @@ void Button::stateDidChange() { applyState(); }
 void Button::applyState() {
   // The views around a button are laid out again only when what it shows changes size: a
   // new colour, or a state with the same title and pictures, leaves them where they are.
-  // (Read from what is shown: the new state and pictures are already in place.)
+  // (Read from what is shown: the new state and pictures are already in place.) The title
+  // is measured only when its text may change and a superview laid out already would hear
+  // of it: measuring after each new colour laid the same text out anew, and a button being
+  // made, before it has a superview or while its row is still to be laid out, told nobody.
   const auto sizeOf = [](const Image& image) { return image.isNull() ? QSizeF() : image.size(); };
   const QSizeF imageBefore = sizeOf(m_imageView->image());
-  const QSizeF titleBefore = titleSize();
   const ControlStates s = state();
-  if (auto a = lookup(m_attributedTitles, s); a && *a) m_titleLabel->setAttributedText(**a);
+  const auto attributed = lookup(m_attributedTitles, s);
+  const bool retitled = (attributed && *attributed) || m_titleLabel->hasAttributedText() ||
+                        m_titleLabel->text() != lookup(m_titles, s).value_or(QString());
+  const bool measured = retitled && superview() && !superview()->needsLayout();
+  const QSizeF titleBefore = measured ? titleSize() : QSizeF();
+  if (attributed && *attributed) m_titleLabel->setAttributedText(**attributed);
   else m_titleLabel->setText(lookup(m_titles, s).value_or(QString()));
   m_titleLabel->setTextColor(titleColorForState(s));
   m_titleLabel->setHidden(m_titleLabel->text().isEmpty());
@@ -115,7 +122,8 @@ void Button::applyState() {
                    ((s & StateDisabled) && m_dimWhenDisabled);
   m_imageView->setDimmed(dim);
   const QSizeF background = sizeOf(backgroundImageForState(s));
-  if (sizeOf(img) != imageBefore || titleSize() != titleBefore || background != m_shownBackgroundSize)
+  if (sizeOf(img) != imageBefore || (retitled && (!measured || titleSize() != titleBefore)) ||
+      background != m_shownBackgroundSize)
     invalidateIntrinsicContentSize();
   m_shownBackgroundSize = background;
   setNeedsLayout();

@@ -14,7 +14,10 @@ namespace zq::ui {
 struct Image::Deferred {
   QSize size;
   std::function<QImage()> paint;
-  std::once_flag once;
+  // Taken only to paint: a reader that finds `painted` set reads the pixels without it.
+  // (A once flag would end every first paint with a system call that wakes its waiters,
+  // whether there are any or not: one for each drawn picture of a first frame.)
+  std::mutex lock;
   std::atomic<bool> painted{false};
   QImage pixels;
 };
@@ -88,11 +91,13 @@ Image Image::vector(const QSizeF& points, double scale, Painter paint) {
 const QImage& Image::pixels() const {
   if (!m_deferred) return m_pixels;
   Deferred& d = *m_deferred;
-  std::call_once(d.once, [&d] {
+  if (d.painted.load(std::memory_order_acquire)) return d.pixels;
+  std::lock_guard<std::mutex> guard(d.lock);
+  if (!d.painted.load(std::memory_order_relaxed)) {
     d.pixels = d.paint();
     d.paint = nullptr;
-    d.painted = true;
-  });
+    d.painted.store(true, std::memory_order_release);
+  }
   return d.pixels;
 }
 

@@ -118,9 +118,12 @@ Image ImageStore::named(const QString& name) {
   // A name that climbs out of the search folders is not an image name.
   if (base.contains(QLatin1String("..")) || QDir::isAbsolutePath(base)) return {};
   Image found;
+  // The file names to try, only when there are folders to try them in.
   QStringList candidates;
-  for (int sc = scale; sc >= 1; --sc) candidates << (sc == 1 ? base + QStringLiteral(".png") : base + QStringLiteral("@%1x.png").arg(sc));
-  for (int sc = scale + 1; sc <= 3; ++sc) candidates << base + QStringLiteral("@%1x.png").arg(sc);
+  if (!s.paths.isEmpty()) {
+    for (int sc = scale; sc >= 1; --sc) candidates << (sc == 1 ? base + QStringLiteral(".png") : base + QStringLiteral("@%1x.png").arg(sc));
+    for (int sc = scale + 1; sc <= 3; ++sc) candidates << base + QStringLiteral("@%1x.png").arg(sc);
+  }
   for (const QString& folder : std::as_const(s.paths)) {
     for (const QString& c : candidates) {
       const QString path = QDir(folder).filePath(c);

@@ -100,8 +100,9 @@ void ImageView::drawRect(QPainter& p, const QRectF& rect) {
   const Image shown = imageViewShown(m_image, m_highlightedImage, m_highlighted, m_frames, currentFrame());
   if (shown.isNull()) return;
   const QRectF target = shown.capInsets() == EdgeInsets() ? contentModeRect(contentMode(), shown.size(), rect) : rect;
-  p.save();
-  if (clipsToBounds()) p.setClipRect(rect, Qt::IntersectClip);
+  // A view that clips to its bounds is drawn inside that clip already (its rounded outline
+  // for a round avatar): clipping again here cut the same pixels at the cost of a second
+  // clip, an expensive one inside a rounded clip.
   if (!m_dimmed || target.isEmpty()) {
     shown.draw(p, target);
   } else {
@@ -124,7 +125,6 @@ void ImageView::drawRect(QPainter& p, const QRectF& rect) {
     }
     p.drawImage(target, layer);
   }
-  p.restore();
 }
 
 bool ImageView::isAccessibilityElement() const { return View::isAccessibilityElement(); }

@@ -163,13 +163,14 @@ TextLayout Label::layoutFor(double width, double height, int lines) const {
         c.lines == lines)
       return *c.layout;
   // A row measures its labels first (unbounded, or at their width) and then draws them in
-  // the frames it gave them: a layout made without a height limit that nothing cut and
-  // that fits the frame (or is one line) is the frame's layout too. One made at an unbounded width serves
-  // any width it fits when every line starts at the left edge whatever the width.
+  // the frames it gave them: a layout that nothing cut, whatever height limit it was made
+  // at, and that fits the frame (or is one line) is the frame's layout too (so is the one
+  // made for the bounds the layout of the text rect inside them, which is as high as the
+  // text). One made at an unbounded width serves any width it fits when every line starts
+  // at the left edge whatever the width.
   const auto unbounded = [](double side) { return side <= 0 || std::isinf(side); };
   for (const CachedLayout& c : m_cache) {
-    if (!c.layout || c.generation != m_generation || c.metrics != metrics || c.lines != lines || !unbounded(c.height) ||
-        c.layout->truncated)
+    if (!c.layout || c.generation != m_generation || c.metrics != metrics || c.lines != lines || c.layout->truncated)
       continue;
     // A height limit drops the lines below it, never the first.
     if (!unbounded(height) && c.layout->lines.size() > 1 && c.layout->size.height() > height) continue;

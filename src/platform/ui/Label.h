@@ -24,6 +24,8 @@ class Label : public View {
   // The attributed text (built from the plain settings when none was set).
   AttributedString attributedText() const;
   void setAttributedText(const AttributedString& text);
+  // Whether an attributed text was set (and no plain one since).
+  bool hasAttributedText() const { return m_attributed.has_value(); }
   QFont font() const { return m_font; }
   void setFont(const QFont& font);
   QColor textColor() const { return m_textColor; }

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPainterPathStroker>
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace zq::ui {
@@ -388,6 +389,142 @@ void Layer::drawContent(QPainter& painter, const QRectF& rect) const {
 
 // ---------------------------------------------------------------- sublayer kinds
 
+namespace {
+
+// One drawn piece of a path: a line (p0 to p3) or a cubic curve, and whether it starts a
+// subpath.
+struct PathSegment {
+  QPointF p0, p1, p2, p3;
+  bool curve = false;
+  bool startsSubpath = false;
+};
+
+// The curve's points at `t` are met by chords this many to a curve when measuring lengths
+// along it: a ring's quarter comes out within a ten-thousandth of its length.
+constexpr int kCurveChords = 16;
+
+QPointF cubicAt(const PathSegment& s, double t) {
+  const double u = 1 - t;
+  return u * u * u * s.p0 + 3 * u * u * t * s.p1 + 3 * u * t * t * s.p2 + t * t * t * s.p3;
+}
+
+// The part of a cubic between parameters t0 ≤ t1 (split twice, de Casteljau).
+PathSegment cubicPart(const PathSegment& s, double t0, double t1) {
+  auto split = [](const PathSegment& c, double t, bool keepFirst) {
+    const QPointF a = c.p0 + (c.p1 - c.p0) * t, b = c.p1 + (c.p2 - c.p1) * t, d = c.p2 + (c.p3 - c.p2) * t;
+    const QPointF ab = a + (b - a) * t, bd = b + (d - b) * t;
+    const QPointF m = ab + (bd - ab) * t;
+    PathSegment out = c;
+    if (keepFirst) out.p1 = a, out.p2 = ab, out.p3 = m;
+    else out.p0 = m, out.p1 = bd, out.p2 = d;
+    return out;
+  };
+  PathSegment first = t1 < 1 ? split(s, t1, true) : s;
+  return t0 > 0 && t1 > 0 ? split(first, t0 / t1, false) : first;
+}
+
+// A segment's length and, for a curve, the length walked at each chord's end.
+struct SegmentLength {
+  double total = 0;
+  std::array<double, kCurveChords> walked{};
+};
+
+SegmentLength measure(const PathSegment& s) {
+  SegmentLength m;
+  if (!s.curve) {
+    m.total = QLineF(s.p0, s.p3).length();
+    return m;
+  }
+  QPointF last = s.p0;
+  for (int i = 0; i < kCurveChords; ++i) {
+    const QPointF next = i + 1 == kCurveChords ? s.p3 : cubicAt(s, double(i + 1) / kCurveChords);
+    m.total += QLineF(last, next).length();
+    m.walked[size_t(i)] = m.total;
+    last = next;
+  }
+  return m;
+}
+
+// The curve's parameter where `length` of it has been walked.
+double parameterAtLength(const SegmentLength& m, double length) {
+  if (length <= 0) return 0;
+  if (length >= m.total) return 1;
+  int i = 0;
+  while (i + 1 < kCurveChords && m.walked[size_t(i)] < length) ++i;
+  const double before = i == 0 ? 0 : m.walked[size_t(i - 1)];
+  const double chord = m.walked[size_t(i)] - before;
+  const double within = chord > 0 ? (length - before) / chord : 0;
+  return (i + within) / kCurveChords;
+}
+
+// The stroked fraction [from, to] of a path, by length along it: curves stay curves (cut
+// where the walked length crosses the ends), so the part strokes as smoothly and as
+// cheaply as the whole. Subpaths stay apart.
+QPainterPath strokedPart(const QPainterPath& path, double from, double to) {
+  std::vector<PathSegment> segments;
+  segments.reserve(size_t(path.elementCount()));
+  QPointF at;
+  bool subpathStart = true;
+  for (int i = 0; i < path.elementCount(); ++i) {
+    const QPainterPath::Element e = path.elementAt(i);
+    if (e.isMoveTo()) {
+      at = e;
+      subpathStart = true;
+      continue;
+    }
+    PathSegment s;
+    s.p0 = at;
+    s.startsSubpath = subpathStart;
+    if (e.isCurveTo() && i + 2 < path.elementCount()) {
+      s.curve = true;
+      s.p1 = e;
+      s.p2 = path.elementAt(i + 1);
+      s.p3 = path.elementAt(i + 2);
+      i += 2;
+    } else {
+      s.p3 = e;
+    }
+    at = s.p3;
+    subpathStart = false;
+    segments.push_back(s);
+  }
+  std::vector<SegmentLength> lengths;
+  lengths.reserve(segments.size());
+  double total = 0;
+  for (const PathSegment& s : segments) {
+    lengths.push_back(measure(s));
+    total += lengths.back().total;
+  }
+  from = std::clamp(from, 0.0, 1.0) * total;
+  to = std::clamp(to, 0.0, 1.0) * total;
+  QPainterPath part;
+  double walked = 0;
+  bool open = false;
+  for (size_t i = 0; i < segments.size(); ++i) {
+    const PathSegment& s = segments[i];
+    const double length = lengths[i].total;
+    const double start = walked;
+    walked += length;
+    if (s.startsSubpath) open = false;
+    if (length <= 0 || walked < from || start > to) continue;
+    const double a = std::max(from - start, 0.0), b = std::min(to - start, length);
+    if (!s.curve) {
+      const QLineF line(s.p0, s.p3);
+      if (!open) part.moveTo(line.pointAt(a / length)), open = true;
+      part.lineTo(line.pointAt(b / length));
+      continue;
+    }
+    const double t0 = parameterAtLength(lengths[i], a), t1 = parameterAtLength(lengths[i], b);
+    const PathSegment piece = cubicPart(s, t0, t1);
+    if (!open) part.moveTo(piece.p0), open = true;
+    if (t1 > t0) part.cubicTo(piece.p1, piece.p2, piece.p3);
+    else part.lineTo(piece.p3);
+  }
+  return part;
+}
+
+}  // namespace
+
 void ShapeLayer::drawContent(QPainter& p, const QRectF& rect) const {
   Layer::drawContent(p, rect);
   p.save();
@@ -401,37 +538,8 @@ void ShapeLayer::drawContent(QPainter& p, const QRectF& rect) const {
       for (double d : lineDashPattern) dashes.append(d / lineWidth);
       pen.setDashPattern(dashes);
     }
-    QPainterPath stroked = path;
-    if (strokeStart > 0 || strokeEnd < 1) {
-      // Only the stroked fraction, by length along the path: the path is flattened once
-      // and cut where the walked length crosses the two ends (asking the path for points
-      // by length flattens it again for every point, which a progress ring redrawn every
-      // second cannot afford). Subpaths stay apart.
-      const QList<QPolygonF> polygons = path.toSubpathPolygons();
-      double total = 0;
-      for (const QPolygonF& poly : polygons)
-        for (qsizetype i = 1; i < poly.size(); ++i) total += QLineF(poly[i - 1], poly[i]).length();
-      const double from = std::clamp(strokeStart, 0.0, 1.0) * total;
-      const double to = std::clamp(strokeEnd, 0.0, 1.0) * total;
-      QPainterPath part;
-      double walked = 0;
-      for (const QPolygonF& poly : polygons) {
-        bool open = false;
-        for (qsizetype i = 1; i < poly.size(); ++i) {
-          const QLineF segment(poly[i - 1], poly[i]);
-          const double length = segment.length();
-          const double start = walked;
-          walked += length;
-          if (length <= 0 || walked < from || start > to) continue;
-          const QPointF a = start < from ? segment.pointAt((from - start) / length) : segment.p1();
-          const QPointF b = walked > to ? segment.pointAt((to - start) / length) : segment.p2();
-          if (!open) part.moveTo(a), open = true;
-          part.lineTo(b);
-        }
-      }
-      stroked = part;
-    }
-    p.strokePath(stroked, pen);
+    if (strokeStart > 0 || strokeEnd < 1) p.strokePath(strokedPart(path, strokeStart, strokeEnd), pen);
+    else p.strokePath(path, pen);
   }
   p.restore();
 }

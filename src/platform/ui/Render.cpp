@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <utility>
 
 namespace zq::ui {
 
@@ -499,6 +500,10 @@ bool backgroundHiddenBySubview(QPainter& p, View* view, const QRectF& b) {
   return false;
 }
 
+// The view whose background the picture being drawn was filled with when it was made (a
+// page or table filling the whole picture): its own fill is left out.
+thread_local const View* t_backgroundInPicture = nullptr;
+
 // `visible`, when given, is the part of `view`'s coordinates that the clips of the views
 // above it let through: a subview drawn wholly outside it shows nothing and is skipped.
 void drawContents(QPainter& p, View* view, const QRectF& b, const QPainterPath* maskClip, const QRectF* visible) {
@@ -523,7 +528,7 @@ void drawContents(QPainter& p, View* view, const QRectF& b, const QPainterPath* 
   }
   const QColor bg = view->hasViewAnimations() ? view->presentationValue(QStringLiteral("backgroundColor")).value<QColor>()
                                                : view->backgroundColor();
-  if (bg.alpha() > 0) {
+  if (bg.alpha() > 0 && view != t_backgroundInPicture) {
     if (L.cornerRadius() > 0) p.fillPath(shape, bg);
     else if (!backgroundHiddenBySubview(p, view, b)) fillBackground(p, b, bg);
   }
@@ -669,17 +674,37 @@ void drawTree(QPainter& p, View* view, const QRectF* visible) {
 
 void drawViewTree(QPainter& p, View* view) { drawTree(p, view, nullptr); }
 
+namespace {
+// Whether `view`, drawn alone into a picture of `pixels` at `scale`, fills every pixel of it
+// with its opaque background before anything else: the picture is then made in that colour
+// and the view's fill left out (filling the whole picture twice was a large share of a
+// frame). Square, unshadowed, untransformed, not drawn apart, its bounds on whole pixels.
+bool fillsPicture(View* view, const QSize& pixels, double scale) {
+  const Layer& L = view->layer();
+  if (view->isHidden() || view->alpha() < 1 || view->hasViewAnimations() || view->backgroundColor().alpha() != 255 ||
+      !view->transform().isIdentity() || L.cornerRadius() > 0 || L.maskLayer || L.maskPath || L.shadowOpacity() > 0 ||
+      L.borderWidth() > 0)
+    return false;
+  const QSizeF d = view->bounds().size() * scale;
+  return d.width() == pixels.width() && d.height() == pixels.height();
+}
+}  // namespace
+
 QImage renderView(View* view, double scale, bool opaque) {
   if (!view) return {};
   view->layoutIfNeeded();
   const QRectF b = view->bounds();
-  QImage img = newImage(int(std::ceil(b.width() * scale)), int(std::ceil(b.height() * scale)),
-                        opaque ? Qt::white : Qt::transparent);
+  const QSize pixels(int(std::ceil(b.width() * scale)), int(std::ceil(b.height() * scale)));
+  const bool filled = opaque && fillsPicture(view, pixels, scale);
+  QImage img = newImage(pixels.width(), pixels.height(),
+                        filled ? view->backgroundColor() : opaque ? QColor(Qt::white) : QColor(Qt::transparent));
   QPainter p(&img);
   setupPainter(p);
   const QTransform place = QTransform::fromTranslate(-b.x(), -b.y()) * QTransform::fromScale(scale, scale);
   p.setTransform(view->transformToSuperview(true).inverted() * place);
+  const View* const outer = std::exchange(t_backgroundInPicture, filled ? view : nullptr);
   drawViewTree(p, view);
+  t_backgroundInPicture = outer;
   return img;
 }
 

@@ -217,13 +217,16 @@ void TableView::ensureModel() const {
 
 double TableView::topBlank() const { return m_style == Style::Grouped && !m_tableHeader ? kGroupedTopBlank : 0; }
 
-void TableView::rebuildModel(bool askCounts) const {
+bool TableView::rebuildModel(bool askCounts) const {
   Q_UNUSED(askCounts);
   auto* self = const_cast<TableView*>(this);
   TableViewDataSource* ds = dataSource();
   TableViewDelegate* d = tableDelegate();
   const int sectionCount = ds ? std::max(0, ds->numberOfSectionsInTableView(self)) : 0;
-  m_sections.assign(size_t(sectionCount), Section());
+  // The sections' storage is reused: what is asked again overwrites what was there, and
+  // any difference in a count or a height is noted.
+  bool changed = !m_modelValid || int(m_sections.size()) != sectionCount;
+  m_sections.resize(size_t(sectionCount));
   const bool grouped = m_style == Style::Grouped;
   auto sanitize = [](double h, const char* what) {
     if (h < 0 || !std::isfinite(h)) {
@@ -247,28 +250,36 @@ void TableView::rebuildModel(bool askCounts) const {
       }
       h = sanitize(h, header ? "header" : "footer");
       if (grouped && h == 0) h = kGroupedSectionSpacing;  // grouped tables treat 0 as "default"
-      (header ? sec.headerHeight : sec.footerHeight) = h;
+      double& kept = header ? sec.headerHeight : sec.footerHeight;
+      changed = changed || kept != h;
+      kept = h;
     }
     const int rows = std::max(0, ds->numberOfRowsInSection(self, s));
+    changed = changed || int(sec.rowHeights.size()) != rows;
     sec.rowTops.resize(size_t(rows));
     sec.rowHeights.resize(size_t(rows));
-    sec.sizing.assign(size_t(rows), RowSizing::Fixed);
+    sec.sizing.resize(size_t(rows), RowSizing::Fixed);
     for (int r = 0; r < rows; ++r) {
       const IndexPath p(s, r);
+      RowSizing sizing = RowSizing::Fixed;
       double h = d ? d->heightForRowAtIndexPath(self, p) : kTableViewAutomaticDimension;
       if (h == kTableViewAutomaticDimension) h = m_rowHeight;
       if (h == kTableViewAutomaticDimension) {
         // Sized by its cell: the height measured before, else an estimate until it shows.
         auto it = m_measured.find(p);
-        sec.sizing[size_t(r)] = it != m_measured.end() ? RowSizing::Measured : RowSizing::Estimated;
+        sizing = it != m_measured.end() ? RowSizing::Measured : RowSizing::Estimated;
         h = it != m_measured.end() ? it->second : estimatedHeightForRow(p);
       }
-      sec.rowHeights[size_t(r)] = sanitize(h, "row");
+      h = sanitize(h, "row");
+      changed = changed || sec.rowHeights[size_t(r)] != h || sec.sizing[size_t(r)] != sizing;
+      sec.rowHeights[size_t(r)] = h;
+      sec.sizing[size_t(r)] = sizing;
     }
   }
   m_indexTitles = ds ? ds->sectionIndexTitlesForTableView(self) : QStringList();
   m_modelValid = true;
   restack();
+  return changed;
 }
 
 double TableView::estimatedHeightForRow(const IndexPath& p) const {
@@ -549,32 +560,36 @@ void TableView::tile() {
       placeCell(it->second, p);
       continue;
     }
-    // A cell made or set up inside an update's animation must not animate from its
-    // constructor's frame: it starts where its row is.
-    TableViewCell* cell = nullptr;
-    Animator::performWithoutAnimation([&] {
-      auto m = made.find(p);
-      cell = m != made.end() ? m->second : makeCell(p);
-      placeCell(cell, p);
-      cell->setAlpha(1);
-    });
-    m_visible.emplace(p, cell);
-    if (auto a = m_appearing.find(p); a != m_appearing.end()) {
-      // Starts faded or beside its place, then comes in within the update's animation.
-      const QRectF place = cell->frame();
-      Animator::performWithoutAnimation([&] {
-        sendSubviewToBack(cell);
-        applyRowAnimationOffset(cell, place, a->second);
-      });
-      cell->setFrame(place);
-      cell->setAlpha(1);
-    }
-    if (TableViewDelegate* d = tableDelegate()) d->willDisplayCell(this, cell, p);
+    auto m = made.find(p);
+    showRow(p, m != made.end() ? m->second : nullptr);
   }
   tileSupplementary(true);
   tileSupplementary(false);
   tileIndex();
   m_tiling = false;
+}
+
+void TableView::showRow(const IndexPath& p, TableViewCell* made) {
+  // A cell made or set up inside an update's animation must not animate from its
+  // constructor's frame: it starts where its row is.
+  TableViewCell* cell = nullptr;
+  Animator::performWithoutAnimation([&] {
+    cell = made ? made : makeCell(p);
+    placeCell(cell, p);
+    cell->setAlpha(1);
+  });
+  m_visible.emplace(p, cell);
+  if (auto a = m_appearing.find(p); a != m_appearing.end()) {
+    // Starts faded or beside its place, then comes in within the update's animation.
+    const QRectF place = cell->frame();
+    Animator::performWithoutAnimation([&] {
+      sendSubviewToBack(cell);
+      applyRowAnimationOffset(cell, place, a->second);
+    });
+    cell->setFrame(place);
+    cell->setAlpha(1);
+  }
+  if (TableViewDelegate* d = tableDelegate()) d->willDisplayCell(this, cell, p);
 }
 
 std::vector<IndexPath> TableView::rowsInRange(double visTop, double visBottom) const {
@@ -743,6 +758,7 @@ void TableView::applyUpdates(const UpdateBatch& b) {
   }
   TableViewDataSource* ds = dataSource();
   if (!ds) return;
+  if (reloadRowsInPlace(b)) return;
   const int oldSections = int(m_sections.size());
   const int newSections = std::max(0, ds->numberOfSectionsInTableView(this));
   const QSet<int> delS(b.deleteSections.begin(), b.deleteSections.end());
@@ -914,6 +930,45 @@ void TableView::applyUpdates(const UpdateBatch& b) {
         }
       });
   m_appearing.clear();
+}
+
+bool TableView::reloadRowsInPlace(const UpdateBatch& b) {
+  if (b.reloadRows.isEmpty() || !b.insertRows.isEmpty() || !b.deleteRows.isEmpty() || !b.insertSections.isEmpty() ||
+      !b.deleteSections.isEmpty() || !b.reloadSections.isEmpty() || m_tiling)
+    return false;
+  for (const auto& [p, a] : b.reloadRowsAnimation)
+    if (normalizedRowAnimation(a) != TableViewRowAnimation::None) return false;
+  // Counts that disagree, or a row that is not there, go the whole update's way (which
+  // reports them).
+  TableViewDataSource* ds = dataSource();
+  const int sections = int(m_sections.size());
+  if (std::max(0, ds->numberOfSectionsInTableView(this)) != sections) return false;
+  for (int s = 0; s < sections; ++s)
+    if (std::max(0, ds->numberOfRowsInSection(this, s)) != int(m_sections[size_t(s)].rowHeights.size())) return false;
+  for (const IndexPath& p : b.reloadRows)
+    if (!rowExists(p)) return false;
+  // The reloaded rows' cells go to the pool and their measured heights are dropped.
+  std::vector<IndexPath> shown;
+  for (const IndexPath& p : b.reloadRows) {
+    m_measured.erase(p);
+    auto it = m_visible.find(p);
+    if (it == m_visible.end()) continue;
+    enqueueCell(it->second, p, true);
+    m_visible.erase(it);
+    shown.push_back(p);
+  }
+  m_appearing.clear();
+  // Every height is asked again; when none changed (nor the table header's, which moves
+  // every row), the other rows stay where they are and only the reloaded ones are asked
+  // for cells.
+  const double firstTop = m_sections.empty() ? 0 : m_sections.front().top;
+  const bool changed = rebuildModel(true);
+  if (changed || (!m_sections.empty() && m_sections.front().top != firstTop)) {
+    tile();
+    return true;
+  }
+  for (const IndexPath& p : shown) showRow(p, nullptr);
+  return true;
 }
 
 TableViewRowAnimation TableView::normalizedRowAnimation(TableViewRowAnimation a) {

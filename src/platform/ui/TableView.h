@@ -286,7 +286,8 @@ class TableView : public ScrollView {
   void returnMismatched(View* view, const char* wantedClass);
   TableViewHeaderFooterView* pooledHeaderFooterView(const QString& reuseIdentifier);
   void ensureModel() const;
-  void rebuildModel(bool askCounts) const;
+  // Asks counts and heights again; true when a count or a height is not what it was.
+  bool rebuildModel(bool askCounts) const;
   // Section tops and row tops from the heights, and the content height.
   void restack() const;
   double estimatedHeightForRow(const IndexPath& p) const;
@@ -295,6 +296,9 @@ class TableView : public ScrollView {
   std::vector<IndexPath> rowsInRange(double top, double bottom) const;
   void tile();
   void placeCell(TableViewCell* cell, const IndexPath& p);
+  // Gives a row that has no cell on screen its cell (`made` when it was made to be
+  // measured, else one from the data source), placed and told to the delegate.
+  void showRow(const IndexPath& p, TableViewCell* made);
   TableViewCell* makeCell(const IndexPath& p);
   void enqueueCell(TableViewCell* cell, const IndexPath& p, bool tellDelegate);
   void tileSupplementary(bool header);
@@ -302,6 +306,9 @@ class TableView : public ScrollView {
   void recycleSupplementary(View* view);
   void configureEditing(TableViewCell* cell, const IndexPath& p);
   void applyUpdates(const UpdateBatch& batch);
+  // A batch of rows reloaded without animation, and nothing else: their cells are asked
+  // again without remapping the other rows. False when the batch needs the whole update.
+  bool reloadRowsInPlace(const UpdateBatch& batch);
   static TableViewRowAnimation normalizedRowAnimation(TableViewRowAnimation animation);
   void fullReloadAfterMisuse(const QString& what);
   bool rowExists(const IndexPath& p) const;

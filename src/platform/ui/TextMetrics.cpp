@@ -6,7 +6,6 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontMetricsF>
-#include <QGlyphRun>
 #include <QTextLayout>
 #include <QHash>
 #include <QImage>
@@ -621,13 +620,14 @@ void strokeDecoration(QPainter& p, UnderlineStyle style, const QColor& color, do
 }
 }  // namespace
 
-// A fragment's glyphs as the painter would shape them for its text in the device font,
-// placed from the fragment's baseline origin.
+// A fragment's glyphs as the painter would shape them for its text in the device font: the
+// shaped line itself, drawn again as it is (turning it into glyph runs to keep cost about
+// as much as shaping it).
 struct FragmentGlyphs {
   QFont font;  // the fragment's font and kern they were shaped for
   double kern = 0;
   double ascent = 0;  // of the shaped line: its glyphs stand this far below its top
-  QList<QGlyphRun> runs;
+  std::unique_ptr<QTextLayout> shaped;  // one line; null when nothing was shaped
 };
 
 struct TextDrawCache {
@@ -645,19 +645,19 @@ FragmentGlyphs shape(const QString& text, const QFont& font, double kern, const 
   FragmentGlyphs g;
   g.font = font;
   g.kern = kern;
-  QTextLayout layout(text, device, p.device());
+  auto layout = std::make_unique<QTextLayout>(text, device, p.device());
   QTextOption option;
   option.setWrapMode(QTextOption::NoWrap);
   option.setAlignment(Qt::AlignLeft | Qt::AlignAbsolute);
   option.setTextDirection(p.layoutDirection());
-  layout.setTextOption(option);
-  layout.beginLayout();
-  QTextLine line = layout.createLine();
+  layout->setTextOption(option);
+  layout->beginLayout();
+  QTextLine line = layout->createLine();
   if (line.isValid()) line.setLineWidth(std::numeric_limits<int>::max() / 256.0);
-  layout.endLayout();
+  layout->endLayout();
   if (!line.isValid()) return g;
   g.ascent = line.ascent();
-  g.runs = layout.glyphRuns();
+  g.shaped = std::move(layout);
   return g;
 }
 }  // namespace
@@ -701,14 +701,16 @@ void TextMetrics::draw(QPainter& p, const TextLayout& layout, const QPointF& ori
         std::optional<FragmentGlyphs>& kept = cache->fragments[slot];
         if (!kept || kept->kern != kern || !(kept->font == font))
           kept = shape(f.display, font, kern, fontForDevice(font, p, kern), p);
-        for (const QGlyphRun& run : kept->runs) p.drawGlyphRun(QPointF(x, base - kept->ascent), run);
+        if (kept->shaped) kept->shaped->lineAt(0).draw(&p, QPointF(x, base - kept->ascent));
       } else {
         drawFragment(p, f.display, font, kern, QPointF(x, base));
       }
       const double size = font.pointSizeF();
-      strokeDecoration(p, a.underline, a.underlineColor.value_or(color), x, f.width, base + descent(font) * 0.4, size);
-      strokeDecoration(p, a.strikethrough, a.strikethroughColor.value_or(color), x, f.width, base - ascent(font) * 0.3,
-                       size);
+      if (a.underline != UnderlineStyle::None)
+        strokeDecoration(p, a.underline, a.underlineColor.value_or(color), x, f.width, base + descent(font) * 0.4, size);
+      if (a.strikethrough != UnderlineStyle::None)
+        strokeDecoration(p, a.strikethrough, a.strikethroughColor.value_or(color), x, f.width,
+                         base - ascent(font) * 0.3, size);
     }
   }
 }
@@ -849,15 +851,21 @@ QFont FontTextMetrics::font(double size, FontWeight weight) const {
 }
 
 namespace {
-// The metrics of the font used last (most measurements repeat one font).
-const QFontMetricsF& metricsFor(const QFont& font) {
+// The vertical metrics of the font used last (most measurements repeat one font), read
+// once: the font metrics look the font engine up again at every read, and each line of a
+// layout reads them three times.
+struct VerticalMetrics {
+  double ascent = 0, descent = 0;
+};
+const VerticalMetrics& metricsFor(const QFont& font) {
   thread_local QFont lastFont;
-  thread_local std::optional<QFontMetricsF> last;
+  thread_local std::optional<VerticalMetrics> last;
   if (!last || !(font == lastFont)) {
     lastFont = font;
     QFont f = font;
     f.setHintingPreference(QFont::PreferNoHinting);
-    last.emplace(f, measuringDevice());
+    const QFontMetricsF fm(f, measuringDevice());
+    last = VerticalMetrics{fm.ascent(), fm.descent()};
   }
   return *last;
 }
@@ -909,6 +917,11 @@ struct FontGlyphs {
   QRawFont raw;
   bool kerned = false;
   QHash<quint32, double> advances;
+  // The glyph of each character looked up so far: the font engine finds a glyph by itself
+  // only for the first few hundred characters and asks the font file for every other one
+  // (each Chinese character, at every measuring). A character's glyph does not depend on
+  // its neighbours.
+  QHash<char32_t, quint32> glyphOf;
 };
 
 // The fonts measured last, the latest first (a screen uses a handful), per thread.
@@ -934,7 +947,54 @@ FontGlyphs& glyphsFor(const QFont& font) {
   }
   FontGlyphs& glyphs = **found;
   if (glyphs.advances.size() > kGlyphsKept) glyphs.advances.clear();
+  if (glyphs.glyphOf.size() > kGlyphsKept) glyphs.glyphOf.clear();
   return glyphs;
+}
+
+// The glyph of each character of `text` (a surrogate pair is one), as the raw font maps
+// the string: the characters not looked up before are mapped by it in one call.
+QList<quint32> glyphIndexes(FontGlyphs& font, const QString& text) {
+  QList<quint32> out;
+  out.reserve(text.size());
+  QString missing;
+  QList<qsizetype> missingAt;
+  const QChar* t = text.constData();
+  const qsizetype size = text.size();
+  for (qsizetype i = 0; i < size; ++i) {
+    char32_t c = t[i].unicode();
+    qsizetype units = 1;
+    if (t[i].isHighSurrogate() && i + 1 < size && t[i + 1].isLowSurrogate()) {
+      c = QChar::surrogateToUcs4(t[i], t[i + 1]);
+      units = 2;
+    }
+    const auto it = font.glyphOf.constFind(c);
+    if (it != font.glyphOf.constEnd()) {
+      out << *it;
+    } else {
+      missingAt << out.size();
+      missing.append(t + i, units);
+      out << 0;
+    }
+    i += units - 1;
+  }
+  if (missing.isEmpty()) return out;
+  const QList<quint32> found = font.raw.glyphIndexesForString(missing);
+  // A character mapped to other than one glyph: the whole text is mapped as it is.
+  if (found.size() != missingAt.size()) return font.raw.glyphIndexesForString(text);
+  qsizetype at = 0;
+  for (qsizetype k = 0; k < missingAt.size(); ++k) {
+    const qsizetype index = missingAt[k];
+    out[index] = found[k];
+    char32_t c = missing.at(at).unicode();
+    qsizetype units = 1;
+    if (missing.at(at).isHighSurrogate() && at + 1 < missing.size() && missing.at(at + 1).isLowSurrogate()) {
+      c = QChar::surrogateToUcs4(missing.at(at), missing.at(at + 1));
+      units = 2;
+    }
+    font.glyphOf.insert(c, found[k]);
+    at += units;
+  }
+  return out;
 }
 
 // The design advances of `glyphs`, with pair kerning where the font has it.
@@ -962,7 +1022,7 @@ QList<double> FontTextMetrics::prefixAdvances(const QString& text, const QFont& 
   // One pass over the glyphs of the whole run: design advances with pair kerning.
   QList<double> result(text.size() + 1, 0.0);
   FontGlyphs& glyphs = glyphsFor(font);
-  const QList<QPointF> advances = advancesOf(glyphs, glyphs.raw.glyphIndexesForString(text));
+  const QList<QPointF> advances = advancesOf(glyphs, glyphIndexes(glyphs, text));
   // One glyph per code point: walk the text, stepping over surrogate pairs. Positions
   // inside a surrogate pair count as its start.
   double* out = result.data();
@@ -985,12 +1045,12 @@ QList<double> FontTextMetrics::prefixAdvances(const QString& text, const QFont& 
   return result;
 }
 
-double FontTextMetrics::ascent(const QFont& font) const { return metricsFor(font).ascent(); }
-double FontTextMetrics::descent(const QFont& font) const { return metricsFor(font).descent(); }
+double FontTextMetrics::ascent(const QFont& font) const { return metricsFor(font).ascent; }
+double FontTextMetrics::descent(const QFont& font) const { return metricsFor(font).descent; }
 double FontTextMetrics::lineHeight(const QFont& font) const {
   // The height of a line of "reference": ascent plus descent of the font.
-  const QFontMetricsF& fm = metricsFor(font);
-  return fm.ascent() + fm.descent();
+  const VerticalMetrics& m = metricsFor(font);
+  return m.ascent + m.descent;
 }
 
 // ---------------------------------------------------------------- fixed metrics

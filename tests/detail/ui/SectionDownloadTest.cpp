@@ -943,6 +943,10 @@ TEST_F(SectionDownloadTest, EditModeCountsSelectsAllCancelsAndDeletesTheCheckedR
   EXPECT_TRUE(driver->isVisibleOnScreen(box));
   EXPECT_TRUE(list()->batchDeleteCancelOrSureView()->deleteBtn()->isEnabled());
   png(QStringLiteral("edit-mode"));
+  // A download event for the checked row keeps its check box.
+  list()->changeSectionToFinishStatus(130002);
+  driver->settle();
+  EXPECT_EQ(rowCell(2)->downloadControlBGImageView()->image().name(), QStringLiteral("download_selected"));
   check(2);
   EXPECT_EQ(list()->sectionCountLabel()->text(), QStringLiteral("已选择0个章节"));
   EXPECT_FALSE(list()->batchDeleteCancelOrSureView()->deleteBtn()->isEnabled());

@@ -11,6 +11,7 @@
 
 #include "platform/foundation/Application.h"
 #include "platform/foundation/NotificationCenter.h"
+#include "platform/foundation/Paths.h"
 #include "platform/image/ImageCache.h"
 #include "platform/image/ImageCodec.h"
 #include "platform/image/ImageDownloader.h"
@@ -234,6 +235,135 @@ TEST_F(ImageLoading, ViewBindingShowsPlaceholderAndANewLoadCancelsThePrevious) {
   EXPECT_EQ(calls, 0);
 }
 
+// A BMP header stating `width` × `height` and no pixels after it.
+QByteArray bmpHeader(qint32 width, qint32 height) {
+  QByteArray header(54, '\0');
+  header[0] = 'B', header[1] = 'M';
+  const auto put = [&header](int at, qint32 value) {
+    for (int i = 0; i < 4; ++i) header[at + i] = char((value >> (8 * i)) & 0xff);
+  };
+  put(10, 54), put(14, 40), put(18, width), put(22, height);
+  header[26] = 1, header[28] = 24;
+  return header;
+}
+
+TEST_F(ImageLoading, BytesComeAsFetchedWithoutADecodeAndABrokenReplyFails) {
+  const QByteArray served = encodePng(solid(8, 6, Qt::red));
+  struct Bytes {
+    int calls = 0;
+    QByteArray data;
+    std::optional<NetError> error;
+  };
+  const auto into = [](Bytes& b) {
+    return [&b](const QByteArray& data, const std::optional<NetError>& error, const QUrl&) {
+      ++b.calls, b.data = data, b.error = error;
+    };
+  };
+  // With a picture load of the same address in flight: one transfer answers both.
+  Bytes fetched;
+  Result picture;
+  downloader.loadData(cover, 0, into(fetched));
+  downloader.load(cover, 0, this->into(picture));
+  ASSERT_TRUE(spinUntil([&] { return fetched.calls == 1 && picture.calls == 1; }));
+  EXPECT_FALSE(fetched.error.has_value());
+  EXPECT_EQ(fetched.data, served);
+  EXPECT_EQ(picture.image.size(), QSize(8, 6));
+  EXPECT_EQ(fake->requestCount(), 1);
+  EXPECT_EQ(files::readAll(cache.diskPathForKey(downloader.cacheKeyForURL(cover))).value_or(QByteArray()), served);
+
+  // Alone, nothing is decoded into memory; a disk copy answers without a transfer.
+  cache.clearMemory();
+  Bytes fromDisk;
+  downloader.loadData(cover, 0, into(fromDisk));
+  ASSERT_TRUE(spinUntil([&] { return fromDisk.calls == 1; }));
+  EXPECT_EQ(fromDisk.data, served);
+  EXPECT_EQ(fake->requestCount(), 1);
+  EXPECT_EQ(cache.memoryCost(), 0);
+  Bytes refreshed;
+  downloader.loadData(cover, ImageRefreshCached, into(refreshed));
+  ASSERT_TRUE(spinUntil([&] { return refreshed.calls == 1; }));
+  EXPECT_EQ(fake->requestCount(), 2);
+  EXPECT_EQ(cache.memoryCost(), 0);
+
+  // No picture, a header without a picture's format, a hostile size: failed, not stored,
+  // not asked again unless retried.
+  fake->setReply("GET", "/empty.png", FakeTransport::Reply::with(200, QByteArray()));
+  fake->setReply("GET", "/huge.bmp", FakeTransport::Reply::with(200, bmpHeader(20000, 20000)));
+  fake->setReply("GET", "/flat.bmp", FakeTransport::Reply::with(200, bmpHeader(0, 40)));
+  for (const char* path : {"/broken.png", "/empty.png", "/huge.bmp", "/flat.bmp"}) {
+    SCOPED_TRACE(path);
+    const QUrl url(QStringLiteral("http://img.test") + path);
+    const int before = fake->requestCount();
+    Bytes broken;
+    downloader.loadData(url, 0, into(broken));
+    ASSERT_TRUE(spinUntil([&] { return broken.calls == 1; }));
+    ASSERT_TRUE(broken.error.has_value());
+    EXPECT_EQ(broken.error->kind, NetError::Kind::Decoding);
+    EXPECT_TRUE(broken.data.isEmpty());
+    EXPECT_FALSE(downloader.isCached(url));
+    EXPECT_TRUE(downloader.isFailed(url));
+    Bytes again, retried;
+    downloader.loadData(url, 0, into(again));
+    ASSERT_TRUE(spinUntil([&] { return again.calls == 1; }));
+    EXPECT_EQ(fake->requestCount(), before + 1);
+    downloader.loadData(url, ImageRetryFailed, into(retried));
+    ASSERT_TRUE(spinUntil([&] { return retried.calls == 1; }));
+    EXPECT_EQ(fake->requestCount(), before + 2);
+  }
+
+  // A cancelled load hears nothing; the transfer still serves the others.
+  const QUrl other("http://img.test/cover.png?v=3");
+  Bytes cancelled, witness;
+  downloader.loadData(other, 0, into(cancelled))->cancel();
+  downloader.loadData(other, 0, into(witness));
+  ASSERT_TRUE(spinUntil([&] { return witness.calls == 1; }));
+  test::drainMainQueue();
+  EXPECT_EQ(cancelled.calls, 0);
+}
+
+TEST_F(ImageLoading, ASizedLoadDecodesToCoverTheShownSizeUnderAKeyOfItsOwn) {
+  const QByteArray served = encodePng(solid(400, 200, Qt::blue));
+  fake->setReply("GET", "/wide.png", FakeTransport::Reply::with(200, served));
+  const QUrl wide("http://img.test/wide.png");
+  // Two sizes asked for while the one transfer is on its way.
+  Result small, tall;
+  downloader.load(wide, 0, into(small), QSize(100, 100));
+  downloader.load(wide, 0, into(tall), QSize(50, 150));
+  ASSERT_TRUE(spinUntil([&] { return small.calls == 1 && tall.calls == 1; }));
+  EXPECT_EQ(fake->requestCount(), 1);
+  EXPECT_EQ(small.image.size(), QSize(200, 100));  // covers 100 × 100, the aspect kept
+  EXPECT_EQ(tall.image.size(), QSize(300, 150));
+  EXPECT_EQ(small.image.pixelColor(100, 50), QColor(Qt::blue));
+  EXPECT_EQ(cache.memoryCost(), imageCost(small.image) + imageCost(tall.image));
+  EXPECT_TRUE(cache.imageFromMemoryCache(downloader.cacheKeyForURL(wide)).isNull()) << "the whole picture was kept";
+  EXPECT_EQ(files::readAll(cache.diskPathForKey(downloader.cacheKeyForURL(wide))).value_or(QByteArray()), served);
+
+  // The same size again: a memory hit. Other sizes: from the disk copy, never enlarged.
+  Result hit;
+  downloader.load(wide, 0, into(hit), QSize(100, 100));
+  EXPECT_EQ(hit.calls, 1);
+  EXPECT_EQ(hit.type, ImageCacheType::Memory);
+  // An empty size is no size: the whole picture, kept under the address's own key.
+  const struct {
+    QSize shown;
+    QSize decoded;
+    ImageCacheType from;
+  } sizes[] = {{QSize(40, 10), QSize(40, 20), ImageCacheType::Disk},
+               {QSize(800, 50), QSize(400, 200), ImageCacheType::Disk},
+               {QSize(), QSize(400, 200), ImageCacheType::Disk},
+               {QSize(0, 30), QSize(400, 200), ImageCacheType::Memory}};
+  for (const auto& c : sizes) {
+    SCOPED_TRACE(testing::Message() << c.shown.width() << "x" << c.shown.height());
+    Result r;
+    downloader.load(wide, 0, into(r), c.shown);
+    ASSERT_TRUE(spinUntil([&] { return r.calls == 1; }));
+    EXPECT_EQ(r.type, c.from);
+    EXPECT_EQ(r.image.size(), c.decoded);
+    EXPECT_FALSE(cache.imageFromMemoryCache(downloader.memoryKeyForURL(wide, c.shown)).isNull());
+  }
+  EXPECT_EQ(fake->requestCount(), 1);
+}
+
 TEST_F(ImageLoading, CacheKeyFilterMapsProxyAddressesToTheirOrigin) {
   downloader.setCacheKeyFilter([](const QUrl& url) {
     const QStringList pieces = url.query(QUrl::FullyEncoded).split('&');
@@ -299,8 +429,21 @@ TEST(ImageCodecTest, ScaledDecodeOrientationAndJpegQuality) {
     for (int x = 0; x < 400; ++x) photo.setPixel(x, y, qRgb(x % 256, (x * y) % 256, y % 256));
   const QByteArray best = encodeJpeg(photo, 1.0), small = encodeJpeg(photo, 0.2);
   EXPECT_LT(small.size(), best.size());
-  EXPECT_EQ(decodeImage(best, QSize(100, 100)).image.size(), QSize(100, 50));
-  EXPECT_EQ(decodeImage(best).image.size(), QSize(400, 200));
+  const struct {
+    QSize bound;
+    Qt::AspectRatioMode mode;
+    QSize decoded;
+  } scaled[] = {{QSize(100, 100), Qt::KeepAspectRatio, QSize(100, 50)},
+                {QSize(100, 100), Qt::KeepAspectRatioByExpanding, QSize(200, 100)},
+                {QSize(300, 300), Qt::KeepAspectRatioByExpanding, QSize(400, 200)},  // never enlarged
+                {QSize(500, 100), Qt::KeepAspectRatio, QSize(200, 100)},
+                {QSize(500, 300), Qt::KeepAspectRatio, QSize(400, 200)},
+                {QSize(), Qt::KeepAspectRatio, QSize(400, 200)}};
+  for (const auto& c : scaled) {
+    EXPECT_EQ(decodeImage(best, c.bound, c.mode).image.size(), c.decoded)
+        << c.bound.width() << "x" << c.bound.height() << " mode " << int(c.mode);
+  }
+  EXPECT_EQ(pictureSize(best), QSize(400, 200));
 
   // A camera picture: EXIF orientation 6 (rotate 90°) in an APP1 segment after SOI.
   const QByteArray tiff = QByteArray("MM\0*\0\0\0\x08", 8) + QByteArray("\0\x01", 2) +
@@ -314,6 +457,8 @@ TEST(ImageCodecTest, ScaledDecodeOrientationAndJpegQuality) {
   EXPECT_EQ(decoded.image.size(), QSize(400, 200));  // read, not applied
 
   EXPECT_TRUE(decodeImage("not an image").image.isNull());
+  EXPECT_FALSE(pictureSize("not an image").isValid());
+  EXPECT_FALSE(pictureSize(best.left(2)).isValid());
   const QImage dot = imageWithColor(QColor(10, 20, 30));
   EXPECT_EQ(dot.size(), QSize(1, 1));
   EXPECT_EQ(decodeImage(encodePng(dot)).image.pixelColor(0, 0), QColor(10, 20, 30));

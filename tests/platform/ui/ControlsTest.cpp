@@ -242,6 +242,7 @@ TEST_F(Controls, AMeasuredLabelDrawsWhatAFreshOneDraws) {
     int lines;
     QRectF frame;
     std::function<void(Label&)> setUp;
+    QRectF drawnFirst = QRectF();  // a frame the measured label is drawn in before
   };
   const auto centredParagraph = [&text](Label& l) {
     ParagraphStyle ps;
@@ -262,6 +263,10 @@ TEST_F(Controls, AMeasuredLabelDrawsWhatAFreshOneDraws) {
       {"two lines, frame lower than the text", 2, QRectF(2, 2, 35, 14),
        [](Label& l) { l.setLineBreakMode(LineBreakMode::TruncateTail); }},
       {"two lines at their width", 2, QRectF(2, 2, 35, 30), [](Label&) {}},
+      {"two lines drawn in a tall frame, then in one lower than the text", 2, QRectF(2, 2, 35, 14),
+       [](Label& l) { l.setLineBreakMode(LineBreakMode::TruncateTail); }, QRectF(2, 2, 35, 38)},
+      {"drawn in a tall frame, then in one as high as the text", 0, QRectF(2, 2, 35, 24), [](Label&) {},
+       QRectF(2, 2, 35, 38)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -275,6 +280,10 @@ TEST_F(Controls, AMeasuredLabelDrawsWhatAFreshOneDraws) {
       if (measure) {
         l->intrinsicContentSize();
         l->sizeThatFits(QSizeF(c.frame.width(), 0));
+        if (!c.drawnFirst.isEmpty()) {
+          l->setFrame(c.drawnFirst);
+          renderView(canvas.get(), 2);
+        }
       }
       l->setFrame(c.frame);
       return renderView(canvas.get(), 2);

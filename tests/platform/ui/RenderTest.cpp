@@ -20,9 +20,14 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <atomic>
+#include <barrier>
+#include <cmath>
 #include <functional>
 #include <cstring>
 #include <memory>
+#include <thread>
+#include <vector>
 
 namespace zq::ui::test {
 namespace {
@@ -126,6 +131,31 @@ TEST(Render, DeferredImagesArePaintedOnceWhenFirstShown) {
   EXPECT_TRUE(Image(copy.pixels(), 2) == art);
 }
 
+// Threads that first read one deferred image together: one paints, every copy reads
+// the same pixels.
+TEST(Render, DeferredImageReadByThreadsAtOnceIsPaintedOnce) {
+  std::atomic<int> painted{0};
+  const Image art = Image::deferred(QSize(8, 8), 2, [&painted] {
+    ++painted;
+    QImage img(8, 8, QImage::Format_ARGB32_Premultiplied);
+    img.fill(QColor(10, 120, 200));
+    return img;
+  });
+  constexpr int kThreads = 8;
+  std::barrier start(kThreads);
+  std::vector<qint64> keys(kThreads);
+  std::vector<std::thread> threads;
+  for (int i = 0; i < kThreads; ++i)
+    threads.emplace_back([&, i, copy = art] {
+      start.arrive_and_wait();
+      keys[i] = copy.pixels().cacheKey();
+    });
+  for (auto& t : threads) t.join();
+  EXPECT_EQ(painted.load(), 1);
+  for (const qint64 key : keys) EXPECT_EQ(key, art.pixels().cacheKey());
+  EXPECT_EQ(art.pixels().pixelColor(3, 3), QColor(10, 120, 200));
+}
+
 // Drawn art shown at sizes other than its own is painted once a size, for the last few
 // sizes: rows of two kinds showing one picture at two sizes do not paint it at each row.
 TEST(Render, DrawnArtShownAtTwoSizesInTurnIsPaintedOnceForEach) {
@@ -160,6 +190,40 @@ TEST(Render, OpaqueRendersStartWhiteOthersClear) {
       EXPECT_EQ(blended.alpha(), opaque ? 255 : 128);
       EXPECT_NEAR(blended.red(), opaque ? 127 : 0, 2);
     }
+  }
+}
+
+// A view drawn alone looks as it does on a white page of its size, whether or not its
+// background can fill the whole picture (opaque, square, on whole pixels).
+TEST(Render, AViewDrawnAloneLooksAsItDoesOnAWhitePage) {
+  struct Case {
+    const char* name;
+    QSizeF size;
+    std::function<void(View&)> setUp;
+  };
+  const Case cases[] = {
+      {"opaque, on whole pixels", QSizeF(10, 10), [](View&) {}},
+      {"opaque, its last column part of a pixel", QSizeF(10.2, 10), [](View&) {}},
+      {"translucent", QSizeF(10, 10), [](View& v) { v.setBackgroundColor(QColor(90, 90, 90, 128)); }},
+      {"rounded", QSizeF(10, 10), [](View& v) { v.layer().setCornerRadius(4); }},
+      {"drawn apart", QSizeF(10, 10), [](View& v) { v.setAlpha(0.5); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto scene = [&c](View* page) {
+      auto* v = new View(QRectF(QPointF(), c.size));
+      v->setBackgroundColor(QColor(90, 90, 90));
+      auto* mark = new View(QRectF(2, 2, 5, 5));
+      mark->setBackgroundColor(QColor(0, 0, 255, 128));
+      v->addSubview(mark);
+      c.setUp(*v);
+      page->addSubview(v);
+      return v;
+    };
+    View page(QRectF(QPointF(), c.size)), holder(QRectF(QPointF(), c.size));
+    View* alone = scene(&holder);
+    scene(&page);
+    EXPECT_EQ(renderView(alone, 2, true), renderView(&page, 2, true));
   }
 }
 
@@ -1166,6 +1230,43 @@ TEST(Render, APartialStrokeCoversOnlyItsFractionAndKeepsSubpathsApart) {
     } else {
       EXPECT_EQ(c, QColor(Qt::white));
     }
+  }
+}
+
+// A ring stroked in part follows its circle and ends where an arc of the same sweep
+// ends, as far into the circle's later quarters as the fraction reaches.
+TEST(Render, APartialStrokeOfACircleIsTheArcOfItsFraction) {
+  constexpr double kRadius = 20, kLine = 3;
+  const QRectF ring(10, 10, 2 * kRadius, 2 * kRadius);
+  View canvas(QRectF(0, 0, 60, 60));
+  canvas.setBackgroundColor(Qt::white);
+  const QImage blank = renderView(&canvas, 2);
+  auto shape = std::make_shared<ShapeLayer>();
+  shape->frame = ring;
+  shape->fillColor = Qt::transparent;
+  shape->strokeColor = QColor(54, 204, 178);
+  shape->lineWidth = kLine;
+  // From the top, clockwise.
+  shape->path.moveTo(kRadius, 0);
+  shape->path.arcTo(QRectF(0, 0, 2 * kRadius, 2 * kRadius), 90, -360);
+  canvas.layer().addSublayer(shape);
+  for (const double fraction : {0.1, 0.375, 0.62, 0.9}) {
+    SCOPED_TRACE(fraction);
+    shape->strokeEnd = fraction;
+    const QImage drawn = renderView(&canvas, 2);
+    QImage arc = blank.copy();
+    {
+      QPainter painter(&arc);
+      painter.setRenderHint(QPainter::Antialiasing);
+      painter.scale(2, 2);
+      QPen pen(shape->strokeColor, kLine);
+      pen.setCapStyle(Qt::FlatCap);
+      painter.setPen(pen);
+      painter.drawArc(ring, 90 * 16, -int(std::lround(fraction * 360 * 16)));
+    }
+    const auto difference = UiDriver::compareImages(arc, drawn, 24);
+    EXPECT_TRUE(difference.sameSize);
+    EXPECT_LE(difference.differing, 2) << "largest difference " << difference.maxDelta;
   }
 }
 

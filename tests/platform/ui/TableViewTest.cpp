@@ -342,6 +342,33 @@ TEST_F(Tables, ACellIsLaidOutWhenItShowsARowNotOnEveryTilingPass) {
   expectCellsMatchRows();
 }
 
+TEST_F(Tables, ReloadingRowsAloneAsksOnlyThemAndMovesTheRestWhenAHeightChanges) {
+  model.sections = {rows(20)};
+  double height = 44;
+  model.height = [&](const IndexPath& p) { return p.row == 2 ? height : 44.0; };
+  makeTable();
+  table->selectRowAtIndexPath({0, 4}, false, TableViewScrollPosition::None);
+  TableViewCell* cellOf5 = table->cellForRowAtIndexPath({0, 5});
+  struct Case {
+    const char* name;
+    double height;
+  } cases[] = {{"same height", 44}, {"taller", 80}, {"back again", 44}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    height = c.height;
+    model.sections[0][2] = c.name;
+    model.cellRequests = 0;
+    table->reloadRows({{0, 2}}, TableViewRowAnimation::None);
+    EXPECT_EQ(model.cellRequests, 1) << "only the reloaded row, at once";
+    EXPECT_EQ(table->rectForRowAtIndexPath({0, 3}).y(), 2 * 44 + c.height);
+    EXPECT_EQ(table->cellForRowAtIndexPath({0, 5}), cellOf5) << "the other rows keep their cells";
+    expectCellsMatchRows();
+    EXPECT_EQ(table->indexPathsForSelectedRows(), QList<IndexPath>{IndexPath(0, 4)});
+    EXPECT_TRUE(table->cellForRowAtIndexPath({0, 4})->isSelected());
+  }
+  EXPECT_EQ(misuseCount(), 0);
+}
+
 TEST_F(Tables, InconsistentUpdatesAreLoggedAndBecomeAFullReload) {
   model.sections = {rows(5), rows(2)};
   makeTable();
@@ -355,6 +382,11 @@ TEST_F(Tables, InconsistentUpdatesAreLoggedAndBecomeAFullReload) {
        }},
       {"delete of a missing row", [&] { table->deleteRows({{1, 7}}, TableViewRowAnimation::Fade); }},
       {"section count disagrees", [&] { table->deleteSections({1}, TableViewRowAnimation::Fade); }},
+      {"reload while a row count disagrees", [&] {
+         model.sections[0].removeLast();
+         table->reloadRows({{0, 0}}, TableViewRowAnimation::None);
+       }},
+      {"reload of a missing row", [&] { table->reloadRows({{1, 7}}, TableViewRowAnimation::None); }},
   };
   for (const Case& c : cases) {
     resetMisuseCount();

@@ -11,7 +11,9 @@
 #include "platform/ui/Window.h"
 #include "store/ui/home/AttachRecommendButton.h"
 #include "store/ui/home/ZQAttachRecommendCell.h"
+#include "ApiTestSupport.h"
 #include "support/TestSupport.h"
+#include <cmath>
 #include "widgets/ui/status/AccessibilityTexts.h"
 
 #include <gtest/gtest.h>
@@ -196,6 +198,33 @@ TEST_F(AttachRecommendCellTest, ButtonsSpeakTheirEntityAndRenderInBothModes) {
   root->setFrame(QRectF(0, 0, 375, 132));
   driver->settle();
   EXPECT_FALSE(driver->savePng(zq::test::outputDir() + "/store", "AttachRecommendCell_modes", root).isEmpty());
+}
+
+// A person's picture from the local service, decoded at the icon's size.
+class AttachRecommendPicture : public zq::test::ActionTest {};
+
+TEST_F(AttachRecommendPicture, APersonsPictureIsDecodedAtTheIconsSize) {
+  const DeviceProfile saved = Device::profile();
+  Device::setProfile(DeviceProfile::phone375x667());
+  UiDriver driver;
+  Window window;
+  auto* root = new View(window.bounds());
+  window.setRootView(root);
+  window.makeKeyAndVisible();
+  auto* cell = new ZQAttachRecommendCell(TableViewCell::Style::Default, "attach");
+  cell->setFrame(QRectF(0, 0, 375, 40));
+  root->addSubview(cell);
+  auto person = link(QStringLiteral("B"), 4, QStringLiteral("A"));
+  person->et_cover = service->baseUrl() + "/files/images/programmes/209.png";  // 400 × 400
+  cell->setDataSource({person});
+  ImageView* icon = cell->leftBtn()->leftIV();
+  ASSERT_TRUE(zq::test::spinUntil([&] {
+    driver.settle();
+    return !icon->image().isNull() && icon->image().name().isEmpty();  // not the named placeholder
+  }));
+  const QSizeF side = icon->frame().size();
+  EXPECT_EQ(icon->image().pixels().size(), QSize(int(std::ceil(side.width() * 2)), int(std::ceil(side.height() * 2))));
+  Device::setProfile(saved);
 }
 
 }  // namespace

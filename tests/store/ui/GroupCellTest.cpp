@@ -18,6 +18,7 @@
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
+#include <cmath>
 
 using namespace zq;
 using namespace zq::ui;
@@ -292,6 +293,54 @@ TEST_F(GroupCellGallery, EachTypeRendersWithServiceCovers) {
     const QString path = driver.savePng(zq::test::outputDir() + "/store",
                                         QStringLiteral("GroupCell_types_%1").arg(profile.width), root);
     EXPECT_FALSE(path.isEmpty());
+  }
+  Device::setProfile(saved);
+}
+
+TEST_F(GroupCellGallery, CoversAreDecodedAtTheSizeTheyShow) {
+  const DeviceProfile saved = Device::profile();
+  Device::setProfile(DeviceProfile::phone375x667());
+  const double scale = Device::profile().scale;
+  const QString cover = service->baseUrl() + "/files/images/books/101.png";  // 360 × 508
+  UiDriver driver;
+  Window window;
+  auto* root = new View(window.bounds());
+  window.setRootView(root);
+  window.makeKeyAndVisible();
+  double y = 0;
+  QList<ZQGroupCell*> rows;
+  for (quint64 type : {0u, 1u}) {
+    ZQList<ZQBaseModel> records;
+    for (int i = 0; i < 3; ++i) records << book(i, QStringLiteral("书%1").arg(i), cover);
+    auto* cell = new ZQGroupCell(TableViewCell::Style::Default, "g");
+    const double h = ZQGroupCell::caculateGroupCellHeightWithDataSource(records, type);
+    cell->setFrame(QRectF(0, y, window.bounds().width(), h));
+    cell->setModel(std::make_shared<ZQGroupCellModel>(records, type));
+    root->addSubview(cell);
+    rows << cell;
+    y += h;
+  }
+  const auto arrived = [&] {
+    driver.settle();
+    for (ZQGroupCell* cell : rows)
+      for (ZQGroupCellItemView* item : cell->itemViews())
+        if (!item->isHidden() && (item->coverImage()->image().isNull() || !item->coverImage()->image().name().isEmpty()))
+          return false;  // the placeholder, a named picture
+    return true;
+  };
+  ASSERT_TRUE(zq::test::spinUntil(arrived)) << "the covers arrive";
+  for (ZQGroupCell* cell : rows) {
+    for (ZQGroupCellItemView* item : cell->itemViews()) {
+      if (item->isHidden()) continue;
+      const QSizeF points = item->coverImage()->frame().size();
+      const QSize shown(int(std::ceil(points.width() * scale)), int(std::ceil(points.height() * scale)));
+      const QSize decoded = item->coverImage()->image().pixels().size();
+      SCOPED_TRACE(testing::Message() << "type " << item->type() << ": shown " << shown.width() << "x" << shown.height()
+                                      << ", decoded " << decoded.width() << "x" << decoded.height());
+      ASSERT_LT(shown.width(), 360);
+      EXPECT_TRUE(decoded.width() >= shown.width() && decoded.height() >= shown.height()) << "fewer pixels than shown";
+      EXPECT_TRUE(decoded.width() == shown.width() || decoded.height() == shown.height()) << "more pixels than shown";
+    }
   }
   Device::setProfile(saved);
 }

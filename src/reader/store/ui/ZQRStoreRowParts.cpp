@@ -52,8 +52,10 @@ ZQRStoreTitleParts zqrStoreMakeTitle(ui::View* content, ui::View* cover, double 
 
 void zqrStoreShowTitle(ZQRStoreTitleParts& parts, ui::View* cell, ui::View* content, const QString& title,
                        const QString& tags) {
-  parts.title->setText(title);
+  // The row laid out before its new title is set: a row bound again at the width it has
+  // has nothing to lay out here, and the title's change is laid out once, with the rest.
   cell->layoutIfNeeded();
+  parts.title->setText(title);
   if (tags.isEmpty()) {
     parts.title->setLineBreakMode(ui::LineBreakMode::TruncateTail);
     parts.titleInset = kStoreRowTitleInset;

@@ -114,6 +114,9 @@ void ZQRWithCoverBookCell::categoryLabelShowOrNot(bool show) {
 }
 
 void ZQRWithCoverBookCell::showWholeBottomLine(bool whole) {
+  // A list sets it at every bind: the constraints change only when the line does.
+  if (whole == m_wholeBottomLine && m_bottomLineLeftConstraint) return;
+  m_wholeBottomLine = whole;
   if (m_bottomLineLeftConstraint) m_bottomLineLeftConstraint->setActive(false);
   m_bottomLineLeftConstraint = whole ? m_bottomLine->leftAnchor().constraintEqualTo(contentView()->leftAnchor())
                                      : m_bottomLine->leftAnchor().constraintEqualTo(m_parts.title->leftAnchor());

@@ -58,6 +58,7 @@ class ZQRWithCoverBookCell : public ZQRBaseTableViewCell {
   ui::View* m_bottomLine = nullptr;
   ZQRStoreTitleParts m_parts;
   std::shared_ptr<ui::LayoutConstraint> m_bottomLineLeftConstraint;
+  bool m_wholeBottomLine = false;
 };
 
 }  // namespace zq

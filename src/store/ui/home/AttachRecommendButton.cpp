@@ -51,7 +51,7 @@ void AttachRecommendButton::setButtonDataSource(std::shared_ptr<ZQEntity> entity
   if (style == kStyleIcon) {
     m_rightIV->setHidden(true);
     m_leftIV->setHidden(false);
-    zq_setImageWithURL(m_leftIV, cover, ui::ImageStore::named(QStringLiteral("default_head")));
+    zq_setImageWithURLAtViewSize(m_leftIV, cover, ui::ImageStore::named(QStringLiteral("default_head")));
   } else if (style == kStyleArrow) {
     m_rightIV->setHidden(false);
     m_leftIV->setHidden(true);

@@ -18,6 +18,11 @@ constexpr double kTitleAreaHeight = 30;
 constexpr double kGap = 6;
 constexpr double kGroupCellItemViewTitleFont = style::kFootnoteFontSize;
 constexpr double kAvatarSide = 70;
+
+// The cover over the title area, in an item of `size`.
+QRectF coverFrameIn(const QSizeF& size) {
+  return QRectF(0, 0, size.width(), qMax(0.0, size.height() - kTitleAreaHeight - kGap));
+}
 }  // namespace
 
 ZQGroupCellItemView::ZQGroupCellItemView(QObject* parent) : View(parent) {
@@ -60,7 +65,9 @@ void ZQGroupCellItemView::setItemModel(std::shared_ptr<ZQGroupCellItemModel> ite
     zq_setAvatorWithURL(m_coverImage, url, ui::ImageStore::named(QStringLiteral("default_head")));
   } else {
     const QString placeholder = m_type == 0 ? QStringLiteral("square_default") : QStringLiteral("loading_cover");
-    zq_setImageWithURL(m_coverImage, url, ui::ImageStore::named(placeholder));
+    // The item's frame is set before its record: the cover is decoded at the size it shows.
+    m_coverImage->setFrame(coverFrameIn(bounds().size()));
+    zq_setImageWithURLAtViewSize(m_coverImage, url, ui::ImageStore::named(placeholder));
   }
   setNeedsLayout();
 }
@@ -68,8 +75,9 @@ void ZQGroupCellItemView::setItemModel(std::shared_ptr<ZQGroupCellItemModel> ite
 void ZQGroupCellItemView::layoutSubviews() {
   View::layoutSubviews();
   const QSizeF size = bounds().size();
-  const double coverHeight = qMax(0.0, size.height() - kTitleAreaHeight - kGap);
-  m_coverImage->setFrame(QRectF(0, 0, size.width(), coverHeight));
+  const QRectF cover = coverFrameIn(size);
+  const double coverHeight = cover.height();
+  m_coverImage->setFrame(cover);
   m_labelView->setFrame(QRectF(0, coverHeight + kGap, size.width(), kTitleAreaHeight));
   const QSizeF title = m_titleLabel->sizeThatFits(QSizeF(size.width(), kTitleAreaHeight * 4));
   m_titleLabel->setFrame(QRectF(0, 0, size.width(), title.height()));

@@ -90,7 +90,7 @@ ui::View* ZQCycleView::pageAtIndex(qint64 index) {
   } else if (index >= 0 && index < m_imagesInfoArray.size()) {
     const auto& entry = m_imagesInfoArray.at(index);
     const QString cover = entry ? entry->et_cover : QString();
-    zq_setImageWithURL(page, ZQTools::getNewImageUrlWithTail(m_photoSize, cover), placeholder);
+    zq_setImageWithURLAtViewSize(page, ZQTools::getNewImageUrlWithTail(m_photoSize, cover), placeholder);
     updateTagButtonWithIndex(index);
   }
   return page;

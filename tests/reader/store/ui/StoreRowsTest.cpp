@@ -239,8 +239,16 @@ TEST_F(StoreRows, TheSeparatorKeepsOneLeftEdge) {
       if (c->firstAttribute() == ui::LayoutAttribute::Left) ++n;
     return n;
   };
+  // A new row's first call, and each set again as a list sets it at every bind.
   cell->showWholeBottomLine(true);
+  driver->settle();
+  EXPECT_DOUBLE_EQ(cell->bottomLine()->frame().x(), 0);
   cell->showWholeBottomLine(false);
+  cell->showWholeBottomLine(false);
+  driver->settle();
+  EXPECT_EQ(leftConstraints(), 1);
+  EXPECT_DOUBLE_EQ(cell->bottomLine()->frame().x(), 99);
+  cell->showWholeBottomLine(true);
   cell->showWholeBottomLine(true);
   driver->settle();
   EXPECT_EQ(leftConstraints(), 1);
