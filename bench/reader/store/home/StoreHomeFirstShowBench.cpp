@@ -46,6 +46,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QTemporaryDir>
+#include <QTextLayout>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -206,6 +207,12 @@ struct FloorArt {
   const QFont bookTitle = ui::TextMetrics::shared().font(17);
   const QFont bookDesc = ui::TextMetrics::shared().font(13);
   const QFont label = ui::TextMetrics::shared().font(10);
+  const QTextOption wrap = [] {
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    option.setUseDesignMetrics(true);
+    return option;
+  }();
 };
 
 // The header's picture: the backdrop scaled to the screen's width, blurred and tinted.
@@ -282,10 +289,12 @@ int drawHome(QPainter& p, const FloorHome& home, const FloorArt& art, double wid
   // The first section: its title row, then its book rows while the screen has room.
   const FloorSection& first = home.sections.first();
   p.fillRect(QRectF(0, y, width, 37), Qt::white);
-  art.hot.draw(p, QRectF(12, y + (37 - 18) / 2 + 3.5, 18, 18));
+  // The icon and the title's 22-point line (from 2 points above the icon) where the
+  // screen draws them, 13.75 points down the row.
+  art.hot.draw(p, QRectF(12, y + 13.75, 18, 18));
   p.setPen(dark);
   p.setFont(art.sectionTitle);
-  p.drawText(QRectF(36, y + (37 - 18) / 2 + 1.5, width - 48, 22), Qt::AlignLeft | Qt::AlignVCenter, first.name);
+  p.drawText(QRectF(36, y + 13.75 - 2, width - 48, 22), Qt::AlignLeft | Qt::AlignVCenter, first.name);
   y += 37;
   for (const FloorBook& book : first.books) {
     if (y >= height) break;
@@ -312,15 +321,28 @@ int drawHome(QPainter& p, const FloorHome& home, const FloorArt& art, double wid
     }
     p.setPen(light);
     p.setFont(art.bookDesc);
-    // The description in a box of at most 40 points: two lines 5 points apart do not fit in
-    // it, so a text longer than a line shows its first line cut with an ellipsis, in the
-    // middle of the box.
-    const QFontMetricsF descMetrics(art.bookDesc, p.device());
-    const double descLine = bench::floorLineHeight(p, art.bookDesc), descWidth = width - 99 - 12;
-    const double descBox =
-        descMetrics.horizontalAdvance(book.desc) > descWidth ? std::min(2 * descLine + 5, 40.0) : descLine;
-    p.drawText(QRectF(99, y + 44 + (descBox - descLine) / 2, descWidth, descLine), Qt::AlignLeft | Qt::AlignVCenter,
-               descMetrics.elidedText(book.desc, Qt::ElideRight, descWidth));
+    // The description (its spaces left out) in up to two lines from 44 points down, the
+    // second 5 below the first; the last line shown ends in "…" when more is left.
+    QString desc = book.desc;
+    desc.remove(QLatin1Char(' ')).remove(QChar(0x3000));
+    const double descWidth = width - 99 - 12;
+    QTextLayout layout(desc, art.bookDesc, p.device());
+    layout.setTextOption(art.wrap);
+    layout.beginLayout();
+    QTextLine firstLine = layout.createLine();
+    if (firstLine.isValid()) firstLine.setLineWidth(descWidth);
+    QTextLine secondLine = layout.createLine();
+    if (secondLine.isValid()) secondLine.setLineWidth(descWidth);
+    layout.endLayout();
+    if (firstLine.isValid()) {
+      const bool both = secondLine.isValid();
+      const double top = y + 44;
+      if (both) p.drawText(QPointF(99, top + firstLine.ascent()), desc.mid(firstLine.textStart(), firstLine.textLength()));
+      const QTextLine& last = both ? secondLine : firstLine;
+      const QString rest = desc.mid(last.textStart());
+      p.drawText(QPointF(99, top + (both ? firstLine.ascent() + firstLine.descent() + 5 : 0) + last.ascent()),
+                 both ? QFontMetricsF(art.bookDesc, p.device()).elidedText(rest, Qt::ElideRight, descWidth) : rest);
+    }
     p.setPen(author);
     p.setFont(art.small);
     p.drawText(QRectF(99, y + 116 - 17, 120, 17), Qt::AlignLeft | Qt::AlignVCenter, book.author);
@@ -395,9 +417,10 @@ bool sameHome() {
   bench::keepFrame("reader-store-home-ours", ours);
   bench::keepFrame("reader-store-home-floor", floor);
   std::printf("book rows in the floor's first frame: %d\n", rows);
-  // The two frames differ in 0.7 % of their blocks (glyph edges, a cut one glyph apart); a
-  // tag box left out adds a quarter of a percent.
-  const bool same = bench::sameScreen("reader store home's first screen", ours, floor, 0.008);
+  // The two frames differ in a third of a percent of their blocks (glyph edges, the covers'
+  // shadows); the category boxes left out, or a description cut to one line, add more than
+  // that again.
+  const bool same = bench::sameScreen("reader store home's first screen", ours, floor, 0.005);
   return built && rows > 0 && same;
 }
 
