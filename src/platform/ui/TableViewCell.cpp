@@ -251,6 +251,12 @@ QRectF TableViewCell::contentRect() const {
   return QRectF(left, 0, b.width() - right - std::max(0.0, left), b.height());
 }
 
+void TableViewCell::boundsSizeChanged(const QSizeF& oldSize) {
+  View::boundsSizeChanged(oldSize);
+  const QRectF content = contentRect();
+  m_content->setFrame(QRectF(content.x(), 0, content.width(), bounds().height()));
+}
+
 void TableViewCell::layoutSubviews() {
   const QRectF b = bounds();
   if (m_deleteButton) {

@@ -75,6 +75,9 @@ class TableViewCell : public View {
 
   void layoutSubviews() override;
   QString visibleText() const override;
+  // The content view takes the cell's new size at once, so that a cell's own layout finds
+  // its content view's bounds already current before it lays the content view out.
+  void boundsSizeChanged(const QSizeF& oldSize) override;
 
   // The table makes a cell first responder while it shows the edit menu for its row.
   bool canBecomeFirstResponder() const override { return m_menuResponder; }

@@ -101,6 +101,14 @@ TEST_F(AccountTabTest, RowsForEachUser) {
   EXPECT_EQ(tab->headerView()->signButton()->titleForState(ui::StateNormal), "签到");
   EXPECT_FALSE(tab->headerView()->signButton()->isUserInteractionEnabled());
   save("account-anonymous-375");
+  // Each row's icon sits in the middle of its row from the row's first layout.
+  for (const QString& title : tab->cellTitles()) {
+    if (title.isEmpty()) continue;
+    ZQMineItemCell* row = item(tab, title);
+    ASSERT_TRUE(row) << title.toStdString();
+    ASSERT_FALSE(row->leftImageView()->frame().isEmpty()) << title.toStdString();
+    EXPECT_NEAR(row->leftImageView()->frame().center().y(), row->bounds().height() / 2, 0.5) << title.toStdString();
+  }
 
   // A community announcer: one gap, then the received tips.
   becomeUser(3001);

@@ -301,6 +301,41 @@ class CountingCell : public TableViewCell {
   }
 };
 
+// A cell that places its content by its content view's height before the base lays the
+// content view out, as many of the app's rows do.
+class ContentHeightCell : public TableViewCell {
+ public:
+  using TableViewCell::TableViewCell;
+  std::vector<std::pair<double, double>> seen;  // {cell height, content view height} at each layout
+  void layoutSubviews() override {
+    seen.emplace_back(bounds().height(), contentView()->bounds().height());
+    TableViewCell::layoutSubviews();
+  }
+};
+
+TEST_F(Tables, ACellsContentViewHasItsRowsHeightAtTheCellsFirstLayout) {
+  // Rows of three heights, so that reused cells change height too.
+  model.sections = {rows(60)};
+  model.height = [](const IndexPath& p) { return 30.0 + 25.0 * (p.row % 3); };
+  makeTable(TableView::Style::Plain,
+            [](const QString& id) { return new ContentHeightCell(TableViewCell::Style::Default, id); });
+  const auto check = [&] {
+    const auto paths = table->indexPathsForVisibleRows();
+    ASSERT_FALSE(paths.empty());
+    for (const IndexPath& p : paths) {
+      auto* cell = dynamic_cast<ContentHeightCell*>(table->cellForRowAtIndexPath(p));
+      ASSERT_NE(cell, nullptr);
+      ASSERT_FALSE(cell->seen.empty()) << "row " << p.row;
+      for (const auto& [cellHeight, contentHeight] : cell->seen)
+        EXPECT_EQ(contentHeight, cellHeight) << "row " << p.row;
+    }
+  };
+  check();
+  table->setContentOffset(QPointF(0, 700));
+  driver->settle();
+  check();
+}
+
 TEST_F(Tables, ACellIsLaidOutWhenItShowsARowNotOnEveryTilingPass) {
   model.sections = {rows(100)};
   model.height = [](const IndexPath&) { return 44.0; };
