@@ -32,6 +32,7 @@
 #include "platform/net/HttpClient.h"
 #include "platform/services/ServiceSetup.h"
 #include "platform/testing/UiDriver.h"
+#include "platform/ui/FirstFrame.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Render.h"
 
@@ -134,6 +135,10 @@ int main(int argc, char** argv) {
   Application::shared().setDelegate(&delegate);
   Application::shared().finishLaunching();
   Application::shared().becomeActive();
+  driver.settle();
+  // The launch's first frame is on the screen, as a window's first paint reports it: what
+  // the launch left until then (the listen tab's pages among it) is built now.
+  ui::FirstFrame::markShown();
   driver.settle();
   // The launch's first-run guide and open-screen cover go, as a user passes them.
   ZQLaunchGuideWindow::shareInstance()->hideGuideViews();
