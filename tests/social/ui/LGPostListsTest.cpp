@@ -420,6 +420,9 @@ TEST_F(LGTopicList, RowsOpenTheDetailLikeShareAndPlayWithoutLeaving) {
   EXPECT_FALSE(likes.seen.first().userInfo->value("LikeMode").toBool());
   EXPECT_EQ(likes.seen.first().object, topics);
   ASSERT_TRUE(driver->runUntil([&] { return arrived(kSearch) > searches; }));
+  // The reload's reply is in before the list is asked again below, so it cannot come after
+  // that later page and put its ten rows back.
+  ASSERT_TRUE(spinUntilNoRequestInFlight());
   ASSERT_TRUE(shown(topics, 10));
   // Anonymous: the login screen, no request.
   becomeUser(kAnonymousUserId);
