@@ -253,8 +253,7 @@ QRectF TableViewCell::contentRect() const {
 
 void TableViewCell::boundsSizeChanged(const QSizeF& oldSize) {
   View::boundsSizeChanged(oldSize);
-  const QRectF content = contentRect();
-  m_content->setFrame(QRectF(content.x(), 0, content.width(), bounds().height()));
+  m_content->setFrame(contentRect());
 }
 
 void TableViewCell::layoutSubviews() {
@@ -264,7 +263,7 @@ void TableViewCell::layoutSubviews() {
     m_deleteButton->setFrame(QRectF(b.width() - w, 0, w, b.height()));
   }
   const QRectF content = contentRect();
-  m_content->setFrame(QRectF(content.x(), 0, content.width(), b.height()));
+  m_content->setFrame(content);
 
   // The editing control sits in the indent the content view leaves.
   const bool wantsControl = m_editing && m_editingStyle != TableViewCellEditingStyle::None;
