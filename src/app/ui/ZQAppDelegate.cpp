@@ -217,12 +217,7 @@ void ZQAppDelegate::installStartupWiring() {
   // The base-address lookups of the launch go out right after its first frame: their
   // requests are DES-encrypted, and setting up the cipher's library is work that frame
   // does not need. Requests made before use the host names, as they do until any answer.
-  ZQOptimalBaseUrl::setLookupStarter([](std::function<void()> start) {
-    if (ui::FirstFrame::isShown())
-      start();
-    else
-      ui::FirstFrame::whenShown(std::move(start));
-  });
+  ZQOptimalBaseUrl::setLookupStarter([](std::function<void()> start) { ui::FirstFrame::whenShown(std::move(start)); });
 
   // Playback from a finished download's file.
   setDownloadedAudioLocator([](qint64 audioId, qint64 entityType) -> std::optional<QString> {
