@@ -2,8 +2,9 @@
 // recording pages (one table over both configurations: footer counts, sorting offline,
 // next-page parameters, merging, deletions, the gone-item check, silence under another
 // parent, the reload notice before a group), the pages on the group screen, and the topic
-// post list (title, pages 1 and 2, sort, pull, appearance and notice reloads, likes, login,
-// recordings, empty and failed states). PNGs go to the output folder's "social/groups".
+// post list (title, pages 1 and 2, sort, pull, appearance and notice reloads, a reply that
+// lands after a newer first page's, likes, login, recordings, empty and failed states).
+// PNGs go to the output folder's "social/groups".
 #include <gtest/gtest.h>
 
 #include <QJsonArray>
@@ -390,6 +391,47 @@ TEST_F(LGTopicList, EmptyAndFailedFirstPagesAndWhatStaysOnScreen) {
   EXPECT_EQ(failed->vcModel()->topics().size(), 10);
 }
 
+TEST_F(LGTopicList, AReplyToARequestSentBeforeTheNewestFirstPageChangesNothing) {
+  auto* topics = open(group601(), QStringLiteral("读书会"));
+  ASSERT_TRUE(shown(topics, 10));
+  const QString noNetwork = QStringLiteral("无可用网络，请检查您的网络!");
+  const QString threePosts = QStringLiteral("content=") + QString::fromLatin1(QUrl::toPercentEncoding(pageOf(3, 9000)));
+  // The earlier request's reply (as `held` says) is held at the service and let go only once
+  // a later first page has been shown: it lands last.
+  const struct {
+    const char* what;
+    std::function<void()> ask;
+    QString held;
+  } earlier[] = {
+      {"reload", [&] { topics->requestData(); }, threePosts},
+      {"pull", [&] { driver->pullToRefresh(topics->tableView(), 120); }, threePosts},
+      {"next page", [&] { topics->requestMoreData(); }, threePosts},
+      {"failed next page", [&] { topics->requestMoreData(); }, QStringLiteral("code=1")},
+  };
+  for (const auto& e : earlier) {
+    SCOPED_TRACE(e.what);
+    holdNext(kSearch, e.held);
+    const int before = arrived(kSearch);
+    e.ask();
+    ASSERT_TRUE(driver->runUntil([&] { return arrived(kSearch) > before; }));
+    answerNext(kSearch, pageOf(10, 9100));
+    topics->requestData();
+    ASSERT_TRUE(driver->runUntil([&] {
+      const auto& rows = topics->vcModel()->topics();
+      return rows.size() == 10 && rows.first()->dynamic()->contentId == 9100;
+    }));
+    release(kSearch);
+    ASSERT_TRUE(spinUntilQuiet());
+    driver->settle();
+    const auto& rows = topics->vcModel()->topics();
+    ASSERT_EQ(rows.size(), 10);
+    EXPECT_EQ(rows.first()->dynamic()->contentId, 9100);
+    EXPECT_EQ(topics->vcModel()->curPage(), 1);
+    EXPECT_EQ(footer(topics->tableView())->state(), ZQRefreshFooter::State::Idle);
+    EXPECT_FALSE(driver->findByText(noNetwork));
+  }
+}
+
 TEST_F(LGTopicList, RowsOpenTheDetailLikeShareAndPlayWithoutLeaving) {
   QJsonArray mixed;
   mixed.append(postJson(8601, {{"contentSource", 1}, {"entityType", 1}, {"entityId", 9001}, {"entityName", "晨读第一章"},
@@ -420,9 +462,6 @@ TEST_F(LGTopicList, RowsOpenTheDetailLikeShareAndPlayWithoutLeaving) {
   EXPECT_FALSE(likes.seen.first().userInfo->value("LikeMode").toBool());
   EXPECT_EQ(likes.seen.first().object, topics);
   ASSERT_TRUE(driver->runUntil([&] { return arrived(kSearch) > searches; }));
-  // The reload's reply is in before the list is asked again below, so it cannot come after
-  // that later page and put its ten rows back.
-  ASSERT_TRUE(spinUntilNoRequestInFlight());
   ASSERT_TRUE(shown(topics, 10));
   // Anonymous: the login screen, no request.
   becomeUser(kAnonymousUserId);
