@@ -405,8 +405,8 @@ TEST_F(LGTopicList, AReplyToARequestSentBeforeTheNewestFirstPageChangesNothing) 
   } earlier[] = {
       {"reload", [&] { topics->requestData(); }, threePosts},
       {"pull", [&] { driver->pullToRefresh(topics->tableView(), 120); }, threePosts},
-      {"next page", [&] { topics->requestMoreData(); }, threePosts},
-      {"failed next page", [&] { topics->requestMoreData(); }, QStringLiteral("code=1")},
+      {"next page", [&] { footer(topics->tableView())->beginRefreshing(); }, threePosts},
+      {"failed next page", [&] { footer(topics->tableView())->beginRefreshing(); }, QStringLiteral("code=1")},
   };
   for (const auto& e : earlier) {
     SCOPED_TRACE(e.what);
