@@ -477,7 +477,11 @@ TEST_F(LGTopicList, RowsOpenTheDetailLikeShareAndPlayWithoutLeaving) {
   auto* detail = qobject_cast<ZQLGDynamicDetailVC*>(nav->topViewController());
   ASSERT_TRUE(detail);
   EXPECT_EQ(detail->curGroup()->groupId, 601);
+  // Coming back asks for the first page again. The service answers that request before the
+  // next reply is scripted, so the script is for the later request (whose reply wins).
+  const qsizetype answeredBefore = received(kSearch).size();
   nav->popViewController(false);
+  ASSERT_TRUE(driver->runUntil([&] { return received(kSearch).size() > answeredBefore; }));
   driver->settle();
   // A gone item on a row that shows it says so.
   answerNext(kSearch, listBody(mixed));
