@@ -1,10 +1,11 @@
 // The listener-group post lists against the local service: the recommendation and
 // recording pages (one table over both configurations: footer counts, sorting offline,
 // next-page parameters, merging, deletions, the gone-item check, silence under another
-// parent, the reload notice before a group), the pages on the group screen, and the topic
-// post list (title, pages 1 and 2, sort, pull, appearance and notice reloads, a reply that
-// lands after a newer first page's, likes, login, recordings, empty and failed states).
-// PNGs go to the output folder's "social/groups".
+// parent, the reload notice before a group, a reply that lands after a newer first page's),
+// the pages on the group screen, and the topic post list (title, pages 1 and 2, sort, pull,
+// appearance and notice reloads, a reply that lands after a newer first page's, likes,
+// login, recordings, empty and failed states). PNGs go to the output folder's
+// "social/groups".
 #include <gtest/gtest.h>
 
 #include <QJsonArray>
@@ -278,6 +279,49 @@ TEST_F(LGPostLists, OnTheGroupScreenThePagesShowTheirPostsAndReportTaps) {
     driver->settle();
     EXPECT_FALSE(screen->didClickBackItem());
     ASSERT_TRUE(qobject_cast<ZQLGTopicViewController*>(nav->topViewController()));
+    ui::ViewController::setRootViewController(window.get(), nullptr);
+    driver->settle();
+  }
+}
+
+TEST_F(LGPostLists, AReplyToARequestSentBeforeTheNewestFirstPageChangesNothing) {
+  const QString fivePosts = QStringLiteral("content=") + QString::fromLatin1(QUrl::toPercentEncoding(pageOf(5, 9000)));
+  for (const bool recordings : {false, true}) {
+    SCOPED_TRACE(recordings ? "recordings" : "recommendations");
+    ZQLGPostKindPageVC* page = openPage(recordings, pageOf(20));
+    // The earlier request's reply (as `held` says) is let go once the newest order's first
+    // page is shown: it lands last.
+    const struct {
+      const char* what;
+      std::function<void()> ask;
+      QString held;
+    } earlier[] = {
+        {"the other order", [&] { page->changeSortType(ZQSectionHeaderCell::kSortHottest); }, fivePosts},
+        {"a reload", [&] { page->reloadDataWithCompletion(nullptr); }, fivePosts},
+        {"next page", [&] { footer(page->tableView())->beginRefreshing(); }, fivePosts},
+        {"failed next page", [&] { footer(page->tableView())->beginRefreshing(); }, QStringLiteral("code=1")},
+    };
+    for (const auto& e : earlier) {
+      SCOPED_TRACE(e.what);
+      holdNext(kContent, e.held);
+      const int before = arrived(kContent);
+      e.ask();
+      ASSERT_TRUE(driver->runUntil([&] { return arrived(kContent) > before; }));
+      answerNext(kContent, pageOf(20, 9100));
+      page->changeSortType(ZQSectionHeaderCell::kSortNewest);
+      ASSERT_TRUE(driver->runUntil([&] {
+        const auto& rows = page->postList();
+        return rows.size() == 20 && rows.first()->dynamic()->contentId == 9100;
+      }));
+      release(kContent);
+      ASSERT_TRUE(spinUntilQuiet());
+      driver->settle();
+      const auto& rows = page->postList();
+      ASSERT_EQ(rows.size(), 20);
+      EXPECT_EQ(rows.first()->dynamic()->contentId, 9100);
+      EXPECT_EQ(page->viewType(), ZQLGBaseVC::kViewContent);
+      EXPECT_EQ(footerState(page), ZQRefreshFooter::State::Idle);
+    }
     ui::ViewController::setRootViewController(window.get(), nullptr);
     driver->settle();
   }

@@ -88,11 +88,15 @@ void ZQLGPostKindPageVC::reloadDataWithErrorCompletion(Completion completion) {
 
 void ZQLGPostKindPageVC::loadSoundDynamicWithSortType(quint64 sortType, Completion completion) {
   if (m_list.isEmpty() || viewType() == kViewError) setViewType(kViewLoading);
+  // A next page on its way belongs to the list this page replaces: its reply is dropped, so
+  // the footer stops loading now.
+  if (ZQRefreshFooter* f = footer(tableView())) f->endRefreshing();
+  const quint64 generation = ++m_generation;
   auto api = postsPageRequest(sortType, m_groupDetail ? m_groupDetail->groupId : 0);
   QPointer<ZQLGPostKindPageVC> self(this);
   api->startWithProcessedCompletionBlockWithSuccess(
-      [self, completion](ZQRequest& request) {
-        if (!self) return;
+      [self, generation, completion](ZQRequest& request) {
+        if (!self || generation != self->m_generation) return;
         const ZQList<ZQLGDynamicFrame> page = postsOfReply(request);
         if (!page.isEmpty()) {
           self->m_list = page;
@@ -103,8 +107,8 @@ void ZQLGPostKindPageVC::loadSoundDynamicWithSortType(quint64 sortType, Completi
         }
         if (completion) completion(nullptr);
       },
-      [self, completion](ZQRequest& request) {
-        if (!self) return;
+      [self, generation, completion](ZQRequest& request) {
+        if (!self || generation != self->m_generation) return;
         if (self->m_list.isEmpty()) self->setViewType(kViewError);
         const ZQErrorPtr error = request.error() ? request.error() : ZQError::defaultNetworkError();
         if (completion) completion(error);
@@ -122,9 +126,10 @@ void ZQLGPostKindPageVC::loadMoreData() {
     return;
   }
   auto api = postsPageRequest(m_curType, m_groupDetail ? m_groupDetail->groupId : 0, &m_list);
+  const quint64 generation = m_generation;
   api->startWithProcessedCompletionBlockWithSuccess(
-      [self](ZQRequest& request) {
-        if (!self) return;
+      [self, generation](ZQRequest& request) {
+        if (!self || generation != self->m_generation) return;
         const ZQList<ZQLGDynamicFrame> page = postsOfReply(request);
         const auto& sorter = ZQLGDynamicSortManager::shareManager();
         if (!self->m_kind.mergeNextPages)
@@ -134,15 +139,16 @@ void ZQLGPostKindPageVC::loadMoreData() {
         else
           self->m_list = sorter.reorderDynamicListWithNewItems(page, self->m_list);
         const qsizetype count = page.size();
-        dispatchMain([self, count] {
+        dispatchMain([self, generation, count] {
           if (!self) return;
           self->tableView()->reloadData();
-          self->footerAfterNextPage(count);
+          // A first page asked for meanwhile has the footer now.
+          if (generation == self->m_generation) self->footerAfterNextPage(count);
         });
       },
-      [self](ZQRequest&) {
-        dispatchMain([self] {
-          if (!self) return;
+      [self, generation](ZQRequest&) {
+        dispatchMain([self, generation] {
+          if (!self || generation != self->m_generation) return;
           if (ZQRefreshFooter* f = footer(self->tableView())) f->endRefreshing();
         });
       });

@@ -4,6 +4,11 @@
 // one page configured by a table. It sorts, pages, shows its status rows and opens topic
 // links itself; every other tap and its scrolling go to the group screen when that is its
 // parent, and nowhere otherwise.
+//
+// Every first page starts a new generation of the list: a reply to a request sent before
+// the newest first page (the other order, an earlier reload, a next page of the list it
+// replaced) changes nothing and calls no completion, so the newest first page wins
+// whatever order the replies come in.
 #include "models/ZQBaseModel.h"
 #include "social/ui/groups/ZQLGBaseVC.h"
 #include "social/ui/groups/ZQLGDynamicCell.h"
@@ -77,6 +82,7 @@ class ZQLGPostKindPageVC : public ZQLGBaseVC, public ZQLGDynamicCellDelegate {
   std::shared_ptr<ZQListenerGroupDetail> m_groupDetail;
   quint64 m_curType = 0;
   ZQList<ZQLGDynamicFrame> m_list;
+  quint64 m_generation = 0;
 };
 
 // Recommendation posts.
