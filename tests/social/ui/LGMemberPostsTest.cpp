@@ -208,10 +208,9 @@ TEST_F(LGMemberPosts, AReplyToARequestSentBeforeTheNewestFirstPageChangesNothing
   auto* page = open(memberOf(3003, 3), 3);
   ASSERT_TRUE(settled(page));
   ASSERT_EQ(page->topicData().size(), 10);
-  const QString threePosts = QStringLiteral("content=") + QString::fromLatin1(QUrl::toPercentEncoding(postsBody(3, 9000)));
+  const QString threePosts = contentRule(postsBody(3, 9000));
   const auto post = [](const char* name) { NotificationCenter::defaultCenter().post(QString::fromLatin1(name)); };
-  // The earlier request's reply (as `held` says) is let go once a later first page (after a
-  // deletion notice) is shown: it lands last.
+  // The earlier request (its reply as `held` says) against the first page after a deletion.
   const struct {
     const char* what;
     std::function<void()> ask;
@@ -223,22 +222,11 @@ TEST_F(LGMemberPosts, AReplyToARequestSentBeforeTheNewestFirstPageChangesNothing
   };
   for (const auto& e : earlier) {
     SCOPED_TRACE(e.what);
-    holdNext(kContent, e.held);
-    const int before = arrived(kContent);
-    e.ask();
-    ASSERT_TRUE(driver->runUntil([&] { return arrived(kContent) > before; }));
-    answerNext(kContent, postsBody(10, 9100));
-    post("notificationDeleteDynamic");
-    ASSERT_TRUE(driver->runUntil([&] {
-      const auto& rows = page->topicData();
-      return rows.size() == 10 && rows.first()->dynamic()->contentId == 9100;
-    }));
-    release(kContent);
-    ASSERT_TRUE(spinUntilQuiet());
-    driver->settle();
-    const auto& rows = page->topicData();
-    ASSERT_EQ(rows.size(), 10);
-    EXPECT_EQ(rows.first()->dynamic()->contentId, 9100);
+    EXPECT_TRUE(earlierReplyLandsLast(kContent, e.held, e.ask, postsBody(10, 9100),
+                                      [&] { post("notificationDeleteDynamic"); }, [&] {
+                                        const auto& rows = page->topicData();
+                                        return rows.size() == 10 && rows.first()->dynamic()->contentId == 9100;
+                                      }));
     EXPECT_EQ(page->viewType(), ZQLGSearchResultDetailVC::kViewContent);
     EXPECT_EQ(footer(page->tableView())->state(), ZQRefreshFooter::State::Idle);
   }

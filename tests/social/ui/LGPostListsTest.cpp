@@ -285,12 +285,11 @@ TEST_F(LGPostLists, OnTheGroupScreenThePagesShowTheirPostsAndReportTaps) {
 }
 
 TEST_F(LGPostLists, AReplyToARequestSentBeforeTheNewestFirstPageChangesNothing) {
-  const QString fivePosts = QStringLiteral("content=") + QString::fromLatin1(QUrl::toPercentEncoding(pageOf(5, 9000)));
+  const QString fivePosts = contentRule(pageOf(5, 9000));
   for (const bool recordings : {false, true}) {
     SCOPED_TRACE(recordings ? "recordings" : "recommendations");
     ZQLGPostKindPageVC* page = openPage(recordings, pageOf(20));
-    // The earlier request's reply (as `held` says) is let go once the newest order's first
-    // page is shown: it lands last.
+    // The earlier request (its reply as `held` says) against the newest order's first page.
     const struct {
       const char* what;
       std::function<void()> ask;
@@ -303,22 +302,12 @@ TEST_F(LGPostLists, AReplyToARequestSentBeforeTheNewestFirstPageChangesNothing) 
     };
     for (const auto& e : earlier) {
       SCOPED_TRACE(e.what);
-      holdNext(kContent, e.held);
-      const int before = arrived(kContent);
-      e.ask();
-      ASSERT_TRUE(driver->runUntil([&] { return arrived(kContent) > before; }));
-      answerNext(kContent, pageOf(20, 9100));
-      page->changeSortType(ZQSectionHeaderCell::kSortNewest);
-      ASSERT_TRUE(driver->runUntil([&] {
-        const auto& rows = page->postList();
-        return rows.size() == 20 && rows.first()->dynamic()->contentId == 9100;
-      }));
-      release(kContent);
-      ASSERT_TRUE(spinUntilQuiet());
-      driver->settle();
-      const auto& rows = page->postList();
-      ASSERT_EQ(rows.size(), 20);
-      EXPECT_EQ(rows.first()->dynamic()->contentId, 9100);
+      EXPECT_TRUE(earlierReplyLandsLast(
+          kContent, e.held, e.ask, pageOf(20, 9100), [&] { page->changeSortType(ZQSectionHeaderCell::kSortNewest); },
+          [&] {
+            const auto& rows = page->postList();
+            return rows.size() == 20 && rows.first()->dynamic()->contentId == 9100;
+          }));
       EXPECT_EQ(page->viewType(), ZQLGBaseVC::kViewContent);
       EXPECT_EQ(footerState(page), ZQRefreshFooter::State::Idle);
     }
@@ -438,10 +427,8 @@ TEST_F(LGTopicList, EmptyAndFailedFirstPagesAndWhatStaysOnScreen) {
 TEST_F(LGTopicList, AReplyToARequestSentBeforeTheNewestFirstPageChangesNothing) {
   auto* topics = open(group601(), QStringLiteral("读书会"));
   ASSERT_TRUE(shown(topics, 10));
-  const QString noNetwork = QStringLiteral("无可用网络，请检查您的网络!");
-  const QString threePosts = QStringLiteral("content=") + QString::fromLatin1(QUrl::toPercentEncoding(pageOf(3, 9000)));
-  // The earlier request's reply (as `held` says) is held at the service and let go only once
-  // a later first page has been shown: it lands last.
+  const QString threePosts = contentRule(pageOf(3, 9000));
+  // The earlier request (its reply as `held` says) against a later first page.
   const struct {
     const char* what;
     std::function<void()> ask;
@@ -454,25 +441,13 @@ TEST_F(LGTopicList, AReplyToARequestSentBeforeTheNewestFirstPageChangesNothing) 
   };
   for (const auto& e : earlier) {
     SCOPED_TRACE(e.what);
-    holdNext(kSearch, e.held);
-    const int before = arrived(kSearch);
-    e.ask();
-    ASSERT_TRUE(driver->runUntil([&] { return arrived(kSearch) > before; }));
-    answerNext(kSearch, pageOf(10, 9100));
-    topics->requestData();
-    ASSERT_TRUE(driver->runUntil([&] {
+    EXPECT_TRUE(earlierReplyLandsLast(kSearch, e.held, e.ask, pageOf(10, 9100), [&] { topics->requestData(); }, [&] {
       const auto& rows = topics->vcModel()->topics();
       return rows.size() == 10 && rows.first()->dynamic()->contentId == 9100;
     }));
-    release(kSearch);
-    ASSERT_TRUE(spinUntilQuiet());
-    driver->settle();
-    const auto& rows = topics->vcModel()->topics();
-    ASSERT_EQ(rows.size(), 10);
-    EXPECT_EQ(rows.first()->dynamic()->contentId, 9100);
     EXPECT_EQ(topics->vcModel()->curPage(), 1);
     EXPECT_EQ(footer(topics->tableView())->state(), ZQRefreshFooter::State::Idle);
-    EXPECT_FALSE(driver->findByText(noNetwork));
+    EXPECT_FALSE(driver->findByText(QStringLiteral("无可用网络，请检查您的网络!")));
   }
 }
 
