@@ -1,11 +1,11 @@
 // The listener-group post lists against the local service: the recommendation and
 // recording pages (one table over both configurations: footer counts, sorting offline,
 // next-page parameters, merging, deletions, the gone-item check, silence under another
-// parent, the reload notice before a group, a reply that lands after a newer first page's),
-// the pages on the group screen, and the topic post list (title, pages 1 and 2, sort, pull,
-// appearance and notice reloads, a reply that lands after a newer first page's, likes,
-// login, recordings, empty and failed states). PNGs go to the output folder's
-// "social/groups".
+// parent, the reload notice before a group, a reply that lands after a newer first page's,
+// there and on the group's posts page), the pages on the group screen, and the topic post
+// list (title, pages 1 and 2, sort, pull, appearance and notice reloads, a reply that lands
+// after a newer first page's, likes, login, recordings, empty and failed states). PNGs go
+// to the output folder's "social/groups".
 #include <gtest/gtest.h>
 
 #include <QJsonArray>
@@ -13,6 +13,7 @@
 #include <QJsonObject>
 #include <QVariantMap>
 #include <functional>
+#include <string>
 
 #include "SocialUiSupport.h"
 #include "account/ZQUserManager.h"
@@ -32,6 +33,7 @@
 #include "social/ui/ZQSectionHeaderCell.h"
 #include "social/ui/groups/ZQLGActionCell.h"
 #include "social/ui/groups/ZQLGDynamicCell.h"
+#include "social/ui/groups/ZQLGMainPageVC.h"
 #include "social/ui/groups/ZQLGPostKindPageVC.h"
 #include "social/ui/groups/ZQLGTopicViewController.h"
 #include "support/TestSupport.h"
@@ -286,31 +288,58 @@ TEST_F(LGPostLists, OnTheGroupScreenThePagesShowTheirPostsAndReportTaps) {
 
 TEST_F(LGPostLists, AReplyToARequestSentBeforeTheNewestFirstPageChangesNothing) {
   const QString fivePosts = contentRule(pageOf(5, 9000));
-  for (const bool recordings : {false, true}) {
-    SCOPED_TRACE(recordings ? "recordings" : "recommendations");
-    ZQLGPostKindPageVC* page = openPage(recordings, pageOf(20));
+  for (const std::string kind : {"recommendations", "recordings", "posts"}) {
+    SCOPED_TRACE(kind);
+    // The page, showing a first page of 20, its posts and its sort.
+    ZQLGBaseVC* page = nullptr;
+    std::function<ZQList<ZQLGDynamicFrame>()> rows;
+    std::function<void(quint64)> sort;
+    if (kind == "posts") {
+      auto* posts = new ZQLGMainPageVC;
+      showPushed(posts);
+      answerNext(kContent, pageOf(20));
+      posts->setGroupDetail(group601());
+      ASSERT_TRUE(driver->runUntil([&] { return posts->viewType() == ZQLGBaseVC::kViewContent; }));
+      page = posts;
+      rows = [posts] { return posts->dynamicList(); };
+      sort = [posts](quint64 order) { posts->changeSortType(order); };
+    } else {
+      ZQLGPostKindPageVC* kindPage = openPage(kind == "recordings", pageOf(20));
+      page = kindPage;
+      rows = [kindPage] { return kindPage->postList(); };
+      sort = [kindPage](quint64 order) { kindPage->changeSortType(order); };
+    }
+    ASSERT_EQ(rows().size(), 20);
+    // A reload's completion runs once, when the posts are the newest first page's.
+    int completions = 0;
+    qint64 firstAtCompletion = 0;
+    const auto completion = [&] {
+      ++completions;
+      firstAtCompletion = rows().value(0) ? rows().first()->dynamic()->contentId : 0;
+    };
     // The earlier request (its reply as `held` says) against the newest order's first page.
     const struct {
       const char* what;
       std::function<void()> ask;
       QString held;
     } earlier[] = {
-        {"the other order", [&] { page->changeSortType(ZQSectionHeaderCell::kSortHottest); }, fivePosts},
-        {"a reload", [&] { page->reloadDataWithCompletion(nullptr); }, fivePosts},
+        {"the other order", [&] { sort(ZQSectionHeaderCell::kSortHottest); }, fivePosts},
+        {"a reload", [&] { page->reloadDataWithCompletion(completion); }, fivePosts},
         {"next page", [&] { footer(page->tableView())->beginRefreshing(); }, fivePosts},
         {"failed next page", [&] { footer(page->tableView())->beginRefreshing(); }, QStringLiteral("code=1")},
     };
     for (const auto& e : earlier) {
       SCOPED_TRACE(e.what);
-      EXPECT_TRUE(earlierReplyLandsLast(
-          kContent, e.held, e.ask, pageOf(20, 9100), [&] { page->changeSortType(ZQSectionHeaderCell::kSortNewest); },
-          [&] {
-            const auto& rows = page->postList();
-            return rows.size() == 20 && rows.first()->dynamic()->contentId == 9100;
-          }));
+      EXPECT_TRUE(earlierReplyLandsLast(kContent, e.held, e.ask, pageOf(20, 9100),
+                                        [&] { sort(ZQSectionHeaderCell::kSortNewest); }, [&] {
+                                          const auto now = rows();
+                                          return now.size() == 20 && now.first()->dynamic()->contentId == 9100;
+                                        }));
       EXPECT_EQ(page->viewType(), ZQLGBaseVC::kViewContent);
-      EXPECT_EQ(footerState(page), ZQRefreshFooter::State::Idle);
+      EXPECT_EQ(footer(page->tableView())->state(), ZQRefreshFooter::State::Idle);
     }
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(firstAtCompletion, 9100);
     ui::ViewController::setRootViewController(window.get(), nullptr);
     driver->settle();
   }

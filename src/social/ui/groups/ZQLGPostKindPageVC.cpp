@@ -88,15 +88,12 @@ void ZQLGPostKindPageVC::reloadDataWithErrorCompletion(Completion completion) {
 
 void ZQLGPostKindPageVC::loadSoundDynamicWithSortType(quint64 sortType, Completion completion) {
   if (m_list.isEmpty() || viewType() == kViewError) setViewType(kViewLoading);
-  // A next page on its way belongs to the list this page replaces: its reply is dropped, so
-  // the footer stops loading now.
-  if (ZQRefreshFooter* f = footer(tableView())) f->endRefreshing();
-  const quint64 generation = ++m_generation;
+  const quint64 generation = beginPostsFirstPage(std::move(completion));
   auto api = postsPageRequest(sortType, m_groupDetail ? m_groupDetail->groupId : 0);
   QPointer<ZQLGPostKindPageVC> self(this);
   api->startWithProcessedCompletionBlockWithSuccess(
-      [self, generation, completion](ZQRequest& request) {
-        if (!self || generation != self->m_generation) return;
+      [self, generation](ZQRequest& request) {
+        if (!self || !self->isCurrentPosts(generation)) return;
         const ZQList<ZQLGDynamicFrame> page = postsOfReply(request);
         if (!page.isEmpty()) {
           self->m_list = page;
@@ -105,13 +102,12 @@ void ZQLGPostKindPageVC::loadSoundDynamicWithSortType(quint64 sortType, Completi
         } else {
           self->setViewType(kViewEmpty);
         }
-        if (completion) completion(nullptr);
+        self->endPostsFirstPage(nullptr);
       },
-      [self, generation, completion](ZQRequest& request) {
-        if (!self || generation != self->m_generation) return;
+      [self, generation](ZQRequest& request) {
+        if (!self || !self->isCurrentPosts(generation)) return;
         if (self->m_list.isEmpty()) self->setViewType(kViewError);
-        const ZQErrorPtr error = request.error() ? request.error() : ZQError::defaultNetworkError();
-        if (completion) completion(error);
+        self->endPostsFirstPage(request.error() ? request.error() : ZQError::defaultNetworkError());
       });
 }
 
@@ -126,10 +122,10 @@ void ZQLGPostKindPageVC::loadMoreData() {
     return;
   }
   auto api = postsPageRequest(m_curType, m_groupDetail ? m_groupDetail->groupId : 0, &m_list);
-  const quint64 generation = m_generation;
+  const quint64 generation = postsGeneration();
   api->startWithProcessedCompletionBlockWithSuccess(
       [self, generation](ZQRequest& request) {
-        if (!self || generation != self->m_generation) return;
+        if (!self || !self->isCurrentPosts(generation)) return;
         const ZQList<ZQLGDynamicFrame> page = postsOfReply(request);
         const auto& sorter = ZQLGDynamicSortManager::shareManager();
         if (!self->m_kind.mergeNextPages)
@@ -143,12 +139,12 @@ void ZQLGPostKindPageVC::loadMoreData() {
           if (!self) return;
           self->tableView()->reloadData();
           // A first page asked for meanwhile has the footer now.
-          if (generation == self->m_generation) self->footerAfterNextPage(count);
+          if (self->isCurrentPosts(generation)) self->footerAfterNextPage(count);
         });
       },
       [self, generation](ZQRequest&) {
         dispatchMain([self, generation] {
-          if (!self || generation != self->m_generation) return;
+          if (!self || !self->isCurrentPosts(generation)) return;
           if (ZQRefreshFooter* f = footer(self->tableView())) f->endRefreshing();
         });
       });

@@ -5,10 +5,8 @@
 // links itself; every other tap and its scrolling go to the group screen when that is its
 // parent, and nowhere otherwise.
 //
-// Every first page starts a new generation of the list: a reply to a request sent before
-// the newest first page (the other order, an earlier reload, a next page of the list it
-// replaced) changes nothing and calls no completion, so the newest first page wins
-// whatever order the replies come in.
+// Its first pages come in generations (ZQLGBaseVC): the newest wins whatever order the
+// replies come in.
 #include "models/ZQBaseModel.h"
 #include "social/ui/groups/ZQLGBaseVC.h"
 #include "social/ui/groups/ZQLGDynamicCell.h"
@@ -82,7 +80,6 @@ class ZQLGPostKindPageVC : public ZQLGBaseVC, public ZQLGDynamicCellDelegate {
   std::shared_ptr<ZQListenerGroupDetail> m_groupDetail;
   quint64 m_curType = 0;
   ZQList<ZQLGDynamicFrame> m_list;
-  quint64 m_generation = 0;
 };
 
 // Recommendation posts.
