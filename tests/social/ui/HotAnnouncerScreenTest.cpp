@@ -323,7 +323,13 @@ TEST_F(HotAnnouncerScreenTest, FollowAndUnfollowFromTheListRows) {
   answerNext(kUsersPath, QString::fromUtf8(QJsonDocument(reply).toJson(QJsonDocument::Compact)));
   ZQHotAnnouncerVC* screen = open();
   const auto record = [&](int i) { return screen->recommendAnnouncers().at(8 + i); };
+  // The scroll brings the footer into view, which asks for the next page. Its reply reloads
+  // the table, and a reload hands the rows' cells out again in another order: landing
+  // between finding a row's button and the tap, it put that button on a followed row (the
+  // unfollow question instead of a follow). So the page is in before any row is tapped.
   screen->tableView()->setContentOffset(QPointF(0, 500));
+  ASSERT_TRUE(driver->runUntil([&] { return footerOf(screen)->state() != Footer::Refreshing; }));
+  ASSERT_TRUE(spinUntilNoRequestInFlight());
   driver->settle();
 
   // Accepted follow: the row at once, the tip once the service accepts.

@@ -1,8 +1,8 @@
 // A member's posts page in a group against the local service: rows, pages and their
-// parameters, the footer offline, the states, likes one at a time, every follow flow (the
-// record and the row put back on a refusal, with its message), follow notices, the way back,
-// and the officers' member menu with its three actions over the group screen. PNGs go to
-// the output folder's "social/groups".
+// parameters, the footer offline, the states, a reply that lands after a newer first page's,
+// likes one at a time, every follow flow (the record and the row put back on a refusal, with
+// its message), follow notices, the way back, and the officers' member menu with its three
+// actions over the group screen. PNGs go to the output folder's "social/groups".
 #include <gtest/gtest.h>
 
 #include <QJsonArray>
@@ -10,6 +10,7 @@
 #include <QJsonObject>
 #include <QPointer>
 #include <QVariantMap>
+#include <functional>
 
 #include "SocialUiSupport.h"
 #include "account/ZQUserManager.h"
@@ -200,6 +201,35 @@ TEST_F(LGMemberPosts, RowsPagesAndStates) {
   ASSERT_TRUE(settled(nameless));
   EXPECT_EQ(qobject_cast<ZQSectionHeaderCell*>(driver->cellAt(nameless->tableView(), {0, 1}))->titleLabel()->text(),
             "佚名的帖子");
+}
+
+TEST_F(LGMemberPosts, AReplyToARequestSentBeforeTheNewestFirstPageChangesNothing) {
+  answerNext(kContent, postsBody(10));
+  auto* page = open(memberOf(3003, 3), 3);
+  ASSERT_TRUE(settled(page));
+  ASSERT_EQ(page->topicData().size(), 10);
+  const QString threePosts = contentRule(postsBody(3, 9000));
+  const auto post = [](const char* name) { NotificationCenter::defaultCenter().post(QString::fromLatin1(name)); };
+  // The earlier request (its reply as `held` says) against the first page after a deletion.
+  const struct {
+    const char* what;
+    std::function<void()> ask;
+    QString held;
+  } earlier[] = {
+      {"reload after a like", [&] { post("LGLikeActionNotification"); }, threePosts},
+      {"next page", [&] { footer(page->tableView())->beginRefreshing(); }, threePosts},
+      {"failed next page", [&] { footer(page->tableView())->beginRefreshing(); }, QStringLiteral("code=1")},
+  };
+  for (const auto& e : earlier) {
+    SCOPED_TRACE(e.what);
+    EXPECT_TRUE(earlierReplyLandsLast(kContent, e.held, e.ask, postsBody(10, 9100),
+                                      [&] { post("notificationDeleteDynamic"); }, [&] {
+                                        const auto& rows = page->topicData();
+                                        return rows.size() == 10 && rows.first()->dynamic()->contentId == 9100;
+                                      }));
+    EXPECT_EQ(page->viewType(), ZQLGSearchResultDetailVC::kViewContent);
+    EXPECT_EQ(footer(page->tableView())->state(), ZQRefreshFooter::State::Idle);
+  }
 }
 
 TEST_F(LGMemberPosts, PostsOpenLikeOneAtATimeAndEveryDeletionOrLikeReloads) {

@@ -1,9 +1,11 @@
 // The listener-group post lists against the local service: the recommendation and
 // recording pages (one table over both configurations: footer counts, sorting offline,
 // next-page parameters, merging, deletions, the gone-item check, silence under another
-// parent, the reload notice before a group), the pages on the group screen, and the topic
-// post list (title, pages 1 and 2, sort, pull, appearance and notice reloads, likes, login,
-// recordings, empty and failed states). PNGs go to the output folder's "social/groups".
+// parent, the reload notice before a group, a reply that lands after a newer first page's,
+// there and on the group's posts page), the pages on the group screen, and the topic post
+// list (title, pages 1 and 2, sort, pull, appearance and notice reloads, a reply that lands
+// after a newer first page's, likes, login, recordings, empty and failed states). PNGs go
+// to the output folder's "social/groups".
 #include <gtest/gtest.h>
 
 #include <QJsonArray>
@@ -11,6 +13,7 @@
 #include <QJsonObject>
 #include <QVariantMap>
 #include <functional>
+#include <string>
 
 #include "SocialUiSupport.h"
 #include "account/ZQUserManager.h"
@@ -30,6 +33,7 @@
 #include "social/ui/ZQSectionHeaderCell.h"
 #include "social/ui/groups/ZQLGActionCell.h"
 #include "social/ui/groups/ZQLGDynamicCell.h"
+#include "social/ui/groups/ZQLGMainPageVC.h"
 #include "social/ui/groups/ZQLGPostKindPageVC.h"
 #include "social/ui/groups/ZQLGTopicViewController.h"
 #include "support/TestSupport.h"
@@ -282,6 +286,65 @@ TEST_F(LGPostLists, OnTheGroupScreenThePagesShowTheirPostsAndReportTaps) {
   }
 }
 
+TEST_F(LGPostLists, AReplyToARequestSentBeforeTheNewestFirstPageChangesNothing) {
+  const QString fivePosts = contentRule(pageOf(5, 9000));
+  for (const std::string kind : {"recommendations", "recordings", "posts"}) {
+    SCOPED_TRACE(kind);
+    // The page, showing a first page of 20, its posts and its sort.
+    ZQLGBaseVC* page = nullptr;
+    std::function<ZQList<ZQLGDynamicFrame>()> rows;
+    std::function<void(quint64)> sort;
+    if (kind == "posts") {
+      auto* posts = new ZQLGMainPageVC;
+      showPushed(posts);
+      answerNext(kContent, pageOf(20));
+      posts->setGroupDetail(group601());
+      ASSERT_TRUE(driver->runUntil([&] { return posts->viewType() == ZQLGBaseVC::kViewContent; }));
+      page = posts;
+      rows = [posts] { return posts->dynamicList(); };
+      sort = [posts](quint64 order) { posts->changeSortType(order); };
+    } else {
+      ZQLGPostKindPageVC* kindPage = openPage(kind == "recordings", pageOf(20));
+      page = kindPage;
+      rows = [kindPage] { return kindPage->postList(); };
+      sort = [kindPage](quint64 order) { kindPage->changeSortType(order); };
+    }
+    ASSERT_EQ(rows().size(), 20);
+    // A reload's completion runs once, when the posts are the newest first page's.
+    int completions = 0;
+    qint64 firstAtCompletion = 0;
+    const auto completion = [&] {
+      ++completions;
+      firstAtCompletion = rows().value(0) ? rows().first()->dynamic()->contentId : 0;
+    };
+    // The earlier request (its reply as `held` says) against the newest order's first page.
+    const struct {
+      const char* what;
+      std::function<void()> ask;
+      QString held;
+    } earlier[] = {
+        {"the other order", [&] { sort(ZQSectionHeaderCell::kSortHottest); }, fivePosts},
+        {"a reload", [&] { page->reloadDataWithCompletion(completion); }, fivePosts},
+        {"next page", [&] { footer(page->tableView())->beginRefreshing(); }, fivePosts},
+        {"failed next page", [&] { footer(page->tableView())->beginRefreshing(); }, QStringLiteral("code=1")},
+    };
+    for (const auto& e : earlier) {
+      SCOPED_TRACE(e.what);
+      EXPECT_TRUE(earlierReplyLandsLast(kContent, e.held, e.ask, pageOf(20, 9100),
+                                        [&] { sort(ZQSectionHeaderCell::kSortNewest); }, [&] {
+                                          const auto now = rows();
+                                          return now.size() == 20 && now.first()->dynamic()->contentId == 9100;
+                                        }));
+      EXPECT_EQ(page->viewType(), ZQLGBaseVC::kViewContent);
+      EXPECT_EQ(footer(page->tableView())->state(), ZQRefreshFooter::State::Idle);
+    }
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(firstAtCompletion, 9100);
+    ui::ViewController::setRootViewController(window.get(), nullptr);
+    driver->settle();
+  }
+}
+
 class LGTopicList : public LGPostLists {
  protected:
   ZQLGTopicViewController* open(const std::shared_ptr<ZQListenerGroupDetail>& group, const QString& keyword) {
@@ -390,6 +453,33 @@ TEST_F(LGTopicList, EmptyAndFailedFirstPagesAndWhatStaysOnScreen) {
   EXPECT_EQ(failed->vcModel()->topics().size(), 10);
 }
 
+TEST_F(LGTopicList, AReplyToARequestSentBeforeTheNewestFirstPageChangesNothing) {
+  auto* topics = open(group601(), QStringLiteral("读书会"));
+  ASSERT_TRUE(shown(topics, 10));
+  const QString threePosts = contentRule(pageOf(3, 9000));
+  // The earlier request (its reply as `held` says) against a later first page.
+  const struct {
+    const char* what;
+    std::function<void()> ask;
+    QString held;
+  } earlier[] = {
+      {"reload", [&] { topics->requestData(); }, threePosts},
+      {"pull", [&] { driver->pullToRefresh(topics->tableView(), 120); }, threePosts},
+      {"next page", [&] { footer(topics->tableView())->beginRefreshing(); }, threePosts},
+      {"failed next page", [&] { footer(topics->tableView())->beginRefreshing(); }, QStringLiteral("code=1")},
+  };
+  for (const auto& e : earlier) {
+    SCOPED_TRACE(e.what);
+    EXPECT_TRUE(earlierReplyLandsLast(kSearch, e.held, e.ask, pageOf(10, 9100), [&] { topics->requestData(); }, [&] {
+      const auto& rows = topics->vcModel()->topics();
+      return rows.size() == 10 && rows.first()->dynamic()->contentId == 9100;
+    }));
+    EXPECT_EQ(topics->vcModel()->curPage(), 1);
+    EXPECT_EQ(footer(topics->tableView())->state(), ZQRefreshFooter::State::Idle);
+    EXPECT_FALSE(driver->findByText(QStringLiteral("无可用网络，请检查您的网络!")));
+  }
+}
+
 TEST_F(LGTopicList, RowsOpenTheDetailLikeShareAndPlayWithoutLeaving) {
   QJsonArray mixed;
   mixed.append(postJson(8601, {{"contentSource", 1}, {"entityType", 1}, {"entityId", 9001}, {"entityName", "晨读第一章"},
@@ -420,9 +510,6 @@ TEST_F(LGTopicList, RowsOpenTheDetailLikeShareAndPlayWithoutLeaving) {
   EXPECT_FALSE(likes.seen.first().userInfo->value("LikeMode").toBool());
   EXPECT_EQ(likes.seen.first().object, topics);
   ASSERT_TRUE(driver->runUntil([&] { return arrived(kSearch) > searches; }));
-  // The reload's reply is in before the list is asked again below, so it cannot come after
-  // that later page and put its ten rows back.
-  ASSERT_TRUE(spinUntilNoRequestInFlight());
   ASSERT_TRUE(shown(topics, 10));
   // Anonymous: the login screen, no request.
   becomeUser(kAnonymousUserId);
@@ -438,7 +525,11 @@ TEST_F(LGTopicList, RowsOpenTheDetailLikeShareAndPlayWithoutLeaving) {
   auto* detail = qobject_cast<ZQLGDynamicDetailVC*>(nav->topViewController());
   ASSERT_TRUE(detail);
   EXPECT_EQ(detail->curGroup()->groupId, 601);
+  // Coming back asks for the first page again. The service answers that request before the
+  // next reply is scripted, so the script is for the later request (whose reply wins).
+  const qsizetype answeredBefore = received(kSearch).size();
   nav->popViewController(false);
+  ASSERT_TRUE(driver->runUntil([&] { return received(kSearch).size() > answeredBefore; }));
   driver->settle();
   // A gone item on a row that shows it says so.
   answerNext(kSearch, listBody(mixed));

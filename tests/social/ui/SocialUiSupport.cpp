@@ -100,6 +100,26 @@ QString SocialUiTest::saveGroups(const QString& name, ui::View* view) {
   return driver->savePng(outputDir() + QStringLiteral("/social/groups"), name, view);
 }
 
+::testing::AssertionResult SocialUiTest::earlierReplyLandsLast(const QString& path, const QString& heldRule,
+                                                               const std::function<void()>& earlier,
+                                                               const QString& newerBody,
+                                                               const std::function<void()>& newer,
+                                                               const std::function<bool()>& newerShown) {
+  holdNext(path, heldRule);
+  const int before = arrived(path);
+  earlier();
+  if (!driver->runUntil([&] { return arrived(path) > before; }))
+    return ::testing::AssertionFailure() << "the earlier request did not reach the service";
+  answerNext(path, newerBody);
+  newer();
+  if (!driver->runUntil(newerShown)) return ::testing::AssertionFailure() << "the newer reply was not shown";
+  release(path);
+  if (!spinUntilQuiet()) return ::testing::AssertionFailure() << "the held reply was not handled";
+  driver->settle();
+  if (!newerShown()) return ::testing::AssertionFailure() << "the earlier reply changed what the newer one showed";
+  return ::testing::AssertionSuccess();
+}
+
 bool SocialUiTest::tipShown(const QString& text) {
   const bool shown = driver->runUntil([&] { return driver->findByText(text) != nullptr; });
   driver->advance(5000);

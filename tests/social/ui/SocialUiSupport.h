@@ -53,9 +53,20 @@ class SocialUiTest : public ActionTest {
   // A navigation controller in the window with a plain first screen, `top` pushed on it.
   ui::NavigationController* showPushed(ui::ViewController* top);
   // Replaces the next reply of `path` with `body`.
-  void answerNext(const QString& path, const QString& body) {
-    failNext(path, QStringLiteral("content=") + QString::fromLatin1(QUrl::toPercentEncoding(body)));
+  void answerNext(const QString& path, const QString& body) { failNext(path, contentRule(body)); }
+  // The service rule that answers with `body` (for holdNext).
+  static QString contentRule(const QString& body) {
+    return QStringLiteral("content=") + QString::fromLatin1(QUrl::toPercentEncoding(body));
   }
+  // Makes the reply to an earlier request of `path` land after a newer one's: holds the next
+  // reply (ended as `heldRule` says), runs `earlier` until its request reaches the service,
+  // scripts `newerBody`, runs `newer` until `newerShown` holds, then lets the held reply go
+  // and waits until all it may deliver has been handled. Fails where a wait does, or when
+  // `newerShown` no longer holds at the end.
+  ::testing::AssertionResult earlierReplyLandsLast(const QString& path, const QString& heldRule,
+                                                   const std::function<void()>& earlier, const QString& newerBody,
+                                                   const std::function<void()>& newer,
+                                                   const std::function<bool()>& newerShown);
   // Saves the screen (or `view`) as <name>.png under the output folder's "social".
   QString save(const QString& name, ui::View* view = nullptr);
   // The same under "social/groups".

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "API/ZQGetGroupContentListApi.h"
 #include "models/ZQLGDynamicFrame.h"
@@ -180,6 +181,19 @@ void ZQLGBaseVC::footerAfterFirstPage(qsizetype count) {
     f->endRefreshingWithNoMoreData();
   else
     f->resetNoMoreData();
+}
+
+quint64 ZQLGBaseVC::beginPostsFirstPage(PostsCompletion completion) {
+  // No view yet: no footer either (asking for the table would load the view).
+  if (ZQRefreshFooter* f = m_tableView ? footer(m_tableView) : nullptr) f->endRefreshing();
+  if (completion) m_postsCompletions.append(std::move(completion));
+  return ++m_postsGeneration;
+}
+
+void ZQLGBaseVC::endPostsFirstPage(const std::shared_ptr<const ZQError>& error) {
+  // A completion may start the next first page, whose own completion waits for that one.
+  const QList<PostsCompletion> waiting = std::exchange(m_postsCompletions, {});
+  for (const PostsCompletion& completion : waiting) completion(error);
 }
 
 void ZQLGBaseVC::footerAfterNextPage(qsizetype count) {

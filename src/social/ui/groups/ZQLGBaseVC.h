@@ -15,6 +15,7 @@
 
 namespace zq {
 
+class ZQError;
 class ZQErrorView;
 class ZQGetGroupContentListApi;
 class ZQLGDynamicFrame;
@@ -103,6 +104,19 @@ class ZQLGBaseVC : public ui::ViewController, public ui::TableViewDataSource, pu
   void footerAfterNextPage(qsizetype count);
   // "无可用网络，请检查您的网络!" with the icon "wifi_home".
   static void showNetworkTip();
+  // First pages of posts come in generations: each one supersedes every request sent
+  // before it (a first page of the other order, an earlier reload, a next page of the posts
+  // it replaces), whose reply then changes nothing. A superseded load's completion waits
+  // and runs, with the newest one's outcome, when the newest first page ends.
+  using PostsCompletion = std::function<void(const std::shared_ptr<const ZQError>& error)>;
+  // A first page starts: the footer stops loading (a next page on its way is dropped) and
+  // `completion` waits for its end. Answers the new generation.
+  quint64 beginPostsFirstPage(PostsCompletion completion);
+  // The generation a next page sent now belongs to; whether a reply of `generation` counts.
+  quint64 postsGeneration() const { return m_postsGeneration; }
+  bool isCurrentPosts(quint64 generation) const { return generation == m_postsGeneration; }
+  // The newest first page ended: every waiting completion runs, oldest first.
+  void endPostsFirstPage(const std::shared_ptr<const ZQError>& error);
 
   void loadView() override;
   void viewDidLoad() override;
@@ -126,6 +140,8 @@ class ZQLGBaseVC : public ui::ViewController, public ui::TableViewDataSource, pu
   QPointer<ZQErrorView> m_emptyView;
   bool m_footerAdded = false;
   bool m_noMoreData = false;  // what the last page said
+  quint64 m_postsGeneration = 0;
+  QList<PostsCompletion> m_postsCompletions;  // of the first pages not yet ended
 };
 
 }  // namespace zq

@@ -120,11 +120,12 @@ void ZQLGMainPageVC::checkTopItem() {
 
 void ZQLGMainPageVC::loadDynamicListDataWithType(quint64 type, Completion completion) {
   if (m_dynamicList.isEmpty() || viewType() == kViewError) setViewType(kViewLoading);
+  const quint64 generation = beginPostsFirstPage(std::move(completion));
   auto api = postsPageRequest(type, m_groupDetail ? m_groupDetail->groupId : 0);
   QPointer<ZQLGMainPageVC> self(this);
   api->startWithProcessedCompletionBlockWithSuccess(
-      [self, completion](ZQRequest& request) {
-        if (!self) return;
+      [self, generation](ZQRequest& request) {
+        if (!self || !self->isCurrentPosts(generation)) return;
         const ZQList<ZQLGDynamicFrame> page = postsOfReply(request);
         if (!page.isEmpty()) {
           self->setDynamicList(page);
@@ -137,12 +138,11 @@ void ZQLGMainPageVC::loadDynamicListDataWithType(quint64 type, Completion comple
         } else {
           self->setViewType(kViewEmpty);
         }
-        if (completion) completion(nullptr);
+        self->endPostsFirstPage(nullptr);
       },
-      [self, completion](ZQRequest& request) {
-        if (!self) return;
-        const ZQErrorPtr error = request.error() ? request.error() : ZQError::defaultNetworkError();
-        if (completion) completion(error);
+      [self, generation](ZQRequest& request) {
+        if (!self || !self->isCurrentPosts(generation)) return;
+        self->endPostsFirstPage(request.error() ? request.error() : ZQError::defaultNetworkError());
         if (self && self->m_dynamicList.isEmpty()) self->setViewType(kViewError);
       });
 }
@@ -150,9 +150,10 @@ void ZQLGMainPageVC::loadDynamicListDataWithType(quint64 type, Completion comple
 void ZQLGMainPageVC::loadMoreDynamicDataWithLocate(bool locate) {
   auto api = postsPageRequest(m_curType, m_groupDetail ? m_groupDetail->groupId : 0, &m_dynamicList);
   QPointer<ZQLGMainPageVC> self(this);
+  const quint64 generation = postsGeneration();
   api->startWithProcessedCompletionBlockWithSuccess(
-      [self, locate](ZQRequest& request) {
-        if (!self) return;
+      [self, generation, locate](ZQRequest& request) {
+        if (!self || !self->isCurrentPosts(generation)) return;
         const ZQList<ZQLGDynamicFrame> page = postsOfReply(request);
         self->setDynamicList(ZQLGDynamicSortManager::shareManager().reorderDynamicListWithNewItems(page, self->m_dynamicList));
         self->tableView()->reloadData();
@@ -161,9 +162,9 @@ void ZQLGMainPageVC::loadMoreDynamicDataWithLocate(bool locate) {
         // otherwise be asked without end.
         if (locate && !page.isEmpty()) self->locateToNewestDynamicWithDownFailedItem(true);
       },
-      [self](ZQRequest&) {
-        dispatchMain([self] {
-          if (!self) return;
+      [self, generation](ZQRequest&) {
+        dispatchMain([self, generation] {
+          if (!self || !self->isCurrentPosts(generation)) return;
           if (ZQRefreshFooter* f = footer(self->tableView())) f->endRefreshing();
         });
       });

@@ -3,6 +3,8 @@
 // 1) or hottest first (type 6), the pinned posts with text as one-line rows above them in
 // newest order, the viewer's failed posts after the pinned ones, deletions, and locating
 // the newest post after a publication. Taps, scrolls and links go up to the group screen.
+// Its first pages come in generations (ZQLGBaseVC): the newest wins whatever order the
+// replies come in, and a superseded load's completion runs once the newest has ended.
 #include "models/ZQBaseModel.h"
 #include "social/ui/groups/ZQLGBaseVC.h"
 #include "social/ui/groups/ZQLGDynamicCell.h"

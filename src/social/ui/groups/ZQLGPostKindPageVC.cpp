@@ -88,11 +88,12 @@ void ZQLGPostKindPageVC::reloadDataWithErrorCompletion(Completion completion) {
 
 void ZQLGPostKindPageVC::loadSoundDynamicWithSortType(quint64 sortType, Completion completion) {
   if (m_list.isEmpty() || viewType() == kViewError) setViewType(kViewLoading);
+  const quint64 generation = beginPostsFirstPage(std::move(completion));
   auto api = postsPageRequest(sortType, m_groupDetail ? m_groupDetail->groupId : 0);
   QPointer<ZQLGPostKindPageVC> self(this);
   api->startWithProcessedCompletionBlockWithSuccess(
-      [self, completion](ZQRequest& request) {
-        if (!self) return;
+      [self, generation](ZQRequest& request) {
+        if (!self || !self->isCurrentPosts(generation)) return;
         const ZQList<ZQLGDynamicFrame> page = postsOfReply(request);
         if (!page.isEmpty()) {
           self->m_list = page;
@@ -101,13 +102,12 @@ void ZQLGPostKindPageVC::loadSoundDynamicWithSortType(quint64 sortType, Completi
         } else {
           self->setViewType(kViewEmpty);
         }
-        if (completion) completion(nullptr);
+        self->endPostsFirstPage(nullptr);
       },
-      [self, completion](ZQRequest& request) {
-        if (!self) return;
+      [self, generation](ZQRequest& request) {
+        if (!self || !self->isCurrentPosts(generation)) return;
         if (self->m_list.isEmpty()) self->setViewType(kViewError);
-        const ZQErrorPtr error = request.error() ? request.error() : ZQError::defaultNetworkError();
-        if (completion) completion(error);
+        self->endPostsFirstPage(request.error() ? request.error() : ZQError::defaultNetworkError());
       });
 }
 
@@ -122,9 +122,10 @@ void ZQLGPostKindPageVC::loadMoreData() {
     return;
   }
   auto api = postsPageRequest(m_curType, m_groupDetail ? m_groupDetail->groupId : 0, &m_list);
+  const quint64 generation = postsGeneration();
   api->startWithProcessedCompletionBlockWithSuccess(
-      [self](ZQRequest& request) {
-        if (!self) return;
+      [self, generation](ZQRequest& request) {
+        if (!self || !self->isCurrentPosts(generation)) return;
         const ZQList<ZQLGDynamicFrame> page = postsOfReply(request);
         const auto& sorter = ZQLGDynamicSortManager::shareManager();
         if (!self->m_kind.mergeNextPages)
@@ -134,15 +135,16 @@ void ZQLGPostKindPageVC::loadMoreData() {
         else
           self->m_list = sorter.reorderDynamicListWithNewItems(page, self->m_list);
         const qsizetype count = page.size();
-        dispatchMain([self, count] {
+        dispatchMain([self, generation, count] {
           if (!self) return;
           self->tableView()->reloadData();
-          self->footerAfterNextPage(count);
+          // A first page asked for meanwhile has the footer now.
+          if (self->isCurrentPosts(generation)) self->footerAfterNextPage(count);
         });
       },
-      [self](ZQRequest&) {
-        dispatchMain([self] {
-          if (!self) return;
+      [self, generation](ZQRequest&) {
+        dispatchMain([self, generation] {
+          if (!self || !self->isCurrentPosts(generation)) return;
           if (ZQRefreshFooter* f = footer(self->tableView())) f->endRefreshing();
         });
       });

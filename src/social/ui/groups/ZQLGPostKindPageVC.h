@@ -4,6 +4,9 @@
 // one page configured by a table. It sorts, pages, shows its status rows and opens topic
 // links itself; every other tap and its scrolling go to the group screen when that is its
 // parent, and nowhere otherwise.
+//
+// Its first pages come in generations (ZQLGBaseVC): the newest wins whatever order the
+// replies come in.
 #include "models/ZQBaseModel.h"
 #include "social/ui/groups/ZQLGBaseVC.h"
 #include "social/ui/groups/ZQLGDynamicCell.h"

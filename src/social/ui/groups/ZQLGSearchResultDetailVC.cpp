@@ -170,11 +170,15 @@ QVariantMap ZQLGSearchResultDetailVC::postsParams(qint64 contentType, qint64 ref
 void ZQLGSearchResultDetailVC::loadData() {
   const QVariantMap params = postsParams(1, 0, QStringLiteral("H"));
   if (m_viewType == kViewError || m_topicData.isEmpty()) setViewType(kViewLoading);
+  // A next page on its way belongs to the posts this page replaces: its reply is dropped, so
+  // the footer stops loading now.
+  if (ZQRefreshFooter* f = m_tableView ? footer(m_tableView) : nullptr) f->endRefreshing();
+  const quint64 generation = ++m_generation;
   auto api = std::make_shared<ZQGetGroupContentListApi>(params);
   QPointer<ZQLGSearchResultDetailVC> self(this);
   api->startWithProcessedCompletionBlockWithSuccess(
-      [self](ZQRequest& request) {
-        if (!self) return;
+      [self, generation](ZQRequest& request) {
+        if (!self || generation != self->m_generation) return;
         const ZQList<ZQLGDynamicFrame> page = ZQLGBaseVC::postsOfReply(request);
         if (page.isEmpty()) {
           self->setViewType(kViewEmpty);
@@ -189,8 +193,8 @@ void ZQLGSearchResultDetailVC::loadData() {
         }
         self->setViewType(kViewContent);
       },
-      [self](ZQRequest&) {
-        if (self && self->m_topicData.isEmpty()) self->setViewType(kViewError);
+      [self, generation](ZQRequest&) {
+        if (self && generation == self->m_generation && self->m_topicData.isEmpty()) self->setViewType(kViewError);
       });
 }
 
@@ -208,9 +212,10 @@ void ZQLGSearchResultDetailVC::loadMoreData() {
   const QVariantMap params =
       postsParams(last ? qint64(last->contentType) : 0, last ? last->contentId : 0, QStringLiteral("T"));
   auto api = std::make_shared<ZQGetGroupContentListApi>(params);
+  const quint64 generation = m_generation;
   api->startWithProcessedCompletionBlockWithSuccess(
-      [self](ZQRequest& request) {
-        if (!self) return;
+      [self, generation](ZQRequest& request) {
+        if (!self || generation != self->m_generation) return;
         const ZQList<ZQLGDynamicFrame> page = ZQLGBaseVC::postsOfReply(request);
         ZQRefreshFooter* f = footer(self->m_tableView);
         if (f) f->endRefreshing();
@@ -227,8 +232,8 @@ void ZQLGSearchResultDetailVC::loadMoreData() {
         }
         self->setViewType(kViewContent);
       },
-      [self](ZQRequest&) {
-        if (!self) return;
+      [self, generation](ZQRequest&) {
+        if (!self || generation != self->m_generation) return;
         ZQRefreshFooter* f = footer(self->m_tableView);
         if (f) f->endRefreshing();
         if (self->m_topicData.isEmpty())

@@ -6,6 +6,9 @@
 // programme, play a recording through the group screen and follow topics. With `autoPush`
 // the back button returns straight to the group screen (the first one on the navigation
 // stack, so a search page above it closes too); without, one screen.
+//
+// Every first page (on opening, a retry, a like or deletion notice) starts a new generation
+// of the posts: a reply to a request sent before the newest first page changes nothing.
 #include "models/ZQBaseModel.h"
 #include "platform/ui/TableView.h"
 #include "screen/ui/ZQBaseVC.h"
@@ -110,6 +113,7 @@ class ZQLGSearchResultDetailVC : public ZQBaseVC,
   bool m_autoPush = false;
   quint64 m_viewType = kViewContent;
   ZQList<ZQLGDynamicFrame> m_topicData;
+  quint64 m_generation = 0;
   QPointer<ui::TableView> m_tableView;
   QPointer<ZQErrorView> m_errorView;
   QPointer<ZQLoadingWaitingView> m_waitingView;

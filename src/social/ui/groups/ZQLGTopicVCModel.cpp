@@ -14,6 +14,7 @@ ZQLGTopicVCModel::ZQLGTopicVCModel(QObject* parent) : ZQBaseVCModel(parent) {}
 qint64 ZQLGTopicVCModel::getSortType() const { return m_curSortType == kSortHot ? 2 : 1; }
 
 void ZQLGTopicVCModel::loadDataWithSuccessListBlock(ListSuccess success, ListFailure failure) {
+  ++m_generation;
   requestDataWithGroupID(m_groupDetail ? m_groupDetail->groupId : 0, m_keyWord, kFirstPage, getSortType(),
                          std::move(success), std::move(failure));
 }
@@ -32,16 +33,17 @@ void ZQLGTopicVCModel::requestDataWithGroupID(qint64 groupId, const QString& key
                                                                    {QStringLiteral("pageSize"), kPageSize},
                                                                    {QStringLiteral("queryType"), sortType}});
   QPointer<ZQLGTopicVCModel> self(this);
+  const quint64 generation = m_generation;
   api->startWithProcessedCompletionBlockWithSuccess(
-      [self, success](ZQRequest& request) {
-        if (!self) return;
+      [self, generation, success](ZQRequest& request) {
+        if (!self || generation != self->m_generation) return;
         ZQList<ZQLGDynamicFrame> page;
         for (const auto& f : static_cast<ZQSearchGroupContentApi&>(request).contentList.value_or(ZQList<ZQLGDynamicFrame>()))
           if (f && f->dynamic()) page.append(f);
         if (success) success(page, self);
       },
-      [self, failure](ZQRequest& request) {
-        if (!self) return;
+      [self, generation, failure](ZQRequest& request) {
+        if (!self || generation != self->m_generation) return;
         const ZQErrorPtr error = request.error() ? request.error() : ZQError::defaultNetworkError();
         if (failure) failure(error, self);
       });

@@ -1,6 +1,10 @@
 #pragma once
 // The query of a topic post list: the group, the topic's keyword, the sort choice and the
 // last page received. It sends the group content search; the screen keeps the posts.
+//
+// Every first page starts a new generation of the list: a reply to a request sent before
+// the newest first page (an earlier reload or pull, a next page of the list it replaced)
+// calls nothing, so the newest first page wins whatever order the replies come in.
 #include "models/ZQBaseModel.h"
 #include "screen/ui/ZQBaseVCModel.h"
 
@@ -41,11 +45,12 @@ class ZQLGTopicVCModel : public ZQBaseVCModel {
 
   using ZQBaseVCModel::loadDataWithSuccessListBlock;
   using ZQBaseVCModel::loadMoreDataWithSuccessListBlock;
-  // The first page, and the page after the last one received.
+  // The first page (a new generation), and the page after the last one received.
   void loadDataWithSuccessListBlock(ListSuccess success, ListFailure failure);
   void loadMoreDataWithSuccessListBlock(ListSuccess success, ListFailure failure);
   // One search request; the blocks get the page's posts (no result: an empty page) or the
-  // error. The model keeps nothing itself. A model gone before the reply calls nothing.
+  // error. The model keeps nothing itself. A model gone before the reply calls nothing, nor
+  // does a reply of an earlier generation.
   void requestDataWithGroupID(qint64 groupId, const QString& keyWord, qint64 pageNum, qint64 sortType,
                               ListSuccess success, ListFailure failure);
   // The page number of the last request sent.
@@ -58,6 +63,7 @@ class ZQLGTopicVCModel : public ZQBaseVCModel {
   QString m_keyWord;
   qint64 m_curPage = 0;
   qint64 m_requestedPage = 0;
+  quint64 m_generation = 0;
 };
 
 }  // namespace zq

@@ -93,6 +93,9 @@ bool ZQLGTopicViewController::checkLogin() { return checkloginWithVC(this); }
 
 void ZQLGTopicViewController::requestData() {
   if (m_vcModel->topics().isEmpty()) showEntityViewWithOption(0);
+  // A next page on its way belongs to the list this page replaces: its reply is dropped, so
+  // the footer stops loading now.
+  if (ZQRefreshFooter* f = footer(tableView())) f->endRefreshing();
   QPointer<ZQLGTopicViewController> self(this);
   m_vcModel->loadDataWithSuccessListBlock(
       [self](const ZQList<ZQLGDynamicFrame>& page, ZQLGTopicVCModel* model) {
