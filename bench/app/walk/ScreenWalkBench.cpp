@@ -182,6 +182,9 @@ int main(int argc, char** argv) {
       driver.settle();
       drawScreen(driver, round, QStringLiteral("tab-%1").arg(tab));
       if (round == 1 && tab == 0) {
+        // Read after the screen is drawn: the frame (4 MB at scale 2) is the app's as much
+        // as the walk's, since the window draws each paint through the same full-screen
+        // image (ui::WindowHost::paintEvent), and the minimal program's peak holds its frame.
         homePeak = peakMb(QStringLiteral("self"));
         keepHomePageMaps();
       }
