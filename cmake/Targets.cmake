@@ -130,6 +130,8 @@ endfunction()
 #   with the GNU linker where that packs them, else with mold keeping the sections apart
 #   (7.8 MB of code resident after a start became 5.7 MB, and 2.9 MB of tables 1.3 MB).
 #
+#   A release build leaves out the code and data nothing reaches (--gc-sections).
+#
 #   The program exports only the symbols its modules share with it (cmake/ExportList.cmake),
 #   not all 35,000 of its own: a start then reads a symbol table a tenth of the size (1.3 MB
 #   less of the program resident at the first frame). The sanitizer builds export all.
@@ -146,6 +148,12 @@ function(zq_link_as_the_app target)
     target_link_options(${target} PRIVATE -fuse-ld=bfd -Wl,-z,pack-relative-relocs)
   elseif(ZQ_MOLD)
     target_link_options(${target} PRIVATE -Wl,-z,keep-text-section-prefix)
+  endif()
+  if(CMAKE_BUILD_TYPE STREQUAL "Release")
+    # The code and data that nothing reaches from the program, its static initialisers or
+    # the names it exports to its modules are left out (cmake/Toolchain.cmake gives each
+    # its own section): 0.6 MB less code, and the home page's peak 0.6 MB lower.
+    target_link_options(${target} PRIVATE -Wl,--gc-sections)
   endif()
   set(export_list "${CMAKE_BINARY_DIR}/dunecast.exports")
   if(NOT TARGET zq_app_exports)
