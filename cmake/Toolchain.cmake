@@ -89,6 +89,14 @@ if(ZQ_ASAN)
   add_link_options(${ZQ_ASAN_FLAGS})
 endif()
 
+# A release build puts every function and datum in a section of its own, so that a
+# program that runs the app can drop the code nothing in it reaches (zq_link_as_the_app
+# links with --gc-sections): the app's code is then smaller and what a start touches lies
+# closer together. The debug and sanitizer builds keep the compiler's sections.
+if(CMAKE_BUILD_TYPE STREQUAL "Release" AND NOT ZQ_ASAN AND NOT ZQ_TSAN)
+  add_compile_options(-ffunction-sections -fdata-sections)
+endif()
+
 add_compile_options(-Wall -Wextra)
 add_compile_definitions(QT_NO_KEYWORDS QT_USE_QSTRINGBUILDER)
 if(CMAKE_BUILD_TYPE STREQUAL "Debug")

@@ -71,6 +71,13 @@ QString checkFreeFlowWithUrl(const QString& text) {
 
 namespace {
 
+// The pixels of `points` at the device scale, or an invalid size for an empty one.
+QSize pixelsAtDeviceScale(const QSizeF& points) {
+  const double scale = Device::profile().scale;
+  if (points.isEmpty() || scale <= 0) return {};
+  return QSize(int(std::ceil(points.width() * scale)), int(std::ceil(points.height() * scale)));
+}
+
 // The pixels `view` draws a picture into, or an invalid size when its content mode does not
 // draw the picture at its frame.
 QSize shownPixels(const ui::ImageView* view) {
@@ -79,10 +86,7 @@ QSize shownPixels(const ui::ImageView* view) {
       mode != ui::ContentMode::ScaleAspectFill) {
     return {};
   }
-  const QSizeF points = view->frame().size();
-  const double scale = Device::profile().scale;
-  if (points.isEmpty() || scale <= 0) return {};
-  return QSize(int(std::ceil(points.width() * scale)), int(std::ceil(points.height() * scale)));
+  return pixelsAtDeviceScale(view->frame().size());
 }
 
 void setCover(ui::ImageView* view, const QString& url, const ui::Image& placeholder, ZQWebImageCompletion completed,
@@ -191,7 +195,7 @@ void zq_setImageWithURLProcessCompleted(ui::ImageView* view, const QString& url,
 namespace {
 
 void loadButton(ui::Button* button, const QString& url, ui::ControlStates state, const ui::Image& placeholder,
-                bool background) {
+                bool background, const QSizeF& shownPoints = QSizeF()) {
   if (!button) return;
   QPointer<ui::Button> guard(button);
   auto setter = [guard, placeholder, state, background](const QImage& pixels, bool) {
@@ -201,14 +205,14 @@ void loadButton(ui::Button* button, const QString& url, ui::ControlStates state,
     else guard->setImage(image, state);
   };
   downloader().setImage(button, int(state) | (background ? kBackgroundSlot : kImageSlot), url, QImage(),
-                        ImageRetryFailed, setter);
+                        ImageRetryFailed, setter, nullptr, pixelsAtDeviceScale(shownPoints));
 }
 
 }  // namespace
 
 void zq_setImageWithURLStr(ui::Button* button, const QString& url, ui::ControlStates state,
-                           const ui::Image& placeholder) {
-  loadButton(button, url, state, placeholder, false);
+                           const ui::Image& placeholder, const QSizeF& shownPoints) {
+  loadButton(button, url, state, placeholder, false, shownPoints);
 }
 
 void zq_setBackgroudImageWithURLStr(ui::Button* button, const QString& url, ui::ControlStates state,

@@ -61,9 +61,12 @@ void zq_setImageWithURLProcessCompleted(ui::ImageView* view, const QString& url,
 // `borderWidth`, clipping; a later size change keeps the radius.
 void circleImageViewWithBorderWidth(ui::View* view, double borderWidth);
 
-// Buttons: the downloader sets the image (or background image) of the state.
+// Buttons: the downloader sets the image (or background image) of the state. With a
+// `shownPoints` size, for a button that draws its image into a box of that size (scaled to
+// fit or fill it), the picture is decoded to cover that box's pixels at the device scale
+// (see ImageDownloader::load); otherwise it is kept whole.
 void zq_setImageWithURLStr(ui::Button* button, const QString& url, ui::ControlStates state,
-                           const ui::Image& placeholder);
+                           const ui::Image& placeholder, const QSizeF& shownPoints = QSizeF());
 void zq_setBackgroudImageWithURLStr(ui::Button* button, const QString& url, ui::ControlStates state,
                                     const ui::Image& placeholder);
 

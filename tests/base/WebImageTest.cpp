@@ -233,6 +233,17 @@ TEST_F(WebImages, AvatarIsCircularAndButtonsGetTheirStateImage) {
 
   exchangeButtonImageWithCoressfadeAnimation(&button, ui::Image(solid(3, 3, Qt::blue)), 0.5f);
   EXPECT_EQ(button.imageForState(ui::StateNormal).size(), QSizeF(3, 3));
+
+  // A button that draws its image into a box of known points gets the picture at the
+  // box's pixels (its aspect kept, covering the box); without a box, the whole picture.
+  Device::setProfile(DeviceProfile::phone375x667());  // two pixels a point
+  ui::Button boxed, whole;
+  zq_setImageWithURLStr(&boxed, server.url("/wide.png"), ui::StateNormal, placeholder, QSizeF(36, 36));
+  zq_setImageWithURLStr(&whole, server.url("/wide.png"), ui::StateNormal, placeholder);
+  ASSERT_TRUE(spinUntil([&] {
+    return boxed.imageForState(ui::StateNormal).pixels().size() == QSize(144, 72) &&
+           whole.imageForState(ui::StateNormal).pixels().size() == QSize(400, 200);
+  }));
 }
 
 TEST_F(WebImages, EscapingAndTheProxyForm) {

@@ -14,6 +14,7 @@
 // (bench/startup/floor), started beside the walk.
 //
 //   bench_app_walk [--rounds N] [--allowed-growth MB]      (default 30 rounds)
+//   ZQ_WALK_SMAPS=<file> [ZQ_WALK_STOP=1]: the home page's mappings (see keepHomePageMaps)
 #include "support/FrameDump.h"
 #include "support/MainLoopTurn.h"
 #include "support/ServiceProcess.h"
@@ -43,6 +44,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <csignal>
 #include <cstring>
 #include <numeric>
 #include <vector>
@@ -88,6 +90,19 @@ double floorPeakMb() {
   }
   process.waitForFinished(30000);
   return peak;
+}
+
+// With ZQ_WALK_SMAPS naming a file, the process's mappings and what each keeps resident
+// (/proc/self/smaps) on the home page are written there; with ZQ_WALK_STOP set as well, the
+// walk then stops itself (SIGSTOP), so that a tool outside can read its pages
+// (/proc/<pid>/pagemap) as they are.
+void keepHomePageMaps() {
+  if (qEnvironmentVariableIsEmpty("ZQ_WALK_SMAPS")) return;
+  QFile in(QStringLiteral("/proc/self/smaps")), out(qEnvironmentVariable("ZQ_WALK_SMAPS"));
+  if (in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly)) out.write(in.readAll());
+  out.close();
+  std::fflush(stdout);
+  if (qEnvironmentVariableIsSet("ZQ_WALK_STOP")) ::raise(SIGSTOP);
 }
 
 double mean(const std::vector<double>& v, size_t from, size_t to) {
@@ -166,7 +181,13 @@ int main(int argc, char** argv) {
       driver.runUntil([&] { return nav && nav->topViewController() && nav->topViewController()->isViewLoaded(); }, 5000);
       driver.settle();
       drawScreen(driver, round, QStringLiteral("tab-%1").arg(tab));
-      if (round == 1 && tab == 0) homePeak = peakMb(QStringLiteral("self"));
+      if (round == 1 && tab == 0) {
+        // Read after the screen is drawn: the frame (4 MB at scale 2) is the app's as much
+        // as the walk's, since the window draws each paint through the same full-screen
+        // image (ui::WindowHost::paintEvent), and the minimal program's peak holds its frame.
+        homePeak = peakMb(QStringLiteral("self"));
+        keepHomePageMaps();
+      }
       if (tab == 0 && nav) {
         auto* detail = new ZQBBookDetailVC(book);
         nav->pushViewController(detail, false);

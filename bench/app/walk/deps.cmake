@@ -5,3 +5,6 @@ add_dependencies(${target} zq_service)
 # The minimal Qt program whose peak memory the home page's is compared with.
 target_compile_definitions(${target} PRIVATE ZQ_FLOOR_BINARY="$<TARGET_FILE:bench_startup_floor>")
 add_dependencies(${target} bench_startup_floor)
+# The walk runs the app in its own process: it is linked as the app is, so that the
+# program's resident pages in the home page's peak are the app's.
+zq_link_as_the_app(${target})

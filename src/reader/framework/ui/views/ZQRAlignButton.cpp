@@ -30,7 +30,9 @@ void ZQRAlignButton::setEntity(std::shared_ptr<ZQEntity> entity) {
   m_entity = std::move(entity);
   if (!m_entity) return;
   setTitle(m_entity->et_name);
-  zq_setImageWithURLStr(this, m_entity->et_cover, ui::StateNormal, ui::ImageStore::named(m_entity->et_cover));
+  // The picture is drawn into the icon's square only: it is decoded at that size.
+  zq_setImageWithURLStr(this, m_entity->et_cover, ui::StateNormal, ui::ImageStore::named(m_entity->et_cover),
+                        QSizeF(kZQRAlignIconSide, kZQRAlignIconSide));
 }
 
 QRectF ZQRAlignButton::imageRectForContentRect(const QRectF& contentRect) const {
