@@ -1,5 +1,7 @@
 #include "platform/ui/Image.h"
 
+#include "platform/ui/Render.h"
+
 #include <QFileInfo>
 #include <QPainter>
 #include <QRegularExpression>
@@ -278,9 +280,11 @@ bool Image::drawPlaced(QPainter& p, const QRectF& rect, const QImage& frame) con
   // A scaled draw of `frame` into `rect` is the same blend wherever its device rect lies (a
   // whole number of pixels off gives the same samples and the same edge coverage): drawn
   // once onto a clear picture at the place's fraction of a pixel, it is blended 1:1 at every
-  // other place with that fraction. Only a plain source-over draw blends alike that way, and
-  // only where the device's pixels round alike (not left of or above its origin).
-  if (p.opacity() != 1 || p.compositionMode() != QPainter::CompositionMode_SourceOver) return false;
+  // other place with that fraction. Only a plain source-over draw blends alike that way, only
+  // where the device's pixels round alike (not left of or above its origin), and only outside
+  // a path clip: the painter blends a soft clip edge with the picture's own edge at once.
+  if (p.opacity() != 1 || p.compositionMode() != QPainter::CompositionMode_SourceOver || drawingInsidePathClip())
+    return false;
   const QTransform t = p.worldTransform();
   const QRectF device = t.mapRect(rect);
   if (device.left() < 0 || device.top() < 0) return false;

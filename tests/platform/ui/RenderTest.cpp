@@ -176,9 +176,9 @@ TEST(Render, DrawnArtShownAtTwoSizesInTurnIsPaintedOnceForEach) {
 }
 
 // Drawn art scaled to a frame that lies between device pixels looks as its pixels at that
-// size drawn there straight with QPainter, smoothed or not, clipped or not, for the first
-// view at a place, a later one at the same fraction of a pixel elsewhere and one at another
-// fraction.
+// size drawn there straight with QPainter, smoothed or not, clipped or not (inside a rounded
+// clip too), for the first view at a place, a later one at the same fraction of a pixel
+// elsewhere and one at another fraction.
 TEST(Render, DrawnArtScaledBetweenDevicePixelsLooksAsItsPixelsDrawnThere) {
   // Cells of many colours and a translucent band, so a shifted or resampled copy differs.
   const Image::Painter paint = [](QPainter& p, const QRectF& r) {
@@ -193,6 +193,7 @@ TEST(Render, DrawnArtScaledBetweenDevicePixelsLooksAsItsPixelsDrawnThere) {
     QRectF frame;  // points, drawn at scale 2
     bool clips;
     bool smooth;
+    bool roundedCanvas = false;  // the views lie in a canvas that clips to its rounded corners
   };
   const Case cases[] = {
       {"half-point origin and size, clipped", {3.5, 4.5, 16.25, 11.3}, true, true},
@@ -200,11 +201,16 @@ TEST(Render, DrawnArtScaledBetweenDevicePixelsLooksAsItsPixelsDrawnThere) {
       {"whole points, fractional size", {3, 4, 12.25, 8.6}, true, true},
       {"a painter that does not smooth", {3.5, 4.25, 16.25, 11.3}, true, false},
       {"partly left of the picture", {-2.75, 4.5, 16.25, 11.3}, true, true},
+      {"inside a rounded clip", {-1.5, -1.25, 16.25, 11.3}, true, true, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const Image art = Image::vector(QSizeF(10, 7), 2, paint);
     View canvas(QRectF(0, 0, 50, 40));
+    if (c.roundedCanvas) {
+      canvas.layer().setCornerRadius(6);
+      canvas.setClipsToBounds(true);
+    }
     const QRectF frames[] = {c.frame, c.frame.translated(20.5, 0), c.frame.translated(10.25, 20.25)};
     for (const QRectF& frame : frames) {
       auto* iv = new ImageView(art);
@@ -240,6 +246,11 @@ TEST(Render, DrawnArtScaledBetweenDevicePixelsLooksAsItsPixelsDrawnThere) {
       QPainter p(&expected);
       p.setRenderHints(hints);
       p.scale(2, 2);
+      if (c.roundedCanvas) {
+        QPainterPath outline;
+        outline.addRoundedRect(canvas.bounds(), 6, 6);
+        p.setClipPath(outline);
+      }
       for (const QRectF& frame : frames) {
         p.save();
         p.translate(frame.topLeft());
