@@ -264,7 +264,10 @@ TEST(Render, DrawnArtScaledBetweenDevicePixelsLooksAsItsPixelsDrawnThere) {
     for (int y = 0; y < img.height(); ++y)
       for (int x = 0; x < img.width(); ++x) differing += img.pixel(x, y) != expected.pixel(x, y);
     EXPECT_EQ(differing, 0);
-    for (const QRectF& frame : frames) EXPECT_NE(qAlpha(img.pixel(int(frame.center().x() * 2), int(frame.center().y() * 2))), 0);
+    for (const QRectF& frame : frames) {
+      const QPoint middle = (frame.center() * 2).toPoint();
+      EXPECT_NE(qAlpha(img.pixel(middle)), 0);
+    }
   }
 }
 
