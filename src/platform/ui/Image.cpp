@@ -1,5 +1,7 @@
 #include "platform/ui/Image.h"
 
+#include "platform/ui/Render.h"
+
 #include <QFileInfo>
 #include <QPainter>
 #include <QRegularExpression>
@@ -33,6 +35,19 @@ struct Image::Vector {
     bool opaque = false;  // every pixel fully opaque
   };
   std::vector<Kept> kept;
+  // Kept pixels as drawn scaled to a size and a place between device pixels: a row of
+  // covers at a fractional pitch lands them on a few such places, the same ones row after
+  // row. Keyed by the kept pixels, the size on the device, the place's fraction of a pixel
+  // and whether the draw smoothed; the latest first.
+  static constexpr size_t kPlacesKept = 4;
+  struct Placed {
+    qint64 source = 0;
+    QSizeF device;
+    QPointF phase;
+    bool smooth = false;
+    QImage pixels;
+  };
+  std::vector<Placed> placed;
 };
 
 namespace {
@@ -45,6 +60,21 @@ bool imageAllOpaque(const QImage& img) {
       if (qAlpha(row[x]) != 255) return false;
   }
   return true;
+}
+
+// The entry of `kept` (the latest first, at most `most`) that `match` finds, moved to the
+// front; else the one `make` gives, put there.
+template <class Entry, class Match, class Make>
+const Entry& keepLatest(std::vector<Entry>& kept, size_t most, const Match& match, const Make& make) {
+  const auto found = std::find_if(kept.begin(), kept.end(), match);
+  if (found != kept.end()) {
+    std::rotate(kept.begin(), found, found + 1);
+  } else {
+    Entry made = make();
+    if (kept.size() == most) kept.pop_back();
+    kept.insert(kept.begin(), std::move(made));
+  }
+  return kept.front();
 }
 
 // The device pixels of drawn art at `rect` under the painter's transform, or an empty
@@ -230,26 +260,64 @@ bool Image::drawVector(QPainter& p, const QRectF& rect) const {
   QImage frame;
   {
     std::lock_guard<std::mutex> guard(m_vector->lock);
-    std::vector<Vector::Kept>& kept = m_vector->kept;
-    const auto found =
-        std::find_if(kept.begin(), kept.end(), [&](const Vector::Kept& k) { return k.pixels.size() == px; });
-    if (found != kept.end()) {
-      std::rotate(kept.begin(), found, found + 1);
-    } else {
-      QImage img(px, QImage::Format_ARGB32_Premultiplied);
-      img.fill(Qt::transparent);
-      QPainter ip(&img);
-      ip.setRenderHint(QPainter::Antialiasing);
-      ip.scale(px.width() / rect.width(), px.height() / rect.height());
-      m_vector->paint(ip, QRectF(QPointF(0, 0), rect.size()));
-      ip.end();
-      if (kept.size() == Vector::kSizesKept) kept.pop_back();
-      const bool opaque = imageAllOpaque(img);
-      kept.insert(kept.begin(), Vector::Kept{img, opaque});
-    }
-    frame = kept.front().pixels;
+    const auto sameSize = [&](const Vector::Kept& k) { return k.pixels.size() == px; };
+    frame = keepLatest(m_vector->kept, Vector::kSizesKept, sameSize, [&] {
+              QImage img(px, QImage::Format_ARGB32_Premultiplied);
+              img.fill(Qt::transparent);
+              QPainter ip(&img);
+              ip.setRenderHint(QPainter::Antialiasing);
+              ip.scale(px.width() / rect.width(), px.height() / rect.height());
+              m_vector->paint(ip, QRectF(QPointF(0, 0), rect.size()));
+              ip.end();
+              return Vector::Kept{img, imageAllOpaque(img)};
+            }).pixels;
   }
-  if (!drawUnscaled(p, rect, frame)) p.drawImage(rect, frame);
+  if (!drawUnscaled(p, rect, frame) && !drawPlaced(p, rect, frame)) p.drawImage(rect, frame);
+  return true;
+}
+
+bool Image::drawPlaced(QPainter& p, const QRectF& rect, const QImage& frame) const {
+  // A scaled draw of `frame` into `rect` is the same blend wherever its device rect lies (a
+  // whole number of pixels off gives the same samples and the same edge coverage): drawn
+  // once onto a clear picture at the place's fraction of a pixel, it is blended 1:1 at every
+  // other place with that fraction. Only a plain source-over draw blends alike that way, only
+  // where the device's pixels round alike (not left of or above its origin), and only outside
+  // a path clip: the painter blends a soft clip edge with the picture's own edge at once.
+  if (p.opacity() != 1 || p.compositionMode() != QPainter::CompositionMode_SourceOver || drawingInsidePathClip())
+    return false;
+  const QTransform t = p.worldTransform();
+  const QRectF device = t.mapRect(rect);
+  if (device.left() < 0 || device.top() < 0) return false;
+  const double left = std::floor(device.left()), top = std::floor(device.top());
+  const QSize pixels(int(std::ceil(device.right() - left)), int(std::ceil(device.bottom() - top)));
+  if (pixels.isEmpty() || qint64(pixels.width()) * pixels.height() > kLargestKeptPixels) return false;
+  const QPointF phase(device.left() - left, device.top() - top);
+  constexpr double kEps = 1e-9;
+  const auto near = [](double a, double b) { return std::abs(a - b) <= kEps; };
+  const bool smooth = p.testRenderHint(QPainter::SmoothPixmapTransform);
+  QImage placed;
+  {
+    std::lock_guard<std::mutex> guard(m_vector->lock);
+    const auto samePlace = [&](const Vector::Placed& k) {
+      return k.source == frame.cacheKey() && k.smooth == smooth && near(k.device.width(), device.width()) &&
+             near(k.device.height(), device.height()) && near(k.phase.x(), phase.x()) && near(k.phase.y(), phase.y());
+    };
+    placed = keepLatest(m_vector->placed, Vector::kPlacesKept, samePlace, [&] {
+               QImage img(pixels, QImage::Format_ARGB32_Premultiplied);
+               img.fill(Qt::transparent);
+               QPainter ip(&img);
+               ip.setRenderHints(p.renderHints());
+               ip.setWorldTransform(QTransform(t.m11(), 0, 0, t.m22(), t.dx() - left, t.dy() - top));
+               ip.drawImage(rect, frame);
+               ip.end();
+               return Vector::Placed{frame.cacheKey(), device.size(), phase, smooth, img};
+             }).pixels;
+  }
+  p.save();
+  p.setWorldTransform(QTransform());
+  p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+  p.drawImage(QPoint(int(left), int(top)), placed);
+  p.restore();
   return true;
 }
 

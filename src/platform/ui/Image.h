@@ -71,6 +71,9 @@ class Image {
   struct Vector;
   QSize pixelSize() const;
   bool drawVector(QPainter& painter, const QRectF& rect) const;
+  // Draws kept pixels of drawn art scaled into `rect` through a picture kept for the
+  // rect's size and place between device pixels; false when that does not apply.
+  bool drawPlaced(QPainter& painter, const QRectF& rect, const QImage& frame) const;
   // Whether draw() of `rect` takes the drawn-art path (painted at that size).
   bool drawsAsVector(const QRectF& rect) const;
   void paintStraight(QPainter& painter, const QRectF& rect) const;

@@ -674,6 +674,8 @@ void drawTree(QPainter& p, View* view, const QRectF* visible) {
 
 void drawViewTree(QPainter& p, View* view) { drawTree(p, view, nullptr); }
 
+bool drawingInsidePathClip() { return t_renderPathClips > 0; }
+
 namespace {
 // Whether `view`, drawn alone into a picture of `pixels` at `scale`, fills every pixel of it
 // with its opaque background before anything else: the picture is then made in that colour

@@ -16,6 +16,10 @@ class View;
 // coordinates (points) to the device. Presentation values are used.
 void drawViewTree(QPainter& painter, View* view);
 
+// Whether what drawViewTree draws now lies inside a clip by a path (a rounded view, a
+// mask), whose soft edge blends with the antialiased edges drawn under it.
+bool drawingInsidePathClip();
+
 // `view` alone at its bounds size, in pixels = points × `scale`.
 QImage renderView(View* view, double scale, bool opaque = false);
 // The view's bounds drawn into an image of `size` points (the snapshot helper).

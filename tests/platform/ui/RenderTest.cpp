@@ -175,6 +175,102 @@ TEST(Render, DrawnArtShownAtTwoSizesInTurnIsPaintedOnceForEach) {
   EXPECT_EQ(painted, 2);
 }
 
+// Drawn art scaled to a frame that lies between device pixels looks as its pixels at that
+// size drawn there straight with QPainter, smoothed or not, clipped or not (inside a rounded
+// clip too), for the first view at a place, a later one at the same fraction of a pixel
+// elsewhere and one at another fraction.
+TEST(Render, DrawnArtScaledBetweenDevicePixelsLooksAsItsPixelsDrawnThere) {
+  // Cells of many colours and a translucent band, so a shifted or resampled copy differs.
+  const Image::Painter paint = [](QPainter& p, const QRectF& r) {
+    for (int y = 0; y < 7; ++y)
+      for (int x = 0; x < 10; ++x)
+        p.fillRect(QRectF(r.x() + r.width() * x / 10, r.y() + r.height() * y / 7, r.width() / 10, r.height() / 7),
+                   QColor::fromHsv((x * 7 + y * 11) % 13 * 27, 200, 220));
+    p.fillRect(QRectF(r.x(), r.y() + r.height() / 3, r.width(), r.height() / 4), QColor(0, 0, 0, 90));
+  };
+  struct Case {
+    const char* name;
+    QRectF frame;  // points, drawn at scale 2
+    bool clips;
+    bool smooth;
+    bool roundedCanvas = false;  // the views lie in a canvas that clips to its rounded corners
+  };
+  const Case cases[] = {
+      {"half-point origin and size, clipped", {3.5, 4.5, 16.25, 11.3}, true, true},
+      {"quarter points, not clipped", {3.25, 4.75, 12.5, 9.1}, false, true},
+      {"whole points, fractional size", {3, 4, 12.25, 8.6}, true, true},
+      {"a painter that does not smooth", {3.5, 4.25, 16.25, 11.3}, true, false},
+      {"partly left of the picture", {-2.75, 4.5, 16.25, 11.3}, true, true},
+      {"inside a rounded clip", {-1.5, -1.25, 16.25, 11.3}, true, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Image art = Image::vector(QSizeF(10, 7), 2, paint);
+    View canvas(QRectF(0, 0, 50, 40));
+    if (c.roundedCanvas) {
+      canvas.layer().setCornerRadius(6);
+      canvas.setClipsToBounds(true);
+    }
+    const QRectF frames[] = {c.frame, c.frame.translated(20.5, 0), c.frame.translated(10.25, 20.25)};
+    for (const QRectF& frame : frames) {
+      auto* iv = new ImageView(art);
+      iv->setFrame(frame);
+      iv->setContentMode(ContentMode::ScaleToFill);
+      iv->setClipsToBounds(c.clips);
+      canvas.addSubview(iv);
+    }
+    const QPainter::RenderHints hints =
+        QPainter::Antialiasing | (c.smooth ? QPainter::SmoothPixmapTransform : QPainter::RenderHints());
+    QImage img(100, 80, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    {
+      QPainter p(&img);
+      p.setRenderHints(hints);
+      p.scale(2, 2);
+      drawViewTree(p, &canvas);
+    }
+
+    // The art's pixels at the frame's device size (whole pixels, rounded up), drawn there.
+    const QSize pixels(int(std::ceil(c.frame.width() * 2)), int(std::ceil(c.frame.height() * 2)));
+    QImage kept(pixels, QImage::Format_ARGB32_Premultiplied);
+    kept.fill(Qt::transparent);
+    {
+      QPainter kp(&kept);
+      kp.setRenderHint(QPainter::Antialiasing);
+      kp.scale(pixels.width() / c.frame.width(), pixels.height() / c.frame.height());
+      paint(kp, QRectF(QPointF(), c.frame.size()));
+    }
+    QImage expected(img.size(), QImage::Format_ARGB32_Premultiplied);
+    expected.fill(Qt::transparent);
+    {
+      QPainter p(&expected);
+      p.setRenderHints(hints);
+      p.scale(2, 2);
+      if (c.roundedCanvas) {
+        QPainterPath outline;
+        outline.addRoundedRect(canvas.bounds(), 6, 6);
+        p.setClipPath(outline);
+      }
+      for (const QRectF& frame : frames) {
+        p.save();
+        p.translate(frame.topLeft());
+        const QRectF bounds(QPointF(), frame.size());
+        if (c.clips) p.setClipRect(bounds, Qt::IntersectClip);
+        p.drawImage(bounds, kept);
+        p.restore();
+      }
+    }
+    int differing = 0;
+    for (int y = 0; y < img.height(); ++y)
+      for (int x = 0; x < img.width(); ++x) differing += img.pixel(x, y) != expected.pixel(x, y);
+    EXPECT_EQ(differing, 0);
+    for (const QRectF& frame : frames) {
+      const QPoint middle = (frame.center() * 2).toPoint();
+      EXPECT_NE(qAlpha(img.pixel(middle)), 0);
+    }
+  }
+}
+
 // What the view leaves undrawn is white in an opaque render and clear otherwise; what it
 // draws with alpha is blended over that.
 TEST(Render, OpaqueRendersStartWhiteOthersClear) {
