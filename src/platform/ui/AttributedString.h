@@ -79,7 +79,7 @@ class AttributedString {
   const QString& text() const { return m_text; }
   int length() const { return int(m_text.size()); }
   bool isEmpty() const { return m_text.isEmpty(); }
-  const std::vector<Run>& runs() const { return m_runs; }
+  const std::vector<Run>& runs() const { return m_runs ? *m_runs : noRuns(); }
 
   void append(const QString& text, const TextAttributes& attributes = {});
   void append(const AttributedString& other);
@@ -91,16 +91,29 @@ class AttributedString {
   // Index of the run holding `index`.
   int runIndexAt(int index) const;
   AttributedString mid(int start, int length) const;
+  // Changes every run's attributes in place with `change(TextAttributes&)`; runs it leaves
+  // alike are merged.
+  template <typename Change>
+  void changeEachRun(Change&& change) {
+    if (!m_runs) return;
+    for (Run& run : ownRuns()) change(run.attributes);
+    coalesce();
+  }
 
   bool operator==(const AttributedString& o) const;
   // A hash of the text and its runs (equal strings have equal hashes).
   size_t hash(size_t seed = 0) const;
 
  private:
+  static const std::vector<Run>& noRuns();
+  // The runs to change: copied first while other strings share them.
+  std::vector<Run>& ownRuns();
   void splitAt(int index);
   void coalesce();
   QString m_text;
-  std::vector<Run> m_runs;
+  // Shared by copies (a laid-out text keeps its source, the layout caches key by it) until
+  // one of them changes.
+  std::shared_ptr<std::vector<Run>> m_runs;
 };
 
 }  // namespace zq::ui
