@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QPen>
 #include <QTextBoundaryFinder>
 #include <QRawFont>
 #include <QSet>
@@ -626,6 +627,24 @@ const QFont& fontForDevice(const QFont& f, const QPainter& p, double kern) {
   return slot->device;
 }
 
+// A pen of `color` as the painter makes one for a colour, kept for the last colours used:
+// each pen made for a colour allocates its data.
+const QPen& penFor(const QColor& color) {
+  struct Made {
+    QColor color;
+    QPen pen;
+  };
+  constexpr size_t kPensKept = 8;
+  thread_local std::array<std::optional<Made>, kPensKept> made;
+  thread_local size_t next = 0;
+  for (const std::optional<Made>& m : made)
+    if (m && m->color == color) return m->pen;
+  std::optional<Made>& slot = made[next];
+  next = (next + 1) % kPensKept;
+  slot = Made{color, QPen(color.isValid() ? color : QColor(Qt::black))};
+  return slot->pen;
+}
+
 void strokeDecoration(QPainter& p, UnderlineStyle style, const QColor& color, double x, double w, double y, double size) {
   if (style == UnderlineStyle::None) return;
   const double thick = std::max(0.5, size / 14.0) * (style == UnderlineStyle::Thick ? 2 : 1);
@@ -669,6 +688,8 @@ FragmentGlyphs shape(const QString& text, const QFont& font, double kern, const 
   option.setAlignment(Qt::AlignLeft | Qt::AlignAbsolute);
   option.setTextDirection(p.layoutDirection());
   layout->setTextOption(option);
+  // Its glyphs stay with it when the line is made (else the line is shaped again to draw).
+  layout->setCacheEnabled(true);
   layout->beginLayout();
   QTextLine line = layout->createLine();
   if (line.isValid()) line.setLineWidth(std::numeric_limits<int>::max() / 256.0);
@@ -715,7 +736,7 @@ void TextMetrics::draw(QPainter& p, const TextLayout& layout, const QPointF& ori
         continue;
       }
       const double kern = a.kern.value_or(0);
-      p.setPen(color);
+      p.setPen(penFor(color));
       if (cache && keepsGlyphs(f) && keepsShapedGlyphs()) {
         if (cache->fragments.size() <= slot) cache->fragments.resize(slot + 1);
         std::optional<FragmentGlyphs>& kept = cache->fragments[slot];
