@@ -383,6 +383,8 @@ TextLayout TextMetrics::computeLayout(const AttributedString& text, const TextLa
   const char16_t* units = reinterpret_cast<const char16_t*>(chars);  // QChar is one UTF-16 unit
   const double maxW = opt.maxSize.width() > 0 ? opt.maxSize.width() : std::numeric_limits<double>::infinity();
   const double maxH = opt.maxSize.height() > 0 ? opt.maxSize.height() : std::numeric_limits<double>::infinity();
+  const bool kernsGrow = std::none_of(text.runs().begin(), text.runs().end(),
+                                      [](const AttributedString::Run& r) { return r.attributes.kern.value_or(0) < 0; });
   double y = 0;
   bool stopped = false;
   int pstart = 0;
@@ -399,10 +401,24 @@ TextLayout TextMetrics::computeLayout(const AttributedString& text, const TextLa
     const LineBreakMode mode = (pa.paragraph && !opt.overrideParagraphBreak) ? ps.lineBreakMode : opt.lineBreak;
     const bool charWrap = mode == LineBreakMode::CharWrap;
 
-    QList<int> breaks = boundaries(s.mid(pstart, pend - pstart),
-                                   charWrap ? QTextBoundaryFinder::Grapheme : QTextBoundaryFinder::Line);
-    for (int& b : breaks) b += pstart;
-    if (pend == pstart) breaks = {pstart};
+    // A paragraph as wide as its first line allows, or less, is that line whatever its
+    // break opportunities: its end is the one break it needs (the widths of a text's starts
+    // only grow when no kern is negative).
+    const bool fitsOneLine = [&] {
+      if (pend == pstart || !kernsGrow) return false;
+      int visibleEnd = pend;
+      while (visibleEnd > pstart && mayBeSpace(units[visibleEnd - 1]) && isSpace(chars[visibleEnd - 1])) --visibleEnd;
+      const double tail = ps.tailIndent > 0 ? (std::isfinite(maxW) ? maxW - ps.tailIndent : 0) : -ps.tailIndent;
+      return c.width(pstart, visibleEnd) <= maxW - ps.firstLineHeadIndent - tail + kEpsilon;
+    }();
+    QList<int> breaks;
+    if (fitsOneLine) {
+      breaks = {pend};
+    } else {
+      breaks = boundaries(s.mid(pstart, pend - pstart), charWrap ? QTextBoundaryFinder::Grapheme : QTextBoundaryFinder::Line);
+      for (int& b : breaks) b += pstart;
+      if (pend == pstart) breaks = {pstart};
+    }
 
     int lineStart = pstart;
     size_t bi = 0;
@@ -623,7 +639,9 @@ const QFont& fontForDevice(const QFont& f, const QPainter& p, double kern) {
   if (kern != 0) d.setLetterSpacing(QFont::AbsoluteSpacing, kern * 72.0 / (dpi > 0 ? dpi : 72));
   std::optional<Made>& slot = made[next];
   next = (next + 1) % kFontsKept;
-  slot = Made{f, dpi, kern, d};
+  // Made for the device itself: a text laid out for it takes this font as it is, with the
+  // font engine it has found, where a font of another resolution is copied for it anew.
+  slot = Made{f, dpi, kern, p.device() ? QFont(d, p.device()) : d};
   return slot->device;
 }
 
