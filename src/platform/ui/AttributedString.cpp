@@ -57,18 +57,7 @@ size_t TextAttributes::hash(size_t seed) const {
 }
 
 AttributedString::AttributedString(const QString& text, const TextAttributes& attributes) : m_text(text) {
-  if (!text.isEmpty()) ownRuns().push_back({0, int(text.size()), attributes});
-}
-
-const std::vector<AttributedString::Run>& AttributedString::noRuns() {
-  static const std::vector<Run> none;
-  return none;
-}
-
-std::vector<AttributedString::Run>& AttributedString::ownRuns() {
-  if (!m_runs) m_runs = std::make_shared<std::vector<Run>>();
-  else if (m_runs.use_count() > 1) m_runs = std::make_shared<std::vector<Run>>(*m_runs);
-  return *m_runs;
+  if (!text.isEmpty()) m_runs.push_back({0, int(text.size()), attributes});
 }
 
 AttributedString AttributedString::attachment(std::shared_ptr<TextAttachment> a) {
@@ -79,7 +68,7 @@ AttributedString AttributedString::attachment(std::shared_ptr<TextAttachment> a)
 
 void AttributedString::append(const QString& text, const TextAttributes& attributes) {
   if (text.isEmpty()) return;
-  std::vector<Run>& runs = ownRuns();
+  QList<Run>& runs = m_runs;
   const int start = int(m_text.size());
   m_text += text;
   // Text in the attributes of the run before it lengthens that run.
@@ -90,45 +79,42 @@ void AttributedString::append(const QString& text, const TextAttributes& attribu
 }
 
 void AttributedString::append(const AttributedString& other) {
-  if (other.m_text.isEmpty() && other.runs().empty()) return;
-  if (m_text.isEmpty() && runs().empty()) {
+  if (other.m_text.isEmpty() && other.m_runs.isEmpty()) return;
+  if (m_text.isEmpty() && m_runs.isEmpty()) {
     *this = other;
     return;
   }
   const int base = int(m_text.size());
   m_text += other.m_text;
-  std::vector<Run>& runs = ownRuns();
-  for (Run r : other.runs()) {
+  for (Run r : other.m_runs) {
     r.start += base;
-    runs.push_back(std::move(r));
+    m_runs.push_back(std::move(r));
   }
   coalesce();
 }
 
 void AttributedString::splitAt(int index) {
   if (index <= 0 || index >= m_text.size()) return;
-  const std::vector<Run>& shared = runs();
-  for (size_t i = 0; i < shared.size(); ++i) {
-    const Run& r = shared[i];
-    if (index > r.start && index < r.start + r.length) {
-      std::vector<Run>& own = ownRuns();
-      Run tail = own[i];
+  for (qsizetype i = 0; i < m_runs.size(); ++i) {
+    const int start = std::as_const(m_runs)[i].start, end = start + std::as_const(m_runs)[i].length;
+    if (index > start && index < end) {
+      Run tail = std::as_const(m_runs)[i];
       tail.start = index;
-      tail.length = own[i].start + own[i].length - index;
-      own[i].length = index - own[i].start;
-      own.insert(own.begin() + long(i) + 1, std::move(tail));
+      tail.length = end - index;
+      m_runs[i].length = index - start;
+      m_runs.insert(i + 1, std::move(tail));
       return;
     }
   }
 }
 
 void AttributedString::coalesce() {
-  if (!m_runs) return;
+  if (m_runs.isEmpty()) return;
   // In place: runs are moved down over the empty ones and those merged into the run
   // before them.
-  std::vector<Run>& runs = ownRuns();
-  size_t kept = 0;
-  for (size_t i = 0; i < runs.size(); ++i) {
+  Run* runs = m_runs.data();
+  qsizetype kept = 0;
+  for (qsizetype i = 0; i < m_runs.size(); ++i) {
     Run& r = runs[i];
     if (r.length <= 0) continue;
     if (kept > 0) {
@@ -141,7 +127,7 @@ void AttributedString::coalesce() {
     if (kept != i) runs[kept] = std::move(r);
     ++kept;
   }
-  runs.resize(kept);
+  m_runs.resize(kept);
 }
 
 void AttributedString::addAttributes(int start, int length, const TextAttributes& attributes) {
@@ -150,7 +136,7 @@ void AttributedString::addAttributes(int start, int length, const TextAttributes
   if (start >= end) return;
   splitAt(start);
   splitAt(end);
-  for (Run& r : ownRuns())
+  for (Run& r : m_runs)
     if (r.start >= start && r.start + r.length <= end) r.attributes.merge(attributes);
   coalesce();
 }
@@ -161,13 +147,13 @@ void AttributedString::setAttributes(int start, int length, const TextAttributes
   if (start >= end) return;
   splitAt(start);
   splitAt(end);
-  for (Run& r : ownRuns())
+  for (Run& r : m_runs)
     if (r.start >= start && r.start + r.length <= end) r.attributes = attributes;
   coalesce();
 }
 
 int AttributedString::runIndexAt(int index) const {
-  const std::vector<Run>& rs = runs();
+  const std::span<const Run> rs = runs();
   for (size_t i = 0; i < rs.size(); ++i)
     if (index >= rs[i].start && index < rs[i].start + rs[i].length) return int(i);
   return rs.empty() ? -1 : int(rs.size()) - 1;
@@ -186,16 +172,15 @@ AttributedString AttributedString::mid(int start, int length) const {
   out.m_text = m_text.mid(start, end - start);
   for (const Run& r : runs()) {
     const int s = std::max(r.start, start), e = std::min(r.start + r.length, end);
-    if (s < e) out.ownRuns().push_back({s - start, e - s, r.attributes});
+    if (s < e) out.m_runs.push_back({s - start, e - s, r.attributes});
   }
   return out;
 }
 
 bool AttributedString::operator==(const AttributedString& o) const {
-  const std::vector<Run>& mine = runs();
-  const std::vector<Run>& theirs = o.runs();
+  const std::span<const Run> mine = runs(), theirs = o.runs();
   if (m_text != o.m_text || mine.size() != theirs.size()) return false;
-  if (m_runs == o.m_runs) return true;
+  if (mine.data() == theirs.data()) return true;  // shared
   for (size_t i = 0; i < mine.size(); ++i) {
     const Run &a = mine[i], &b = theirs[i];
     if (a.start != b.start || a.length != b.length || !(a.attributes == b.attributes)) return false;

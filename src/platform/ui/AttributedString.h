@@ -5,12 +5,13 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QList>
 #include <QPointer>
 #include <QRectF>
 #include <QString>
 #include <memory>
 #include <optional>
-#include <vector>
+#include <span>
 
 namespace zq::ui {
 
@@ -79,7 +80,7 @@ class AttributedString {
   const QString& text() const { return m_text; }
   int length() const { return int(m_text.size()); }
   bool isEmpty() const { return m_text.isEmpty(); }
-  const std::vector<Run>& runs() const { return m_runs ? *m_runs : noRuns(); }
+  std::span<const Run> runs() const { return {m_runs.constData(), size_t(m_runs.size())}; }
 
   void append(const QString& text, const TextAttributes& attributes = {});
   void append(const AttributedString& other);
@@ -95,8 +96,8 @@ class AttributedString {
   // alike are merged.
   template <typename Change>
   void changeEachRun(Change&& change) {
-    if (!m_runs) return;
-    for (Run& run : ownRuns()) change(run.attributes);
+    if (m_runs.isEmpty()) return;
+    for (Run& run : m_runs) change(run.attributes);
     coalesce();
   }
 
@@ -105,15 +106,12 @@ class AttributedString {
   size_t hash(size_t seed = 0) const;
 
  private:
-  static const std::vector<Run>& noRuns();
-  // The runs to change: copied first while other strings share them.
-  std::vector<Run>& ownRuns();
   void splitAt(int index);
   void coalesce();
   QString m_text;
   // Shared by copies (a laid-out text keeps its source, the layout caches key by it) until
   // one of them changes.
-  std::shared_ptr<std::vector<Run>> m_runs;
+  QList<Run> m_runs;
 };
 
 }  // namespace zq::ui
