@@ -50,6 +50,38 @@ QList<int> boundaries(const QString& text, QTextBoundaryFinder::BoundaryType typ
   return out;
 }
 
+// The values made last from their keys, the oldest given up for a new one (a screen uses a
+// handful of fonts and colours); one per thread.
+template <typename Key, typename Value, size_t kKept = 8>
+class RecentlyMade {
+ public:
+  // The value kept for the key that `same(key)` accepts, or null.
+  template <typename Same>
+  const Value* find(Same&& same) {
+    if (m_entries[m_last] && same(m_entries[m_last]->key)) return &m_entries[m_last]->value;
+    for (size_t i = 0; i < kKept; ++i)
+      if (m_entries[i] && same(m_entries[i]->key)) {
+        m_last = i;
+        return &m_entries[i]->value;
+      }
+    return nullptr;
+  }
+  const Value& keep(Key key, Value value) {
+    m_last = m_next;
+    m_next = (m_next + 1) % kKept;
+    m_entries[m_last] = Entry{std::move(key), std::move(value)};
+    return m_entries[m_last]->value;
+  }
+
+ private:
+  struct Entry {
+    Key key;
+    Value value;
+  };
+  std::array<std::optional<Entry>, kKept> m_entries;
+  size_t m_last = 0, m_next = 0;
+};
+
 }  // namespace
 
 // ---------------------------------------------------------------- cache
@@ -621,46 +653,30 @@ namespace {
 // `f` as drawn on the painter's device. The fonts made last are kept (a screen draws a
 // handful): a font made anew has its font engine looked up again where it is drawn.
 const QFont& fontForDevice(const QFont& f, const QPainter& p, double kern) {
-  struct Made {
+  struct Asked {
     QFont font;
     int dpi = 0;
     double kern = 0;
-    QFont device;
   };
-  constexpr size_t kFontsKept = 8;
-  thread_local std::array<std::optional<Made>, kFontsKept> made;
-  thread_local size_t next = 0;
+  thread_local RecentlyMade<Asked, QFont> made;
   const int dpi = p.device() ? p.device()->logicalDpiY() : 72;
-  for (const std::optional<Made>& m : made)
-    if (m && m->dpi == dpi && m->kern == kern && m->font == f) return m->device;
+  if (const QFont* kept = made.find([&](const Asked& a) { return a.dpi == dpi && a.kern == kern && a.font == f; }))
+    return *kept;
   QFont d = f;
   d.setPointSizeF(f.pointSizeF() * 72.0 / (dpi > 0 ? dpi : 72));
   d.setHintingPreference(QFont::PreferNoHinting);
   if (kern != 0) d.setLetterSpacing(QFont::AbsoluteSpacing, kern * 72.0 / (dpi > 0 ? dpi : 72));
-  std::optional<Made>& slot = made[next];
-  next = (next + 1) % kFontsKept;
   // Made for the device itself: a text laid out for it takes this font as it is, with the
   // font engine it has found, where a font of another resolution is copied for it anew.
-  slot = Made{f, dpi, kern, p.device() ? QFont(d, p.device()) : d};
-  return slot->device;
+  return made.keep(Asked{f, dpi, kern}, p.device() ? QFont(d, p.device()) : d);
 }
 
 // A pen of `color` as the painter makes one for a colour, kept for the last colours used:
 // each pen made for a colour allocates its data.
 const QPen& penFor(const QColor& color) {
-  struct Made {
-    QColor color;
-    QPen pen;
-  };
-  constexpr size_t kPensKept = 8;
-  thread_local std::array<std::optional<Made>, kPensKept> made;
-  thread_local size_t next = 0;
-  for (const std::optional<Made>& m : made)
-    if (m && m->color == color) return m->pen;
-  std::optional<Made>& slot = made[next];
-  next = (next + 1) % kPensKept;
-  slot = Made{color, QPen(color.isValid() ? color : QColor(Qt::black))};
-  return slot->pen;
+  thread_local RecentlyMade<QColor, QPen> made;
+  if (const QPen* kept = made.find([&](const QColor& c) { return c == color; })) return *kept;
+  return made.keep(color, QPen(color.isValid() ? color : QColor(Qt::black)));
 }
 
 void strokeDecoration(QPainter& p, UnderlineStyle style, const QColor& color, double x, double w, double y, double size) {
@@ -918,26 +934,12 @@ struct VerticalMetrics {
 };
 VerticalMetrics metricsFor(const QFont& font) {
   // The fonts read last are kept (a row's labels take turns with a few).
-  struct Read {
-    QFont font;
-    VerticalMetrics metrics;
-  };
-  constexpr size_t kFontsKept = 8;
-  thread_local std::array<std::optional<Read>, kFontsKept> read;
-  thread_local size_t last = 0, next = 0;
-  if (read[last] && read[last]->font == font) return read[last]->metrics;
-  for (size_t i = 0; i < kFontsKept; ++i)
-    if (read[i] && read[i]->font == font) {
-      last = i;
-      return read[i]->metrics;
-    }
+  thread_local RecentlyMade<QFont, VerticalMetrics> read;
+  if (const VerticalMetrics* kept = read.find([&](const QFont& f) { return f == font; })) return *kept;
   QFont f = font;
   f.setHintingPreference(QFont::PreferNoHinting);
   const QFontMetricsF fm(f, measuringDevice());
-  last = next;
-  next = (next + 1) % kFontsKept;
-  read[last] = Read{font, VerticalMetrics{fm.ascent(), fm.descent()}};
-  return read[last]->metrics;
+  return read.keep(font, VerticalMetrics{fm.ascent(), fm.descent()});
 }
 }  // namespace
 
@@ -1148,7 +1150,8 @@ bool knownPrefixAdvances(const FontGlyphs& font, const QString& text, double ker
     if (glyph == kNoGlyph) return false;
     const double advance = font.advances.find(glyph);
     if (std::isnan(advance)) return false;
-    x += advance + kern;
+    x += advance;
+    x += kern;
   }
   out[size] = x;
   return true;
