@@ -155,7 +155,9 @@ void Label::setPreferredMaxLayoutWidth(double width) {
   invalidateIntrinsicContentSize();
 }
 
-TextLayout Label::layoutFor(double width, double height, int lines) const { return *sharedLayout(width, height, lines); }
+TextLayout Label::layoutFor(double width, double height, int lines) const {
+  return *sharedLayout(width, height, lines);
+}
 
 std::shared_ptr<const TextLayout> Label::sharedLayout(double width, double height, int lines) const {
   // The last few layouts are kept: a frame asks for the same ones each time.
@@ -222,7 +224,8 @@ QRectF Label::textRectForBounds(const QRectF& b, int lines) const {
 }
 
 void Label::drawTextInRect(QPainter& p, const QRectF& rect) {
-  const std::shared_ptr<const TextLayout> kept = sharedLayout(rect.width(), rect.height() > 0 ? rect.height() : 0, m_lines);
+  const std::shared_ptr<const TextLayout> kept =
+      sharedLayout(rect.width(), rect.height() > 0 ? rect.height() : 0, m_lines);
   const TextLayout& l = *kept;
   // The text is centred vertically in the rect; a line taller than the rect overflows it
   // evenly above and below.

@@ -447,7 +447,8 @@ TextLayout TextMetrics::computeLayout(const AttributedString& text, const TextLa
     if (fitsOneLine) {
       breaks = {pend};
     } else {
-      breaks = boundaries(s.mid(pstart, pend - pstart), charWrap ? QTextBoundaryFinder::Grapheme : QTextBoundaryFinder::Line);
+      breaks = boundaries(s.mid(pstart, pend - pstart),
+                          charWrap ? QTextBoundaryFinder::Grapheme : QTextBoundaryFinder::Line);
       for (int& b : breaks) b += pstart;
       if (pend == pstart) breaks = {pstart};
     }
