@@ -68,46 +68,66 @@ AttributedString AttributedString::attachment(std::shared_ptr<TextAttachment> a)
 
 void AttributedString::append(const QString& text, const TextAttributes& attributes) {
   if (text.isEmpty()) return;
-  m_runs.push_back({int(m_text.size()), int(text.size()), attributes});
+  QList<Run>& runs = m_runs;
+  const int start = int(m_text.size());
   m_text += text;
-  coalesce();
+  // Text in the attributes of the run before it lengthens that run.
+  if (!runs.empty() && runs.back().start + runs.back().length == start && runs.back().attributes == attributes)
+    runs.back().length += int(text.size());
+  else
+    runs.push_back({start, int(text.size()), attributes});
 }
 
 void AttributedString::append(const AttributedString& other) {
+  if (other.m_text.isEmpty() && other.m_runs.isEmpty()) return;
+  if (m_text.isEmpty() && m_runs.isEmpty()) {
+    *this = other;
+    return;
+  }
   const int base = int(m_text.size());
   m_text += other.m_text;
   for (Run r : other.m_runs) {
     r.start += base;
-    m_runs.push_back(r);
+    m_runs.push_back(std::move(r));
   }
   coalesce();
 }
 
 void AttributedString::splitAt(int index) {
   if (index <= 0 || index >= m_text.size()) return;
-  for (size_t i = 0; i < m_runs.size(); ++i) {
-    Run& r = m_runs[i];
-    if (index > r.start && index < r.start + r.length) {
-      Run tail = r;
+  for (qsizetype i = 0; i < m_runs.size(); ++i) {
+    const int start = std::as_const(m_runs)[i].start, end = start + std::as_const(m_runs)[i].length;
+    if (index > start && index < end) {
+      Run tail = std::as_const(m_runs)[i];
       tail.start = index;
-      tail.length = r.start + r.length - index;
-      r.length = index - r.start;
-      m_runs.insert(m_runs.begin() + long(i) + 1, tail);
+      tail.length = end - index;
+      m_runs[i].length = index - start;
+      m_runs.insert(i + 1, std::move(tail));
       return;
     }
   }
 }
 
 void AttributedString::coalesce() {
-  std::vector<Run> out;
-  for (const Run& r : m_runs) {
+  if (m_runs.isEmpty()) return;
+  // In place: runs are moved down over the empty ones and those merged into the run
+  // before them.
+  Run* runs = m_runs.data();
+  qsizetype kept = 0;
+  for (qsizetype i = 0; i < m_runs.size(); ++i) {
+    Run& r = runs[i];
     if (r.length <= 0) continue;
-    if (!out.empty() && out.back().attributes == r.attributes && out.back().start + out.back().length == r.start)
-      out.back().length += r.length;
-    else
-      out.push_back(r);
+    if (kept > 0) {
+      Run& last = runs[kept - 1];
+      if (last.start + last.length == r.start && last.attributes == r.attributes) {
+        last.length += r.length;
+        continue;
+      }
+    }
+    if (kept != i) runs[kept] = std::move(r);
+    ++kept;
   }
-  m_runs = std::move(out);
+  m_runs.resize(kept);
 }
 
 void AttributedString::addAttributes(int start, int length, const TextAttributes& attributes) {
@@ -133,22 +153,24 @@ void AttributedString::setAttributes(int start, int length, const TextAttributes
 }
 
 int AttributedString::runIndexAt(int index) const {
-  for (size_t i = 0; i < m_runs.size(); ++i)
-    if (index >= m_runs[i].start && index < m_runs[i].start + m_runs[i].length) return int(i);
-  return m_runs.empty() ? -1 : int(m_runs.size()) - 1;
+  const std::span<const Run> rs = runs();
+  for (size_t i = 0; i < rs.size(); ++i)
+    if (index >= rs[i].start && index < rs[i].start + rs[i].length) return int(i);
+  return rs.empty() ? -1 : int(rs.size()) - 1;
 }
 
 TextAttributes AttributedString::attributesAt(int index) const {
   const int i = runIndexAt(index);
-  return i < 0 ? TextAttributes() : m_runs[size_t(i)].attributes;
+  return i < 0 ? TextAttributes() : runs()[size_t(i)].attributes;
 }
 
 AttributedString AttributedString::mid(int start, int length) const {
   AttributedString out;
   start = std::clamp(start, 0, int(m_text.size()));
   const int end = std::clamp(start + std::max(0, length), 0, int(m_text.size()));
+  if (start == 0 && end == int(m_text.size())) return *this;
   out.m_text = m_text.mid(start, end - start);
-  for (const Run& r : m_runs) {
+  for (const Run& r : runs()) {
     const int s = std::max(r.start, start), e = std::min(r.start + r.length, end);
     if (s < e) out.m_runs.push_back({s - start, e - s, r.attributes});
   }
@@ -156,9 +178,11 @@ AttributedString AttributedString::mid(int start, int length) const {
 }
 
 bool AttributedString::operator==(const AttributedString& o) const {
-  if (m_text != o.m_text || m_runs.size() != o.m_runs.size()) return false;
-  for (size_t i = 0; i < m_runs.size(); ++i) {
-    const Run &a = m_runs[i], &b = o.m_runs[i];
+  const std::span<const Run> mine = runs(), theirs = o.runs();
+  if (m_text != o.m_text || mine.size() != theirs.size()) return false;
+  if (mine.data() == theirs.data()) return true;  // shared
+  for (size_t i = 0; i < mine.size(); ++i) {
+    const Run &a = mine[i], &b = theirs[i];
     if (a.start != b.start || a.length != b.length || !(a.attributes == b.attributes)) return false;
   }
   return true;
@@ -167,7 +191,7 @@ bool AttributedString::operator==(const AttributedString& o) const {
 size_t AttributedString::hash(size_t seed) const {
   const auto combine = [](size_t h, const auto& value) { return attributedMix(h, value); };
   seed = combine(seed, m_text);
-  for (const Run& r : m_runs) seed = combine(combine(combine(seed, r.start), r.length), r.attributes.hash());
+  for (const Run& r : runs()) seed = combine(combine(combine(seed, r.start), r.length), r.attributes.hash());
   return seed;
 }
 

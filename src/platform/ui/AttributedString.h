@@ -5,12 +5,13 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QList>
 #include <QPointer>
 #include <QRectF>
 #include <QString>
 #include <memory>
 #include <optional>
-#include <vector>
+#include <span>
 
 namespace zq::ui {
 
@@ -79,7 +80,7 @@ class AttributedString {
   const QString& text() const { return m_text; }
   int length() const { return int(m_text.size()); }
   bool isEmpty() const { return m_text.isEmpty(); }
-  const std::vector<Run>& runs() const { return m_runs; }
+  std::span<const Run> runs() const { return {m_runs.constData(), size_t(m_runs.size())}; }
 
   void append(const QString& text, const TextAttributes& attributes = {});
   void append(const AttributedString& other);
@@ -91,6 +92,14 @@ class AttributedString {
   // Index of the run holding `index`.
   int runIndexAt(int index) const;
   AttributedString mid(int start, int length) const;
+  // Changes every run's attributes in place with `change(TextAttributes&)`; runs it leaves
+  // alike are merged.
+  template <typename Change>
+  void changeEachRun(Change&& change) {
+    if (m_runs.isEmpty()) return;
+    for (Run& run : m_runs) change(run.attributes);
+    coalesce();
+  }
 
   bool operator==(const AttributedString& o) const;
   // A hash of the text and its runs (equal strings have equal hashes).
@@ -100,7 +109,9 @@ class AttributedString {
   void splitAt(int index);
   void coalesce();
   QString m_text;
-  std::vector<Run> m_runs;
+  // Shared by copies (a laid-out text keeps its source, the layout caches key by it) until
+  // one of them changes.
+  QList<Run> m_runs;
 };
 
 }  // namespace zq::ui

@@ -156,12 +156,16 @@ void Label::setPreferredMaxLayoutWidth(double width) {
 }
 
 TextLayout Label::layoutFor(double width, double height, int lines) const {
+  return *sharedLayout(width, height, lines);
+}
+
+std::shared_ptr<const TextLayout> Label::sharedLayout(double width, double height, int lines) const {
   // The last few layouts are kept: a frame asks for the same ones each time.
   const TextMetrics* metrics = &TextMetrics::shared();
   for (const CachedLayout& c : m_cache)
     if (c.layout && c.generation == m_generation && c.metrics == metrics && c.width == width && c.height == height &&
         c.lines == lines)
-      return *c.layout;
+      return c.layout;
   // A row measures its labels first (unbounded, or at their width) and then draws them in
   // the frames it gave them: a layout that nothing cut, whatever height limit it was made
   // at, and that fits the frame (or is one line) is the frame's layout too (so is the one
@@ -174,20 +178,20 @@ TextLayout Label::layoutFor(double width, double height, int lines) const {
       continue;
     // A height limit drops the lines below it, never the first.
     if (!unbounded(height) && c.layout->lines.size() > 1 && c.layout->size.height() > height) continue;
-    if (c.width == width) return *c.layout;
-    if (unbounded(c.width) && !unbounded(width) && c.layout->size.width() <= width &&
-        labelLayoutIsWidthFree(displayText(), m_alignment))
-      return *c.layout;
+    if (c.width == width) return c.layout;
+    if (unbounded(c.width) && !unbounded(width) && c.layout->size.width() <= width && c.widthFree) return c.layout;
   }
+  bool widthFree = false;
+  auto layout = std::make_shared<const TextLayout>(computeLayout(width, height, lines, widthFree));
   CachedLayout& slot = m_cache[m_nextSlot];
   m_nextSlot = (m_nextSlot + 1) % int(std::size(m_cache));
-  slot = CachedLayout{std::make_shared<TextLayout>(computeLayout(width, height, lines)), m_generation, metrics, width,
-                      height, lines};
-  return *slot.layout;
+  slot = CachedLayout{layout, m_generation, widthFree, metrics, width, height, lines};
+  return layout;
 }
 
-TextLayout Label::computeLayout(double width, double height, int lines) const {
+TextLayout Label::computeLayout(double width, double height, int lines, bool& widthFree) const {
   AttributedString s = displayText();
+  widthFree = labelLayoutIsWidthFree(s, m_alignment);
   // The label's font, colour and paragraph settings fill what the text leaves unset.
   TextAttributes base;
   base.font = m_font;
@@ -197,15 +201,14 @@ TextLayout Label::computeLayout(double width, double height, int lines) const {
   ps.lineBreakMode = m_breakMode;
   qsizetype shown = labelShownLengthBound(s, m_font, width, height, lines);
   if (shown >= 0) shown = characterStartAtOrBefore(s.text(), shown);
-  AttributedString filled;
-  for (const auto& run : s.runs()) {
-    if (shown >= 0 && run.start >= shown) break;
+  // The text as it is laid out: what the frame can show, each run filled in place.
+  AttributedString filled = shown >= 0 ? s.mid(0, int(shown)) : std::move(s);
+  filled.changeEachRun([&](TextAttributes& own) {
     TextAttributes a = base;
-    a.merge(run.attributes);
-    if (!run.attributes.paragraph) a.paragraph = ps;
-    const qsizetype length = shown >= 0 ? std::min<qsizetype>(run.length, shown - run.start) : run.length;
-    filled.append(s.text().mid(run.start, length), a);
-  }
+    a.merge(own);
+    if (!own.paragraph) a.paragraph = ps;
+    own = std::move(a);
+  });
   TextLayoutOptions o;
   o.maxSize = QSizeF(width > 0 ? width : kInf, height > 0 ? height : kInf);
   o.lineBreak = m_breakMode;
@@ -216,13 +219,14 @@ TextLayout Label::computeLayout(double width, double height, int lines) const {
 }
 
 QRectF Label::textRectForBounds(const QRectF& b, int lines) const {
-  const TextLayout l = layoutFor(b.width(), b.height(), lines);
-  const double h = std::min(l.size.height(), b.height());
+  const double h = std::min(sharedLayout(b.width(), b.height(), lines)->size.height(), b.height());
   return QRectF(b.x(), b.y() + (b.height() - h) / 2, b.width(), h);
 }
 
 void Label::drawTextInRect(QPainter& p, const QRectF& rect) {
-  const TextLayout l = layoutFor(rect.width(), rect.height() > 0 ? rect.height() : 0, m_lines);
+  const std::shared_ptr<const TextLayout> kept =
+      sharedLayout(rect.width(), rect.height() > 0 ? rect.height() : 0, m_lines);
+  const TextLayout& l = *kept;
   // The text is centred vertically in the rect; a line taller than the rect overflows it
   // evenly above and below.
   const QPointF origin(rect.x(), rect.y() + std::min(0.0, (rect.height() - l.size.height()) / 2));
@@ -270,18 +274,18 @@ QSizeF Label::sizeThatFits(const QSizeF& size) const {
   // One line is as wide as its text, whatever the width offered (sizeToFit offers the
   // label's own): only labels of more lines wrap at the given width.
   const double w = size.width() > 0 && m_lines != 1 ? size.width() : kInf;
-  return layoutFor(w, 0, m_lines).size;
+  return sharedLayout(w, 0, m_lines)->size;
 }
 
 QSizeF Label::intrinsicContentSize() const {
   if (text().isEmpty()) return {0, 0};
   const double w = m_lines != 1 && m_preferredMaxWidth > 0 ? m_preferredMaxWidth : kInf;
-  return layoutFor(w, 0, m_lines).size;
+  return sharedLayout(w, 0, m_lines)->size;
 }
 
 QSizeF Label::intrinsicContentSizeForWidth(double width) const {
   if (m_lines == 1 || width <= 0 || text().isEmpty()) return intrinsicContentSize();
-  return layoutFor(width, 0, m_lines).size;
+  return sharedLayout(width, 0, m_lines)->size;
 }
 
 bool Label::isAccessibilityElement() const {

@@ -74,7 +74,10 @@ class Label : public View {
 
  private:
   void textChanged();
-  TextLayout computeLayout(double width, double height, int lines) const;
+  // The layout for the frame, made or kept (shared with the cache slot holding it).
+  std::shared_ptr<const TextLayout> sharedLayout(double width, double height, int lines) const;
+  // `widthFree`: whether its lines stand where they are at any width none of them wraps at.
+  TextLayout computeLayout(double width, double height, int lines, bool& widthFree) const;
   QString m_text;
   std::optional<AttributedString> m_attributed;
   QFont m_font;
@@ -90,8 +93,9 @@ class Label : public View {
   double m_preferredMaxWidth = 0;
   quint64 m_generation = 0;
   struct CachedLayout {
-    std::shared_ptr<TextLayout> layout;
+    std::shared_ptr<const TextLayout> layout;
     quint64 generation = 0;
+    bool widthFree = false;
     const void* metrics = nullptr;
     double width = -1, height = -1;
     int lines = -1;

@@ -11,14 +11,17 @@
 #include <QImage>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QPen>
 #include <QTextBoundaryFinder>
 #include <QRawFont>
 #include <QSet>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 namespace zq::ui {
@@ -46,6 +49,38 @@ QList<int> boundaries(const QString& text, QTextBoundaryFinder::BoundaryType typ
   out.resize(n);
   return out;
 }
+
+// The values made last from their keys, the oldest given up for a new one (a screen uses a
+// handful of fonts and colours); one per thread.
+template <typename Key, typename Value, size_t kKept = 8>
+class RecentlyMade {
+ public:
+  // The value kept for the key that `same(key)` accepts, or null.
+  template <typename Same>
+  const Value* find(Same&& same) {
+    if (m_entries[m_last] && same(m_entries[m_last]->key)) return &m_entries[m_last]->value;
+    for (size_t i = 0; i < kKept; ++i)
+      if (m_entries[i] && same(m_entries[i]->key)) {
+        m_last = i;
+        return &m_entries[i]->value;
+      }
+    return nullptr;
+  }
+  const Value& keep(Key key, Value value) {
+    m_last = m_next;
+    m_next = (m_next + 1) % kKept;
+    m_entries[m_last] = Entry{std::move(key), std::move(value)};
+    return m_entries[m_last]->value;
+  }
+
+ private:
+  struct Entry {
+    Key key;
+    Value value;
+  };
+  std::array<std::optional<Entry>, kKept> m_entries;
+  size_t m_last = 0, m_next = 0;
+};
 
 }  // namespace
 
@@ -178,7 +213,7 @@ struct Ctx {
   const AttributedString& text;
   QFont defaultFont;
 
-  QFont fontOf(int run) const {
+  const QFont& fontOf(int run) const {
     if (run < 0) return defaultFont;
     const auto& a = text.runs()[size_t(run)].attributes;
     return a.font ? *a.font : defaultFont;
@@ -273,7 +308,7 @@ TextLine makeLine(const Ctx& c, int a, int b, double x0, double y) {
     f.x = x;
     f.width = c.width(i, runEnd);
     x += f.width;
-    const QFont font = c.fontOf(run);
+    const QFont& font = c.fontOf(run);
     const TextAttachment* att = c.attachmentOf(run);
     // An attachment counts by its bounds (and by a font only when it was given one).
     if (!att || c.text.runs()[size_t(run)].attributes.font) {
@@ -290,7 +325,7 @@ TextLine makeLine(const Ctx& c, int a, int b, double x0, double y) {
   }
   if (line.fragments.isEmpty()) {
     const int run = c.text.runIndexAt(std::max(0, a - 1));
-    const QFont font = c.fontOf(run);
+    const QFont& font = c.fontOf(run);
     asc = c.m.ascent(font);
     desc = c.m.descent(font);
     height = c.m.lineHeight(font);
@@ -311,7 +346,7 @@ void truncateLine(const Ctx& c, TextLine& line, int a, int b, double avail, Line
   QList<int> g = boundaries(s.mid(a, b - a), QTextBoundaryFinder::Grapheme);
   for (int& v : g) v += a;
   const int run = c.text.runIndexAt(a);
-  const QFont font = c.fontOf(run);
+  const QFont& font = c.fontOf(run);
   const double ell = c.m.advance(kEllipsis, font, c.kernOf(run));
   line.truncated = true;
   TextFragment f;
@@ -380,6 +415,8 @@ TextLayout TextMetrics::computeLayout(const AttributedString& text, const TextLa
   const char16_t* units = reinterpret_cast<const char16_t*>(chars);  // QChar is one UTF-16 unit
   const double maxW = opt.maxSize.width() > 0 ? opt.maxSize.width() : std::numeric_limits<double>::infinity();
   const double maxH = opt.maxSize.height() > 0 ? opt.maxSize.height() : std::numeric_limits<double>::infinity();
+  const bool kernsGrow = std::none_of(text.runs().begin(), text.runs().end(),
+                                      [](const AttributedString::Run& r) { return r.attributes.kern.value_or(0) < 0; });
   double y = 0;
   bool stopped = false;
   int pstart = 0;
@@ -396,10 +433,25 @@ TextLayout TextMetrics::computeLayout(const AttributedString& text, const TextLa
     const LineBreakMode mode = (pa.paragraph && !opt.overrideParagraphBreak) ? ps.lineBreakMode : opt.lineBreak;
     const bool charWrap = mode == LineBreakMode::CharWrap;
 
-    QList<int> breaks = boundaries(s.mid(pstart, pend - pstart),
-                                   charWrap ? QTextBoundaryFinder::Grapheme : QTextBoundaryFinder::Line);
-    for (int& b : breaks) b += pstart;
-    if (pend == pstart) breaks = {pstart};
+    // A paragraph as wide as its first line allows, or less, is that line whatever its
+    // break opportunities: its end is the one break it needs (the widths of a text's starts
+    // only grow when no kern is negative).
+    const bool fitsOneLine = [&] {
+      if (pend == pstart || !kernsGrow) return false;
+      int visibleEnd = pend;
+      while (visibleEnd > pstart && mayBeSpace(units[visibleEnd - 1]) && isSpace(chars[visibleEnd - 1])) --visibleEnd;
+      const double tail = ps.tailIndent > 0 ? (std::isfinite(maxW) ? maxW - ps.tailIndent : 0) : -ps.tailIndent;
+      return c.width(pstart, visibleEnd) <= maxW - ps.firstLineHeadIndent - tail + kEpsilon;
+    }();
+    QList<int> breaks;
+    if (fitsOneLine) {
+      breaks = {pend};
+    } else {
+      breaks = boundaries(s.mid(pstart, pend - pstart),
+                          charWrap ? QTextBoundaryFinder::Grapheme : QTextBoundaryFinder::Line);
+      for (int& b : breaks) b += pstart;
+      if (pend == pstart) breaks = {pstart};
+    }
 
     int lineStart = pstart;
     size_t bi = 0;
@@ -599,13 +651,33 @@ QRectF TextLayout::rectForIndex(int index) const {
 // ---------------------------------------------------------------- drawing
 
 namespace {
-QFont fontForDevice(const QFont& f, const QPainter& p, double kern) {
-  QFont d = f;
+// `f` as drawn on the painter's device. The fonts made last are kept (a screen draws a
+// handful): a font made anew has its font engine looked up again where it is drawn.
+const QFont& fontForDevice(const QFont& f, const QPainter& p, double kern) {
+  struct Asked {
+    QFont font;
+    int dpi = 0;
+    double kern = 0;
+  };
+  thread_local RecentlyMade<Asked, QFont> made;
   const int dpi = p.device() ? p.device()->logicalDpiY() : 72;
+  if (const QFont* kept = made.find([&](const Asked& a) { return a.dpi == dpi && a.kern == kern && a.font == f; }))
+    return *kept;
+  QFont d = f;
   d.setPointSizeF(f.pointSizeF() * 72.0 / (dpi > 0 ? dpi : 72));
   d.setHintingPreference(QFont::PreferNoHinting);
   if (kern != 0) d.setLetterSpacing(QFont::AbsoluteSpacing, kern * 72.0 / (dpi > 0 ? dpi : 72));
-  return d;
+  // Made for the device itself: a text laid out for it takes this font as it is, with the
+  // font engine it has found, where a font of another resolution is copied for it anew.
+  return made.keep(Asked{f, dpi, kern}, p.device() ? QFont(d, p.device()) : d);
+}
+
+// A pen of `color` as the painter makes one for a colour, kept for the last colours used:
+// each pen made for a colour allocates its data.
+const QPen& penFor(const QColor& color) {
+  thread_local RecentlyMade<QColor, QPen> made;
+  if (const QPen* kept = made.find([&](const QColor& c) { return c == color; })) return *kept;
+  return made.keep(color, QPen(color.isValid() ? color : QColor(Qt::black)));
 }
 
 void strokeDecoration(QPainter& p, UnderlineStyle style, const QColor& color, double x, double w, double y, double size) {
@@ -651,6 +723,8 @@ FragmentGlyphs shape(const QString& text, const QFont& font, double kern, const 
   option.setAlignment(Qt::AlignLeft | Qt::AlignAbsolute);
   option.setTextDirection(p.layoutDirection());
   layout->setTextOption(option);
+  // Its glyphs stay with it when the line is made (else the line is shaped again to draw).
+  layout->setCacheEnabled(true);
   layout->beginLayout();
   QTextLine line = layout->createLine();
   if (line.isValid()) line.setLineWidth(std::numeric_limits<int>::max() / 256.0);
@@ -665,6 +739,7 @@ FragmentGlyphs shape(const QString& text, const QFont& font, double kern, const 
 void TextMetrics::draw(QPainter& p, const TextLayout& layout, const QPointF& origin, const QColor& defaultColor) const {
   const auto& runs = layout.source.runs();
   const TextAttributes none;
+  std::optional<QFont> plainFont;  // for text without a font of its own
   TextDrawCache* cache = layout.drawCache.get();
   std::unique_lock<std::mutex> lock;
   const int dpi = p.device() ? p.device()->logicalDpiY() : 72;
@@ -680,7 +755,8 @@ void TextMetrics::draw(QPainter& p, const TextLayout& layout, const QPointF& ori
     for (const TextFragment& f : line.fragments) {
       const size_t slot = index++;
       const TextAttributes& a = f.run >= 0 ? runs[size_t(f.run)].attributes : none;
-      const QFont font = a.font ? *a.font : this->font(12);
+      if (!a.font && !plainFont) plainFont = this->font(12);
+      const QFont& font = a.font ? *a.font : *plainFont;
       const QColor color = a.color ? *a.color : defaultColor;
       const double x = origin.x() + line.rect.left() + f.x;
       const double base = origin.y() + line.baseline - a.baselineOffset.value_or(0);
@@ -695,7 +771,7 @@ void TextMetrics::draw(QPainter& p, const TextLayout& layout, const QPointF& ori
         continue;
       }
       const double kern = a.kern.value_or(0);
-      p.setPen(color);
+      p.setPen(penFor(color));
       if (cache && keepsGlyphs(f) && keepsShapedGlyphs()) {
         if (cache->fragments.size() <= slot) cache->fragments.resize(slot + 1);
         std::optional<FragmentGlyphs>& kept = cache->fragments[slot];
@@ -723,7 +799,7 @@ void TextMetrics::drawFragment(QPainter& p, const QString& text, const QFont& fo
 
 void FixedMetrics::drawFragment(QPainter& p, const QString& text, const QFont& font, double kern,
                                 const QPointF& at) const {
-  const QFont device = fontForDevice(font, p, 0);
+  const QFont& device = fontForDevice(font, p, 0);
   p.setFont(device);
   const QFontMetricsF drawn(device, p.device());
   double x = at.x();
@@ -857,17 +933,14 @@ namespace {
 struct VerticalMetrics {
   double ascent = 0, descent = 0;
 };
-const VerticalMetrics& metricsFor(const QFont& font) {
-  thread_local QFont lastFont;
-  thread_local std::optional<VerticalMetrics> last;
-  if (!last || !(font == lastFont)) {
-    lastFont = font;
-    QFont f = font;
-    f.setHintingPreference(QFont::PreferNoHinting);
-    const QFontMetricsF fm(f, measuringDevice());
-    last = VerticalMetrics{fm.ascent(), fm.descent()};
-  }
-  return *last;
+VerticalMetrics metricsFor(const QFont& font) {
+  // The fonts read last are kept (a row's labels take turns with a few).
+  thread_local RecentlyMade<QFont, VerticalMetrics> read;
+  if (const VerticalMetrics* kept = read.find([&](const QFont& f) { return f == font; })) return *kept;
+  QFont f = font;
+  f.setHintingPreference(QFont::PreferNoHinting);
+  const QFontMetricsF fm(f, measuringDevice());
+  return read.keep(font, VerticalMetrics{fm.ascent(), fm.descent()});
 }
 }  // namespace
 
@@ -907,6 +980,47 @@ double FontTextMetrics::advance(const QString& text, const QFont& font, double k
 }
 
 namespace {
+// A table from small keys (characters, glyphs) to values, in pages of 256 made when a key
+// of theirs is first stored: a lookup is two loads, where a hash took most of a run's
+// measuring.
+template <typename Value>
+class PagedTable {
+ public:
+  explicit PagedTable(Value missing) : m_missing(missing) {}
+  Value find(quint32 key) const {
+    const size_t page = key >> 8;
+    return page < m_pages.size() && m_pages[page] ? (*m_pages[page])[key & 0xff] : m_missing;
+  }
+  bool contains(quint32 key) const { return !isMissing(find(key)); }
+  void insert(quint32 key, Value value) {
+    const size_t page = key >> 8;
+    if (page >= m_pages.size()) m_pages.resize(page + 1);
+    if (!m_pages[page]) {
+      m_pages[page] = std::make_unique<std::array<Value, 256>>();
+      m_pages[page]->fill(m_missing);
+    }
+    Value& slot = (*m_pages[page])[key & 0xff];
+    if (isMissing(slot)) ++m_size;
+    slot = value;
+  }
+  qsizetype size() const { return m_size; }
+  void clear() {
+    m_pages.clear();
+    m_size = 0;
+  }
+  bool isMissing(Value v) const {
+    if constexpr (std::is_floating_point_v<Value>) return std::isnan(v);
+    else return v == m_missing;
+  }
+
+ private:
+  Value m_missing;
+  std::vector<std::unique_ptr<std::array<Value, 256>>> m_pages;
+  qsizetype m_size = 0;
+};
+
+constexpr quint32 kNoGlyph = 0xffffffffu;
+
 // The glyph table of a font at its point size in pixels, with the design advances of the
 // glyphs measured so far. The font engine loads a glyph's outline to give its advance, at
 // every call: a screen of rows measuring its titles again and again spent most of its
@@ -916,12 +1030,12 @@ struct FontGlyphs {
   QFont font;
   QRawFont raw;
   bool kerned = false;
-  QHash<quint32, double> advances;
+  PagedTable<double> advances{std::numeric_limits<double>::quiet_NaN()};
   // The glyph of each character looked up so far: the font engine finds a glyph by itself
   // only for the first few hundred characters and asks the font file for every other one
   // (each Chinese character, at every measuring). A character's glyph does not depend on
   // its neighbours.
-  QHash<char32_t, quint32> glyphOf;
+  PagedTable<quint32> glyphOf{kNoGlyph};
 };
 
 // The fonts measured last, the latest first (a screen uses a handful), per thread.
@@ -967,9 +1081,9 @@ QList<quint32> glyphIndexes(FontGlyphs& font, const QString& text) {
       c = QChar::surrogateToUcs4(t[i], t[i + 1]);
       units = 2;
     }
-    const auto it = font.glyphOf.constFind(c);
-    if (it != font.glyphOf.constEnd()) {
-      out << *it;
+    const quint32 glyph = font.glyphOf.find(c);
+    if (glyph != kNoGlyph) {
+      out << glyph;
     } else {
       missingAt << out.size();
       missing.append(t + i, units);
@@ -991,7 +1105,7 @@ QList<quint32> glyphIndexes(FontGlyphs& font, const QString& text) {
       c = QChar::surrogateToUcs4(missing.at(at), missing.at(at + 1));
       units = 2;
     }
-    font.glyphOf.insert(c, found[k]);
+    if (found[k] != kNoGlyph) font.glyphOf.insert(c, found[k]);
     at += units;
   }
   return out;
@@ -1013,8 +1127,35 @@ QList<QPointF> advancesOf(FontGlyphs& font, const QList<quint32>& glyphs) {
   }
   QList<QPointF> out;
   out.reserve(glyphs.size());
-  for (quint32 g : glyphs) out << QPointF(font.advances.value(g), 0);
+  for (quint32 g : glyphs) {
+    const double advance = font.advances.find(g);
+    out << QPointF(std::isnan(advance) ? 0 : advance, 0);
+  }
   return out;
+}
+
+// Fills `out` (text.size() + 1 widths) from the glyphs and advances looked up before, in
+// one walk; false, with `out` unfinished, at the first character or glyph not met yet.
+bool knownPrefixAdvances(const FontGlyphs& font, const QString& text, double kern, double* out) {
+  const QChar* t = text.constData();
+  const int size = int(text.size());
+  double x = 0;
+  for (int i = 0; i < size; ++i) {
+    char32_t c = t[i].unicode();
+    out[i] = x;
+    if (QChar::isHighSurrogate(c) && i + 1 < size && t[i + 1].isLowSurrogate()) {
+      c = QChar::surrogateToUcs4(t[i], t[i + 1]);
+      out[++i] = x;
+    }
+    const quint32 glyph = font.glyphOf.find(c);
+    if (glyph == kNoGlyph) return false;
+    const double advance = font.advances.find(glyph);
+    if (std::isnan(advance)) return false;
+    x += advance;
+    x += kern;
+  }
+  out[size] = x;
+  return true;
 }
 }  // namespace
 
@@ -1022,6 +1163,8 @@ QList<double> FontTextMetrics::prefixAdvances(const QString& text, const QFont& 
   // One pass over the glyphs of the whole run: design advances with pair kerning.
   QList<double> result(text.size() + 1, 0.0);
   FontGlyphs& glyphs = glyphsFor(font);
+  // Most runs hold only characters measured before.
+  if (!glyphs.kerned && knownPrefixAdvances(glyphs, text, kern, result.data())) return result;
   const QList<QPointF> advances = advancesOf(glyphs, glyphIndexes(glyphs, text));
   // One glyph per code point: walk the text, stepping over surrogate pairs. Positions
   // inside a surrogate pair count as its start.
@@ -1049,7 +1192,7 @@ double FontTextMetrics::ascent(const QFont& font) const { return metricsFor(font
 double FontTextMetrics::descent(const QFont& font) const { return metricsFor(font).descent; }
 double FontTextMetrics::lineHeight(const QFont& font) const {
   // The height of a line of "reference": ascent plus descent of the font.
-  const VerticalMetrics& m = metricsFor(font);
+  const VerticalMetrics m = metricsFor(font);
   return m.ascent + m.descent;
 }
 

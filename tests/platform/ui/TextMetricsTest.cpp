@@ -262,6 +262,31 @@ TEST_F(FixedText, RunsAndKeptLayoutsKeepTheirOwnUnderlineColours) {
   EXPECT_EQ(second.source.runs().front().attributes.underlineColor, QColor(Qt::blue));
 }
 
+TEST_F(FixedText, CopiesOfAnAttributedStringAndItsLayoutsKeepTheirOwnRuns) {
+  // Copies share their runs until one changes: the change never reaches the others.
+  const AttributedString original = text(QStringLiteral("甲乙丙"));
+  const TextLayout laidOut = metrics->layout(original, TextLayoutOptions());
+  TextAttributes red;
+  red.color = QColor(Qt::red);
+  AttributedString merged = original, replaced = original, appended = original;
+  merged.addAttributes(1, 1, red);
+  replaced.setAttributes(0, 3, red);
+  appended.append(QStringLiteral("丁"), red);
+  for (const AttributedString* s : {&original, &laidOut.source}) {
+    ASSERT_EQ(s->runs().size(), 1u);
+    EXPECT_EQ(s->runs()[0].length, 3);
+    EXPECT_FALSE(s->runs()[0].attributes.color.has_value());
+    EXPECT_EQ(s->runs()[0].attributes.font, font);
+  }
+  EXPECT_EQ(merged.runs().size(), 3u);
+  EXPECT_EQ(merged.attributesAt(1).color, QColor(Qt::red));
+  EXPECT_FALSE(replaced.runs()[0].attributes.font.has_value());
+  ASSERT_EQ(appended.runs().size(), 2u);
+  EXPECT_EQ(appended.text(), QStringLiteral("甲乙丙丁"));
+  EXPECT_FALSE(original == merged);
+  EXPECT_TRUE(original == laidOut.source);
+}
+
 // ---------------------------------------------------------------- the bundled fonts
 
 TEST(BundledFonts, CjkAdvanceIsTheEmAndMeasurementsRepeat) {
