@@ -293,13 +293,21 @@ TEST_F(RechargeScreenTest, APurchaseAddsTheCoinsAtOnceThenTheServiceBalanceFollo
     if (call.name == "addPayment") paid << call.arguments.value(0).toString();
   EXPECT_EQ(paid, QStringList{"dunecast.coin.60"});
 
-  // Bought, and the screen closed before the answer: the coins still count at once.
+  // Bought, and the screen closed before the answer: the coins still count at once. The
+  // confirmation is held until the screen has gone, else its answer could come while the tap
+  // settles, and the screen's refresh would bring the service's balance back.
   ASSERT_TRUE(driver->tapText(QStringLiteral("知道了")));
   driver->settle();
+  holdNext(kConfirmPath);
   store->queuePayment(FakeStore::Outcome::charged());
   ASSERT_TRUE(driver->tap(priceButton(screen, 0)));
+  const QPointer<ZQRRechargeVC> closed(screen);
   nav()->popViewController(false);
-  driver->settle();
+  ASSERT_TRUE(spinUntil([&] {
+    driver->settle();
+    return closed.isNull();
+  }));
+  release(kConfirmPath);
   ASSERT_TRUE(spinUntil([&] {
     driver->settle();
     return ZQUserManager::shareUserManager().activeUser()->coin > 1234;
