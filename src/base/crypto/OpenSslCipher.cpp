@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <utility>
 
 namespace zq {
 
@@ -18,27 +19,28 @@ namespace {
 
 constexpr int kDesBlock = 8;
 
-// DES-ECB through the library's block routines. They are deprecated in OpenSSL 3 but need
+// DES-ECB over the whole blocks of `data`, each replaced where it lies, through the
+// library's block routines. They are deprecated in OpenSSL 3 but need
 // neither a provider nor the library's initialisation: the EVP route to DES needs the
 // legacy provider, its library context and method store, and initialises OpenSSL (its
 // configuration file, error strings), which on the path of the first address lookup kept
 // about 2 MB more resident than these few routines. The deprecation stays in this function.
-QByteArray desEcb(bool encrypt, const char* input, qsizetype size, const QByteArray& key) {
-  QByteArray out(input, size);  // each block is replaced where it lies
+QByteArray desEcb(bool encrypt, QByteArray data, const QByteArray& key) {
+  char* blocks = data.data();
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
   DES_cblock keyBlock;
   std::memcpy(keyBlock, key.constData(), kDesBlock);
   DES_key_schedule schedule;
   DES_set_key_unchecked(&keyBlock, &schedule);  // parity bits are not checked, as by EVP
-  for (qsizetype at = 0; at < size; at += kDesBlock) {
-    auto* block = reinterpret_cast<DES_cblock*>(out.data() + at);
+  for (qsizetype at = 0; at + kDesBlock <= data.size(); at += kDesBlock) {
+    auto* block = reinterpret_cast<DES_cblock*>(blocks + at);
     DES_ecb_encrypt(block, block, &schedule, encrypt ? DES_ENCRYPT : DES_DECRYPT);
   }
   OPENSSL_cleanse(&schedule, sizeof schedule);
   OPENSSL_cleanse(keyBlock, sizeof keyBlock);
 #pragma GCC diagnostic pop
-  return out;
+  return data;
 }
 
 struct PkeyDeleter {
@@ -67,14 +69,15 @@ class OpenSslCipher final : public CipherBackend {
       const int pad = kDesBlock - int(input.size() % kDesBlock);
       QByteArray padded = input;
       padded.append(pad, char(pad));
-      return desEcb(true, padded.constData(), padded.size(), key);
+      return desEcb(true, std::move(padded), key);
     }
     if (input.isEmpty() || input.size() % kDesBlock != 0) return std::nullopt;
-    QByteArray out = desEcb(false, input.constData(), input.size(), key);
-    const int pad = static_cast<unsigned char>(out.back());
+    QByteArray out = desEcb(false, input, key);
+    const auto* bytes = reinterpret_cast<const unsigned char*>(out.constData());
+    const int pad = bytes[out.size() - 1];
     if (pad < 1 || pad > kDesBlock) return std::nullopt;
     for (qsizetype i = out.size() - pad; i < out.size(); ++i)
-      if (static_cast<unsigned char>(out[i]) != pad) return std::nullopt;
+      if (bytes[i] != pad) return std::nullopt;
     out.truncate(out.size() - pad);
     return out;
   }
