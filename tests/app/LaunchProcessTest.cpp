@@ -58,13 +58,12 @@ TEST(LaunchProcess, BaseAddressLookupsSetUpTheirCipherOnlyAfterTheFirstFrame) {
   ASSERT_EQ(app.exitCode(), 0) << output.right(2000).toStdString();
   const qsizetype frame = output.indexOf(QLatin1String("first frame written"));
   ASSERT_GE(frame, 0);
-  // The cipher library comes with its module, and DES from its legacy provider, both
-  // loaded by the first lookup's request: after the frame, and still within the launch.
-  for (const char* library : {"libcrypto.so", "ossl-modules/legacy.so"}) {
-    const qsizetype loaded = output.indexOf(QLatin1String(library));
-    ASSERT_GE(loaded, 0) << library << ": no lookup set up its cipher";
-    EXPECT_GT(loaded, frame) << library << " was loaded before the first frame";
-  }
+  // The cipher library comes with its module, loaded by the first lookup's request: after
+  // the frame, and still within the launch. Its DES needs no provider of the library.
+  const qsizetype loaded = output.indexOf(QLatin1String("libcrypto.so"));
+  ASSERT_GE(loaded, 0) << "no lookup set up its cipher";
+  EXPECT_GT(loaded, frame) << "the cipher library was loaded before the first frame";
+  EXPECT_FALSE(output.contains(QLatin1String("ossl-modules/"))) << "a provider of the cipher library was loaded";
 }
 
 TEST(LaunchProcess, DatabaseCheckMarkStaysOnlyAfterARunThatDidNotEnd) {

@@ -87,6 +87,33 @@ TEST(DESTest, BadInputGivesNothing) {
   EXPECT_FALSE(zq::decryptUseDES(QString::fromLatin1(ff.toBase64()), kKey, true).has_value());
 }
 
+TEST(DESTest, PaddingOfTheLastBlockIsChecked) {
+  // ECB ciphers blocks alone: the first two blocks of a 16-byte plain text's cipher text
+  // decrypt to that text, whose second block then stands for the padding.
+  const struct {
+    const char* last;  // the second plain block
+    const char* expected;  // nullptr: refused
+  } cases[] = {
+      {"xxxxxx\x02\x02", "abcdefghxxxxxx"},
+      {"xxxxxxx\x01", "abcdefghxxxxxxx"},
+      {"\x08\x08\x08\x08\x08\x08\x08\x08", "abcdefgh"},
+      {"xxxxxxx\x00", nullptr},                  // a count of none
+      {"xxxxxxx\x09", nullptr},                  // more than a block
+      {"xxxxxx\x01\x02", nullptr},              // bytes that differ from their count
+      {"x\x08\x08\x08\x08\x08\x08\x08", nullptr},
+  };
+  for (const auto& c : cases) {
+    const QByteArray plain = QByteArray("abcdefgh") + QByteArray(c.last, 8);
+    const QByteArray cipher = zq::encryptData(plain, kKey)->left(16);
+    const auto decrypted = zq::decryptData(cipher, kKey);
+    if (c.expected) {
+      EXPECT_EQ(decrypted, QByteArray(c.expected)) << c.expected;
+    } else {
+      EXPECT_FALSE(decrypted.has_value()) << plain.toHex().constData();
+    }
+  }
+}
+
 TEST(DESTest, LegacyProviderStaysOutOfTheDefaultContext) {
   ASSERT_TRUE(zq::encryptData("x", kKey).has_value());
   EXPECT_FALSE(OSSL_PROVIDER_available(nullptr, "legacy"));

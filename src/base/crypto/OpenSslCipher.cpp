@@ -2,13 +2,16 @@
 // cipher backend of base/ when the first encryption or decryption loads the module.
 #include "base/CipherBackend.h"
 
+#include <openssl/crypto.h>
+#include <openssl/des.h>
 #include <openssl/evp.h>
-#include <openssl/provider.h>
 #include <openssl/rsa.h>
 #include <openssl/x509.h>
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
+#include <utility>
 
 namespace zq {
 
@@ -16,39 +19,30 @@ namespace {
 
 constexpr int kDesBlock = 8;
 
-// DES lives in the legacy provider. It is loaded into a library context of our own so
-// that the rest of the process keeps OpenSSL's defaults. That context needs nothing else:
-// DES-ECB with its padding is the legacy provider's own, and the first fetch builds the
-// method table of every provider in the context (with the default one as well it costs
-// about twice as much, on the path of the first address lookup).
-class DesCipher {
- public:
-  static const DesCipher& instance() {
-    static const DesCipher cipher;
-    return cipher;
+// DES-ECB over the whole blocks of `data`, each replaced where it lies, through the
+// library's block routines. They are deprecated in OpenSSL 3 but need
+// neither a provider nor the library's initialisation: the EVP route to DES needs the
+// legacy provider, its library context and method store, and initialises OpenSSL (its
+// configuration file, error strings), which on the path of the first address lookup kept
+// about 2 MB more resident than these few routines. The deprecation stays in this function.
+QByteArray desEcb(bool encrypt, QByteArray data, const QByteArray& key) {
+  char* blocks = data.data();
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+  DES_cblock keyBlock;
+  std::memcpy(keyBlock, key.constData(), kDesBlock);
+  DES_key_schedule schedule;
+  DES_set_key_unchecked(&keyBlock, &schedule);  // parity bits are not checked, as by EVP
+  for (qsizetype at = 0; at + kDesBlock <= data.size(); at += kDesBlock) {
+    auto* block = reinterpret_cast<DES_cblock*>(blocks + at);
+    DES_ecb_encrypt(block, block, &schedule, encrypt ? DES_ENCRYPT : DES_DECRYPT);
   }
-  const EVP_CIPHER* get() const { return m_cipher; }
+  OPENSSL_cleanse(&schedule, sizeof schedule);
+  OPENSSL_cleanse(keyBlock, sizeof keyBlock);
+#pragma GCC diagnostic pop
+  return data;
+}
 
- private:
-  DesCipher() {
-    m_ctx = OSSL_LIB_CTX_new();
-    if (!m_ctx) return;
-    m_legacy = OSSL_PROVIDER_load(m_ctx, "legacy");
-    if (m_legacy) m_cipher = EVP_CIPHER_fetch(m_ctx, "DES-ECB", nullptr);
-  }
-  ~DesCipher() {
-    EVP_CIPHER_free(m_cipher);
-    if (m_legacy) OSSL_PROVIDER_unload(m_legacy);
-    OSSL_LIB_CTX_free(m_ctx);
-  }
-  OSSL_LIB_CTX* m_ctx = nullptr;
-  OSSL_PROVIDER* m_legacy = nullptr;
-  EVP_CIPHER* m_cipher = nullptr;
-};
-
-struct CipherCtxDeleter {
-  void operator()(EVP_CIPHER_CTX* ctx) const { EVP_CIPHER_CTX_free(ctx); }
-};
 struct PkeyDeleter {
   void operator()(EVP_PKEY* key) const { EVP_PKEY_free(key); }
 };
@@ -70,24 +64,21 @@ PkeyPtr readKey(CipherBackend::RsaKey kind, const QByteArray& der) {
 class OpenSslCipher final : public CipherBackend {
  public:
   std::optional<QByteArray> des(bool encrypt, const QByteArray& input, const QByteArray& key) const override {
-    const EVP_CIPHER* cipher = DesCipher::instance().get();
-    if (!cipher || key.size() < kDesBlock) return std::nullopt;
-    std::unique_ptr<EVP_CIPHER_CTX, CipherCtxDeleter> ctx(EVP_CIPHER_CTX_new());
-    if (!ctx) return std::nullopt;
-    const auto* k = reinterpret_cast<const unsigned char*>(key.constData());
-    if (EVP_CipherInit_ex2(ctx.get(), cipher, k, nullptr, encrypt ? 1 : 0, nullptr) != 1) return std::nullopt;
-    EVP_CIPHER_CTX_set_padding(ctx.get(), 1);
-
-    QByteArray out(input.size() + 2 * kDesBlock, Qt::Uninitialized);
-    auto* o = reinterpret_cast<unsigned char*>(out.data());
-    int written = 0;
-    int last = 0;
-    if (EVP_CipherUpdate(ctx.get(), o, &written, reinterpret_cast<const unsigned char*>(input.constData()),
-                         static_cast<int>(input.size())) != 1 ||
-        EVP_CipherFinal_ex(ctx.get(), o + written, &last) != 1) {
-      return std::nullopt;
+    if (key.size() < kDesBlock) return std::nullopt;
+    if (encrypt) {  // PKCS#7: 1 to 8 bytes, each holding their count
+      const int pad = kDesBlock - int(input.size() % kDesBlock);
+      QByteArray padded = input;
+      padded.append(pad, char(pad));
+      return desEcb(true, std::move(padded), key);
     }
-    out.truncate(written + last);
+    if (input.isEmpty() || input.size() % kDesBlock != 0) return std::nullopt;
+    QByteArray out = desEcb(false, input, key);
+    const auto* bytes = reinterpret_cast<const unsigned char*>(out.constData());
+    const int pad = bytes[out.size() - 1];
+    if (pad < 1 || pad > kDesBlock) return std::nullopt;
+    for (qsizetype i = out.size() - pad; i < out.size(); ++i)
+      if (bytes[i] != pad) return std::nullopt;
+    out.truncate(out.size() - pad);
     return out;
   }
 
