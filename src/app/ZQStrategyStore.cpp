@@ -36,14 +36,6 @@ ZQStrategyList rowElementsWithMark(const QJsonArray& row, const QString& mark) {
   return matches.isEmpty() ? ZQStrategyList() : strategiesFromArray(matches);
 }
 
-ZQStrategyList withMark(const ZQStrategyList& all, const QString& mark) {
-  ZQStrategyList matches;
-  for (const auto& s : all) {
-    if (s->strategyMark == mark) matches.append(s);
-  }
-  return matches;
-}
-
 QJsonArray rowValue(const ZQStrategyList& strategies) {
   QJsonArray array;
   for (const auto& s : strategies) {
@@ -139,7 +131,12 @@ ZQStrategyList ZQStrategyStore::quaryStrategyServerAndLocalWithStrategyMark(cons
 }
 
 ZQStrategyList ZQStrategyStore::quaryStrategyLocalWithStrategyMark(const QString& mark) {
-  return withMark(readBuiltInList(QStringLiteral("DefaultStrategy.json")), mark);
+  // Copies of the mark's records only.
+  ZQStrategyList matches;
+  for (const auto& s : *builtInList(QStringLiteral("DefaultStrategy.json"))) {
+    if (s->strategyMark == mark) matches.append(std::make_shared<ZQStrategy>(*s));
+  }
+  return matches;
 }
 
 ZQStrategyList ZQStrategyStore::quaryStrategyWithStrategyMark(const QString& mark, const QString& typeStr) {
@@ -147,34 +144,35 @@ ZQStrategyList ZQStrategyStore::quaryStrategyWithStrategyMark(const QString& mar
 }
 
 ZQStrategyList ZQStrategyStore::readBuiltInList(const QString& fileName) {
-  // The resources are read-only: each file is parsed once (per resources folder) and its
-  // records handed out as copies, so a caller that edits one changes nothing for the next.
-  // Rows look their tag colours up here at every bind.
+  const auto list = builtInList(fileName);
+  ZQStrategyList out;
+  out.reserve(list->size());
+  for (const auto& s : *list) out.append(std::make_shared<ZQStrategy>(*s));
+  return out;
+}
+
+std::shared_ptr<const ZQStrategyList> ZQStrategyStore::builtInList(const QString& fileName) {
+  // The resources are a read-only bundle that never changes while the app runs: each file
+  // is parsed at its first read and kept for the process (rows look their tag colours up
+  // here at every bind). A file that could not be read is not kept, so it is tried again.
   static std::mutex mutex;
-  static QHash<QString, ZQStrategyList> parsed;
+  static QHash<QString, std::shared_ptr<const ZQStrategyList>> parsed;
   constexpr qsizetype kMaxParsedFiles = 8;
-  const QString path = Paths::resource(QStringLiteral("strategies/") + fileName);
-  const auto copies = [](const ZQStrategyList& list) {
-    ZQStrategyList out;
-    out.reserve(list.size());
-    for (const auto& s : list) out.append(std::make_shared<ZQStrategy>(*s));
-    return out;
-  };
   {
     std::lock_guard lock(mutex);
-    if (const auto it = parsed.constFind(path); it != parsed.constEnd()) return copies(*it);
+    if (const auto it = parsed.constFind(fileName); it != parsed.constEnd()) return *it;
   }
-  const auto bytes = files::readAll(path);
+  const auto bytes = files::readAll(Paths::resource(QStringLiteral("strategies/") + fileName));
   const QJsonDocument doc = bytes ? QJsonDocument::fromJson(*bytes) : QJsonDocument();
   if (!doc.isArray()) {
     qCWarning(lcStrategyStore).noquote() << "built-in list" << fileName << "is missing or unreadable";
-    return {};
+    static const auto empty = std::make_shared<const ZQStrategyList>();
+    return empty;
   }
-  ZQStrategyList list = strategiesFromArray(doc.array());
+  auto list = std::make_shared<const ZQStrategyList>(strategiesFromArray(doc.array()));
   std::lock_guard lock(mutex);
-  if (parsed.size() >= kMaxParsedFiles) parsed.clear();
-  parsed.insert(path, list);
-  return copies(list);
+  if (parsed.size() < kMaxParsedFiles) parsed.insert(fileName, list);
+  return list;
 }
 
 }  // namespace zq

@@ -9,6 +9,7 @@
 #include <QJsonArray>
 #include <QMap>
 #include <QString>
+#include <memory>
 
 namespace zq {
 
@@ -42,7 +43,8 @@ class ZQStrategyStore {
 
   // A built-in list of strategies (a JSON array of five-key objects) from the resources'
   // "strategies" folder; empty when missing or unreadable. A file is parsed once and kept
-  // (the resources never change while the app runs); every call gets its own records.
+  // for the process (the resources never change while the app runs); every call gets its
+  // own records.
   static ZQStrategyList readBuiltInList(const QString& fileName);
 
   static constexpr const char* kTableName = "STRATEGY_TABLE";
@@ -50,6 +52,8 @@ class ZQStrategyStore {
  private:
   ZQStrategyStore();
   QJsonArray storedRow(const QString& rowId);
+  // The kept parse of a built-in list, shared and never edited.
+  static std::shared_ptr<const ZQStrategyList> builtInList(const QString& fileName);
 
   bool m_typeDictLoaded = false;
   QMap<QString, qint64> m_strategyTypeDict;

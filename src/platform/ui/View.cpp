@@ -58,7 +58,7 @@ View::View(QObject* parent) : Responder(parent), m_layer(std::make_unique<Layer>
 View::View(const QRectF& frame, QObject* parent) : View(parent) { setFrame(frame); }
 
 View::~View() {
-  Animator::cancelAll(this);
+  if (m_anim) Animator::cancelAll(this);  // a view never animated has nothing to cancel
   const auto involved = m_involved;
   for (const auto& c : involved) c->setActive(false);
   const auto subs = m_subviews;
@@ -427,9 +427,16 @@ void View::layoutTree(quint64 pass) {
     layoutSubviews();
     if (controller) controller->viewDidLayout();
   }
+  if (m_subviews.isEmpty()) return;
+  // A subview's layout may remove or delete other subviews, or this view itself: the list
+  // is walked as it was, and a view laid out only while this one lives and it is still a
+  // subview (while the list is unchanged, every view in it is).
+  const QPointer<View> self(this);
   const auto subs = m_subviews;
-  for (const QPointer<View> v : subs)
-    if (v && v->m_superview == this) v->layoutTree(pass);
+  for (View* v : subs) {
+    if (!self) return;
+    if (m_subviews.constData() == subs.constData() || m_subviews.contains(v)) v->layoutTree(pass);
+  }
 }
 
 void View::layoutSubviews() {}

@@ -97,6 +97,27 @@ TEST_F(Layout, ViewsOutsideAWindowLayOutOnlyWhenAsked) {
   EXPECT_EQ(log.size(), 1) << "not marked any more";
 }
 
+TEST_F(Layout, ALayoutThatRemovesOrDeletesViewsOfThePassSkipsThem) {
+  // The first child's layout deletes one sibling and moves another away: the pass lays out
+  // only the views still under the parent.
+  QStringList log;
+  Logged parent("parent", &log);
+  auto* first = new Logged("first", &log);
+  auto* deleted = new Logged("deleted", &log);
+  auto* moved = new Logged("moved", &log);
+  auto* last = new Logged("last", &log);
+  for (View* v : {static_cast<View*>(first), static_cast<View*>(deleted), static_cast<View*>(moved),
+                  static_cast<View*>(last)})
+    parent.addSubview(v);
+  Logged elsewhere("elsewhere", &log);
+  first->onLayout = [&] {
+    delete deleted;
+    elsewhere.addSubview(moved);
+  };
+  parent.layoutIfNeeded();
+  EXPECT_EQ(log, (QStringList{"parent", "first", "last"}));
+}
+
 TEST_F(Layout, SizeToFitUsesSizeThatFits) {
   class Fixed : public View {
    public:

@@ -3,7 +3,8 @@
 #include "app/ZQStrategyStore.h"
 #include "base/ColorHEX.h"
 
-#include <QRegularExpression>
+#include <QStringView>
+#include <QVarLengthArray>
 
 namespace zq {
 
@@ -11,22 +12,39 @@ namespace {
 const QString kZQRBookTagMark = QStringLiteral("adTagColor");
 const QString kZQRAuthorTagMark = QStringLiteral("userLevelColor");
 
-QStringList tagColorPieces(const ZQStrategyList& strategies) {
-  if (strategies.isEmpty() || !strategies.first()) return {};
-  static const QRegularExpression separators(QStringLiteral("[:;]"));
-  return strategies.first()->incDecValue.split(separators);
+// The pieces of a tag-colour value (split at every ":" or ";", empty pieces included) as
+// views into it; a value of up to 32 pieces takes nothing from the heap.
+using Pieces = QVarLengthArray<QStringView, 32>;
+
+Pieces tagColorPieces(QStringView value) {
+  Pieces pieces;
+  qsizetype start = 0;
+  for (qsizetype i = 0; i < value.size(); ++i) {
+    if (value[i] != u':' && value[i] != u';') continue;
+    pieces.append(value.sliced(start, i - start));
+    start = i + 1;
+  }
+  pieces.append(value.sliced(start));
+  return pieces;
+}
+
+// The value of the first of the strategies; none when there is none.
+std::optional<QString> firstValue(const ZQStrategyList& strategies) {
+  if (strategies.isEmpty() || !strategies.first()) return std::nullopt;
+  return strategies.first()->incDecValue;
 }
 
 QHash<QString, QString> tagColorPairs(const QString& mark) {
-  const QStringList parts =
-      tagColorPieces(ZQStrategyStore::shareStrategyStore().quaryStrategyServerAndLocalWithStrategyMark(mark));
+  const auto value = firstValue(ZQStrategyStore::shareStrategyStore().quaryStrategyServerAndLocalWithStrategyMark(mark));
+  if (!value) return {};
+  const Pieces parts = tagColorPieces(*value);
   QHash<QString, QString> dict;
-  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) dict.insert(parts.at(i), parts.at(i + 1));
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) dict.insert(parts.at(i).toString(), parts.at(i + 1).toString());
   return dict;
 }
 
-QStringList localTagColorPieces(const QString& mark) {
-  return tagColorPieces(ZQStrategyStore::shareStrategyStore().quaryStrategyLocalWithStrategyMark(mark));
+std::optional<QString> localTagColorValue(const QString& mark) {
+  return firstValue(ZQStrategyStore::shareStrategyStore().quaryStrategyLocalWithStrategyMark(mark));
 }
 }  // namespace
 
@@ -69,22 +87,26 @@ std::optional<QColor> ZQRTagColorManager::authorTagColorForString(const QString&
 }
 
 std::optional<QColor> ZQRTagColorManager::adTagColorForLocalWithTagString(const QString& tag) {
-  const QStringList parts = localTagColorPieces(kZQRBookTagMark);
+  const auto value = localTagColorValue(kZQRBookTagMark);
+  if (!value) return defaultColor();
+  const Pieces parts = tagColorPieces(*value);
   for (qsizetype i = 0; i < parts.size(); ++i) {
     if (parts.at(i) != tag) continue;
     // The piece after the tag: a colour ends the walk; an empty or missing one is
     // passed over and the walk goes on after it.
     ++i;
-    if (i < parts.size() && !parts.at(i).isEmpty()) return colorWithHexString(parts.at(i));
+    if (i < parts.size() && !parts.at(i).isEmpty()) return colorWithHexString(parts.at(i).toString());
   }
   return defaultColor();
 }
 
 std::optional<QColor> ZQRTagColorManager::authorTagColorForLocalWithTagString(const QString& level) {
-  const QStringList parts = localTagColorPieces(kZQRAuthorTagMark);
+  const auto value = localTagColorValue(kZQRAuthorTagMark);
+  if (!value) return defaultColor();
+  const Pieces parts = tagColorPieces(*value);
   for (qsizetype i = 0; i < parts.size(); ++i) {
     if (parts.at(i) != level) continue;
-    if (i + 1 < parts.size()) return colorWithHexString(parts.at(i + 1));
+    if (i + 1 < parts.size()) return colorWithHexString(parts.at(i + 1).toString());
     return std::nullopt;
   }
   return defaultColor();

@@ -7,6 +7,7 @@
 #include "data/ZQDBQueue.h"
 #include "data/ZQDatabase.h"
 #include "platform/image/ImageCache.h"
+#include "platform/image/ImageDownloader.h"
 #include "platform/ui/ActivityIndicatorView.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CollectionView.h"
@@ -646,11 +647,20 @@ TEST_F(ReaderBases, CoversShowTheirPlaceholderUntilTheyArriveAndCachedOnesComeAt
   bool answered = false;
   backgroundLoadCoverImageWithUrl(url, [&](const ui::Image& image) { answered = !image.isNull(); });
   EXPECT_TRUE(answered);
-  // An address with a broken escape names no cover.
-  auto* broken = new ui::ImageView;
-  zqr_setBookCoverWithImageUrl(broken, QStringLiteral("http://x/%zz.png"));
-  EXPECT_EQ(broken->image(), ui::ImageStore::named(QStringLiteral("loading_cover")));
-  delete broken;
+  // An address with a broken escape names no cover and starts no download; a sound escape
+  // names the file it encodes.
+  for (const char* address : {"http://x/%zz.png", "http://x/a.png%4", "http://x/a.png%", "http://x/%4g%41.png"}) {
+    auto* broken = new ui::ImageView;
+    const int pending = ImageDownloader::shared().pendingCount();
+    zqr_setBookCoverWithImageUrl(broken, QString::fromLatin1(address));
+    EXPECT_EQ(broken->image(), ui::ImageStore::named(QStringLiteral("loading_cover"))) << address;
+    EXPECT_EQ(ImageDownloader::shared().pendingCount(), pending) << address;
+    delete broken;
+  }
+  auto* escaped = new ui::ImageView;
+  cover->superview()->addSubview(escaped);
+  zqr_setBookCoverWithImageUrl(escaped, service.baseUrl() + QStringLiteral("/files/images/cover%2d1.bmp"));
+  ASSERT_TRUE(driver->runUntil([&] { return escaped->image() != ui::ImageStore::named(QStringLiteral("loading_cover")); }));
   // Blurred: the image view takes the blurred cover.
   auto* blurred = new ui::ImageView;
   blurred->setFrame(QRectF(120, 100, 84, 112));

@@ -8,16 +8,22 @@
 #include "platform/ui/ImageView.h"
 
 #include <QPointer>
-#include <QRegularExpression>
+#include <QStringView>
 #include <QUrl>
 
 namespace zq {
 
 namespace {
 // Every "%" starts two hexadecimal digits.
-bool readerUtilHasValidEscapes(const QString& text) {
-  static const QRegularExpression broken(QStringLiteral("%(?![0-9A-Fa-f]{2})"));
-  return !broken.match(text).hasMatch();
+bool readerUtilHasValidEscapes(QStringView text) {
+  const auto hex = [](QChar c) {
+    const char16_t u = c.unicode();
+    return (u >= u'0' && u <= u'9') || (u >= u'a' && u <= u'f') || (u >= u'A' && u <= u'F');
+  };
+  for (qsizetype i = text.indexOf(u'%'); i >= 0; i = text.indexOf(u'%', i + 1)) {
+    if (i + 2 >= text.size() || !hex(text[i + 1]) || !hex(text[i + 2])) return false;
+  }
+  return true;
 }
 }  // namespace
 
