@@ -134,7 +134,9 @@ const QImage& Image::pixels() const {
 QSize Image::pixelSize() const { return m_deferred ? m_deferred->size : m_pixels.size(); }
 
 bool Image::operator==(const Image& o) const {
-  if (m_scale != o.m_scale || !(m_caps == o.m_caps) || m_orientation != o.m_orientation) return false;
+  if (m_scale != o.m_scale || !(m_caps == o.m_caps) || m_orientation != o.m_orientation ||
+      m_paintedEachDraw != o.m_paintedEachDraw)
+    return false;
   if (m_deferred && m_deferred == o.m_deferred) return true;
   // Pixels not painted yet are in no other image: no need to paint them to tell.
   if ((m_deferred && !m_deferred->painted) || (o.m_deferred && !o.m_deferred->painted)) return false;
@@ -195,6 +197,12 @@ QImage Image::uprightPixels() const {
   return t.isIdentity() ? img : img.transformed(t);
 }
 
+Image Image::paintedEachDraw() const {
+  Image copy = *this;
+  copy.m_paintedEachDraw = bool(m_vector);
+  return copy;
+}
+
 Image Image::resizable(const EdgeInsets& caps, ResizingMode mode) const {
   Image copy = *this;
   copy.m_caps = caps;
@@ -253,7 +261,7 @@ bool Image::drawVector(QPainter& p, const QRectF& rect) const {
   }
   const QSize px = vectorPixelSize(p, rect);
   if (px.width() > 4096 || px.height() > 4096) return false;
-  if (qint64(px.width()) * px.height() > kLargestKeptPixels) {
+  if (m_paintedEachDraw || qint64(px.width()) * px.height() > kLargestKeptPixels) {
     paintStraight(p, rect);
     return true;
   }
@@ -324,6 +332,7 @@ bool Image::drawPlaced(QPainter& p, const QRectF& rect, const QImage& frame) con
 bool Image::drawsAsVector(const QRectF& rect) const {
   // Drawn art at a size other than its own is drawn again at that size.
   if (!m_vector || m_orientation != Orientation::Up) return false;
+  if (m_paintedEachDraw) return true;
   const QSizeF own = size();
   const bool painted = m_deferred && m_deferred->painted;
   const bool large = qint64(pixelSize().width()) * pixelSize().height() > kLargestKeptPixels;

@@ -37,6 +37,10 @@ class Image {
   using Painter = std::function<void(QPainter&, const QRectF&)>;
   static Image vector(const QSizeF& points, double scale, Painter paint);
   bool isVector() const { return bool(m_vector); }
+  // This drawn art keeping no pixels: painted at each draw, as art too large to keep is. For
+  // a stand-in shown across the screen until its picture loads (a megabyte kept after that
+  // for nothing). Other images are returned as they are.
+  Image paintedEachDraw() const;
 
   bool isNull() const { return !m_deferred && m_pixels.isNull(); }
   const QImage& pixels() const;
@@ -85,6 +89,7 @@ class Image {
   Orientation m_orientation = Orientation::Up;
   EdgeInsets m_caps;
   ResizingMode m_mode = ResizingMode::Tile;
+  bool m_paintedEachDraw = false;
   QString m_name;
 };
 

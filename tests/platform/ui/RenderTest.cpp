@@ -271,6 +271,52 @@ TEST(Render, DrawnArtScaledBetweenDevicePixelsLooksAsItsPixelsDrawnThere) {
   }
 }
 
+// Drawn art marked to keep no pixels (a banner's stand-in across the screen) is painted at
+// each draw, and looks as its pixels at that size drawn there would, at its own size and at
+// a larger one.
+TEST(Render, DrawnArtPaintedEachDrawKeepsNoPixelsAndLooksAsItsPixelsDrawnThere) {
+  int painted = 0;
+  // An opaque gradient under a translucent antialiased mark, as the banner stand-in is.
+  const Image::Painter paint = [&painted](QPainter& p, const QRectF& r) {
+    ++painted;
+    QLinearGradient g(r.topLeft(), r.bottomRight());
+    g.setColorAt(0, QColor(236, 246, 243));
+    g.setColorAt(1, QColor(214, 236, 230));
+    p.fillRect(r, g);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(37, 191, 160, 70));
+    p.drawEllipse(r.center(), r.height() * 0.23, r.height() * 0.21);
+  };
+  const Image art = Image::vector(QSizeF(360, 166.5), 2, paint).paintedEachDraw();
+  for (const QRectF frame : {QRectF(0, 0, 360, 166.5), QRectF(0, 10, 375, 174)}) {
+    SCOPED_TRACE(frame.width());
+    View canvas(QRectF(0, 0, 375, 190));
+    auto* iv = new ImageView(art);
+    iv->setFrame(frame);
+    iv->setContentMode(ContentMode::ScaleToFill);
+    canvas.addSubview(iv);
+    painted = 0;
+    QImage img;
+    for (int frameDrawn = 0; frameDrawn < 2; ++frameDrawn) img = renderView(&canvas, 2);
+    EXPECT_EQ(painted, 2);
+
+    const QSize pixels(int(std::ceil(frame.width() * 2)), int(std::ceil(frame.height() * 2)));
+    QImage kept(pixels, QImage::Format_ARGB32_Premultiplied);
+    kept.fill(Qt::transparent);
+    {
+      QPainter kp(&kept);
+      kp.setRenderHint(QPainter::Antialiasing);
+      kp.scale(pixels.width() / frame.width(), pixels.height() / frame.height());
+      paint(kp, QRectF(QPointF(), frame.size()));
+    }
+    int differing = 0;
+    for (int y = 0; y < kept.height(); ++y)
+      for (int x = 0; x < kept.width(); ++x)
+        differing += img.pixel(int(frame.x() * 2) + x, int(frame.y() * 2) + y) != kept.pixel(x, y);
+    EXPECT_EQ(differing, 0);
+  }
+}
+
 // What the view leaves undrawn is white in an opaque render and clear otherwise; what it
 // draws with alpha is blended over that.
 TEST(Render, OpaqueRendersStartWhiteOthersClear) {
