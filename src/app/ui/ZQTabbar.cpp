@@ -30,7 +30,9 @@ ZQTabbar::ZQTabbar(const QRectF& frame, QObject* parent) : ui::View(parent) {
 
 void ZQTabbar::setupBackground() {
   const double w = frame().width(), h = frame().height();
-  m_bg = new ui::ImageView(ui::ImageStore::named(QStringLiteral("Tab-Bar_bg")));
+  // The bar's back is two fills across the screen: painted at each draw rather than kept
+  // as pixels (300 KB at scale 2).
+  m_bg = new ui::ImageView(ui::ImageStore::named(QStringLiteral("Tab-Bar_bg")).paintedEachDraw());
   m_bg->setFrame(QRectF(0, 0, w, h));
   addSubview(m_bg);
   m_playBg = new ui::ImageView(ui::ImageStore::named(QStringLiteral("Tab-Bar_bg2")));

@@ -281,8 +281,13 @@ void NavigationBar::layoutSubviews() {
 void NavigationBar::drawRect(QPainter& p, const QRectF&) {
   // The bar's background reaches up under the status bar.
   const QRectF area(0, -StatusBar::height(), bounds().width(), bounds().height() + StatusBar::height());
-  if (!m_backgroundImage.isNull()) p.drawImage(area, m_backgroundImage.uprightPixels());
-  else {
+  if (m_backgroundImage.isVector() && m_backgroundImage.capInsets() == EdgeInsets()) {
+    // Drawn art (the bar's face) is painted at each draw: kept as pixels it would be the
+    // screen's width by 64 points at the device scale (384 KB at scale 2) for a fill.
+    m_backgroundImage.paintedEachDraw().draw(p, area);
+  } else if (!m_backgroundImage.isNull()) {
+    p.drawImage(area, m_backgroundImage.uprightPixels());
+  } else {
     const QColor plain = m_barStyle == BarStyle::Black ? QColor(0x1c, 0x1c, 0x1c) : QColor(0xf7, 0xf7, 0xf7);
     QColor c = m_barTint.isValid() ? m_barTint : plain;
     if (m_translucent && !m_barTint.isValid()) c.setAlphaF(0.96);

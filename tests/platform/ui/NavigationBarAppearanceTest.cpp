@@ -6,6 +6,10 @@
 #include "platform/ui/NavigationBar.h"
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/TextMetrics.h"
+#include "platform/ui/Window.h"
+
+#include <QLinearGradient>
+#include <QPainter>
 
 namespace zq::ui::test {
 namespace {
@@ -106,6 +110,37 @@ TEST_F(NavigationBarAppearance, TallStandaloneBarKeepsItsContentInTheLowerRow) {
     bar->removeFromSuperview();
     delete bar;
   }
+}
+
+// A drawn background (the bar's face) keeps no pixels: it is painted at each draw, and the
+// bar looks as it does with the same art's pixels.
+TEST_F(NavigationBarAppearance, ADrawnBackgroundIsPaintedAtEachDrawAndLooksAsItsPixels) {
+  int painted = 0;
+  const Image::Painter paint = [&painted](QPainter& p, const QRectF& r) {
+    ++painted;
+    QLinearGradient g(r.topLeft(), r.bottomLeft());
+    g.setColorAt(0, QColor(27, 188, 155));
+    g.setColorAt(1, QColor(12, 90, 200));
+    p.fillRect(r, g);
+  };
+  const QSizeF size(375, NavigationBar::kHeight + StatusBar::height());
+  const Image art = Image::vector(size, 2, paint);
+  NavigationBar* drawn = makeBar();
+  drawn->setBackgroundImage(art);
+  painted = 0;
+  QImage image;
+  for (int frame = 0; frame < 2; ++frame) image = driver->render(drawn, 2);
+  EXPECT_EQ(painted, 2);
+
+  NavigationBar* kept = makeBar();
+  kept->setBackgroundImage(Image(art.uprightPixels(), 2));
+  const QImage expected = driver->render(kept, 2);
+  ASSERT_EQ(image.size(), expected.size());
+  int differing = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) differing += image.pixel(x, y) != expected.pixel(x, y);
+  EXPECT_EQ(differing, 0);
+  EXPECT_NE(image.pixelColor(10, 2), image.pixelColor(10, image.height() - 3));  // the gradient shows
 }
 
 }  // namespace
