@@ -38,8 +38,8 @@ class Image {
   static Image vector(const QSizeF& points, double scale, Painter paint);
   bool isVector() const { return bool(m_vector); }
   // This drawn art keeping no pixels: painted at each draw, as art too large to keep is. For
-  // a stand-in shown across the screen until its picture loads (a megabyte kept after that
-  // for nothing). Other images are returned as they are.
+  // art across the screen that is cheap to paint (a bar's fill, 300 KB or more kept at scale
+  // 2 for a fill). Other images are returned as they are.
   Image paintedEachDraw() const;
 
   bool isNull() const { return !m_deferred && m_pixels.isNull(); }

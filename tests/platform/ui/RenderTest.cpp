@@ -271,12 +271,12 @@ TEST(Render, DrawnArtScaledBetweenDevicePixelsLooksAsItsPixelsDrawnThere) {
   }
 }
 
-// Drawn art marked to keep no pixels (a banner's stand-in across the screen) is painted at
-// each draw, and looks as its pixels at that size drawn there would, at its own size and at
-// a larger one.
+// Drawn art marked to keep no pixels (a bar's back across the screen) is painted at each
+// draw, and looks as its pixels at that size drawn there would, at its own size and at a
+// larger one.
 TEST(Render, DrawnArtPaintedEachDrawKeepsNoPixelsAndLooksAsItsPixelsDrawnThere) {
   int painted = 0;
-  // An opaque gradient under a translucent antialiased mark, as the banner stand-in is.
+  // An opaque gradient under a translucent antialiased mark.
   const Image::Painter paint = [&painted](QPainter& p, const QRectF& r) {
     ++painted;
     QLinearGradient g(r.topLeft(), r.bottomRight());

@@ -84,10 +84,7 @@ qint64 ZQCycleView::numberOfPages() { return m_imagesInfoArray.isEmpty() ? 1 : m
 ui::View* ZQCycleView::pageAtIndex(qint64 index) {
   auto* page = new ui::ImageView;
   page->setFrame(bounds());
-  // The stand-in spans the carousel (a megabyte of pixels at scale 2) and is shown only until
-  // the banner loads: painted at each draw, not kept.
-  const ui::Image placeholder =
-      m_defaultImg.isEmpty() ? ui::Image() : ui::ImageStore::named(m_defaultImg).paintedEachDraw();
+  const ui::Image placeholder = m_defaultImg.isEmpty() ? ui::Image() : ui::ImageStore::named(m_defaultImg);
   if (m_imagesInfoArray.isEmpty()) {
     page->setImage(placeholder);
   } else if (index >= 0 && index < m_imagesInfoArray.size()) {
