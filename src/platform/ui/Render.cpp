@@ -476,28 +476,56 @@ void fillBackground(QPainter& p, const QRectF& rect, const QColor& color) {
   p.fillRect(rect, color);
 }
 
-// Whether a subview drawn after `view`'s background hides all of it: a square, opaque,
-// untransformed subview whose frame holds `view`'s bounds, which lie on whole device
-// pixels (so the cover fills each of those pixels fully and alone). The rows of a list
-// and their content views, a page and the table filling it, each fill the same pixels
-// again; the hidden fill is left out. Not inside a path clip, whose soft edge blends each
-// fill once more, nor under a subview that reads its backdrop or is drawn apart.
-bool backgroundHiddenBySubview(QPainter& p, View* view, const QRectF& b) {
-  if (t_renderPathClips > 0 || p.opacity() < 1 || view->subviews().isEmpty()) return false;
-  const QTransform t = p.combinedTransform();
-  if (t.type() > QTransform::TxScale) return false;
-  const QRectF d = t.mapRect(b);
-  const auto whole = [](double v) { return std::abs(v - std::round(v)) < 1e-6; };
-  if (!whole(d.left()) || !whole(d.top()) || !whole(d.right()) || !whole(d.bottom())) return false;
+// How much of `view`'s background a subview drawn after it hides: a square, opaque,
+// untransformed subview whose frame holds `view`'s bounds covers every device pixel that
+// lies wholly inside those bounds, and fills each of them fully and alone. The rows of a
+// list and their content views, a page and the table filling it, each fill the same
+// pixels again; the hidden fill is left out. Bounds on whole device pixels are hidden
+// whole; bounds off the pixel grid keep their edge pixels, which the cover blends over
+// this fill. Not inside a path clip, whose soft edge blends each fill once more, nor
+// under a subview that reads its backdrop or is drawn apart.
+enum class Hidden { None, Inside, Whole };
+Hidden backgroundHiddenBySubview(QPainter& p, View* view, const QRectF& b) {
+  if (t_renderPathClips > 0 || p.opacity() < 1 || view->subviews().isEmpty()) return Hidden::None;
+  if (p.combinedTransform().type() > QTransform::TxScale) return Hidden::None;
   for (View* sub : view->subviews()) {
     if (sub->isHidden() || sub->alpha() < 1 || sub->hasViewAnimations() || !sub->transform().isIdentity() ||
         sub->wantsBackdrop())
       continue;
     const Layer& S = sub->layer();
     if (S.cornerRadius() > 0 || S.maskLayer || S.maskPath || sub->backgroundColor().alpha() < 255) continue;
-    if (sub->frame().contains(b)) return true;
+    if (!sub->frame().contains(b)) continue;
+    const QRectF d = p.combinedTransform().mapRect(b);
+    const auto whole = [](double v) { return std::abs(v - std::round(v)) < 1e-6; };
+    return whole(d.left()) && whole(d.top()) && whole(d.right()) && whole(d.bottom()) ? Hidden::Whole : Hidden::Inside;
   }
-  return false;
+  return Hidden::None;
+}
+
+// Fills the device pixels of `rect` that its edges cross, each as a fill of all of `rect`
+// would: bands along the edges off the pixel grid, none over another. The pixels wholly
+// inside are left. Returns false (nothing filled) when no pixel lies wholly inside.
+bool fillEdgePixels(QPainter& p, const QRectF& rect, const QColor& color) {
+  const QTransform t = p.combinedTransform();
+  bool invertible = false;
+  const QTransform back = t.inverted(&invertible);
+  if (!invertible) return false;
+  const QRectF d = t.mapRect(rect);
+  const auto snap = [](double v) { return std::abs(v - std::round(v)) < 1e-6 ? std::round(v) : v; };
+  const double left = snap(d.left()), top = snap(d.top()), right = snap(d.right()), bottom = snap(d.bottom());
+  const double inLeft = std::ceil(left), inTop = std::ceil(top), inRight = std::floor(right),
+               inBottom = std::floor(bottom);
+  if (inLeft >= inRight || inTop >= inBottom) return false;
+  // In device pixels: the rows the top and bottom edges cross, then the columns the side
+  // edges cross between them.
+  QRectF bands[4];
+  int n = 0;
+  if (top < inTop) bands[n++] = QRectF(QPointF(left, top), QPointF(right, inTop));
+  if (bottom > inBottom) bands[n++] = QRectF(QPointF(left, inBottom), QPointF(right, bottom));
+  if (left < inLeft) bands[n++] = QRectF(QPointF(left, inTop), QPointF(inLeft, inBottom));
+  if (right > inRight) bands[n++] = QRectF(QPointF(inRight, inTop), QPointF(right, inBottom));
+  for (int i = 0; i < n; ++i) p.fillRect(back.mapRect(bands[i]) & rect, color);
+  return true;
 }
 
 // The view whose background the picture being drawn was filled with when it was made (a
@@ -530,7 +558,10 @@ void drawContents(QPainter& p, View* view, const QRectF& b, const QPainterPath* 
                                                : view->backgroundColor();
   if (bg.alpha() > 0 && view != t_backgroundInPicture) {
     if (L.cornerRadius() > 0) p.fillPath(shape, bg);
-    else if (!backgroundHiddenBySubview(p, view, b)) fillBackground(p, b, bg);
+    else if (const Hidden hidden = backgroundHiddenBySubview(p, view, b); hidden == Hidden::None)
+      fillBackground(p, b, bg);
+    else if (hidden == Hidden::Inside && !fillEdgePixels(p, b, bg))
+      fillBackground(p, b, bg);
   }
   if (clips) {
     p.save();

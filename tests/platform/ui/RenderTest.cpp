@@ -407,26 +407,48 @@ TEST(Render, ABackgroundShowsWhereverItsCoveringSubviewLetsItThrough) {
     EXPECT_NEAR(seen.green(), c.expected.green(), 2);
     EXPECT_NEAR(seen.blue(), c.expected.blue(), 2);
   }
-  // Off the pixel grid: the row the edge half covers blends the red and then the green
-  // fill over the white page, as both are drawn.
-  View canvas(QRectF(0, 0, 30, 20));
-  canvas.setBackgroundColor(Qt::white);
-  auto* parent = new View(QRectF(0, 0.25, 20, 10));
-  parent->setBackgroundColor(red);
-  auto* cover = new View(parent->bounds());
-  cover->setBackgroundColor(green);
-  parent->addSubview(cover);
-  canvas.addSubview(parent);
-  QImage both(60, 40, QImage::Format_ARGB32_Premultiplied);
-  both.fill(Qt::white);
-  {
-    QPainter p(&both);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(2, 2);
-    p.fillRect(QRectF(0, 0.25, 20, 10), red);
-    p.fillRect(QRectF(0, 0.25, 20, 10), green);
+  // Off the pixel grid: the pixels the edges cross blend the red and then the green fill
+  // over the white page, as if both were drawn whole; every pixel is as the two fills drawn
+  // straight would make it, whatever edges are off the grid and wherever the cover reaches.
+  struct OffGrid {
+    const char* name;
+    QRectF parent, cover;  // the cover's frame in the parent
+    double scale;
+  };
+  const OffGrid offGrid[] = {
+      {"top edge", QRectF(0, 0.25, 20, 10), QRectF(0, 0, 20, 10), 2},
+      {"every edge", QRectF(1.3, 0.7, 17.1, 9.45), QRectF(0, 0, 17.1, 9.45), 2},
+      {"a larger cover", QRectF(2.25, 1.25, 20, 10.5), QRectF(-1, -0.5, 23, 12), 2},
+      {"scale three", QRectF(0.5, 0.4, 19.1, 9.8), QRectF(0, 0, 19.1, 9.8), 3},
+      {"thinner than a pixel", QRectF(3, 2.1, 20, 0.3), QRectF(0, 0, 20, 0.3), 2},
+  };
+  for (const OffGrid& c : offGrid) {
+    SCOPED_TRACE(c.name);
+    View canvas(QRectF(0, 0, 30, 20));
+    canvas.setBackgroundColor(Qt::white);
+    auto* parent = new View(c.parent);
+    parent->setBackgroundColor(red);
+    auto* cover = new View(c.cover);
+    cover->setBackgroundColor(green);
+    parent->addSubview(cover);
+    canvas.addSubview(parent);
+    QImage both(int(30 * c.scale), int(20 * c.scale), QImage::Format_ARGB32_Premultiplied);
+    both.fill(Qt::white);
+    {
+      QPainter p(&both);
+      p.setRenderHint(QPainter::Antialiasing);
+      p.scale(c.scale, c.scale);
+      p.fillRect(c.parent, red);
+      p.fillRect(c.cover.translated(c.parent.topLeft()), green);
+    }
+    const QImage drawn = renderView(&canvas, c.scale);
+    ASSERT_EQ(drawn.size(), both.size());
+    int differ = 0;
+    for (int y = 0; y < both.height(); ++y)
+      for (int x = 0; x < both.width(); ++x)
+        if (drawn.pixel(x, y) != both.pixel(x, y)) ++differ;
+    EXPECT_EQ(differ, 0);
   }
-  EXPECT_EQ(at(renderView(&canvas, 2), 5, 0), at(both, 5, 0));
 }
 
 TEST(Render, AHalfPointHairlineIsOnePixelAtScaleTwo) {
