@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <utility>
 
 namespace zq::ui {
@@ -29,11 +30,13 @@ namespace {
 constexpr int kDotsPerMeter72 = 2835;  // 72 dpi: one point of font size per unit
 
 // Filled once with `background` (a frame-sized fill is a large share of a frame).
-QImage newImage(int w, int h, const QColor& background = Qt::transparent) {
+// A picture in `background`, or left as allocated when there is none: for a picture whose
+// every pixel the drawing fills opaquely before anything shows.
+QImage newImage(int w, int h, const std::optional<QColor>& background = QColor(Qt::transparent)) {
   QImage img(std::max(1, w), std::max(1, h), QImage::Format_ARGB32_Premultiplied);
   img.setDotsPerMeterX(kDotsPerMeter72);
   img.setDotsPerMeterY(kDotsPerMeter72);
-  img.fill(background);
+  if (background) img.fill(*background);
   return img;
 }
 
@@ -528,10 +531,6 @@ bool fillEdgePixels(QPainter& p, const QRectF& rect, const QColor& color) {
   return true;
 }
 
-// The view whose background the picture being drawn was filled with when it was made (a
-// page or table filling the whole picture): its own fill is left out.
-thread_local const View* t_backgroundInPicture = nullptr;
-
 // `visible`, when given, is the part of `view`'s coordinates that the clips of the views
 // above it let through: a subview drawn wholly outside it shows nothing and is skipped.
 void drawContents(QPainter& p, View* view, const QRectF& b, const QPainterPath* maskClip, const QRectF* visible) {
@@ -556,7 +555,7 @@ void drawContents(QPainter& p, View* view, const QRectF& b, const QPainterPath* 
   }
   const QColor bg = view->hasViewAnimations() ? view->presentationValue(QStringLiteral("backgroundColor")).value<QColor>()
                                                : view->backgroundColor();
-  if (bg.alpha() > 0 && view != t_backgroundInPicture) {
+  if (bg.alpha() > 0) {
     if (L.cornerRadius() > 0) p.fillPath(shape, bg);
     else if (const Hidden hidden = backgroundHiddenBySubview(p, view, b); hidden == Hidden::None)
       fillBackground(p, b, bg);
@@ -709,9 +708,11 @@ bool drawingInsidePathClip() { return t_renderPathClips > 0; }
 
 namespace {
 // Whether `view`, drawn alone into a picture of `pixels` at `scale`, fills every pixel of it
-// with its opaque background before anything else: the picture is then made in that colour
-// and the view's fill left out (filling the whole picture twice was a large share of a
-// frame). Square, unshadowed, untransformed, not drawn apart, its bounds on whole pixels.
+// with its opaque background before anything else shows: the picture is then left as
+// allocated, since that fill (or, where a subview covering it hides it, the covering one's)
+// sets every pixel (filling the whole picture twice, or three times under a page's table,
+// was a large share of a frame). Square, unshadowed, untransformed, not drawn apart, its
+// bounds on whole pixels.
 bool fillsPicture(View* view, const QSize& pixels, double scale) {
   const Layer& L = view->layer();
   if (view->isHidden() || view->alpha() < 1 || view->hasViewAnimations() || view->backgroundColor().alpha() != 255 ||
@@ -730,14 +731,12 @@ QImage renderView(View* view, double scale, bool opaque) {
   const QSize pixels(int(std::ceil(b.width() * scale)), int(std::ceil(b.height() * scale)));
   const bool filled = opaque && fillsPicture(view, pixels, scale);
   QImage img = newImage(pixels.width(), pixels.height(),
-                        filled ? view->backgroundColor() : opaque ? QColor(Qt::white) : QColor(Qt::transparent));
+                        filled ? std::nullopt : std::optional<QColor>(opaque ? Qt::white : Qt::transparent));
   QPainter p(&img);
   setupPainter(p);
   const QTransform place = QTransform::fromTranslate(-b.x(), -b.y()) * QTransform::fromScale(scale, scale);
   p.setTransform(view->transformToSuperview(true).inverted() * place);
-  const View* const outer = std::exchange(t_backgroundInPicture, filled ? view : nullptr);
   drawViewTree(p, view);
-  t_backgroundInPicture = outer;
   return img;
 }
 
@@ -830,7 +829,17 @@ void drawScreen(QPainter& p, bool withStatusBar) {
 
 QImage renderScreen(double scale, bool withStatusBar, const QColor& ground) {
   const auto& profile = Device::profile();
-  QImage img = newImage(int(std::ceil(profile.width * scale)), int(std::ceil(profile.height * scale)), ground);
+  const int w = int(std::ceil(profile.width * scale)), h = int(std::ceil(profile.height * scale));
+  // The ground shows only where no window fills the screen: under one that covers it
+  // opaquely on whole pixels (the root window, nearly always), that window's fill (or the
+  // fill of a view covering it) sets every pixel first.
+  layoutScreen();
+  const QList<Window*> shown = shownWindows();
+  const Window* bottom = shown.isEmpty() ? nullptr : shown.front();
+  const bool covered = bottom && !bottom->isHidden() && !bottom->layer().maskPath &&
+                       coversScreen(bottom, QRectF(0, 0, profile.width, profile.height)) &&
+                       w == profile.width * scale && h == profile.height * scale;
+  QImage img = newImage(w, h, covered ? std::nullopt : std::optional<QColor>(ground));
   QPainter p(&img);
   setupPainter(p);
   p.scale(scale, scale);

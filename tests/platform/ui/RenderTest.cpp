@@ -349,6 +349,23 @@ TEST(Render, AViewDrawnAloneLooksAsItDoesOnAWhitePage) {
       {"translucent", QSizeF(10, 10), [](View& v) { v.setBackgroundColor(QColor(90, 90, 90, 128)); }},
       {"rounded", QSizeF(10, 10), [](View& v) { v.layer().setCornerRadius(4); }},
       {"drawn apart", QSizeF(10, 10), [](View& v) { v.setAlpha(0.5); }},
+      // A picture made of a view that fills it is left as allocated: the covering fill sets
+      // every pixel, whichever view makes it.
+      {"under a covering subview", QSizeF(10, 10),
+       [](View& v) {
+         auto* cover = new View(v.bounds());
+         cover->setBackgroundColor(QColor(20, 140, 60));
+         v.insertSubview(cover, 0);
+       }},
+      {"under a covering subview off the grid", QSizeF(10, 10),
+       [](View& v) {
+         auto* cover = new View(QRectF(-0.3, -0.45, 10.6, 10.7));
+         cover->setBackgroundColor(QColor(20, 140, 60));
+         auto* inner = new View(cover->bounds());
+         inner->setBackgroundColor(QColor(200, 40, 60));
+         cover->addSubview(inner);
+         v.insertSubview(cover, 0);
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -1204,6 +1221,47 @@ class CountingView : public View {
   }
   int draws = 0;
 };
+
+// The screen's ground shows wherever no window fills the screen, and the screen is as if
+// the ground had been painted first, whether or not a window covers all of it.
+TEST_F(UiTest, TheScreenIsAsItsGroundPaintedFirstAndTheWindowsOverIt) {
+  auto* mark = new View(QRectF(10, 30, 40, 20));
+  mark->setBackgroundColor(QColor(0, 0, 255, 128));
+  root->addSubview(mark);
+  const double scale = Device::profile().scale;
+  const QSize pixels(int(std::ceil(Device::profile().width * scale)), int(std::ceil(Device::profile().height * scale)));
+  struct Case {
+    const char* name;
+    QColor background;
+    QRectF frame;
+  } cases[] = {
+      {"opaque over the screen", Qt::white, QRectF(0, 0, 375, 667)},
+      {"opaque off the pixel grid, beyond the screen", Qt::white, QRectF(-0.3, -0.2, 375.7, 667.5)},
+      {"translucent", QColor(255, 255, 255, 100), QRectF(0, 0, 375, 667)},
+      {"leaving a band", Qt::white, QRectF(0, 20.25, 375, 646.75)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    window->setBackgroundColor(c.background);
+    window->setFrame(c.frame);
+    driver->settle();
+    QImage expected(pixels, QImage::Format_ARGB32_Premultiplied);
+    expected.fill(Qt::red);
+    {
+      QPainter p(&expected);
+      p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
+      p.scale(scale, scale);
+      drawScreen(p, false);
+    }
+    const QImage drawn = renderScreen(scale, false, Qt::red).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    ASSERT_EQ(drawn.size(), expected.size());
+    int differ = 0;
+    for (int y = 0; y < drawn.height(); ++y)
+      for (int x = 0; x < drawn.width(); ++x)
+        if (drawn.pixel(x, y) != expected.pixel(x, y)) ++differ;
+    EXPECT_EQ(differ, 0);
+  }
+}
 
 TEST_F(UiTest, WindowsUnderAnOpaqueWindowOverTheScreenAreNotDrawn) {
   auto* below = new CountingView;
