@@ -34,6 +34,14 @@ namespace {
 
 QColor at(const QImage& img, int x, int y) { return img.pixelColor(x, y); }
 
+// How many pixels two pictures of one size differ in.
+int differingPixels(const QImage& a, const QImage& b) {
+  int differing = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) differing += a.pixel(x, y) != b.pixel(x, y);
+  return differing;
+}
+
 // An image whose target lands on whole device pixels at its own pixel size is drawn as its
 // pixels at that spot; any other target (half pixels, other sizes, a turned view) is drawn
 // as the smoothing painter draws it.
@@ -82,10 +90,7 @@ TEST(Render, ImagesOnWholePixelsAtTheirSizeShowTheirPixelsElseTheyAreSmoothed) {
       p.rotate(c.rotation);
       p.drawImage(QRectF(-c.frame.width() / 2, -c.frame.height() / 2, c.frame.width(), c.frame.height()), pixels);
     }
-    int differing = 0;
-    for (int y = 0; y < img.height(); ++y)
-      for (int x = 0; x < img.width(); ++x) differing += img.pixel(x, y) != expected.pixel(x, y);
-    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(differingPixels(img, expected), 0);
     if (c.ownPixels) {
       EXPECT_EQ(img.copy(6, 8, 20, 14), pixels);
     }
@@ -260,10 +265,7 @@ TEST(Render, DrawnArtScaledBetweenDevicePixelsLooksAsItsPixelsDrawnThere) {
         p.restore();
       }
     }
-    int differing = 0;
-    for (int y = 0; y < img.height(); ++y)
-      for (int x = 0; x < img.width(); ++x) differing += img.pixel(x, y) != expected.pixel(x, y);
-    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(differingPixels(img, expected), 0);
     for (const QRectF& frame : frames) {
       const QPoint middle = (frame.center() * 2).toPoint();
       EXPECT_NE(qAlpha(img.pixel(middle)), 0);
@@ -460,11 +462,7 @@ TEST(Render, ABackgroundShowsWhereverItsCoveringSubviewLetsItThrough) {
     }
     const QImage drawn = renderView(&canvas, c.scale);
     ASSERT_EQ(drawn.size(), both.size());
-    int differ = 0;
-    for (int y = 0; y < both.height(); ++y)
-      for (int x = 0; x < both.width(); ++x)
-        if (drawn.pixel(x, y) != both.pixel(x, y)) ++differ;
-    EXPECT_EQ(differ, 0);
+    EXPECT_EQ(differingPixels(drawn, both), 0);
   }
 }
 
@@ -1255,11 +1253,7 @@ TEST_F(UiTest, TheScreenIsAsItsGroundPaintedFirstAndTheWindowsOverIt) {
     }
     const QImage drawn = renderScreen(scale, false, Qt::red).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     ASSERT_EQ(drawn.size(), expected.size());
-    int differ = 0;
-    for (int y = 0; y < drawn.height(); ++y)
-      for (int x = 0; x < drawn.width(); ++x)
-        if (drawn.pixel(x, y) != expected.pixel(x, y)) ++differ;
-    EXPECT_EQ(differ, 0);
+    EXPECT_EQ(differingPixels(drawn, expected), 0);
   }
 }
 
