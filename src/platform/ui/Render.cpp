@@ -29,9 +29,9 @@ namespace {
 
 constexpr int kDotsPerMeter72 = 2835;  // 72 dpi: one point of font size per unit
 
-// Filled once with `background` (a frame-sized fill is a large share of a frame).
-// A picture in `background`, or left as allocated when there is none: for a picture whose
-// every pixel the drawing fills opaquely before anything shows.
+// A picture filled once with `background` (a frame-sized fill is a large share of a frame),
+// or left as allocated without one: for a picture whose every pixel the drawing fills
+// opaquely before anything shows.
 QImage newImage(int w, int h, const std::optional<QColor>& background = QColor(Qt::transparent)) {
   QImage img(std::max(1, w), std::max(1, h), QImage::Format_ARGB32_Premultiplied);
   img.setDotsPerMeterX(kDotsPerMeter72);
