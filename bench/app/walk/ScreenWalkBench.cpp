@@ -37,7 +37,7 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Render.h"
 
-#include "support/RatioReporter.h"
+#include "support/PairReport.h"
 
 #include <QApplication>
 #include <QFile>

@@ -6,5 +6,7 @@ add_dependencies(${target} zq_service)
 target_compile_definitions(${target} PRIVATE ZQ_FLOOR_BINARY="$<TARGET_FILE:bench_startup_floor>")
 add_dependencies(${target} bench_startup_floor)
 # The walk runs the app in its own process: it is linked as the app is, so that the
-# program's resident pages in the home page's peak are the app's.
+# program's resident pages in the home page's peak are the app's, and without the benchmark
+# library, which it does not use and the app does not load (0.3 MB of its peak).
 zq_link_as_the_app(${target})
+set(ZQ_BENCH_TIMED OFF)
