@@ -188,6 +188,15 @@ BENCHMARK(BM_MineTab_Floor)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 
 QString check() {
   if (!database()) return QStringLiteral("the scratch database could not be made");
+  // Both frames are drawn at one moment: the default collection's "updated" text counts
+  // from the time each side draws, and a slow run (under callgrind, or a busy machine) put
+  // a second between them (刚刚 on one frame, 1秒前 on the other).
+  const std::shared_ptr<Clock> running = Clock::current();
+  Clock::install(std::make_shared<VirtualClock>(running->now()));
+  struct Restore {
+    std::shared_ptr<Clock> clock;
+    ~Restore() { Clock::install(clock); }
+  } restoreClock{running};
   QImage ours;
   ZQMineVC* screen = firstShow(&ours);
   const bool ok = built(*screen);
