@@ -479,55 +479,72 @@ void fillBackground(QPainter& p, const QRectF& rect, const QColor& color) {
   p.fillRect(rect, color);
 }
 
-// How much of `view`'s background a subview drawn after it hides: a square, opaque,
-// untransformed subview whose frame holds `view`'s bounds covers every device pixel that
-// lies wholly inside those bounds, and fills each of them fully and alone. The rows of a
-// list and their content views, a page and the table filling it, each fill the same
-// pixels again; the hidden fill is left out. Bounds on whole device pixels are hidden
-// whole; bounds off the pixel grid keep their edge pixels, which the cover blends over
-// this fill. Not inside a path clip, whose soft edge blends each fill once more, nor
-// under a subview that reads its backdrop or is drawn apart.
-enum class Hidden { None, Inside, Whole };
-Hidden backgroundHiddenBySubview(QPainter& p, View* view, const QRectF& b) {
-  if (t_renderPathClips > 0 || p.opacity() < 1 || view->subviews().isEmpty()) return Hidden::None;
-  if (p.combinedTransform().type() > QTransform::TxScale) return Hidden::None;
+// The part of `view`'s bounds `b` that a subview drawn after it hides: a square, opaque,
+// untransformed subview covers every device pixel that lies wholly inside its frame, and
+// fills each of them fully and alone, so this view's fill of those pixels is left out (the
+// rows of a list and their content views, a page and the table filling it below its bar,
+// each filled the same pixels again). Of several such subviews the one hiding most; none
+// when it hides less than a quarter of the bounds, which a single fill serves as well.
+// Not inside a path clip, whose soft edge blends each fill once more, nor under a subview
+// that reads its backdrop or is drawn apart.
+std::optional<QRectF> backgroundHiddenBySubview(QPainter& p, View* view, const QRectF& b) {
+  if (t_renderPathClips > 0 || p.opacity() < 1 || view->subviews().isEmpty()) return std::nullopt;
+  if (p.combinedTransform().type() > QTransform::TxScale) return std::nullopt;
+  std::optional<QRectF> best;
+  double bestArea = b.width() * b.height() / 4;
   for (View* sub : view->subviews()) {
     if (sub->isHidden() || sub->alpha() < 1 || sub->hasViewAnimations() || !sub->transform().isIdentity() ||
         sub->wantsBackdrop())
       continue;
     const Layer& S = sub->layer();
     if (S.cornerRadius() > 0 || S.maskLayer || S.maskPath || sub->backgroundColor().alpha() < 255) continue;
-    if (!sub->frame().contains(b)) continue;
-    const QRectF d = p.combinedTransform().mapRect(b);
-    const auto whole = [](double v) { return std::abs(v - std::round(v)) < 1e-6; };
-    return whole(d.left()) && whole(d.top()) && whole(d.right()) && whole(d.bottom()) ? Hidden::Whole : Hidden::Inside;
+    const QRectF covered = sub->frame() & b;
+    if (covered == b) return b;
+    if (const double area = covered.width() * covered.height(); area >= bestArea) {
+      best = covered;
+      bestArea = area;
+    }
   }
-  return Hidden::None;
+  return best;
 }
 
-// Fills the device pixels of `rect` that its edges cross, each as a fill of all of `rect`
-// would: bands along the edges off the pixel grid, none over another. The pixels wholly
-// inside are left. Returns false (nothing filled) when no pixel lies wholly inside.
-bool fillEdgePixels(QPainter& p, const QRectF& rect, const QColor& color) {
-  const QTransform t = p.combinedTransform();
-  bool invertible = false;
-  const QTransform back = t.inverted(&invertible);
-  if (!invertible) return false;
-  const QRectF d = t.mapRect(rect);
+// Fills the device pixels of `rect` that do not lie wholly inside `cover` (a part of it),
+// each as a fill of all of `rect` would: bands above and below the cover's inner pixels,
+// then beside them, none over another. The pixels the cover's edges cross are filled, so
+// the cover blends over them as over the whole fill. Returns false (nothing filled) when
+// no pixel lies wholly inside the cover.
+bool fillAroundCover(QPainter& p, const QRectF& rect, const QRectF& cover, const QColor& color) {
+  // The bands are filled in device pixels: mapped back to the view, a band's edge on a
+  // whole pixel could land a hair off it and leave that row short of opaque.
+  if (p.viewTransformEnabled() && p.window() != p.viewport()) return false;
   const auto snap = [](double v) { return std::abs(v - std::round(v)) < 1e-6 ? std::round(v) : v; };
+  const QTransform t = p.combinedTransform();
+  const QRectF d = t.mapRect(rect), c = t.mapRect(cover);
   const double left = snap(d.left()), top = snap(d.top()), right = snap(d.right()), bottom = snap(d.bottom());
-  const double inLeft = std::ceil(left), inTop = std::ceil(top), inRight = std::floor(right),
-               inBottom = std::floor(bottom);
+  const double inLeft = std::ceil(snap(c.left())), inTop = std::ceil(snap(c.top())),
+               inRight = std::floor(snap(c.right())), inBottom = std::floor(snap(c.bottom()));
   if (inLeft >= inRight || inTop >= inBottom) return false;
-  // In device pixels: the rows the top and bottom edges cross, then the columns the side
-  // edges cross between them.
+  // The rows above and below the inner pixels, then the columns beside them between those
+  // rows.
   QRectF bands[4];
   int n = 0;
   if (top < inTop) bands[n++] = QRectF(QPointF(left, top), QPointF(right, inTop));
   if (bottom > inBottom) bands[n++] = QRectF(QPointF(left, inBottom), QPointF(right, bottom));
   if (left < inLeft) bands[n++] = QRectF(QPointF(left, inTop), QPointF(inLeft, inBottom));
   if (right > inRight) bands[n++] = QRectF(QPointF(inRight, inTop), QPointF(right, inBottom));
-  for (int i = 0; i < n; ++i) p.fillRect(back.mapRect(bands[i]) & rect, color);
+  if (n == 0) return true;
+  const bool antialiased = p.testRenderHint(QPainter::Antialiasing);
+  p.setWorldMatrixEnabled(false);
+  for (int i = 0; i < n; ++i) {
+    const QRectF& band = bands[i];
+    const auto whole = [](double v) { return v == std::round(v); };
+    // A band on whole pixels is filled span by span, as fillBackground does.
+    const bool onPixels = whole(band.left()) && whole(band.top()) && whole(band.right()) && whole(band.bottom());
+    if (antialiased && onPixels) p.setRenderHint(QPainter::Antialiasing, false);
+    p.fillRect(band, color);
+    if (antialiased && onPixels) p.setRenderHint(QPainter::Antialiasing, true);
+  }
+  p.setWorldMatrixEnabled(true);
   return true;
 }
 
@@ -557,9 +574,8 @@ void drawContents(QPainter& p, View* view, const QRectF& b, const QPainterPath* 
                                                : view->backgroundColor();
   if (bg.alpha() > 0) {
     if (L.cornerRadius() > 0) p.fillPath(shape, bg);
-    else if (const Hidden hidden = backgroundHiddenBySubview(p, view, b); hidden == Hidden::None)
-      fillBackground(p, b, bg);
-    else if (hidden == Hidden::Inside && !fillEdgePixels(p, b, bg))
+    else if (const std::optional<QRectF> hidden = backgroundHiddenBySubview(p, view, b);
+             !hidden || !fillAroundCover(p, b, *hidden, bg))
       fillBackground(p, b, bg);
   }
   if (clips) {

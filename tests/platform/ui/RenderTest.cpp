@@ -428,7 +428,8 @@ TEST(Render, ABackgroundShowsWhereverItsCoveringSubviewLetsItThrough) {
   }
   // Off the pixel grid: the pixels the edges cross blend the red and then the green fill
   // over the white page, as if both were drawn whole; every pixel is as the two fills drawn
-  // straight would make it, whatever edges are off the grid and wherever the cover reaches.
+  // straight would make it, whatever edges are off the grid, wherever the cover reaches and
+  // whatever part of the parent it covers.
   struct OffGrid {
     const char* name;
     QRectF parent, cover;  // the cover's frame in the parent
@@ -440,6 +441,12 @@ TEST(Render, ABackgroundShowsWhereverItsCoveringSubviewLetsItThrough) {
       {"a larger cover", QRectF(2.25, 1.25, 20, 10.5), QRectF(-1, -0.5, 23, 12), 2},
       {"scale three", QRectF(0.5, 0.4, 19.1, 9.8), QRectF(0, 0, 19.1, 9.8), 3},
       {"thinner than a pixel", QRectF(3, 2.1, 20, 0.3), QRectF(0, 0, 20, 0.3), 2},
+      // A cover over part of the parent: the parent shows around it.
+      {"a band below a bar", QRectF(0, 0.25, 20, 10), QRectF(0, 3.3, 20, 6.95), 2},
+      {"a band across the middle", QRectF(1.3, 0.7, 17.1, 9.45), QRectF(0, 2.2, 17.1, 4.35), 3},
+      {"a box inside", QRectF(0.5, 0.5, 20, 10), QRectF(3.3, 2.6, 12.1, 5.2), 2},
+      {"a cover reaching out on two sides", QRectF(2, 1, 20, 10), QRectF(-1, 4.5, 10.3, 8), 2},
+      {"a column on whole pixels", QRectF(0, 0, 20, 10), QRectF(5, 0, 10, 10), 2},
   };
   for (const OffGrid& c : offGrid) {
     SCOPED_TRACE(c.name);
