@@ -457,6 +457,13 @@ void drawTree(QPainter& p, View* view, const QRectF* visible);
 // How many clips by a path (a rounded view, a mask) the views being drawn lie in.
 thread_local int t_renderPathClips = 0;
 
+// A device coordinate within rounding of a whole pixel, and that pixel's edge for it.
+bool onWholePixel(double v) { return std::abs(v - std::round(v)) < 1e-6; }
+double snapToPixel(double v) { return onWholePixel(v) ? std::round(v) : v; }
+bool onWholePixels(const QRectF& d) {
+  return onWholePixel(d.left()) && onWholePixel(d.top()) && onWholePixel(d.right()) && onWholePixel(d.bottom());
+}
+
 // A square background whose edges land on whole device pixels covers those pixels fully,
 // so it is filled without antialiasing: the painter then fills its spans directly instead
 // of rasterizing the rect's outline (a screen's white rows, grey pages and hairlines; the
@@ -466,9 +473,7 @@ void fillBackground(QPainter& p, const QRectF& rect, const QColor& color) {
   if (t_renderPathClips == 0 && p.testRenderHint(QPainter::Antialiasing)) {
     const QTransform t = p.combinedTransform();
     if (t.type() <= QTransform::TxScale) {
-      const QRectF d = t.mapRect(rect);
-      const auto whole = [](double v) { return std::abs(v - std::round(v)) < 1e-6; };
-      if (whole(d.left()) && whole(d.top()) && whole(d.right()) && whole(d.bottom())) {
+      if (onWholePixels(t.mapRect(rect))) {
         p.setRenderHint(QPainter::Antialiasing, false);
         p.fillRect(rect, color);
         p.setRenderHint(QPainter::Antialiasing, true);
@@ -517,12 +522,12 @@ bool fillAroundCover(QPainter& p, const QRectF& rect, const QRectF& cover, const
   // The bands are filled in device pixels: mapped back to the view, a band's edge on a
   // whole pixel could land a hair off it and leave that row short of opaque.
   if (p.viewTransformEnabled() && p.window() != p.viewport()) return false;
-  const auto snap = [](double v) { return std::abs(v - std::round(v)) < 1e-6 ? std::round(v) : v; };
   const QTransform t = p.combinedTransform();
   const QRectF d = t.mapRect(rect), c = t.mapRect(cover);
-  const double left = snap(d.left()), top = snap(d.top()), right = snap(d.right()), bottom = snap(d.bottom());
-  const double inLeft = std::ceil(snap(c.left())), inTop = std::ceil(snap(c.top())),
-               inRight = std::floor(snap(c.right())), inBottom = std::floor(snap(c.bottom()));
+  const double left = snapToPixel(d.left()), top = snapToPixel(d.top()), right = snapToPixel(d.right()),
+               bottom = snapToPixel(d.bottom());
+  const double inLeft = std::ceil(snapToPixel(c.left())), inTop = std::ceil(snapToPixel(c.top())),
+               inRight = std::floor(snapToPixel(c.right())), inBottom = std::floor(snapToPixel(c.bottom()));
   if (inLeft >= inRight || inTop >= inBottom) return false;
   // The rows above and below the inner pixels, then the columns beside them between those
   // rows.
@@ -536,13 +541,11 @@ bool fillAroundCover(QPainter& p, const QRectF& rect, const QRectF& cover, const
   const bool antialiased = p.testRenderHint(QPainter::Antialiasing);
   p.setWorldMatrixEnabled(false);
   for (int i = 0; i < n; ++i) {
-    const QRectF& band = bands[i];
-    const auto whole = [](double v) { return v == std::round(v); };
     // A band on whole pixels is filled span by span, as fillBackground does.
-    const bool onPixels = whole(band.left()) && whole(band.top()) && whole(band.right()) && whole(band.bottom());
-    if (antialiased && onPixels) p.setRenderHint(QPainter::Antialiasing, false);
-    p.fillRect(band, color);
-    if (antialiased && onPixels) p.setRenderHint(QPainter::Antialiasing, true);
+    const bool onPixels = antialiased && onWholePixels(bands[i]);
+    if (onPixels) p.setRenderHint(QPainter::Antialiasing, false);
+    p.fillRect(bands[i], color);
+    if (onPixels) p.setRenderHint(QPainter::Antialiasing, true);
   }
   p.setWorldMatrixEnabled(true);
   return true;
