@@ -290,12 +290,17 @@ double TableView::estimatedHeightForRow(const IndexPath& p) const {
   return e;
 }
 
-void TableView::restack() const {
-  double y = (m_tableHeader ? m_tableHeader->frame().height() : 0) + topBlank();
-  for (Section& sec : m_sections) {
+void TableView::restack(IndexPath from) const {
+  if (from.section < 0 || size_t(from.section) >= m_sections.size()) from = {0, 0};
+  const size_t first = size_t(from.section);
+  double y = first == 0 ? (m_tableHeader ? m_tableHeader->frame().height() : 0) + topBlank()
+                        : m_sections[first - 1].top + m_sections[first - 1].height();
+  for (size_t s = first; s < m_sections.size(); ++s) {
+    Section& sec = m_sections[s];
     sec.top = y;
-    double ry = 0;
-    for (size_t r = 0; r < sec.rowHeights.size(); ++r) {
+    size_t r = s == first ? std::min(size_t(std::max(from.row, 0)), sec.rowHeights.size()) : 0;
+    double ry = r == 0 ? 0 : sec.rowTops[r - 1] + sec.rowHeights[r - 1];
+    for (; r < sec.rowHeights.size(); ++r) {
       sec.rowTops[r] = ry;
       ry += sec.rowHeights[r];
     }
@@ -519,6 +524,7 @@ void TableView::tile() {
   for (bool measured = true; measured;) {
     measured = false;
     double above = 0;
+    IndexPath firstChanged;
     for (const IndexPath& p : needed) {
       Section& sec = m_sections[size_t(p.section)];
       if (sec.sizing[size_t(p.row)] != RowSizing::Estimated) continue;
@@ -535,10 +541,11 @@ void TableView::tile() {
       sec.rowHeights[size_t(p.row)] = h;
       sec.sizing[size_t(p.row)] = RowSizing::Measured;
       if (oldTop < visTop) above += h - oldHeight;
+      if (!measured) firstChanged = p;
       measured = true;
     }
     if (!measured) break;
-    restack();
+    restack(firstChanged);
     if (above != 0) {
       shiftContentOffset(QPointF(0, above));
       visTop = bounds().top(), visBottom = bounds().bottom();

@@ -288,8 +288,9 @@ class TableView : public ScrollView {
   void ensureModel() const;
   // Asks counts and heights again; true when a count or a height is not what it was.
   bool rebuildModel(bool askCounts) const;
-  // Section tops and row tops from the heights, and the content height.
-  void restack() const;
+  // Section tops and row tops from the heights, and the content height; `from` is the
+  // first row whose height changed (the rows above it keep their tops).
+  void restack(IndexPath from = {0, 0}) const;
   double estimatedHeightForRow(const IndexPath& p) const;
   double fittingHeight(TableViewCell* cell, const IndexPath& p);
   // The rows that intersect [top, bottom) of the content, in order.

@@ -224,6 +224,55 @@ TEST_F(SelfSizing, ScrollingUpIntoUnmeasuredRowsKeepsWhatShowsInPlace) {
   EXPECT_EQ(misuseCount(), 0);
 }
 
+TEST_F(SelfSizing, RowsStayEndToEndAcrossSectionsAsTheyAreMeasuredScrollingDown) {
+  // Three titled sections of comments: as rows come into view their heights change, and
+  // every row below them (in their section and the sections after) moves with them.
+  class Sectioned : public Comments {
+   public:
+    int numberOfSectionsInTableView(TableView*) override { return 3; }
+    int numberOfRowsInSection(TableView*, int) override { return 30; }
+    QString titleForHeaderInSection(TableView*, int s) override { return QStringLiteral("第%1部").arg(s + 1); }
+  } model;
+  TableView* table = makeTable(&model, 80);
+  const auto checkEndToEnd = [&] {
+    double y = 0;
+    for (int s = 0; s < 3; ++s) {
+      const QRectF section = table->rectForSection(s);
+      EXPECT_EQ(section.top(), y) << "section " << s;
+      double rowTop = section.top() + table->rectForHeaderInSection(s).height();
+      for (int r = 0; r < 30; ++r) {
+        const QRectF row = table->rectForRowAtIndexPath({s, r});
+        ASSERT_EQ(row.top(), rowTop) << "row " << s << "." << r;
+        rowTop = row.bottom();
+      }
+      EXPECT_EQ(section.bottom(), rowTop) << "section " << s;
+      y = section.bottom();
+    }
+    EXPECT_EQ(table->contentSize().height(), y);
+    for (const IndexPath& p : table->indexPathsForVisibleRows())
+      EXPECT_EQ(table->cellForRowAtIndexPath(p)->frame(), table->rectForRowAtIndexPath(p)) << p.section << "." << p.row;
+  };
+  checkEndToEnd();
+  int measuredSteps = 0;
+  for (double offset = 0; offset + table->bounds().height() < table->contentSize().height(); offset += 250) {
+    SCOPED_TRACE(offset);
+    const double before = table->contentSize().height();
+    table->setContentOffset(QPointF(0, offset));
+    driver->settle();
+    measuredSteps += table->contentSize().height() != before;
+    checkEndToEnd();
+  }
+  EXPECT_GT(measuredSteps, 5) << "rows were measured on the way down";
+  // To the end: the last rows come in and are measured.
+  for (int i = 0; i < 3; ++i) {
+    table->setContentOffset(QPointF(0, table->contentSize().height() - table->bounds().height()));
+    driver->settle();
+  }
+  checkEndToEnd();
+  EXPECT_NE(table->rectForRowAtIndexPath({2, 29}).height(), 80) << "the last rows were shown";
+  EXPECT_EQ(misuseCount(), 0);
+}
+
 TEST_F(SelfSizing, ReloadingOneRowRemeasuresOnlyThatRow) {
   FixedAnswerCell::asked = 0;
   class Tagged : public Comments {
