@@ -795,6 +795,26 @@ bool coversScreen(const Window* w, const QRectF& screen) {
 }  // namespace
 
 namespace {
+// True when drawing `w` fills every pixel of `screen` opaquely before anything blends over
+// it: the window's own fill covers it, or (in a window that is itself drawn whole, at full
+// opacity) a subview's fill does (a window left clear under its root view).
+bool coveredOpaquely(const Window* w, const QRectF& screen) {
+  if (w->layer().maskPath) return false;
+  if (coversScreen(w, screen)) return true;
+  if (w->alpha() < 1 || w->hasViewAnimations() || !w->transform().isIdentity() || w->layer().cornerRadius() > 0 ||
+      w->layer().maskLayer)
+    return false;
+  const QPointF origin = w->frame().topLeft() - w->bounds().topLeft();
+  for (const View* sub : w->subviews()) {
+    const Layer& L = sub->layer();
+    if (sub->isHidden() || sub->alpha() < 1 || sub->backgroundColor().alpha() < 255 || sub->hasViewAnimations() ||
+        !sub->transform().isIdentity() || sub->wantsBackdrop() || L.cornerRadius() > 0 || L.maskLayer || L.maskPath)
+      continue;
+    if (sub->frame().translated(origin).contains(screen)) return true;
+  }
+  return false;
+}
+
 // The windows the screen shows, bottom first: from the topmost one that covers it.
 QList<Window*> shownWindows() {
   QList<Window*> stacked = Window::stackedWindows();
@@ -855,9 +875,8 @@ QImage renderScreen(double scale, bool withStatusBar, const QColor& ground) {
   layoutScreen();
   const QList<Window*> shown = shownWindows();
   const Window* bottom = shown.isEmpty() ? nullptr : shown.front();
-  const bool covered = bottom && !bottom->isHidden() && !bottom->layer().maskPath &&
-                       coversScreen(bottom, QRectF(0, 0, profile.width, profile.height)) &&
-                       w == profile.width * scale && h == profile.height * scale;
+  const bool covered = bottom && !bottom->isHidden() && w == profile.width * scale && h == profile.height * scale &&
+                       coveredOpaquely(bottom, QRectF(0, 0, profile.width, profile.height));
   QImage img = newImage(w, h, covered ? std::nullopt : std::optional<QColor>(ground));
   QPainter p(&img);
   setupPainter(p);

@@ -1262,6 +1262,42 @@ TEST_F(UiTest, TheScreenIsAsItsGroundPaintedFirstAndTheWindowsOverIt) {
     ASSERT_EQ(drawn.size(), expected.size());
     EXPECT_EQ(differingPixels(drawn, expected), 0);
   }
+  // A clear window over the screen, its root view covering it or not.
+  window->setBackgroundColor(Qt::transparent);
+  window->setFrame(QRectF(0, 0, 375, 667));
+  struct RootCase {
+    const char* name;
+    QColor background;
+    double alpha;
+    QRectF frame;
+    double cornerRadius;
+  } rootCases[] = {
+      {"opaque root over the screen", Qt::white, 1, QRectF(0, 0, 375, 667), 0},
+      {"opaque root off the pixel grid, beyond the screen", Qt::white, 1, QRectF(-0.3, -0.2, 375.7, 667.5), 0},
+      {"translucent root", QColor(255, 255, 255, 100), 1, QRectF(0, 0, 375, 667), 0},
+      {"see-through root", Qt::white, 0.5, QRectF(0, 0, 375, 667), 0},
+      {"root leaving a band", Qt::white, 1, QRectF(0, 20.25, 375, 646.75), 0},
+      {"rounded root", Qt::white, 1, QRectF(0, 0, 375, 667), 12},
+  };
+  for (const RootCase& c : rootCases) {
+    SCOPED_TRACE(c.name);
+    root->setBackgroundColor(c.background);
+    root->setAlpha(c.alpha);
+    root->setFrame(c.frame);
+    root->layer().setCornerRadius(c.cornerRadius);
+    driver->settle();
+    QImage expected(pixels, QImage::Format_ARGB32_Premultiplied);
+    expected.fill(Qt::red);
+    {
+      QPainter p(&expected);
+      p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
+      p.scale(scale, scale);
+      drawScreen(p, false);
+    }
+    const QImage drawn = renderScreen(scale, false, Qt::red).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    ASSERT_EQ(drawn.size(), expected.size());
+    EXPECT_EQ(differingPixels(drawn, expected), 0);
+  }
 }
 
 TEST_F(UiTest, WindowsUnderAnOpaqueWindowOverTheScreenAreNotDrawn) {
