@@ -402,21 +402,21 @@ bool startsWithByteOrderMark(const std::uint8_t* p, qsizetype n) {
 // reads back as the same text; otherwise (a lone surrogate, a leading byte order mark,
 // which the decoder drops) the encoding is kept beside what it reads back as.
 qsizetype storeText(BidText& stored, const QString& value) {
-  if (isAscii(reinterpret_cast<const char16_t*>(value.constData()), value.size())) {
-    stored.text = QString(value);
-    if (!stored.raw.isNull()) stored.raw = QByteArray();
-    return value.size();
+  qsizetype size = value.size();
+  if (!isAscii(reinterpret_cast<const char16_t*>(value.constData()), size)) {
+    // Not empty, so it has a first character.
+    bool exact = true;
+    size = utf8Size(value, exact);
+    if (!exact || value.front() == QChar(0xFEFF)) {
+      stored.raw = value.toUtf8();
+      stored.text = QString::fromUtf8(stored.raw);
+      return stored.raw.size();
+    }
   }
-  bool exact = true;
-  const qsizetype size = utf8Size(value, exact);
-  if (exact && (value.isEmpty() || value.front() != QChar(0xFEFF))) {
-    stored.text = QString(value);
-    if (!stored.raw.isNull()) stored.raw = QByteArray();
-    return size;
-  }
-  stored.raw = value.toUtf8();
-  stored.text = QString::fromUtf8(stored.raw);
-  return stored.raw.size();
+  QString kept(value);
+  stored.text.swap(kept);
+  if (!stored.raw.isNull()) stored.raw = QByteArray();
+  return size;
 }
 
 // A text read from the wire: the text, and the bytes themselves when they are not its
@@ -479,6 +479,7 @@ bool sameWireTexts(const BidTextList& a, const BidTextList& b) {
     if (size) std::memcpy(target, raw.constData(), static_cast<std::size_t>(size));
     return target + size;
   }
+  if (size == text.size()) return asciiWrite(reinterpret_cast<const char16_t*>(text.constData()), size, target);
   return utf8Write(text, size, target);
 }
 
@@ -609,6 +610,15 @@ std::uint64_t bidFieldMask(std::span<const BidFieldInfo> fields, bool (*test)(co
   return mask;
 }
 
+BidTagTable bidTagTable(std::span<const BidFieldInfo> fields) {
+  Q_ASSERT(fields.size() <= 64);
+  BidTagTable table;
+  table.fill(-1);
+  for (std::size_t i = 0; i < fields.size(); ++i)
+    if (fields[i].tag < table.size()) table[fields[i].tag] = static_cast<std::int8_t>(i);
+  return table;
+}
+
 bool bidEnumIsValid(std::int32_t value, std::int32_t first, std::size_t count) {
   return static_cast<std::uint32_t>(value) - static_cast<std::uint32_t>(first) < count;
 }
@@ -636,6 +646,7 @@ BidMessage::~BidMessage() = default;
 
 void BidMessage::copyStateFrom(const BidMessage& other) {
   std::copy(other.m_slots.begin(), other.m_slots.end(), m_slots.begin());
+  m_present = other.m_present;
   m_unknown = other.m_unknown;
   m_cachedSize.store(-1, std::memory_order_relaxed);
   m_initialized.store(-1, std::memory_order_relaxed);
@@ -662,10 +673,12 @@ QString BidMessage::textAt(int index, qsizetype i) const {
 }
 
 bool BidMessage::isPristine() const {
-  if (m_unknown && !m_unknown->empty()) return false;
-  return std::all_of(m_slots.begin(), m_slots.end(), [](const Slot& slot) {
-    return !slot.present && slot.texts().texts.isEmpty() && slot.numbers().isEmpty() && slot.messages().isEmpty();
-  });
+  if (m_present || (m_unknown && !m_unknown->empty())) return false;
+  for (std::uint64_t rest = m_class->repeatedFields; rest; rest &= rest - 1) {
+    const Slot& slot = m_slots[static_cast<std::size_t>(std::countr_zero(rest))];
+    if (!slot.texts().texts.isEmpty() || !slot.numbers().isEmpty() || !slot.messages().isEmpty()) return false;
+  }
+  return true;
 }
 
 std::int32_t BidMessage::numberAt(int index, qsizetype i) const {
@@ -684,12 +697,12 @@ void BidMessage::collectMissing(QStringList& out, const QString& prefix) const {
     const BidFieldInfo& info = m_class->fields[i];
     const Slot& slot = m_slots[i];
     const QString path = prefix + QLatin1String(info.name);
-    if (info.label == BidFieldLabel::Required && !slot.present) out.append(path);
+    if (info.label == BidFieldLabel::Required && !isPresent(i)) out.append(path);
     if (info.kind != BidFieldKind::Message) continue;
     if (info.isRepeated()) {
       for (qsizetype e = 0; e < slot.messages().size(); ++e)
         slot.messages()[e]->collectMissing(out, path + QStringLiteral("[%1].").arg(e));
-    } else if (slot.present) {
+    } else if (isPresent(i)) {
       slot.message()->collectMissing(out, path + QLatin1Char('.'));
     }
   }
@@ -710,16 +723,15 @@ bool BidMessage::isInitialized() const {
 }
 
 bool BidMessage::computeInitialized() const {
-  for (std::uint64_t rest = m_class->requiredFields; rest; rest &= rest - 1)
-    if (!m_slots[static_cast<std::size_t>(std::countr_zero(rest))].present) return false;
-  for (std::uint64_t rest = m_class->messageFields; rest; rest &= rest - 1) {
+  if ((m_present & m_class->requiredFields) != m_class->requiredFields) return false;
+  for (std::uint64_t rest = m_class->messageFields & (m_present | m_class->repeatedFields); rest; rest &= rest - 1) {
     const auto i = static_cast<std::size_t>(std::countr_zero(rest));
     const BidFieldInfo& info = m_class->fields[i];
     const Slot& slot = m_slots[i];
     if (info.isRepeated()) {
       for (const auto& element : slot.messages())
         if (!element->isInitialized()) return false;
-    } else if (slot.present && !slot.message()->isInitialized()) {
+    } else if (!slot.message()->isInitialized()) {
       return false;
     }
   }
@@ -734,28 +746,30 @@ int BidMessage::serializedSize() const {
   const int cached = m_cachedSize.load(std::memory_order_acquire);
   if (cached >= 0) return cached;
   std::size_t size = 0;
-  for (std::size_t i = 0; i < m_slots.size(); ++i) {
+  for (std::uint64_t rest = m_present | m_class->repeatedFields; rest; rest &= rest - 1) {
+    const auto i = static_cast<std::size_t>(std::countr_zero(rest));
     const BidFieldInfo& info = m_class->fields[i];
     const Slot& slot = m_slots[i];
-    const std::size_t tagSize = info.tagSize;
-    if (!info.isRepeated()) {
-      if (slot.present) size += singularFieldSize(info, slot);
-      continue;
-    }
-    switch (info.kind) {
-      case BidFieldKind::String: {
+    switch (info.coding) {
+      case BidFieldCoding::Text:
+      case BidFieldCoding::Message:
+      case BidFieldCoding::Varint:
+      case BidFieldCoding::Fixed32:
+        size += singularFieldSize(info, slot);
+        break;
+      case BidFieldCoding::TextList: {
         const BidTextList& list = slot.texts();
         for (qsizetype e = 0; e < list.texts.size(); ++e)
           size += lengthDelimitedSize(info, static_cast<std::size_t>(listTextSize(list, e)));
         break;
       }
-      case BidFieldKind::Message:
+      case BidFieldCoding::MessageList:
         for (const auto& element : slot.messages())
           size += lengthDelimitedSize(info, static_cast<std::size_t>(element->serializedSize()));
         break;
-      default:
+      case BidFieldCoding::NumberList:
         for (const std::int32_t number : slot.numbers())
-          size += tagSize + varintSize(static_cast<std::uint64_t>(static_cast<std::int64_t>(number)));
+          size += info.tagSize + varintSize(static_cast<std::uint64_t>(static_cast<std::int64_t>(number)));
         break;
     }
   }
@@ -779,41 +793,38 @@ void BidMessage::writeToCodedOutputStream(CodedOutputStream& out) const {
 }
 
 std::uint8_t* BidMessage::writeToArray(std::uint8_t* target) const {
-  for (std::size_t i = 0; i < m_slots.size(); ++i) {
-    const BidFieldInfo& info = m_class->fields[i];
+  // The present singular fields and the repeated ones, in position order, which is the
+  // order of their numbers.
+  const BidFieldInfo* const fieldTable = m_class->fields.data();
+  for (std::uint64_t rest = m_present | m_class->repeatedFields; rest; rest &= rest - 1) {
+    const auto i = static_cast<std::size_t>(std::countr_zero(rest));
+    const BidFieldInfo& info = fieldTable[i];
     const Slot& slot = m_slots[i];
-    if (!info.isRepeated()) {
-      if (!slot.present) continue;
-      target = putVarint(info.tag, target);
-      switch (info.kind) {
-        case BidFieldKind::String: {
-          const BidText& text = slot.text();
-          target = writeTextToArray(target, text.text, text.raw, static_cast<qsizetype>(slot.bits));
-          break;
-        }
-        case BidFieldKind::Message: {
-          const BidMessage& message = *slot.message();
-          target = putVarint(static_cast<std::uint32_t>(message.serializedSize()), target);
-          target = message.writeToArray(target);
-          break;
-        }
-        case BidFieldKind::Bool:
-        case BidFieldKind::Enum:
-        case BidFieldKind::UInt32:
-        case BidFieldKind::Int64:
-        case BidFieldKind::UInt64:
-          target = putVarint(slot.bits, target);
-          break;
-        case BidFieldKind::Float: {
-          const auto raw = static_cast<std::uint32_t>(slot.bits);
-          for (int b = 0; b < 4; ++b) *target++ = static_cast<std::uint8_t>(raw >> (8 * b));
-          break;
-        }
+    switch (info.coding) {
+      case BidFieldCoding::Text: {
+        const BidText& text = slot.text();
+        target = putVarint(info.tag, target);
+        target = writeTextToArray(target, text.text, text.raw, static_cast<qsizetype>(slot.bits));
+        break;
       }
-      continue;
-    }
-    switch (info.kind) {
-      case BidFieldKind::String: {
+      case BidFieldCoding::Message: {
+        const BidMessage& message = *slot.message();
+        target = putVarint(info.tag, target);
+        target = putVarint(static_cast<std::uint32_t>(message.serializedSize()), target);
+        target = message.writeToArray(target);
+        break;
+      }
+      case BidFieldCoding::Varint:
+        target = putVarint(info.tag, target);
+        target = putVarint(slot.bits, target);
+        break;
+      case BidFieldCoding::Fixed32: {
+        target = putVarint(info.tag, target);
+        const auto raw = static_cast<std::uint32_t>(slot.bits);
+        for (int b = 0; b < 4; ++b) *target++ = static_cast<std::uint8_t>(raw >> (8 * b));
+        break;
+      }
+      case BidFieldCoding::TextList: {
         const BidTextList& list = slot.texts();
         for (qsizetype e = 0; e < list.texts.size(); ++e) {
           target = putVarint(info.tag, target);
@@ -822,14 +833,14 @@ std::uint8_t* BidMessage::writeToArray(std::uint8_t* target) const {
         }
         break;
       }
-      case BidFieldKind::Message:
+      case BidFieldCoding::MessageList:
         for (const auto& element : slot.messages()) {
           target = putVarint(info.tag, target);
           target = putVarint(static_cast<std::uint32_t>(element->serializedSize()), target);
           target = element->writeToArray(target);
         }
         break;
-      default:
+      case BidFieldCoding::NumberList:
         for (const std::int32_t number : slot.numbers()) {
           target = putVarint(info.tag, target);
           target = putVarint(static_cast<std::uint64_t>(static_cast<std::int64_t>(number)), target);
@@ -884,7 +895,7 @@ void BidMessage::writeDescriptionTo(QString& output, const QString& indent) cons
             line(info.name, scalarText(info, static_cast<std::uint64_t>(static_cast<std::int64_t>(number)), QString()));
           break;
       }
-    } else if (slot.present) {
+    } else if (isPresent(i)) {
       if (info.kind == BidFieldKind::Message)
         block(info.name, *slot.message());
       else
@@ -924,7 +935,7 @@ void BidMessage::storeInDictionary(QVariantMap& dictionary) const {
           break;
       }
       if (!values.isEmpty()) dictionary.insert(key, values);
-    } else if (slot.present) {
+    } else if (isPresent(i)) {
       if (info.kind == BidFieldKind::Message)
         dictionary.insert(key, slot.message()->dictionary());
       else
@@ -953,8 +964,8 @@ bool BidMessage::isEqual(const BidMessage* other) const {
         if (!a.messages()[e]->isEqual(b.messages()[e].get())) return false;
       continue;
     }
-    if (a.present != b.present) return false;
-    if (!a.present) continue;
+    if (isPresent(i) != other->isPresent(i)) return false;
+    if (!isPresent(i)) continue;
     switch (info.kind) {
       case BidFieldKind::String:
         if (!sameWireText(a.text(), b.text())) return false;
@@ -987,7 +998,7 @@ std::uint64_t BidMessage::hash() const {
       for (const std::int32_t number : slot.numbers())
         h = h * 31 + static_cast<std::uint64_t>(static_cast<std::int64_t>(number));
       for (const auto& element : slot.messages()) h = h * 31 + element->hash();
-    } else if (slot.present) {
+    } else if (isPresent(i)) {
       h = h * 31 + (info.kind == BidFieldKind::Message ? slot.message()->hash()
                                                         : scalarHash(info, slot.bits, slot.text()));
     }
@@ -1050,10 +1061,10 @@ void addToKnownSize(std::atomic<int>& size, std::ptrdiff_t delta) {
 void BidMessageBuilder::setBits(int index, std::uint64_t bits) {
   if (BidMessage* held = heldForSizedChange()) {
     auto& slot = held->m_slots[index];
-    const BidFieldInfo& info = held->field(index);
-    const std::size_t before = slot.present ? scalarFieldSize(info, slot.bits) : 0;
+    const BidFieldInfo& info = m_class->fields[index];
+    const std::size_t before = held->isPresent(index) ? scalarFieldSize(info, slot.bits) : 0;
     slot.bits = bits;
-    slot.present = true;
+    held->markPresent(index);
     addToKnownSize(held->m_cachedSize, static_cast<std::ptrdiff_t>(scalarFieldSize(info, bits) - before));
   }
 }
@@ -1061,10 +1072,10 @@ void BidMessageBuilder::setBits(int index, std::uint64_t bits) {
 void BidMessageBuilder::setFieldValue(int index, const QString& value) {
   if (BidMessage* held = heldForSizedChange()) {
     auto& slot = held->m_slots[index];
-    const BidFieldInfo& info = held->field(index);
-    const std::size_t before = slot.present ? lengthDelimitedSize(info, slot.bits) : 0;
+    const BidFieldInfo& info = m_class->fields[index];
+    const std::size_t before = held->isPresent(index) ? lengthDelimitedSize(info, slot.bits) : 0;
     slot.bits = static_cast<std::uint64_t>(storeText(slot.textRef(), value));
-    slot.present = true;
+    held->markPresent(index);
     addToKnownSize(held->m_cachedSize, static_cast<std::ptrdiff_t>(lengthDelimitedSize(info, slot.bits) - before));
   }
 }
@@ -1076,10 +1087,10 @@ void BidMessageBuilder::setMessageField(int index, BidMessagePtr value) {
   }
   if (BidMessage* held = heldForSizedChange()) {
     auto& slot = held->m_slots[index];
-    const BidFieldInfo& info = held->field(index);
-    const std::size_t before = slot.present ? singularFieldSize(info, slot) : 0;
+    const BidFieldInfo& info = m_class->fields[index];
+    const std::size_t before = held->isPresent(index) ? singularFieldSize(info, slot) : 0;
     slot.messageRef() = std::move(value);
-    slot.present = true;
+    held->markPresent(index);
     addToKnownSize(held->m_cachedSize, static_cast<std::ptrdiff_t>(singularFieldSize(info, slot) - before));
   }
 }
@@ -1100,7 +1111,7 @@ void BidMessageBuilder::mergeMessageField(int index, const BidMessagePtr& value)
   if (!held) return;
   auto& slot = held->m_slots[index];
   const BidMessageClass& fieldClass = held->field(index).messageClass();
-  if (slot.present && slot.message() != fieldClass.defaultInstance()) {
+  if (held->isPresent(index) && slot.message() != fieldClass.defaultInstance()) {
     BidMessageBuilder merged(fieldClass);
     merged.mergeFromMessage(*slot.message());
     merged.mergeFromMessage(*value);
@@ -1108,7 +1119,7 @@ void BidMessageBuilder::mergeMessageField(int index, const BidMessagePtr& value)
   } else {
     slot.messageRef() = value;
   }
-  slot.present = true;
+  held->markPresent(index);
 }
 
 void BidMessageBuilder::clearField(int index) {
@@ -1116,6 +1127,7 @@ void BidMessageBuilder::clearField(int index) {
     auto& slot = held->m_slots[index];
     slot = BidMessage::Slot{};
     slot.bits = defaultBits(held->field(index));
+    held->m_present &= ~(std::uint64_t{1} << index);
   }
 }
 
@@ -1210,13 +1222,13 @@ void BidMessageBuilder::mergeFromMessage(const BidMessage& other) {
           if (!from.numbers().isEmpty()) to.numbersRef() += from.numbers();
           break;
       }
-    } else if (from.present) {
+    } else if (other.isPresent(i)) {
       if (info.kind == BidFieldKind::Message) {
         mergeMessageField(static_cast<int>(i), from.message());
       } else {
         to.bits = from.bits;
         to.data = from.data;
-        to.present = true;
+        held->markPresent(i);
       }
     }
   }
@@ -1246,7 +1258,8 @@ bool BidMessageBuilder::readNested(CodedInputStream& input, int index, QString* 
   const int start = input.CurrentPosition();
   const auto limit = input.PushLimit(length);
   BidMessageBuilder nested(info.messageClass());
-  if (!info.isRepeated() && slot.present) nested.mergeFromMessage(*slot.message());
+  if (!info.isRepeated() && held->isPresent(static_cast<std::size_t>(index)))
+    nested.mergeFromMessage(*slot.message());
   const LoopEnd end = nested.mergeFields(input, why);
   const bool complete = end == LoopEnd::EndTag && input.CurrentPosition() - start == length;
   input.PopLimit(limit);
@@ -1262,7 +1275,7 @@ bool BidMessageBuilder::readNested(CodedInputStream& input, int index, QString* 
     slot.messagesRef().append(std::move(nested.m_held));
   } else {
     slot.messageRef() = std::move(nested.m_held);
-    slot.present = true;
+    held->markPresent(static_cast<std::size_t>(index));
   }
   return true;
 }
@@ -1291,15 +1304,15 @@ BidMessageBuilder::LoopEnd BidMessageBuilder::mergeFields(CodedInputStream& inpu
       *why = QStringLiteral("invalid tag %1").arg(tag);
       return LoopEnd::Failed;
     }
-    // Fields are mostly numbered from 1 in table order.
-    const auto direct = static_cast<std::size_t>(number - 1);
-    const auto found = direct < fieldTable.size() && fieldTable[direct].number == number
-                           ? fieldTable.begin() + static_cast<std::ptrdiff_t>(direct)
-                           : std::find_if(fieldTable.begin(), fieldTable.end(),
-                                          [&](const BidFieldInfo& f) { return f.number == number; });
-    if (found != fieldTable.end() && found->tag == tag) {
-      const BidFieldInfo& info = *found;
-      const int index = static_cast<int>(found - fieldTable.begin());
+    // A tag of one byte is looked up in the class's table; a longer one is searched for.
+    const int index =
+        tag < m_class->fieldOfTag.size()
+            ? m_class->fieldOfTag[tag]
+            : static_cast<int>(std::find_if(fieldTable.begin(), fieldTable.end(),
+                                            [&](const BidFieldInfo& f) { return f.tag == tag; }) -
+                               fieldTable.begin());
+    if (index >= 0 && static_cast<std::size_t>(index) < fieldTable.size()) {
+      const BidFieldInfo& info = fieldTable[static_cast<std::size_t>(index)];
       auto& slot = held->m_slots[static_cast<std::size_t>(index)];
       bool ok = true;
       switch (info.kind) {
@@ -1313,7 +1326,7 @@ BidMessageBuilder::LoopEnd BidMessageBuilder::mergeFields(CodedInputStream& inpu
             ok = readText(input, slot.textRef(), length);
             if (ok) {
               slot.bits = static_cast<std::uint64_t>(length);
-              slot.present = true;
+              held->markPresent(static_cast<std::size_t>(index));
             }
           }
           break;
@@ -1329,7 +1342,7 @@ BidMessageBuilder::LoopEnd BidMessageBuilder::mergeFields(CodedInputStream& inpu
             slot.numbersRef().append(value);
           } else {
             slot.bits = static_cast<std::uint64_t>(static_cast<std::int64_t>(value));
-            slot.present = true;
+            held->markPresent(static_cast<std::size_t>(index));
           }
           break;
         }
@@ -1340,7 +1353,7 @@ BidMessageBuilder::LoopEnd BidMessageBuilder::mergeFields(CodedInputStream& inpu
           ok = input.ReadVarint64(&raw);
           if (ok) {
             slot.bits = info.kind == BidFieldKind::Bool ? (raw != 0) : raw;
-            slot.present = true;
+            held->markPresent(static_cast<std::size_t>(index));
           }
           break;
         }
@@ -1349,7 +1362,7 @@ BidMessageBuilder::LoopEnd BidMessageBuilder::mergeFields(CodedInputStream& inpu
           ok = input.ReadVarint32(&raw);
           if (ok) {
             slot.bits = raw;
-            slot.present = true;
+            held->markPresent(static_cast<std::size_t>(index));
           }
           break;
         }
@@ -1358,7 +1371,7 @@ BidMessageBuilder::LoopEnd BidMessageBuilder::mergeFields(CodedInputStream& inpu
           ok = input.ReadLittleEndian32(&raw);
           if (ok) {
             slot.bits = raw;
-            slot.present = true;
+            held->markPresent(static_cast<std::size_t>(index));
           }
           break;
         }

@@ -64,6 +64,9 @@ using BidMessagePtr = std::shared_ptr<const BidMessage>;
 
 enum class BidFieldKind : std::uint8_t { String, Bool, Enum, UInt32, Int64, UInt64, Float, Message };
 enum class BidFieldLabel : std::uint8_t { Required, Optional, Repeated };
+// How a field's values go on the wire: its kind and label together, so that the coding
+// loops take one branch per field.
+enum class BidFieldCoding : std::uint8_t { Text, Message, Varint, Fixed32, TextList, MessageList, NumberList };
 
 struct BidMessageClass;
 
@@ -73,6 +76,20 @@ constexpr std::uint32_t bidFieldTag(int number, BidFieldKind kind) {
                                  : kind == BidFieldKind::Float                                 ? 5
                                                                                                : 0;
   return (static_cast<std::uint32_t>(number) << 3) | wireType;
+}
+constexpr BidFieldCoding bidFieldCoding(BidFieldKind kind, BidFieldLabel label) {
+  const bool repeated = label == BidFieldLabel::Repeated;
+  switch (kind) {
+    case BidFieldKind::String:
+      return repeated ? BidFieldCoding::TextList : BidFieldCoding::Text;
+    case BidFieldKind::Message:
+      return repeated ? BidFieldCoding::MessageList : BidFieldCoding::Message;
+    default:
+      // A repeated field of any other kind holds numbers.
+      return repeated ? BidFieldCoding::NumberList
+             : kind == BidFieldKind::Float ? BidFieldCoding::Fixed32
+                                           : BidFieldCoding::Varint;
+  }
 }
 constexpr std::uint8_t bidVarintSize(std::uint32_t value) {
   std::uint8_t size = 1;
@@ -95,12 +112,17 @@ struct BidFieldInfo {
   // Derived from the above, for the coding loops.
   std::uint32_t tag = bidFieldTag(number, kind);
   std::uint8_t tagSize = bidVarintSize(tag);
+  BidFieldCoding coding = bidFieldCoding(kind, label);
 
   bool isRepeated() const { return label == BidFieldLabel::Repeated; }
 };
 
 // The positions of the fields `test` picks, as bits (a class has at most 64 fields).
 std::uint64_t bidFieldMask(std::span<const BidFieldInfo> fields, bool (*test)(const BidFieldInfo&));
+// For each tag of one byte, the position of the field it names (number and wire type), or
+// -1 when it names none.
+using BidTagTable = std::array<std::int8_t, 128>;
+BidTagTable bidTagTable(std::span<const BidFieldInfo> fields);
 
 struct BidMessageClass {
   const char* name;
@@ -115,6 +137,10 @@ struct BidMessageClass {
   // The enum fields whose default is not 0, which a fresh message stores.
   std::uint64_t enumDefaultFields = bidFieldMask(
       fields, [](const BidFieldInfo& f) { return f.kind == BidFieldKind::Enum && f.enumDefault != 0; });
+  // The repeated fields, which the coding loops visit beside the present singular ones.
+  std::uint64_t repeatedFields = bidFieldMask(fields, [](const BidFieldInfo& f) { return f.isRepeated(); });
+  // The decoder's look-up of a field by its tag.
+  BidTagTable fieldOfTag = bidTagTable(fields);
 };
 
 // Enum helpers for a run of consecutive numbers starting at `first`. Validity compares
@@ -186,7 +212,8 @@ class BidMessageList {
 
 // One field's value. A field uses one kind of value only, so the non-scalar values
 // share one variant: a sub-message as a shared pointer (null reads as the class's
-// default instance), lists as lists. A text field's `bits` hold its UTF-8 size.
+// default instance), lists as lists. A text field's `bits` hold its UTF-8 size. Whether a
+// singular field is present is kept by its message, as one bit of a mask.
 struct BidFieldSlot {
   using Data = std::variant<std::monostate, BidText, BidMessagePtr, BidTextList, QList<std::int32_t>,
                             BidMessageList>;
@@ -194,7 +221,6 @@ struct BidFieldSlot {
   static inline const T emptyValue{};
 
   std::uint64_t bits = 0;  // bool, enum (sign-extended), integers, float bits, text size
-  bool present = false;
   // In a union so that the slots that never held more than nothing (every scalar field's)
   // cost nothing to destroy.
   union {
@@ -202,16 +228,14 @@ struct BidFieldSlot {
   };
 
   BidFieldSlot() : data() {}
-  BidFieldSlot(const BidFieldSlot& other) : bits(other.bits), present(other.present), data(other.data) {}
+  BidFieldSlot(const BidFieldSlot& other) : bits(other.bits), data(other.data) {}
   BidFieldSlot& operator=(const BidFieldSlot& other) {
     bits = other.bits;
-    present = other.present;
     data = other.data;
     return *this;
   }
   BidFieldSlot& operator=(BidFieldSlot&& other) noexcept {
     bits = other.bits;
-    present = other.present;
     data = std::move(other.data);
     return *this;
   }
@@ -279,7 +303,7 @@ class BidMessage {
   std::uint64_t hash() const;
 
   // Reflective reads, used by the typed accessors of the message and builder classes.
-  bool fieldPresent(int index) const { return m_slots[index].present; }
+  bool fieldPresent(int index) const { return (m_present >> index) & 1; }
   template <class T>
   T fieldValue(int index) const;
   template <class T>
@@ -302,6 +326,8 @@ class BidMessage {
   using Slot = BidFieldSlot;
 
   const BidFieldInfo& field(int index) const { return m_class->fields[index]; }
+  bool isPresent(std::size_t index) const { return (m_present >> index) & 1; }
+  void markPresent(std::size_t index) { m_present |= std::uint64_t{1} << index; }
   bool isPristine() const;
   bool computeInitialized() const;
   // Writes the encoding at `target`, which has room for serializedSize() bytes; returns
@@ -314,6 +340,8 @@ class BidMessage {
 
   const BidMessageClass* m_class;
   std::span<Slot> m_slots;
+  // The singular fields that are present, as bits by position.
+  std::uint64_t m_present = 0;
   std::shared_ptr<const google::protobuf::UnknownFieldSet> m_unknown;  // null: empty
   // The encoded size once known (-1 not yet): a fresh message's is 0, and the builder's
   // setters keep it known; other changes forget it.
@@ -400,19 +428,21 @@ class BidMessageBuilder {
   // so that a message built by them is measured without a pass over its fields.
   void setBits(int index, std::uint64_t bits);
   BidMessage* heldForSizedChange() {
-    if (!m_held) [[unlikely]]
+    BidMessage* held = m_held.get();
+    if (!held) [[unlikely]]
       return reportSpent();
-    m_held->m_initialized.store(-1, std::memory_order_relaxed);
-    return m_held.get();
+    held->m_initialized.store(-1, std::memory_order_relaxed);
+    return held;
   }
   // The held message, its cached size and required test forgotten; null (reported) when
   // the builder is spent.
   BidMessage* mutableHeld() {
-    if (!m_held) [[unlikely]]
+    BidMessage* held = m_held.get();
+    if (!held) [[unlikely]]
       return reportSpent();
-    m_held->m_cachedSize.store(-1, std::memory_order_relaxed);
-    m_held->m_initialized.store(-1, std::memory_order_relaxed);
-    return m_held.get();
+    held->m_cachedSize.store(-1, std::memory_order_relaxed);
+    held->m_initialized.store(-1, std::memory_order_relaxed);
+    return held;
   }
   BidMessage* reportSpent() const;
   LoopEnd mergeFields(google::protobuf::io::CodedInputStream& input, QString* why);
