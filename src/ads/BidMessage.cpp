@@ -198,6 +198,14 @@ bool asciiUnits(__m128i units) {
 }
 #endif
 
+// The bytes at `at` as one unsigned number, read without an alignment.
+template <class T>
+[[gnu::always_inline]] inline T loadBits(const void* at) {
+  T bits;
+  std::memcpy(&bits, at, sizeof bits);
+  return bits;
+}
+
 // True when every character of `s` is below U+0080.
 [[gnu::always_inline]] inline bool isAscii(const char16_t* s, qsizetype n) {
 #if defined(__SSE2__)
@@ -207,9 +215,11 @@ bool asciiUnits(__m128i units) {
     return asciiUnits(any);
   }
 #endif
-  char16_t any = 0;
-  for (qsizetype i = 0; i < n; ++i) any |= s[i];
-  return any < 0x80;
+  // A short text as two overlapping words from its ends: a branch per size class rather
+  // than one per character.
+  if (n >= 4) return ((loadBits<std::uint64_t>(s) | loadBits<std::uint64_t>(s + n - 4)) & 0xFF80FF80FF80FF80u) == 0;
+  if (n >= 2) return ((loadBits<std::uint32_t>(s) | loadBits<std::uint32_t>(s + n - 2)) & 0xFF80FF80u) == 0;
+  return n == 0 || s[0] < 0x80;
 }
 
 // Writes the characters of an all-ASCII `s` as bytes.
@@ -230,7 +240,23 @@ std::uint8_t* asciiWrite(const char16_t* s, qsizetype n, std::uint8_t* out) {
     return out + n;
   }
 #endif
-  for (qsizetype i = 0; i < n; ++i) out[i] = static_cast<std::uint8_t>(s[i]);
+  // A short text as two overlapping pieces from its ends, as in isAscii.
+  if (n >= 4) {
+    const auto put4 = [&](qsizetype at) {
+      const auto units = loadBits<std::uint64_t>(s + at);
+      const auto bytes = static_cast<std::uint32_t>((units & 0xFF) | ((units >> 8) & 0xFF00) |
+                                                    ((units >> 16) & 0xFF0000) | ((units >> 24) & 0xFF000000));
+      std::memcpy(out + at, &bytes, sizeof bytes);
+    };
+    put4(0);
+    put4(n - 4);
+  } else if (n >= 2) {
+    out[0] = static_cast<std::uint8_t>(s[0]);
+    out[1] = static_cast<std::uint8_t>(s[1]);
+    out[n - 1] = static_cast<std::uint8_t>(s[n - 1]);
+  } else if (n == 1) {
+    out[0] = static_cast<std::uint8_t>(s[0]);
+  }
   return out + n;
 }
 
@@ -306,6 +332,9 @@ bool isAsciiBytes(const std::uint8_t* p, qsizetype n) {
     return _mm_movemask_epi8(any) == 0;
   }
 #endif
+  // A short text as two overlapping words from its ends.
+  if (n >= 8) return ((loadBits<std::uint64_t>(p) | loadBits<std::uint64_t>(p + n - 8)) & 0x8080808080808080u) == 0;
+  if (n >= 4) return ((loadBits<std::uint32_t>(p) | loadBits<std::uint32_t>(p + n - 4)) & 0x80808080u) == 0;
   std::uint8_t any = 0;
   for (qsizetype i = 0; i < n; ++i) any |= p[i];
   return any < 0x80;
@@ -327,71 +356,61 @@ QString asciiText(const std::uint8_t* p, qsizetype n) {
     put(n - 16);
     return text;
   }
+  if (n >= 8) {
+    // Two overlapping pieces of eight from the ends.
+    const auto put = [&](qsizetype at) {
+      const __m128i bytes = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p + at));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at), _mm_unpacklo_epi8(bytes, _mm_setzero_si128()));
+    };
+    put(0);
+    put(n - 8);
+    return text;
+  }
 #endif
   for (qsizetype i = 0; i < n; ++i) out[i] = p[i];
   return text;
 }
 
-// The number of UTF-16 units of `p` when it is well-formed UTF-8 (no overlong form, no
-// surrogate, nothing above U+10FFFF, no sequence cut short), else -1. Well-formed bytes
-// are exactly the encoding of their text.
-qsizetype wellFormedUtf8Units(const std::uint8_t* p, qsizetype n) {
-  const auto continuation = [&](qsizetype at, std::uint8_t low = 0x80, std::uint8_t high = 0xBF) {
-    return at < n && p[at] >= low && p[at] <= high;
-  };
+// Decodes `p` into `out`, which has room for `n` units, when it is well-formed UTF-8 (no
+// overlong form, no surrogate, nothing above U+10FFFF, no sequence cut short), and gives
+// the number of units written; else -1. Well-formed bytes are exactly the encoding of
+// their text, so checking and decoding are one pass.
+qsizetype decodeWellFormedUtf8(const std::uint8_t* p, qsizetype n, char16_t* out) {
+  const auto continuation = [](std::uint32_t b) { return (b & 0xC0) == 0x80; };
+  char16_t* const start = out;
   qsizetype i = 0;
-  qsizetype units = 0;
   while (i < n) {
-    ++units;
-    const std::uint8_t b = p[i];
-    if (b < 0x80) {
-      ++i;
-    } else if (b < 0xC2) {
-      return -1;
-    } else if (b < 0xE0) {
-      if (!continuation(i + 1)) return -1;
-      i += 2;
-    } else if (b < 0xF0) {
-      const bool second = b == 0xE0 ? continuation(i + 1, 0xA0) : b == 0xED ? continuation(i + 1, 0x80, 0x9F)
-                                                                              : continuation(i + 1);
-      if (!second || !continuation(i + 2)) return -1;
-      i += 3;
-    } else if (b < 0xF5) {
-      const bool second = b == 0xF0 ? continuation(i + 1, 0x90) : b == 0xF4 ? continuation(i + 1, 0x80, 0x8F)
-                                                                              : continuation(i + 1);
-      if (!second || !continuation(i + 2) || !continuation(i + 3)) return -1;
-      i += 4;
-      ++units;  // a surrogate pair
-    } else {
-      return -1;
-    }
-  }
-  return units;
-}
-
-// The text of well-formed UTF-8 of `units` UTF-16 units.
-QString decodeWellFormedUtf8(const std::uint8_t* p, qsizetype n, qsizetype units) {
-  QString text(units, Qt::Uninitialized);
-  auto* out = reinterpret_cast<char16_t*>(text.data());
-  for (qsizetype i = 0; i < n;) {
     const std::uint32_t b = p[i];
     if (b < 0x80) {
       *out++ = static_cast<char16_t>(b);
       i += 1;
-    } else if (b < 0xE0) {
+    } else if (b >= 0xE0 && b < 0xF0) {
+      if (n - i < 3) return -1;
+      const std::uint32_t c1 = p[i + 1], c2 = p[i + 2];
+      // No overlong form below E0 A0, no surrogate from ED A0.
+      const std::uint32_t low = b == 0xE0 ? 0xA0 : 0x80, high = b == 0xED ? 0x9F : 0xBF;
+      if (c1 < low || c1 > high || !continuation(c2)) return -1;
+      *out++ = static_cast<char16_t>(((b & 0x0F) << 12) | ((c1 & 0x3F) << 6) | (c2 & 0x3F));
+      i += 3;
+    } else if (b >= 0xC2 && b < 0xE0) {
+      if (n - i < 2 || !continuation(p[i + 1])) return -1;
       *out++ = static_cast<char16_t>(((b & 0x1F) << 6) | (p[i + 1] & 0x3F));
       i += 2;
-    } else if (b < 0xF0) {
-      *out++ = static_cast<char16_t>(((b & 0x0F) << 12) | ((p[i + 1] & 0x3F) << 6) | (p[i + 2] & 0x3F));
-      i += 3;
-    } else {
-      const char32_t u = ((b & 0x07) << 18) | ((p[i + 1] & 0x3Fu) << 12) | ((p[i + 2] & 0x3Fu) << 6) | (p[i + 3] & 0x3Fu);
+    } else if (b >= 0xF0 && b < 0xF5) {
+      if (n - i < 4) return -1;
+      const std::uint32_t c1 = p[i + 1], c2 = p[i + 2], c3 = p[i + 3];
+      // Nothing overlong below F0 90, nothing above U+10FFFF from F4 90.
+      const std::uint32_t low = b == 0xF0 ? 0x90 : 0x80, high = b == 0xF4 ? 0x8F : 0xBF;
+      if (c1 < low || c1 > high || !continuation(c2) || !continuation(c3)) return -1;
+      const char32_t u = ((b & 0x07) << 18) | ((c1 & 0x3F) << 12) | ((c2 & 0x3F) << 6) | (c3 & 0x3F);
       *out++ = QChar::highSurrogate(u);
       *out++ = QChar::lowSurrogate(u);
       i += 4;
+    } else {
+      return -1;  // a continuation byte first, C0, C1 or F5 and above
     }
   }
-  return text;
+  return out - start;
 }
 
 bool startsWithByteOrderMark(const std::uint8_t* p, qsizetype n) {
@@ -426,13 +445,21 @@ void storeWireText(BidText& stored, const std::uint8_t* p, qsizetype n) {
   if (isAsciiBytes(p, n)) {
     stored.text = asciiText(p, n);
     if (!stored.raw.isNull()) stored.raw = QByteArray();
-  } else if (const qsizetype units = startsWithByteOrderMark(p, n) ? -1 : wellFormedUtf8Units(p, n); units >= 0) {
-    stored.text = decodeWellFormedUtf8(p, n, units);
-    if (!stored.raw.isNull()) stored.raw = QByteArray();
-  } else {
-    stored.raw = QByteArray(chars, n);
-    stored.text = QString::fromUtf8(stored.raw);
+    return;
   }
+  if (!startsWithByteOrderMark(p, n)) {
+    // As many units as bytes is room enough; the text is cut to what was written.
+    QString text(n, Qt::Uninitialized);
+    const qsizetype units = decodeWellFormedUtf8(p, n, reinterpret_cast<char16_t*>(text.data()));
+    if (units >= 0) {
+      text.truncate(units);
+      stored.text = std::move(text);
+      if (!stored.raw.isNull()) stored.raw = QByteArray();
+      return;
+    }
+  }
+  stored.raw = QByteArray(chars, n);
+  stored.text = QString::fromUtf8(stored.raw);
 }
 
 [[gnu::always_inline]] inline void appendText(BidTextList& list, BidText&& text) {
