@@ -1342,58 +1342,67 @@ BidMessageBuilder::LoopEnd BidMessageBuilder::mergeFields(CodedInputStream& inpu
       const BidFieldInfo& info = fieldTable[static_cast<std::size_t>(index)];
       auto& slot = held->m_slots[static_cast<std::size_t>(index)];
       bool ok = true;
-      switch (info.kind) {
-        case BidFieldKind::String: {
-          int length = 0;
-          if (info.isRepeated()) {
-            BidText text;
-            ok = readText(input, text, length);
-            if (ok) appendText(slot.textsRef(), std::move(text));
-          } else {
-            ok = readText(input, slot.textRef(), length);
+      int length = 0;
+      switch (info.coding) {
+        case BidFieldCoding::Text:
+          ok = readText(input, slot.textRef(), length);
+          if (ok) {
+            slot.bits = static_cast<std::uint64_t>(length);
+            held->markPresent(static_cast<std::size_t>(index));
+          }
+          break;
+        case BidFieldCoding::TextList: {
+          BidText text;
+          ok = readText(input, text, length);
+          if (ok) appendText(slot.textsRef(), std::move(text));
+          break;
+        }
+        case BidFieldCoding::Message:
+        case BidFieldCoding::MessageList:
+          if (!readNested(input, index, why)) return LoopEnd::Failed;
+          break;
+        case BidFieldCoding::Varint:
+        case BidFieldCoding::NumberList: {
+          if (info.kind == BidFieldKind::Enum) {
+            std::uint32_t raw = 0;
+            ok = input.ReadVarint32(&raw);
+            if (!ok) break;
+            const auto value = static_cast<std::int32_t>(raw);
+            if (!info.isValidValue(value)) {
+              collector.AddVarint(number, static_cast<std::uint64_t>(static_cast<std::int64_t>(value)));
+            } else if (info.coding == BidFieldCoding::NumberList) {
+              slot.numbersRef().append(value);
+            } else {
+              slot.bits = static_cast<std::uint64_t>(static_cast<std::int64_t>(value));
+              held->markPresent(static_cast<std::size_t>(index));
+            }
+          } else if (info.kind == BidFieldKind::UInt32) {
+            std::uint32_t raw = 0;
+            ok = input.ReadVarint32(&raw);
             if (ok) {
-              slot.bits = static_cast<std::uint64_t>(length);
+              slot.bits = raw;
+              held->markPresent(static_cast<std::size_t>(index));
+            }
+          } else if (info.kind == BidFieldKind::Float) {
+            // Only a repeated float comes here, read as a single one.
+            std::uint32_t raw = 0;
+            ok = input.ReadLittleEndian32(&raw);
+            if (ok) {
+              slot.bits = raw;
+              held->markPresent(static_cast<std::size_t>(index));
+            }
+          } else {
+            // Bool, Int64, UInt64
+            std::uint64_t raw = 0;
+            ok = input.ReadVarint64(&raw);
+            if (ok) {
+              slot.bits = info.kind == BidFieldKind::Bool ? (raw != 0) : raw;
               held->markPresent(static_cast<std::size_t>(index));
             }
           }
           break;
         }
-        case BidFieldKind::Enum: {
-          std::uint32_t raw = 0;
-          ok = input.ReadVarint32(&raw);
-          if (!ok) break;
-          const auto value = static_cast<std::int32_t>(raw);
-          if (!info.isValidValue(value)) {
-            collector.AddVarint(number, static_cast<std::uint64_t>(static_cast<std::int64_t>(value)));
-          } else if (info.isRepeated()) {
-            slot.numbersRef().append(value);
-          } else {
-            slot.bits = static_cast<std::uint64_t>(static_cast<std::int64_t>(value));
-            held->markPresent(static_cast<std::size_t>(index));
-          }
-          break;
-        }
-        case BidFieldKind::Bool:
-        case BidFieldKind::Int64:
-        case BidFieldKind::UInt64: {
-          std::uint64_t raw = 0;
-          ok = input.ReadVarint64(&raw);
-          if (ok) {
-            slot.bits = info.kind == BidFieldKind::Bool ? (raw != 0) : raw;
-            held->markPresent(static_cast<std::size_t>(index));
-          }
-          break;
-        }
-        case BidFieldKind::UInt32: {
-          std::uint32_t raw = 0;
-          ok = input.ReadVarint32(&raw);
-          if (ok) {
-            slot.bits = raw;
-            held->markPresent(static_cast<std::size_t>(index));
-          }
-          break;
-        }
-        case BidFieldKind::Float: {
+        case BidFieldCoding::Fixed32: {
           std::uint32_t raw = 0;
           ok = input.ReadLittleEndian32(&raw);
           if (ok) {
@@ -1402,9 +1411,6 @@ BidMessageBuilder::LoopEnd BidMessageBuilder::mergeFields(CodedInputStream& inpu
           }
           break;
         }
-        case BidFieldKind::Message:
-          if (!readNested(input, index, why)) return LoopEnd::Failed;
-          break;
       }
       if (!ok) {
         *why = QStringLiteral("%1 cut short or malformed").arg(QLatin1String(info.name));
