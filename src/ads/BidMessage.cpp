@@ -639,10 +639,9 @@ std::uint64_t bidFieldMask(std::span<const BidFieldInfo> fields, bool (*test)(co
 
 BidTagTable bidTagTable(std::span<const BidFieldInfo> fields) {
   Q_ASSERT(fields.size() <= 64);
-  BidTagTable table;
-  table.fill(-1);
+  BidTagTable table{};
   for (std::size_t i = 0; i < fields.size(); ++i)
-    if (fields[i].tag < table.size()) table[fields[i].tag] = static_cast<std::int8_t>(i);
+    if (fields[i].tag < table.size()) table[fields[i].tag] = {static_cast<std::int8_t>(i), fields[i].coding};
   return table;
 }
 
@@ -1313,6 +1312,8 @@ BidMessageBuilder::LoopEnd BidMessageBuilder::mergeFields(CodedInputStream& inpu
   UnknownFieldSet collector;
   if (held->m_unknown) collector.MergeFrom(*held->m_unknown);
   const auto fieldTable = m_class->fields;
+  const BidTagTable& tagTable = m_class->fieldOfTag;
+  BidFieldSlot* const slots = held->m_slots.data();
   LoopEnd end = LoopEnd::EndTag;
   for (;;) {
     const std::uint32_t tag = input.ReadTag();
@@ -1332,18 +1333,21 @@ BidMessageBuilder::LoopEnd BidMessageBuilder::mergeFields(CodedInputStream& inpu
       return LoopEnd::Failed;
     }
     // A tag of one byte is looked up in the class's table; a longer one is searched for.
-    const int index =
-        tag < m_class->fieldOfTag.size()
-            ? m_class->fieldOfTag[tag]
-            : static_cast<int>(std::find_if(fieldTable.begin(), fieldTable.end(),
-                                            [&](const BidFieldInfo& f) { return f.tag == tag; }) -
-                               fieldTable.begin());
-    if (index >= 0 && static_cast<std::size_t>(index) < fieldTable.size()) {
+    BidTagEntry entry;
+    if (tag < tagTable.size()) {
+      entry = tagTable[tag];
+    } else {
+      const auto found = std::find_if(fieldTable.begin(), fieldTable.end(),
+                                      [&](const BidFieldInfo& f) { return f.tag == tag; });
+      if (found != fieldTable.end()) entry = {static_cast<std::int8_t>(found - fieldTable.begin()), found->coding};
+    }
+    const int index = entry.field;
+    if (index >= 0) {
       const BidFieldInfo& info = fieldTable[static_cast<std::size_t>(index)];
-      auto& slot = held->m_slots[static_cast<std::size_t>(index)];
+      auto& slot = slots[index];
       bool ok = true;
       int length = 0;
-      switch (info.coding) {
+      switch (entry.coding) {
         case BidFieldCoding::Text:
           ok = readText(input, slot.textRef(), length);
           if (ok) {

@@ -120,8 +120,13 @@ struct BidFieldInfo {
 // The positions of the fields `test` picks, as bits (a class has at most 64 fields).
 std::uint64_t bidFieldMask(std::span<const BidFieldInfo> fields, bool (*test)(const BidFieldInfo&));
 // For each tag of one byte, the position of the field it names (number and wire type), or
-// -1 when it names none.
-using BidTagTable = std::array<std::int8_t, 128>;
+// -1 when it names none, with the field's coding beside it, so that the decoder branches
+// on the tag without a look at the field first.
+struct BidTagEntry {
+  std::int8_t field = -1;
+  BidFieldCoding coding = BidFieldCoding::Text;
+};
+using BidTagTable = std::array<BidTagEntry, 128>;
 BidTagTable bidTagTable(std::span<const BidFieldInfo> fields);
 
 struct BidMessageClass {
@@ -187,7 +192,9 @@ class BidMessageList {
 
   qsizetype size() const { return m_first ? 1 + m_rest.size() : 0; }
   bool isEmpty() const { return !m_first; }
-  const BidMessagePtr& operator[](qsizetype i) const { return i == 0 ? m_first : m_rest[i - 1]; }
+  const BidMessagePtr& operator[](qsizetype i) const {
+    return i == 0 ? m_first : m_rest[i - 1];
+  }
   const_iterator begin() const { return {this, 0}; }
   const_iterator end() const { return {this, size()}; }
   void append(BidMessagePtr message) {
