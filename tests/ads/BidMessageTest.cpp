@@ -313,6 +313,47 @@ TEST(BidMessage, TextsReadFromTheWireAreWrittenBackByteForByte) {
   }
 }
 
+// Short texts are checked and copied as ASCII a word at a time from both ends, so one
+// character outside ASCII is put at every place of every short length, among letters that
+// differ, so that a misplaced copy shows too.
+TEST(BidMessage, ShortTextsWithOneCharacterOutsideAsciiAtEveryPlace) {
+  const auto letters = [](qsizetype n) {
+    QString text;
+    for (qsizetype i = 0; i < n; ++i) text += QChar(char16_t(u'a' + i % 26));
+    return text;
+  };
+  // The lowest above ASCII, one with only its low byte set, one with only its high byte
+  // set, three bytes, a lone surrogate, a pair.
+  const QString outside[] = {QString(QChar(0x80)), QString(QChar(0xFF)), QString(QChar(0x100)), QStringLiteral("书"),
+                             QString(QChar(char16_t(0xD800))), QString::fromUcs4(U"\U0001F600")};
+  const auto checkSet = [](const QString& text) {
+    const QByteArray utf8 = text.toUtf8();
+    auto user = BidRequestUser::builder().setKeywords(text).buildPartial();
+    EXPECT_EQ(hex(user->serializedData()), hex(lengthDelimited(0x1A, utf8))) << text.toStdString();
+    EXPECT_EQ(user->keywords(), QString::fromUtf8(utf8)) << text.toStdString();
+  };
+  // Bytes outside ASCII: a two-byte character, a byte that is never UTF-8, a lone
+  // continuation byte.
+  const QByteArray outsideBytes[] = {QByteArray("\xC3\xA9"), QByteArray("\xFF"), QByteArray("\x80")};
+  const auto checkRead = [](const QByteArray& input) {
+    const QByteArray user = lengthDelimited(0x1A, input);
+    auto parsed = BidRequestUser::parseFromData(user);
+    ASSERT_TRUE(parsed) << hex(input);
+    EXPECT_EQ(parsed->keywords(), QString::fromUtf8(input)) << hex(input);
+    EXPECT_EQ(hex(parsed->serializedData()), hex(user));
+  };
+  for (qsizetype n = 0; n <= 18; ++n) {
+    const QString ascii = letters(n);
+    checkSet(ascii);
+    checkRead(ascii.toLatin1());
+    for (qsizetype at = 0; at < n; ++at) {
+      for (const QString& other : outside) checkSet(ascii.left(at) + other + ascii.mid(at + 1));
+      for (const QByteArray& other : outsideBytes)
+        checkRead(ascii.left(at).toLatin1() + other + ascii.mid(at + 1).toLatin1());
+    }
+  }
+}
+
 TEST(BidBuilder, SizeKeptThroughChangesMatchesTheBytes) {
   // Fields set again to longer and shorter values, a negative enum, floats, lists added
   // to after being replaced, a builder from a parsed message: each size asked of the
