@@ -1347,13 +1347,24 @@ BidMessageBuilder::LoopEnd BidMessageBuilder::mergeFields(CodedInputStream& inpu
       auto& slot = slots[index];
       bool ok = true;
       int length = 0;
+      // Texts and sub-messages, most of what the partner sends, are tested for first.
+      if (entry.coding == BidFieldCoding::Text) {
+        if (!readText(input, slot.textRef(), length)) {
+          *why = QStringLiteral("%1 cut short or malformed").arg(QLatin1String(info.name));
+          return LoopEnd::Failed;
+        }
+        slot.bits = static_cast<std::uint64_t>(length);
+        held->markPresent(static_cast<std::size_t>(index));
+        continue;
+      }
+      if (entry.coding == BidFieldCoding::Message || entry.coding == BidFieldCoding::MessageList) {
+        if (!readNested(input, index, why)) return LoopEnd::Failed;
+        continue;
+      }
       switch (entry.coding) {
         case BidFieldCoding::Text:
-          ok = readText(input, slot.textRef(), length);
-          if (ok) {
-            slot.bits = static_cast<std::uint64_t>(length);
-            held->markPresent(static_cast<std::size_t>(index));
-          }
+        case BidFieldCoding::Message:
+        case BidFieldCoding::MessageList:
           break;
         case BidFieldCoding::TextList: {
           BidText text;
@@ -1361,10 +1372,6 @@ BidMessageBuilder::LoopEnd BidMessageBuilder::mergeFields(CodedInputStream& inpu
           if (ok) appendText(slot.textsRef(), std::move(text));
           break;
         }
-        case BidFieldCoding::Message:
-        case BidFieldCoding::MessageList:
-          if (!readNested(input, index, why)) return LoopEnd::Failed;
-          break;
         case BidFieldCoding::Varint:
         case BidFieldCoding::NumberList: {
           if (info.kind == BidFieldKind::Enum) {

@@ -192,9 +192,7 @@ class BidMessageList {
 
   qsizetype size() const { return m_first ? 1 + m_rest.size() : 0; }
   bool isEmpty() const { return !m_first; }
-  const BidMessagePtr& operator[](qsizetype i) const {
-    return i == 0 ? m_first : m_rest[i - 1];
-  }
+  const BidMessagePtr& operator[](qsizetype i) const { return i == 0 ? m_first : m_rest[i - 1]; }
   const_iterator begin() const { return {this, 0}; }
   const_iterator end() const { return {this, size()}; }
   void append(BidMessagePtr message) {
