@@ -382,10 +382,12 @@ std::shared_ptr<const T> BidMessage::messageValue(int index) const {
 
 template <class T>
 QList<std::shared_ptr<const T>> BidMessage::messageList(int index) const {
-  QList<std::shared_ptr<const T>> result;
   const auto& list = m_slots[index].messages();
-  result.reserve(list.size());
-  for (const auto& element : list) result.append(std::static_pointer_cast<const T>(element));
+  if (list.isEmpty()) return {};
+  // Made at its size and filled in place, without a call per element to append.
+  QList<std::shared_ptr<const T>> result(list.size());
+  std::shared_ptr<const T>* out = result.data();
+  for (const auto& element : list) *out++ = std::static_pointer_cast<const T>(element);
   return result;
 }
 
