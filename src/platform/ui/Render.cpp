@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QHash>
 #include <QList>
+#include <QVarLengthArray>
 #include <QFileInfo>
 #include <QPainter>
 #include <algorithm>
@@ -484,67 +485,115 @@ void fillBackground(QPainter& p, const QRectF& rect, const QColor& color) {
   p.fillRect(rect, color);
 }
 
-// The part of `view`'s bounds `b` that a subview drawn after it hides: a square, opaque,
-// untransformed subview covers every device pixel that lies wholly inside its frame, and
-// fills each of them fully and alone, so this view's fill of those pixels is left out (the
-// rows of a list and their content views, a page and the table filling it below its bar,
-// each filled the same pixels again). Of several such subviews the one hiding most; none
-// when it hides less than a quarter of the bounds, which a single fill serves as well.
-// Not inside a path clip, whose soft edge blends each fill once more, nor under a subview
-// that reads its backdrop or is drawn apart.
-std::optional<QRectF> backgroundHiddenBySubview(QPainter& p, View* view, const QRectF& b) {
-  if (t_renderPathClips > 0 || p.opacity() < 1 || view->subviews().isEmpty()) return std::nullopt;
-  if (p.combinedTransform().type() > QTransform::TxScale) return std::nullopt;
-  std::optional<QRectF> best;
-  double bestArea = b.width() * b.height() / 4;
-  for (View* sub : view->subviews()) {
-    if (sub->isHidden() || sub->alpha() < 1 || sub->hasViewAnimations() || !sub->transform().isIdentity() ||
-        sub->wantsBackdrop())
-      continue;
-    const Layer& S = sub->layer();
-    if (S.cornerRadius() > 0 || S.maskLayer || S.maskPath || sub->backgroundColor().alpha() < 255) continue;
-    const QRectF covered = sub->frame() & b;
-    if (covered == b) return b;
-    if (const double area = covered.width() * covered.height(); area >= bestArea) {
-      best = covered;
-      bestArea = area;
-    }
-  }
-  return best;
+// Whether `sub` and what it holds are drawn as laid out, square and at full strength, and
+// not apart: its opaque fill then sets the pixels wholly inside its frame alone.
+bool drawnPlainly(const View* sub) {
+  if (sub->isHidden() || sub->alpha() < 1 || sub->hasViewAnimations() || !sub->transform().isIdentity() ||
+      sub->wantsBackdrop())
+    return false;
+  const Layer& S = sub->layer();
+  return S.cornerRadius() <= 0 && !S.maskLayer && !S.maskPath;
 }
 
-// Fills the device pixels of `rect` that do not lie wholly inside `cover` (a part of it),
-// each as a fill of all of `rect` would: bands above and below the cover's inner pixels,
-// then beside them, none over another. The pixels the cover's edges cross are filled, so
-// the cover blends over them as over the whole fill. Returns false (nothing filled) when
-// no pixel lies wholly inside the cover.
-bool fillAroundCover(QPainter& p, const QRectF& rect, const QRectF& cover, const QColor& color) {
+// How many clear holders deep a cover is looked for (a page in a scroll view, a header's
+// content view in its clear header).
+constexpr int kCoverDepth = 2;
+
+// Adds to `covers` the frames (`toView` maps `holder`'s coordinates to the view's, `clip`
+// cuts them) of `holder`'s subviews that are drawn plainly over an opaque background and,
+// through a clear one, those of its own subviews, cut to it where it clips.
+void gatherCovers(const View* holder, const QTransform& toView, const QRectF& clip, int depth,
+                  QVarLengthArray<QRectF, 32>& covers) {
+  for (const View* sub : holder->subviews()) {
+    if (!drawnPlainly(sub)) continue;
+    const QRectF frame = toView.mapRect(sub->frame()) & clip;
+    if (frame.isEmpty()) continue;
+    if (sub->backgroundColor().alpha() == 255) covers.append(frame);
+    else if (depth > 0 && !sub->subviews().isEmpty())
+      gatherCovers(sub, sub->transformToSuperview(true) * toView, sub->clipsToBounds() ? frame : clip, depth - 1,
+                   covers);
+  }
+}
+
+// Fills `view`'s background `rect` (its bounds) but for the device pixels that subviews drawn
+// after it hide: a square, opaque, untransformed subview (or one inside a clear holder)
+// fills every device pixel wholly inside its frame fully and alone, so this view's fill of
+// those pixels is left out (the rows of a list and their content views, a page and the
+// table filling it below its bar, a scroll view's page under its clear scroll view, each
+// filled the same pixels again). Either the covers that span the whole width are left out
+// together (the rows of a list) or the one cover hiding most, whichever hides more; nothing
+// when that is less than a quarter of the fill, which a single fill serves as well. What is
+// filled are bands between the rows, or above, below and beside the one cover, each pixel
+// once, as a fill of all of `rect` would fill it; the pixels a cover's edges cross are
+// filled, so the cover blends over them as over the whole fill. Not inside a path clip,
+// whose soft edge blends each fill once more. Returns false (nothing filled) when no cover
+// hides enough.
+bool fillAroundCovers(QPainter& p, View* view, const QRectF& rect, const QColor& color) {
+  if (t_renderPathClips > 0 || p.opacity() < 1 || view->subviews().isEmpty()) return false;
   // The bands are filled in device pixels: mapped back to the view, a band's edge on a
   // whole pixel could land a hair off it and leave that row short of opaque.
   if (p.viewTransformEnabled() && p.window() != p.viewport()) return false;
   const QTransform t = p.combinedTransform();
-  const QRectF d = t.mapRect(rect), c = t.mapRect(cover);
+  if (t.type() > QTransform::TxScale) return false;
+  QVarLengthArray<QRectF, 32> covers;
+  gatherCovers(view, QTransform(), rect, kCoverDepth, covers);
+  if (covers.isEmpty()) return false;
+  const QRectF d = t.mapRect(rect);
   const double left = snapToPixel(d.left()), top = snapToPixel(d.top()), right = snapToPixel(d.right()),
                bottom = snapToPixel(d.bottom());
-  const double inLeft = std::ceil(snapToPixel(c.left())), inTop = std::ceil(snapToPixel(c.top())),
-               inRight = std::floor(snapToPixel(c.right())), inBottom = std::floor(snapToPixel(c.bottom()));
-  if (inLeft >= inRight || inTop >= inBottom) return false;
-  // The rows above and below the inner pixels, then the columns beside them between those
-  // rows.
-  QRectF bands[4];
-  int n = 0;
-  if (top < inTop) bands[n++] = QRectF(QPointF(left, top), QPointF(right, inTop));
-  if (bottom > inBottom) bands[n++] = QRectF(QPointF(left, inBottom), QPointF(right, bottom));
-  if (left < inLeft) bands[n++] = QRectF(QPointF(left, inTop), QPointF(inLeft, inBottom));
-  if (right > inRight) bands[n++] = QRectF(QPointF(inRight, inTop), QPointF(right, inBottom));
-  if (n == 0) return true;
+  // Each cover's inner pixels: the rows of those across the whole width, and the largest.
+  QVarLengthArray<std::pair<double, double>, 32> rows;
+  QRectF box;
+  double boxArea = 0;
+  for (const QRectF& cover : covers) {
+    const QRectF c = t.mapRect(cover);
+    const double inLeft = std::ceil(snapToPixel(c.left())), inTop = std::ceil(snapToPixel(c.top())),
+                 inRight = std::floor(snapToPixel(c.right())), inBottom = std::floor(snapToPixel(c.bottom()));
+    if (inLeft >= inRight || inTop >= inBottom) continue;
+    if (inLeft <= left && inRight >= right) rows.append({inTop, inBottom});
+    if (const double area = (inRight - inLeft) * (inBottom - inTop); area > boxArea) {
+      box = QRectF(QPointF(inLeft, inTop), QPointF(inRight, inBottom));
+      boxArea = area;
+    }
+  }
+  std::sort(rows.begin(), rows.end());
+  qsizetype merged = 0;
+  double rowsArea = 0;
+  for (const auto& row : rows) {
+    if (merged > 0 && row.first <= rows[merged - 1].second)
+      rows[merged - 1].second = std::max(rows[merged - 1].second, row.second);
+    else
+      rows[merged++] = row;
+  }
+  rows.resize(merged);
+  for (const auto& row : rows) rowsArea += (row.second - row.first) * (right - left);
+  const double least = (right - left) * (bottom - top) / 4;
+  if (std::max(rowsArea, boxArea) < least || std::max(rowsArea, boxArea) <= 0) return false;
+  QVarLengthArray<QRectF, 32> bands;
+  if (rowsArea >= boxArea) {
+    // The rows between the covers' rows, and above and below them.
+    double from = top;
+    for (const auto& row : rows) {
+      if (from < row.first) bands.append(QRectF(QPointF(left, from), QPointF(right, row.first)));
+      from = std::max(from, row.second);
+    }
+    if (from < bottom) bands.append(QRectF(QPointF(left, from), QPointF(right, bottom)));
+  } else {
+    // The rows above and below the cover's inner pixels, then the columns beside them
+    // between those rows.
+    if (top < box.top()) bands.append(QRectF(QPointF(left, top), QPointF(right, box.top())));
+    if (bottom > box.bottom()) bands.append(QRectF(QPointF(left, box.bottom()), QPointF(right, bottom)));
+    if (left < box.left()) bands.append(QRectF(QPointF(left, box.top()), QPointF(box.left(), box.bottom())));
+    if (right > box.right()) bands.append(QRectF(QPointF(box.right(), box.top()), QPointF(right, box.bottom())));
+  }
+  if (bands.isEmpty()) return true;
   const bool antialiased = p.testRenderHint(QPainter::Antialiasing);
   p.setWorldMatrixEnabled(false);
-  for (int i = 0; i < n; ++i) {
+  for (const QRectF& band : bands) {
     // A band on whole pixels is filled span by span, as fillBackground does.
-    const bool onPixels = antialiased && onWholePixels(bands[i]);
+    const bool onPixels = antialiased && onWholePixels(band);
     if (onPixels) p.setRenderHint(QPainter::Antialiasing, false);
-    p.fillRect(bands[i], color);
+    p.fillRect(band, color);
     if (onPixels) p.setRenderHint(QPainter::Antialiasing, true);
   }
   p.setWorldMatrixEnabled(true);
@@ -577,8 +626,7 @@ void drawContents(QPainter& p, View* view, const QRectF& b, const QPainterPath* 
                                                : view->backgroundColor();
   if (bg.alpha() > 0) {
     if (L.cornerRadius() > 0) p.fillPath(shape, bg);
-    else if (const std::optional<QRectF> hidden = backgroundHiddenBySubview(p, view, b);
-             !hidden || !fillAroundCover(p, b, *hidden, bg))
+    else if (!fillAroundCovers(p, view, b, bg))
       fillBackground(p, b, bg);
   }
   if (clips) {

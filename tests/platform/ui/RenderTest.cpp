@@ -473,6 +473,103 @@ TEST(Render, ABackgroundShowsWhereverItsCoveringSubviewLetsItThrough) {
   }
 }
 
+// A red view under several subviews that each fill a part of it opaquely, or under clear
+// holders (a scroll view, a header's holder) that hold such subviews: every pixel is as the
+// red fill drawn whole and then each subview's fill drawn straight (cut by the holders that
+// clip) would make it, however the covers are placed: rows of a list across the whole width
+// (touching, apart, off the grid, overlapping), rows that leave a margin, covers inside
+// clear holders that clip, scroll or hold them deeper than the renderer looks.
+TEST(Render, ABackgroundUnderManyCoversOrClearHoldersShowsWhereverTheyLetItThrough) {
+  struct Piece {
+    QRectF frame;      // in its holder's coordinates
+    int holder;        // an earlier piece, or -1 for the red view
+    bool opaque;       // filled, else a clear holder
+    bool clips;
+    QPointF scrolled;  // its bounds' origin (a scroll view's offset)
+  };
+  const auto fill = [](const QRectF& frame, int holder = -1) { return Piece{frame, holder, true, false, QPointF()}; };
+  const auto clear = [](const QRectF& frame, int holder = -1, bool clips = false, QPointF scrolled = QPointF()) {
+    return Piece{frame, holder, false, clips, scrolled};
+  };
+  struct Case {
+    const char* name;
+    QRectF parent;
+    std::vector<Piece> pieces;
+    double scale;
+  };
+  const Case cases[] = {
+      {"rows touching on whole pixels", QRectF(0, 0, 20, 12),
+       {fill(QRectF(0, 0, 20, 4)), fill(QRectF(0, 4, 20, 4)), fill(QRectF(0, 8, 20, 3))}, 2},
+      {"rows off the grid, with gaps", QRectF(1.3, 0.7, 17.1, 12.45),
+       {fill(QRectF(0, 0.2, 17.1, 2.9)), fill(QRectF(0, 3.35, 17.1, 3.1)), fill(QRectF(0, 7.7, 17.1, 4.75))}, 3},
+      {"rows overlapping, in any order", QRectF(0, 0.25, 20, 12),
+       {fill(QRectF(0, 6, 20, 5.5)), fill(QRectF(0, 1, 20, 4)), fill(QRectF(-2, 3.5, 24, 3))}, 2},
+      {"rows with a margin", QRectF(0, 0, 20, 12),
+       {fill(QRectF(0.5, 0, 19.5, 4)), fill(QRectF(0, 4, 19.75, 4)), fill(QRectF(0, 8, 20, 4))}, 2},
+      {"a page in a clear scroll view below a bar", QRectF(0, 0, 20, 12),
+       {clear(QRectF(0, 3, 20, 9), -1, true, QPointF(0, 4.5)), fill(QRectF(0, 0, 20, 10), 0),
+        fill(QRectF(0, 0, 20, 3))}, 2},
+      {"a clear holder that clips off the grid", QRectF(0.5, 0.5, 20, 12),
+       {clear(QRectF(1.3, 2.2, 15.1, 7.35), -1, true), fill(QRectF(-2, -1, 30, 20), 0)}, 2},
+      {"a clear holder that does not clip", QRectF(0, 0, 20, 12),
+       {clear(QRectF(4, 4, 2, 2)), fill(QRectF(-4, -4, 20, 8), 0)}, 2},
+      {"header rows in clear holders among rows", QRectF(0, 0, 20, 12),
+       {clear(QRectF(0, 0, 20, 3)), fill(QRectF(0, 0, 20, 3), 0), fill(QRectF(0, 3, 20, 4)),
+        clear(QRectF(0, 7, 20, 2.5)), fill(QRectF(0, 0.5, 20, 2), 3), fill(QRectF(0, 9.5, 20, 2.5))}, 2},
+      {"three clear holders deep", QRectF(0, 0, 20, 12),
+       {clear(QRectF(0, 0, 20, 12)), clear(QRectF(0, 0, 20, 12), 0), clear(QRectF(0, 0, 20, 12), 1),
+        fill(QRectF(0, 1, 20, 10), 2)}, 2},
+  };
+  const QColor red(Qt::red);
+  const auto colourOf = [](size_t i) { return QColor::fromHsv(int(60 + 47 * i) % 360, 220, 200); };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    View canvas(QRectF(0, 0, 30, 20));
+    canvas.setBackgroundColor(Qt::white);
+    auto* parent = new View(c.parent);
+    parent->setBackgroundColor(red);
+    canvas.addSubview(parent);
+    std::vector<View*> views;
+    // Each piece's place in the red view's coordinates.
+    std::vector<QPointF> origins;
+    for (size_t i = 0; i < c.pieces.size(); ++i) {
+      const Piece& piece = c.pieces[i];
+      auto* v = new View(piece.frame);
+      v->setBounds(QRectF(piece.scrolled, piece.frame.size()));
+      v->setBackgroundColor(piece.opaque ? colourOf(i) : QColor(Qt::transparent));
+      v->setClipsToBounds(piece.clips);
+      (piece.holder < 0 ? parent : views[size_t(piece.holder)])->addSubview(v);
+      views.push_back(v);
+      const QPointF holderOrigin =
+          piece.holder < 0 ? QPointF() : origins[size_t(piece.holder)] - c.pieces[size_t(piece.holder)].scrolled;
+      origins.push_back(holderOrigin + piece.frame.topLeft());
+    }
+    QImage straight(int(30 * c.scale), int(20 * c.scale), QImage::Format_ARGB32_Premultiplied);
+    straight.fill(Qt::white);
+    {
+      QPainter p(&straight);
+      p.setRenderHint(QPainter::Antialiasing);
+      p.scale(c.scale, c.scale);
+      p.translate(c.parent.topLeft());
+      p.fillRect(QRectF(QPointF(), c.parent.size()), red);
+      for (size_t i = 0; i < c.pieces.size(); ++i) {
+        if (!c.pieces[i].opaque) continue;
+        p.save();
+        // Only what a clipping holder cuts is clipped, as the renderer clips it.
+        for (int h = c.pieces[i].holder; h >= 0; h = c.pieces[size_t(h)].holder) {
+          if (c.pieces[size_t(h)].clips)
+            p.setClipRect(QRectF(origins[size_t(h)], c.pieces[size_t(h)].frame.size()), Qt::IntersectClip);
+        }
+        p.fillRect(QRectF(origins[i], c.pieces[i].frame.size()), colourOf(i));
+        p.restore();
+      }
+    }
+    const QImage drawn = renderView(&canvas, c.scale);
+    ASSERT_EQ(drawn.size(), straight.size());
+    EXPECT_EQ(differingPixels(drawn, straight), 0);
+  }
+}
+
 TEST(Render, AHalfPointHairlineIsOnePixelAtScaleTwo) {
   View canvas(QRectF(0, 0, 20, 20));
   canvas.setBackgroundColor(Qt::white);
