@@ -3,6 +3,7 @@
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/Device.h"
 #include "platform/ui/Animation.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Layer.h"
@@ -22,6 +23,7 @@
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <typeinfo>
 #include <utility>
 
 namespace zq::ui {
@@ -600,6 +602,38 @@ bool fillAroundCovers(QPainter& p, View* view, const QRectF& rect, const QColor&
   return true;
 }
 
+// Whether all that `view` (square bounds `b`, rounded by `radius`) draws inside its clip
+// keeps clear of its rounded corners, a device pixel in from every edge: clipping to its
+// square bounds then cuts nothing the rounded clip would (a button's title, a badge's
+// text), and spares rasterizing the outline as a clip and drawing through it (a list of
+// rounded buttons spent a fifth of its frame there). Only a plain view or a button without
+// a background picture is known to draw nothing of its own; each subview is taken at what
+// it draws.
+bool keepsClearOfCorners(const QPainter& p, View* view, const QRectF& b, double radius) {
+  const Layer& L = view->layer();
+  if (!L.contents.isNull() || !L.sublayers().empty() || view->hasViewAnimations()) return false;
+  const std::type_info& type = typeid(*view);
+  if (type == typeid(Button)) {
+    const auto* button = static_cast<const Button*>(view);
+    if (!button->backgroundImageForState(button->state()).isNull()) return false;
+  } else if (type != typeid(View)) {
+    return false;
+  }
+  const QTransform t = p.combinedTransform();
+  if (t.type() > QTransform::TxScale) return false;
+  const double scale = std::min(std::abs(t.m11()), std::abs(t.m22()));
+  if (scale <= 0) return false;
+  const double r = std::min({radius, b.width() / 2, b.height() / 2}), e = 1 / scale;
+  const QRectF across = b.adjusted(e, r + e, -e, -r - e), down = b.adjusted(r + e, e, -r - e, -e);
+  for (View* sub : view->subviews()) {
+    if (sub->isHidden()) continue;
+    if (sub->hasViewAnimations()) return false;
+    const QRectF drawn = sub->transformToSuperview(true).mapRect(drawnExtent(sub, sub->bounds()));
+    if (!across.contains(drawn) && !down.contains(drawn)) return false;
+  }
+  return true;
+}
+
 // `visible`, when given, is the part of `view`'s coordinates that the clips of the views
 // above it let through: a subview drawn wholly outside it shows nothing and is skipped.
 void drawContents(QPainter& p, View* view, const QRectF& b, const QPainterPath* maskClip, const QRectF* visible) {
@@ -629,10 +663,11 @@ void drawContents(QPainter& p, View* view, const QRectF& b, const QPainterPath* 
     else if (!fillAroundCovers(p, view, b, bg))
       fillBackground(p, b, bg);
   }
+  // Clipping with the rounded outline itself: no off-screen pass for a rounded clip.
+  const bool roundedClip = clips && rounded && !keepsClearOfCorners(p, view, b, L.cornerRadius());
   if (clips) {
     p.save();
-    // Clipping with the rounded outline itself: no off-screen pass for a rounded clip.
-    if (rounded) {
+    if (roundedClip) {
       p.setClipPath(shape, Qt::IntersectClip);
       ++t_renderPathClips;
     } else {
@@ -685,7 +720,7 @@ void drawContents(QPainter& p, View* view, const QRectF& b, const QPainterPath* 
   }
   if (clips) {
     p.restore();
-    if (rounded) --t_renderPathClips;
+    if (roundedClip) --t_renderPathClips;
   }
   if (L.borderWidth() > 0) {
     const double bw = L.borderWidth();

@@ -617,6 +617,130 @@ TEST(Render, ClippingFollowsTheCornerRadiusAndTheBorderIsOnTop) {
   EXPECT_EQ(at(img, 40, 1), QColor(Qt::red)) << "the border covers the subview";
 }
 
+// A view that draws on its own: the renderer cannot know what reaches its corners.
+class OwnDrawnView : public View {
+ public:
+  using View::View;
+  void drawRect(QPainter&, const QRectF&) override {}
+};
+class OwnDrawnButton : public Button {
+ public:
+  void drawRect(QPainter& p, const QRectF& rect) override { Button::drawRect(p, rect); }
+};
+// Notes whether it was drawn inside a clip by a path.
+class ClipProbe : public View {
+ public:
+  using View::View;
+  void drawRect(QPainter&, const QRectF&) override { insidePathClip = drawingInsidePathClip(); }
+  bool insidePathClip = false;
+};
+
+// A rounded view that clips looks the same, pixel for pixel, as one that draws on its own
+// (which always clips to its rounded outline), whether what it holds keeps clear of its
+// corners (a button's title, a label and a picture in the middle, on and off the grid) or
+// not (a label in a corner, a subview filling it, a bar across it, a background picture):
+// where nothing reaches the corners the square clip cuts nothing the rounded one would, and
+// where something does the corners are cut. Only the former is drawn without the rounded
+// clip.
+TEST(Render, ARoundedClipLooksTheSameWhetherOrNotItsContentsKeepClearOfTheCorners) {
+  QImage pattern(7, 5, QImage::Format_ARGB32_Premultiplied);
+  for (int y = 0; y < 5; ++y)
+    for (int x = 0; x < 7; ++x) pattern.setPixelColor(x, y, QColor::fromHsv((x * 5 + y * 3) % 11 * 32, 200, 220));
+  const Image picture(pattern, 2);
+  const auto label = [](View& v, const QRectF& frame) {
+    auto* text = new Label(QStringLiteral("兑换"));
+    text->setFont(TextMetrics::shared().font(13));
+    text->setTextColor(Qt::white);
+    text->setTextAlignment(TextAlignment::Center);
+    text->setFrame(frame);
+    v.addSubview(text);
+  };
+  struct Case {
+    const char* name;
+    bool button;
+    QRectF frame;
+    double scale;
+    std::function<void(View&)> fill;
+    bool clearOfCorners;
+  };
+  const Case cases[] = {
+      {"a button's title", true, QRectF(6, 4, 64, 28), 2,
+       [](View& v) {
+         auto& b = static_cast<Button&>(v);
+         b.titleLabel()->setFont(TextMetrics::shared().font(13));
+         b.setTitle(QStringLiteral("兑换"));
+         b.setTitleColor(Qt::white);
+       },
+       true},
+      {"a button's title off the grid", true, QRectF(6.3, 4.45, 63.5, 27.9), 3,
+       [](View& v) {
+         auto& b = static_cast<Button&>(v);
+         b.titleLabel()->setFont(TextMetrics::shared().font(13));
+         b.setTitle(QStringLiteral("去完善"));
+         b.setTitleColor(Qt::white);
+       },
+       true},
+      {"a label and a picture in the middle", false, QRectF(5.5, 3.25, 60, 30), 2,
+       [&](View& v) {
+         label(v, QRectF(18.4, 6.3, 28, 18));
+         auto* image = new ImageView(picture);
+         image->setFrame(QRectF(7.3, 11.6, 10.5, 7.5));
+         v.addSubview(image);
+       },
+       true},
+      {"a label in a corner", false, QRectF(6, 4, 60, 30), 2, [&](View& v) { label(v, QRectF(-4, -5, 30, 18)); },
+       false},
+      {"a subview filling it", false, QRectF(6, 4, 60, 30), 2,
+       [](View& v) {
+         auto* inside = new View(v.bounds());
+         inside->setBackgroundColor(Qt::blue);
+         v.addSubview(inside);
+       },
+       false},
+      {"a bar across it", false, QRectF(6, 4, 60, 30), 2,
+       [](View& v) {
+         auto* bar = new View(QRectF(-2, 1, 64, 28));
+         bar->setBackgroundColor(Qt::blue);
+         v.addSubview(bar);
+       },
+       false},
+      {"a button's background picture", true, QRectF(6, 4, 64, 28), 2,
+       [&](View& v) {
+         auto& b = static_cast<Button&>(v);
+         b.setBackgroundImage(picture);
+         b.titleLabel()->setFont(TextMetrics::shared().font(13));
+         b.setTitle(QStringLiteral("兑换"));
+       },
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto draw = [&c](bool ownDrawn) {
+      View canvas(QRectF(0, 0, 80, 40));
+      canvas.setBackgroundColor(Qt::white);
+      View* rounded = c.button ? (ownDrawn ? new OwnDrawnButton : new Button)
+                               : (ownDrawn ? new OwnDrawnView(c.frame) : new View(c.frame));
+      rounded->setFrame(c.frame);
+      rounded->setBackgroundColor(QColor(243, 156, 17));
+      rounded->layer().setCornerRadius(6);
+      rounded->setClipsToBounds(true);
+      canvas.addSubview(rounded);
+      c.fill(*rounded);
+      auto* probe = new ClipProbe(QRectF(c.frame.width() / 2, c.frame.height() / 2, 1, 1));
+      rounded->addSubview(probe);
+      const QImage img = renderView(&canvas, c.scale);
+      EXPECT_EQ(probe->insidePathClip, ownDrawn || !c.clearOfCorners);
+      return img;
+    };
+    const QImage drawn = draw(false), clipped = draw(true);
+    ASSERT_EQ(drawn.size(), clipped.size());
+    EXPECT_EQ(differingPixels(drawn, clipped), 0);
+    // Both cut the corners.
+    const QPoint corner((c.frame.topLeft() * c.scale).toPoint() + QPoint(1, 1));
+    EXPECT_EQ(at(clipped, corner.x(), corner.y()), QColor(Qt::white));
+  }
+}
+
 TEST(Render, MaskPathAndShadow) {
   View canvas(QRectF(0, 0, 60, 60));
   auto* dot = new View(QRectF(10, 10, 20, 20));
