@@ -879,22 +879,15 @@ bool coversScreen(const Window* w, const QRectF& screen) {
 
 namespace {
 // True when drawing `w` fills every pixel of `screen` opaquely before anything blends over
-// it: the window's own fill covers it, or (in a window that is itself drawn whole, at full
-// opacity) a subview's fill does (a window left clear under its root view).
+// it: the window is drawn whole and its own fill covers the screen, or a subview drawn
+// plainly does with an opaque fill (a window left clear under its root view).
 bool coveredOpaquely(const Window* w, const QRectF& screen) {
-  if (w->layer().maskPath) return false;
+  if (!drawnPlainly(w)) return false;
   if (coversScreen(w, screen)) return true;
-  if (w->alpha() < 1 || w->hasViewAnimations() || !w->transform().isIdentity() || w->layer().cornerRadius() > 0 ||
-      w->layer().maskLayer)
-    return false;
   const QPointF origin = w->frame().topLeft() - w->bounds().topLeft();
-  for (const View* sub : w->subviews()) {
-    const Layer& L = sub->layer();
-    if (sub->isHidden() || sub->alpha() < 1 || sub->backgroundColor().alpha() < 255 || sub->hasViewAnimations() ||
-        !sub->transform().isIdentity() || sub->wantsBackdrop() || L.cornerRadius() > 0 || L.maskLayer || L.maskPath)
-      continue;
-    if (sub->frame().translated(origin).contains(screen)) return true;
-  }
+  for (const View* sub : w->subviews())
+    if (drawnPlainly(sub) && sub->backgroundColor().alpha() == 255 && sub->frame().translated(origin).contains(screen))
+      return true;
   return false;
 }
 
