@@ -655,6 +655,15 @@ TEST(Render, ARoundedClipLooksTheSameWhetherOrNotItsContentsKeepClearOfTheCorner
     text->setFrame(frame);
     v.addSubview(text);
   };
+  // A button with a white title in the font of the points lists' buttons.
+  const auto titled = [](const QString& title) {
+    return [title](View& v) {
+      auto& b = static_cast<Button&>(v);
+      b.titleLabel()->setFont(TextMetrics::shared().font(13));
+      b.setTitle(title);
+      b.setTitleColor(Qt::white);
+    };
+  };
   struct Case {
     const char* name;
     bool button;
@@ -664,22 +673,8 @@ TEST(Render, ARoundedClipLooksTheSameWhetherOrNotItsContentsKeepClearOfTheCorner
     bool clearOfCorners;
   };
   const Case cases[] = {
-      {"a button's title", true, QRectF(6, 4, 64, 28), 2,
-       [](View& v) {
-         auto& b = static_cast<Button&>(v);
-         b.titleLabel()->setFont(TextMetrics::shared().font(13));
-         b.setTitle(QStringLiteral("兑换"));
-         b.setTitleColor(Qt::white);
-       },
-       true},
-      {"a button's title off the grid", true, QRectF(6.3, 4.45, 63.5, 27.9), 3,
-       [](View& v) {
-         auto& b = static_cast<Button&>(v);
-         b.titleLabel()->setFont(TextMetrics::shared().font(13));
-         b.setTitle(QStringLiteral("去完善"));
-         b.setTitleColor(Qt::white);
-       },
-       true},
+      {"a button's title", true, QRectF(6, 4, 64, 28), 2, titled(QStringLiteral("兑换")), true},
+      {"a button's title off the grid", true, QRectF(6.3, 4.45, 63.5, 27.9), 3, titled(QStringLiteral("去完善")), true},
       {"a label and a picture in the middle", false, QRectF(5.5, 3.25, 60, 30), 2,
        [&](View& v) {
          label(v, QRectF(18.4, 6.3, 28, 18));
