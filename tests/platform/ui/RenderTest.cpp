@@ -1451,6 +1451,20 @@ TEST_F(UiTest, TheScreenIsAsItsGroundPaintedFirstAndTheWindowsOverIt) {
   root->addSubview(mark);
   const double scale = Device::profile().scale;
   const QSize pixels(int(std::ceil(Device::profile().width * scale)), int(std::ceil(Device::profile().height * scale)));
+  // The screen as drawn equals the windows drawn over a red ground painted first.
+  const auto expectAsOverItsGround = [&] {
+    QImage expected(pixels, QImage::Format_ARGB32_Premultiplied);
+    expected.fill(Qt::red);
+    {
+      QPainter p(&expected);
+      p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
+      p.scale(scale, scale);
+      drawScreen(p, false);
+    }
+    const QImage drawn = renderScreen(scale, false, Qt::red).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    ASSERT_EQ(drawn.size(), expected.size());
+    EXPECT_EQ(differingPixels(drawn, expected), 0);
+  };
   struct Case {
     const char* name;
     QColor background;
@@ -1466,17 +1480,7 @@ TEST_F(UiTest, TheScreenIsAsItsGroundPaintedFirstAndTheWindowsOverIt) {
     window->setBackgroundColor(c.background);
     window->setFrame(c.frame);
     driver->settle();
-    QImage expected(pixels, QImage::Format_ARGB32_Premultiplied);
-    expected.fill(Qt::red);
-    {
-      QPainter p(&expected);
-      p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
-      p.scale(scale, scale);
-      drawScreen(p, false);
-    }
-    const QImage drawn = renderScreen(scale, false, Qt::red).convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    ASSERT_EQ(drawn.size(), expected.size());
-    EXPECT_EQ(differingPixels(drawn, expected), 0);
+    expectAsOverItsGround();
   }
   // A clear window over the screen, its root view covering it or not.
   window->setBackgroundColor(Qt::transparent);
@@ -1502,17 +1506,7 @@ TEST_F(UiTest, TheScreenIsAsItsGroundPaintedFirstAndTheWindowsOverIt) {
     root->setFrame(c.frame);
     root->layer().setCornerRadius(c.cornerRadius);
     driver->settle();
-    QImage expected(pixels, QImage::Format_ARGB32_Premultiplied);
-    expected.fill(Qt::red);
-    {
-      QPainter p(&expected);
-      p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
-      p.scale(scale, scale);
-      drawScreen(p, false);
-    }
-    const QImage drawn = renderScreen(scale, false, Qt::red).convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    ASSERT_EQ(drawn.size(), expected.size());
-    EXPECT_EQ(differingPixels(drawn, expected), 0);
+    expectAsOverItsGround();
   }
 }
 
