@@ -27,9 +27,13 @@ TEST_F(PostTopicManagerTest, ASuccessRemovesFileAndRowAnnouncesAndReports) {
   publisher.saveImageTopicToLocalWithGroupID(601, QStringLiteral("旧的 #话题# 帖子"), path);
   ASSERT_EQ(storedRows(601), 1);
 
+  // The token's reply waits at the service until the publishing tip has been seen: the
+  // whole chain can finish within one turn of the loop, and the success tip replaces it.
+  holdNext(kLGTokenPath);
   publisher.postRecordingWithContent(QStringLiteral("今晚 #读书# 会"), 601, path, 2, true);
   EXPECT_TRUE(publisher.isPublishing(path));
   EXPECT_TRUE(driver->runUntil([&] { return driver->findByText(QStringLiteral("正在发布，请稍后")); }));
+  release(kLGTokenPath);
   ASSERT_TRUE(noticeCount(1));
   EXPECT_TRUE(tipShown(QStringLiteral("发布成功")));
 
