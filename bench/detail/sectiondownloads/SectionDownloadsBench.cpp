@@ -315,21 +315,21 @@ class FloorDeletion {
   FloorDeletion& operator=(const FloorDeletion&) = delete;
 
   // The last chapter first, as the screen deletes them (kept as a call, so that its
-  // instructions can be counted apart from the set-up).
-  [[gnu::noinline]] void remove(const ZQList<ZQSection>& shown) {
+  // instructions can be counted apart from the set-up). False when a statement failed.
+  [[gnu::noinline]] bool remove(const ZQList<ZQSection>& shown) {
+    bool ok = true;
     for (int i = kDeleted - 1; i >= 0; --i) {
       const qint64 id = shown[i]->sId;
-      qint64 entity = 0;
-      if (step(m_entity, id) == SQLITE_ROW) entity = sqlite3_column_int64(m_entity, 0);
-      sqlite3_exec(m_db, "begin exclusive", nullptr, nullptr, nullptr);
-      step(m_clear, id);
-      step(m_delete, id);
-      sqlite3_exec(m_db, "commit", nullptr, nullptr, nullptr);
-      qint64 left = 0;
-      if (step(m_count, entity) == SQLITE_ROW) left = sqlite3_column_int64(m_count, 0);
+      const qint64 entity = value(m_entity, id);
+      ok = sqlite3_exec(m_db, "begin exclusive", nullptr, nullptr, nullptr) == SQLITE_OK && ok;
+      ok = step(m_clear, id) == SQLITE_DONE && ok;
+      ok = step(m_delete, id) == SQLITE_DONE && ok;
+      ok = sqlite3_exec(m_db, "commit", nullptr, nullptr, nullptr) == SQLITE_OK && ok;
+      const qint64 left = value(m_count, entity);
       benchmark::DoNotOptimize(left);
       QFile::remove(getDownAudioFilePathWithEntityId(id, 4));
     }
+    return ok;
   }
 
  private:
@@ -337,6 +337,14 @@ class FloorDeletion {
     sqlite3_reset(st);
     sqlite3_bind_int64(st, 1, value);
     return sqlite3_step(st);
+  }
+  // The first column of the query's row, 0 without one. The query is reset at once: left
+  // on its row it would hold its read of the file open, and the next writes, begun on
+  // that old read, would fail.
+  static qint64 value(sqlite3_stmt* st, qint64 key) {
+    const qint64 out = step(st, key) == SQLITE_ROW ? sqlite3_column_int64(st, 0) : 0;
+    sqlite3_reset(st);
+    return out;
   }
   sqlite3* m_db = nullptr;
   sqlite3_stmt *m_entity = nullptr, *m_clear = nullptr, *m_delete = nullptr, *m_count = nullptr;
@@ -350,7 +358,10 @@ void BM_BatchDelete_Floor(benchmark::State& state) {
     state.PauseTiming();
     const ZQList<ZQSection> shown = prepareDeletion(s, round++);
     state.ResumeTiming();
-    floor.remove(shown);
+    if (!floor.remove(shown)) {
+      state.SkipWithError("not deleted");
+      break;
+    }
   }
 }
 
@@ -372,7 +383,7 @@ bool sameDeletion() {
   const bool listed = deleteThroughList(s, 900, [](auto&& confirm) { confirm(); });
   {
     const ZQList<ZQSection> shown = prepareDeletion(s, 901);
-    FloorDeletion().remove(shown);
+    if (!FloorDeletion().remove(shown)) return false;
   }
   const auto ours = leftOf(900), floor = leftOf(901);
   std::printf("after a batch delete: ours %lld rows and %d files left, floor %lld rows and %d files left\n",
