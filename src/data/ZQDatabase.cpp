@@ -40,10 +40,23 @@ struct ZQDatabase::Cache {
   };
   QHash<QByteArray, Entry> entries;
   quint64 tick = 0;
-  // The statement handed out last and its text: it is nearly always the one given back
-  // next, found again by its text rather than by a walk over the cache.
-  sqlite3_stmt* lastOut = nullptr;
-  QByteArray lastSql;
+  // The entry handed out last and its text. It is nearly always the one given back next,
+  // and often the one asked for next (the rows of one write, the same query again), so
+  // both find it without hashing its text. It stays valid until the next entry goes in
+  // or out of the table, which clears it first.
+  Entry* recent = nullptr;
+  QByteArray recentSql;
+
+  // The same text as the recent entry's: the statements' texts are literals, so the same
+  // bytes at the same place are the same text (an owned text is kept alive by recentSql,
+  // so its place cannot be taken by another meanwhile).
+  bool isRecent(const QByteArray& sql) const {
+    return recent && recentSql.constData() == sql.constData() && recentSql.size() == sql.size();
+  }
+  void setRecent(Entry* entry, const QByteArray& sql) {
+    recent = entry;
+    recentSql = sql;
+  }
 };
 
 ZQDatabase::ZQDatabase(const QString& path) : m_path(path), m_cache(std::make_unique<Cache>()) {}
@@ -74,7 +87,7 @@ void ZQDatabase::close() {
   if (!m_db) return;
   for (auto& entry : m_cache->entries) sqlite3_finalize(entry.stmt);
   m_cache->entries.clear();
-  m_cache->lastOut = nullptr;
+  m_cache->setRecent(nullptr, QByteArray());
   sqlite3_close_v2(m_db);
   m_db = nullptr;
 }
@@ -129,13 +142,19 @@ void ZQDatabase::matchSyncToJournal() {
 sqlite3_stmt* ZQDatabase::prepare(const QByteArray& sql, bool* cached) {
   *cached = false;
   if (!m_db) return nullptr;
+  if (m_cache->isRecent(sql) && !m_cache->recent->inUse) {
+    Cache::Entry& entry = *m_cache->recent;
+    entry.inUse = true;
+    entry.lastUse = ++m_cache->tick;
+    *cached = true;
+    return entry.stmt;
+  }
   auto it = m_cache->entries.find(sql);
   if (it != m_cache->entries.end() && !it->inUse) {
     it->inUse = true;
     it->lastUse = ++m_cache->tick;
     *cached = true;
-    m_cache->lastOut = it->stmt;
-    m_cache->lastSql = sql;
+    m_cache->setRecent(&*it, sql);
     return it->stmt;
   }
   sqlite3_stmt* stmt = nullptr;
@@ -153,13 +172,14 @@ sqlite3_stmt* ZQDatabase::prepare(const QByteArray& sql, bool* cached) {
       if (!e->inUse && (victim == m_cache->entries.end() || e->lastUse < victim->lastUse)) victim = e;
     }
     if (victim == m_cache->entries.end()) return stmt;
+    m_cache->setRecent(nullptr, QByteArray());
     sqlite3_finalize(victim->stmt);
     m_cache->entries.erase(victim);
   }
-  m_cache->entries.insert(sql, Cache::Entry{stmt, true, ++m_cache->tick});
+  m_cache->setRecent(nullptr, QByteArray());
+  const auto added = m_cache->entries.insert(sql, Cache::Entry{stmt, true, ++m_cache->tick});
   *cached = true;
-  m_cache->lastOut = stmt;
-  m_cache->lastSql = sql;
+  m_cache->setRecent(&*added, sql);
   return stmt;
 }
 
@@ -172,12 +192,9 @@ void ZQDatabase::release(sqlite3_stmt* stmt, bool cached) {
   // A query's values stay bound until its next use binds them all again (they are
   // copies); an update's are cleared before it comes back.
   sqlite3_reset(stmt);
-  if (stmt == m_cache->lastOut) {
-    m_cache->lastOut = nullptr;
-    if (auto it = m_cache->entries.find(m_cache->lastSql); it != m_cache->entries.end() && it->stmt == stmt) {
-      it->inUse = false;
-      return;
-    }
+  if (m_cache->recent && m_cache->recent->stmt == stmt) {
+    m_cache->recent->inUse = false;
+    return;
   }
   for (auto& entry : m_cache->entries) {
     if (entry.stmt == stmt) {

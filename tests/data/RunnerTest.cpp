@@ -4,6 +4,8 @@
 
 #include "data/ZQDBManager.h"
 #include "data/ZQDBOperation.h"
+#include "data/ZQDBQueue.h"
+#include "data/ZQDatabase.h"
 #include "data/ZQResultSet.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/Paths.h"
@@ -177,6 +179,44 @@ TEST_F(DatabaseRunners, WriteFromInsideAQueryBlockCompletesFirst) {
   EXPECT_TRUE(written);
   EXPECT_EQ(notes().size(), 2u);
   EXPECT_EQ(misuseCount(), 0);
+}
+
+// A connection keeps its prepared statements, finding the one just used without a lookup:
+// every use must still get the statement of its own text, with its own values, when the
+// same text runs again, runs inside its own cursor, or was pushed out by many others.
+TEST_F(DatabaseRunners, KeptStatementsServeRepeatsNestingAndManyTexts) {
+  const auto table = [](int i) { return QStringLiteral("Kept%1").arg(i); };
+  for (int i = 0; i < 60; ++i) {
+    ASSERT_TRUE(db.modifyRecordBySqlString(ZQStatement::onTable("create table %T (a integer)", table(i))));
+    ASSERT_TRUE(db.modifyRecordBySqlString(ZQStatement::onTable("insert into %T (a) values (?)", table(i), {i})));
+  }
+  for (int i = 0; i < 60; ++i) {
+    int read = -1;
+    db.queryValuesBySqlString(ZQStatement::onTable("select a from %T", table(i)), [&](ZQResultSet* rs) {
+      if (rs && rs->next()) read = rs->intForColumn(0);
+    });
+    EXPECT_EQ(read, i);
+  }
+  for (int id = 1; id <= 5; ++id) {
+    ASSERT_TRUE(db.modifyRecordBySqlString(
+        ZQStatement("insert into Notes (id, body) values (?, ?)", {id, QStringLiteral("n%1").arg(id)})));
+  }
+  // Each row's id, and inside its cursor the same text asked for the rows after it.
+  QList<QPair<int, int>> seen;
+  db.dbUpdateQueue()->inDatabase([&](ZQDatabase& conn) {
+    auto outer = conn.executeQuery(ZQStatement("select count(*), min(id) from Notes where id > ?", {0}));
+    ASSERT_TRUE(outer && outer->next());
+    EXPECT_EQ(outer->intForColumn(0), 5);
+    for (int id = 1; id <= 5; ++id) {
+      auto inner = conn.executeQuery(ZQStatement("select count(*), min(id) from Notes where id > ?", {id}));
+      ASSERT_TRUE(inner && inner->next());
+      seen.append({inner->intForColumn(0), inner->intForColumn(1)});
+    }
+    EXPECT_EQ(outer->intForColumn(1), 1);
+  });
+  EXPECT_EQ(seen, (QList<QPair<int, int>>{{4, 2}, {3, 3}, {2, 4}, {1, 5}, {0, 0}}));
+  EXPECT_EQ(notes().size(), 5u);
+  EXPECT_EQ(notes().back(), (QVariantList{5, QStringLiteral("n5"), 0.0, 0}));
 }
 
 TEST(DatabaseFile, UnopenableFileRunsNothing) {
