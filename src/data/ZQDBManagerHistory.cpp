@@ -2,6 +2,8 @@
 #include "data/ZQDBManager.h"
 
 #include "data/ZQDBOperation.h"
+#include "data/ZQDBQueue.h"
+#include "data/ZQDatabase.h"
 #include "data/ZQDBRows.h"
 #include "data/ZQResultSet.h"
 #include "models/ZQBook.h"
@@ -9,6 +11,8 @@
 #include "models/ZQPlayHistory.h"
 #include "models/ZQPlayItem.h"
 #include "models/ZQProgramme.h"
+
+#include <algorithm>
 
 namespace zq {
 
@@ -38,28 +42,54 @@ std::shared_ptr<ZQPlayHistory> historyFromRow(const ZQResultSet& rs, bool withId
   return h;
 }
 
+// The columns of a collection read, in the order collectionFromRow reads them by position.
+#define ZQ_COLLECTION_COLUMNS                                                                         \
+  "select c_id, c_entityId, c_entityType, c_title, c_cover, c_hot, c_announcer, c_author, "           \
+  "c_countAudio, c_entityState, c_updateState, c_updateTime, c_source, c_recordState, "               \
+  "c_listenCollect_id, c_version, c_payType, c_strategy from Collection "
+enum CollectionColumn {
+  kCollectionId,
+  kCollectionEntityId,
+  kCollectionEntityType,
+  kCollectionTitle,
+  kCollectionCover,
+  kCollectionHot,
+  kCollectionAnnouncer,
+  kCollectionAuthor,
+  kCollectionCountAudio,
+  kCollectionEntityState,
+  kCollectionUpdateState,
+  kCollectionUpdateTime,
+  kCollectionSource,
+  kCollectionRecordState,
+  kCollectionListenCollectId,
+  kCollectionVersion,
+  kCollectionPayType,
+  kCollectionStrategy,
+};
+
 std::shared_ptr<ZQCollection> collectionFromRow(const ZQResultSet& rs) {
   auto c = std::make_shared<ZQCollection>();
-  c->collectId = rs.longLongForColumn("c_id");
-  c->entityId = rs.longLongForColumn("c_entityId");
-  c->entityType = rs.longLongForColumn("c_entityType");
-  c->title = rs.stringForColumn("c_title");
+  c->collectId = rs.longLongForColumn(kCollectionId);
+  c->entityId = rs.longLongForColumn(kCollectionEntityId);
+  c->entityType = rs.longLongForColumn(kCollectionEntityType);
+  c->title = rs.stringForColumn(kCollectionTitle);
   c->entityTitle = ZQCollection::getEntityTitleWithUnionTitle(c->title);
   c->entityDesc = ZQCollection::getEntityDesWithUnionTittle(c->title);
-  c->cover = rs.stringForColumn("c_cover");
-  c->hot = rs.longLongForColumn("c_hot");
-  c->announcer = rs.stringForColumn("c_announcer");
-  c->author = rs.stringForColumn("c_author");
-  c->audioCount = rs.longLongForColumn("c_countAudio");
-  c->entityState = rs.longLongForColumn("c_entityState");
-  c->updateState = rs.longLongForColumn("c_updateState");
-  c->updateTime = rs.doubleForColumn("c_updateTime");
-  c->source = rs.longLongForColumn("c_source");
-  c->stateType = rs.longLongForColumn("c_recordState");
-  c->belongListenCollectionId = rs.longLongForColumn("c_listenCollect_id");
-  c->c_version = rs.stringForColumn("c_version");
-  c->payType = rs.longLongForColumn("c_payType");
-  c->strategy = rs.longLongForColumn("c_strategy");
+  c->cover = rs.stringForColumn(kCollectionCover);
+  c->hot = rs.longLongForColumn(kCollectionHot);
+  c->announcer = rs.stringForColumn(kCollectionAnnouncer);
+  c->author = rs.stringForColumn(kCollectionAuthor);
+  c->audioCount = rs.longLongForColumn(kCollectionCountAudio);
+  c->entityState = rs.longLongForColumn(kCollectionEntityState);
+  c->updateState = rs.longLongForColumn(kCollectionUpdateState);
+  c->updateTime = rs.doubleForColumn(kCollectionUpdateTime);
+  c->source = rs.longLongForColumn(kCollectionSource);
+  c->stateType = rs.longLongForColumn(kCollectionRecordState);
+  c->belongListenCollectionId = rs.longLongForColumn(kCollectionListenCollectId);
+  c->c_version = rs.stringForColumn(kCollectionVersion);
+  c->payType = rs.longLongForColumn(kCollectionPayType);
+  c->strategy = rs.longLongForColumn(kCollectionStrategy);
   return c;
 }
 
@@ -267,25 +297,34 @@ bool ZQDBManager::saveCollection(const ZQCollection& collection) {
 }
 
 bool ZQDBManager::saveCollections(const ZQList<ZQCollection>& collections) {
+  if (std::none_of(collections.begin(), collections.end(), [](const auto& c) { return bool(c); })) return true;
   const ZQList<ZQCollection> marked = queryUserCollectionWithUpdateState(1);
+  ZQDBQueue* queue = dbOperation().dbUpdateQueue();
+  if (!queue) return false;
   QList<qint64> recount;
-  QList<ZQStatement> statements;
-  for (const auto& c : collections) {
-    if (!c) continue;
-    if (c->updateState != 0 && !recount.contains(c->belongListenCollectionId)) {
-      recount.append(c->belongListenCollectionId);
-    }
-    qint64 updateState = c->updateState;
-    for (const auto& local : marked) {
-      if (local->entityId == c->entityId && local->entityType == c->entityType) {
-        updateState = local->updateState;
-        break;
+  // Each row is written as soon as its statement is made: a download of thousands, made
+  // whole first, would be walked three times (made, written, freed) through far more
+  // memory than the processor keeps at hand.
+  const bool saved = queue->inTransaction([&](ZQDatabase& conn, bool& rollback) {
+    for (const auto& c : collections) {
+      if (!c) continue;
+      if (c->updateState != 0 && !recount.contains(c->belongListenCollectionId)) {
+        recount.append(c->belongListenCollectionId);
+      }
+      qint64 updateState = c->updateState;
+      for (const auto& local : marked) {
+        if (local->entityId == c->entityId && local->entityType == c->entityType) {
+          updateState = local->updateState;
+          break;
+        }
+      }
+      if (!conn.executeUpdate(collectionRow(*c, c->collectId, 0, 1, updateState, c->updateTime))) {
+        rollback = true;
+        return;
       }
     }
-    statements.append(collectionRow(*c, c->collectId, 0, 1, updateState, c->updateTime));
-  }
-  if (statements.isEmpty()) return true;
-  if (!dbOperation().transationModifyRecordBySqlStrs(statements)) return false;
+  });
+  if (!saved) return false;
   if (recount.isEmpty()) return true;
   QList<ZQStatement> counts;
   for (qint64 id : recount) {
@@ -307,14 +346,14 @@ bool ZQDBManager::updateCollectionToRecordState(qint64 recordState, qint64 entit
 
 ZQList<ZQCollection> ZQDBManager::queryUserCollections() {
   return readList<ZQCollection>(dbOperation(),
-                                ZQStatement("select * from Collection where c_recordState != -1 and "
+                                ZQStatement(ZQ_COLLECTION_COLUMNS "where c_recordState != -1 and "
                                             "c_updateState < 2 order by c_updateTime desc, c_id desc limit 2000"),
                                 collectionFromRow);
 }
 
 ZQList<ZQCollection> ZQDBManager::queryUserCollectionsWithRecordState(qint64 recordState) {
   return readList<ZQCollection>(dbOperation(),
-                                ZQStatement("select * from Collection where c_recordState = ? and "
+                                ZQStatement(ZQ_COLLECTION_COLUMNS "where c_recordState = ? and "
                                             "c_updateState < 2 order by c_updateTime desc, c_id desc limit 2000",
                                             {recordState}),
                                 collectionFromRow);
@@ -322,7 +361,7 @@ ZQList<ZQCollection> ZQDBManager::queryUserCollectionsWithRecordState(qint64 rec
 
 ZQList<ZQCollection> ZQDBManager::queryUserCollectionWithUpdateState(qint64 updateState) {
   return readList<ZQCollection>(
-      dbOperation(), ZQStatement("select * from Collection where c_updateState = ? order by c_updateTime desc, c_id desc",
+      dbOperation(), ZQStatement(ZQ_COLLECTION_COLUMNS "where c_updateState = ? order by c_updateTime desc, c_id desc",
                                  {updateState}),
       collectionFromRow);
 }
@@ -330,13 +369,13 @@ ZQList<ZQCollection> ZQDBManager::queryUserCollectionWithUpdateState(qint64 upda
 std::shared_ptr<ZQCollection> ZQDBManager::queryCollectionDataWithEntityId(qint64 entityId, qint64 entityType) {
   return readOne<ZQCollection>(
       dbOperation(),
-      ZQStatement("select * from Collection where c_entityId = ? and c_entityType = ?", {entityId, entityType}),
+      ZQStatement(ZQ_COLLECTION_COLUMNS "where c_entityId = ? and c_entityType = ?", {entityId, entityType}),
       collectionFromRow);
 }
 
 ZQList<ZQCollection> ZQDBManager::queryUserCollectionWithoutDeleteWithCollectionID(qint64 collectId) {
   return readList<ZQCollection>(dbOperation(),
-                                ZQStatement("select * from Collection where c_id = ? and c_recordState != -1 and "
+                                ZQStatement(ZQ_COLLECTION_COLUMNS "where c_id = ? and c_recordState != -1 and "
                                             "c_updateState < 2 order by c_updateTime desc, c_id desc limit 50",
                                             {collectId}),
                                 collectionFromRow);
