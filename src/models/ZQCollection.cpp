@@ -1,6 +1,7 @@
 #include "models/ZQCollection.h"
 
 #include <QStringDecoder>
+#include <QVarLengthArray>
 
 #include "models/ReplyList.h"
 #include "models/ZQBookDetail.h"
@@ -17,6 +18,35 @@ QString normalised(const QString& value) {
   return value;
 }
 
+// Decodes `part` into `out` as QByteArray::fromBase64Encoding does with
+// AbortOnBase64DecodingErrors (the standard alphabet, one or two '=' only at the end of a
+// length that is a multiple of four, unpadded input allowed): false where that fails.
+// Read in place, with no Latin-1 copy and no array made for the bytes.
+bool decodeBase64(QStringView part, QVarLengthArray<char, 192>& out) {
+  const qsizetype size = part.size();
+  quint32 bits = 0;
+  int count = 0;
+  for (qsizetype i = 0; i < size; ++i) {
+    const char16_t ch = part[i].unicode();
+    int d;
+    if (ch >= 'A' && ch <= 'Z') d = ch - 'A';
+    else if (ch >= 'a' && ch <= 'z') d = ch - 'a' + 26;
+    else if (ch >= '0' && ch <= '9') d = ch - '0' + 52;
+    else if (ch == '+') d = 62;
+    else if (ch == '/') d = 63;
+    else if (ch == '=' && size % 4 == 0 && (i == size - 1 || (i == size - 2 && part[i + 1] == u'='))) break;
+    else return false;
+    bits = (bits << 6) | quint32(d);
+    count += 6;
+    if (count >= 8) {
+      count -= 8;
+      out.append(char(bits >> count));
+      bits &= (1u << count) - 1;
+    }
+  }
+  return true;
+}
+
 // One part of a union title: "" when empty or missing, an absent text when it is not
 // Base64 of UTF-8 text.
 QString unionPart(const QString& unionTitle, int index) {
@@ -31,13 +61,10 @@ QString unionPart(const QString& unionTitle, int index) {
   const qsizetype hash = unionTitle.indexOf(u'#', start);
   const QStringView part = QStringView(unionTitle).sliced(start, (hash < 0 ? unionTitle.size() : hash) - start);
   if (part.isEmpty()) return QStringLiteral("");
-  bool latin = true;
-  for (QChar ch : part) latin = latin && ch.unicode() < 0x80;
-  if (!latin) return QString();
-  const auto decoded = QByteArray::fromBase64Encoding(part.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
-  if (!decoded) return QString();
+  QVarLengthArray<char, 192> decoded;
+  if (!decodeBase64(part, decoded)) return QString();
   QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-  QString text = utf8.decode(*decoded);
+  QString text = utf8.decode(QByteArrayView(decoded.constData(), decoded.size()));
   if (utf8.hasError()) return QString();
   return text;
 }

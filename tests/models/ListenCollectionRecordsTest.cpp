@@ -18,6 +18,7 @@ using zq::test::json;
 namespace {
 
 QString b64(const char* text) { return QString::fromLatin1(QByteArray(text).toBase64()); }
+QString b64(const QString& text) { return QString::fromLatin1(text.toUtf8().toBase64()); }
 
 TEST(ListenCollectionListTest, OwnAndCollectedListsAsSeenByTheViewer) {
   const auto reply = json(R"({"list": [
@@ -208,6 +209,14 @@ TEST(CollectionItemsTest, UnionTitle) {
       {QString::fromLatin1(badUtf8) + "#", QString(), ""},  // not UTF-8
       {"5Lk=#", QString(), ""},            // a cut-off character
       {QString(), "", ""},
+      // Padding: one or two '=' only at the end of a length of four; none is fine too.
+      {"YWI=#YQ==", "ab", "a"},
+      {"YWI#YQ", "ab", "a"},
+      {"YQ=#YWI==", QString(), QString()},
+      {"Y=Q=#YQ=a", QString(), QString()},
+      {"====#YQ==YQ==", QString(), QString()},
+      {"-_-_#ab\u00e9c", QString(), QString()},  // the address alphabet, a non-ASCII letter
+      {b64(QString(120, QChar(0x4e66))) + "#", QString(120, QChar(0x4e66)), ""},  // longer than a short buffer
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.unionTitle.toStdString());
