@@ -24,6 +24,9 @@ bool ZQResultSet::next() {
   if (!m_stmt) return false;
   const int rc = sqlite3_step(m_stmt);
   m_hasRow = rc == SQLITE_ROW;
+  // Taken with each row (a step may prepare the statement again, after a change of the
+  // schema), so that reading a column does not ask for it again.
+  m_rowColumns = m_hasRow ? sqlite3_column_count(m_stmt) : 0;
   if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
     m_db->logFailure("query", QByteArray(sqlite3_sql(m_stmt)));
   }
@@ -71,9 +74,7 @@ QString ZQResultSet::columnNameForIndex(int index) const {
   return QString::fromUtf8(sqlite3_column_name(m_stmt, index));
 }
 
-bool ZQResultSet::validColumn(int index) const {
-  return m_stmt && m_hasRow && index >= 0 && index < sqlite3_column_count(m_stmt);
-}
+bool ZQResultSet::validColumn(int index) const { return m_stmt && m_hasRow && index >= 0 && index < m_rowColumns; }
 
 bool ZQResultSet::columnIsNull(int index) const {
   return !validColumn(index) || sqlite3_column_type(m_stmt, index) == SQLITE_NULL;
@@ -92,11 +93,13 @@ double ZQResultSet::doubleForColumn(int index) const {
 }
 
 QString ZQResultSet::stringForColumn(int index) const {
-  if (!validColumn(index) || sqlite3_column_type(m_stmt, index) == SQLITE_NULL) return {};
-  // The file stores UTF-8: reading it as such spares SQLite a conversion of its own.
+  if (!validColumn(index)) return {};
+  // The file stores UTF-8: reading it as such spares SQLite a conversion of its own. Only
+  // a column without text asks for its type: NULL reads as a null QString.
   const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, index));
+  if (!text) return sqlite3_column_type(m_stmt, index) == SQLITE_NULL ? QString() : QString(QLatin1String(""));
   const int bytes = sqlite3_column_bytes(m_stmt, index);
-  if (!text || bytes == 0) return QString(QLatin1String(""));
+  if (bytes == 0) return QString(QLatin1String(""));
   return QString::fromUtf8(text, bytes);
 }
 

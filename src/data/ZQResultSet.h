@@ -61,6 +61,7 @@ class ZQResultSet {
   sqlite3_stmt* m_stmt;
   bool m_cached;
   bool m_hasRow = false;
+  int m_rowColumns = 0;  // the columns of the current row
   // The names asked for, with their columns, in the order first asked; the next one to
   // try first is the one after the last found.
   mutable std::vector<std::pair<std::string, int>> m_names;

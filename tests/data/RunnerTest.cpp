@@ -68,7 +68,16 @@ TEST_F(DatabaseRunners, ValuesAreBoundNeverPastedIntoTheStatement) {
     EXPECT_TRUE(rs->columnIsNull("amount"));
     EXPECT_EQ(rs->columnIndexForName("nothing"), -1);
     EXPECT_TRUE(rs->stringForColumn("nothing").isNull());
+    EXPECT_TRUE(rs->stringForColumn("amount").isNull());
     EXPECT_FALSE(rs->next());
+  });
+  // An empty text or blob reads as an empty text, not a null one.
+  db.queryValuesBySqlString(ZQStatement("select body, x'' from Notes where id = ?", {3}), [](ZQResultSet* rs) {
+    ASSERT_TRUE(rs && rs->next());
+    for (int column : {0, 1}) {
+      EXPECT_TRUE(rs->stringForColumn(column).isEmpty());
+      EXPECT_FALSE(rs->stringForColumn(column).isNull()) << column;
+    }
   });
 }
 
