@@ -213,11 +213,13 @@ void ZQRewardViewController::setupMoneyButtons() {
 
 void ZQRewardViewController::setupLeaveMsgTextField() {
   const bool small = rewardVCSmall();
+  // The rounded outline is its border alone: the field inside keeps its text, pencil and
+  // clear button clear of the corners (it truncates a long message itself), so the holder
+  // does not clip, which would draw the field through its rounded outline.
   auto* holder = new ui::View;
   holder->layer().setCornerRadius(small ? 17 : 20);
   holder->layer().setBorderWidth(1);
   holder->layer().setBorderColor(style::kWhite);
-  holder->setClipsToBounds(true);
   holder->setTranslatesAutoresizingMaskIntoConstraints(false);
   m_greenBackgroundView->addSubview(holder);
   rewardVCOn(holder->topAnchor().constraintEqualTo(m_moneyButtons.last()->bottomAnchor(), small ? 24 : 32));

@@ -8,6 +8,8 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Render.h"
+#include "platform/ui/TextField.h"
 #include "platform/ui/TextView.h"
 #include "social/ui/ZQWriteCommentView.h"
 #include "widgets/ui/dialogs/ZQAlertView.h"
@@ -304,6 +306,45 @@ TEST_F(RewardScreenTest, MessagePanel) {
   page->leaveMsgTextField()->setText("x");
   EXPECT_FALSE(page->textFieldShouldClear(page->leaveMsgTextField()));
   EXPECT_EQ(page->leaveMsgTextField()->text(), "");
+}
+
+// Notes whether it was drawn inside a clip by a path.
+class ClipProbe : public ui::View {
+ public:
+  using View::View;
+  void drawRect(QPainter&, const QRectF&) override { insidePathClip = ui::drawingInsidePathClip(); }
+  bool insidePathClip = false;
+};
+
+// The message field's rounded holder only strokes its outline: the field keeps its
+// placeholder, pencil, a long message (cut with "…") and its clear button clear of the
+// corners, so the page looks pixel for pixel as with the holder clipping to its outline,
+// on every phone, and the field is not drawn through that outline.
+TEST_F(RewardScreenTest, MessageFieldLooksTheSameWithoutItsHolderClipping) {
+  const QList<std::pair<QString, DeviceProfile>> phones = {{"320x480", DeviceProfile::phone320x480()},
+                                                           {"375x667", DeviceProfile::phone375x667()},
+                                                           {"414x736", DeviceProfile::phone414x736()}};
+  for (const auto& [name, profile] : phones) {
+    SCOPED_TRACE(name.toStdString());
+    useProfile(profile);
+    auto* page = openReward(4, kBook);
+    ui::TextField* field = page->leaveMsgTextField();
+    ui::View* holder = field->superview();
+    auto* probe = new ClipProbe(QRectF(field->bounds().center(), QSizeF(1, 1)));
+    field->addSubview(probe);
+    for (const QString& message : {QString(), QStringLiteral("加油！").repeated(20)}) {
+      field->setText(message);
+      const QImage shown = ui::renderView(page->view(), 2, true);
+      EXPECT_FALSE(probe->insidePathClip) << "message " << message.size();
+      holder->setClipsToBounds(true);
+      const QImage clipped = ui::renderView(page->view(), 2, true);
+      holder->setClipsToBounds(false);
+      EXPECT_TRUE(probe->insidePathClip);
+      EXPECT_EQ(shown, clipped) << "message " << message.size();
+    }
+    nav()->popViewController(false);
+    driver->settle();
+  }
 }
 
 TEST_F(RewardScreenTest, HeaderRisesOverTheKeyboardOnlyOnTheSmallestPhones) {
