@@ -7,7 +7,7 @@
 #include <bit>
 #include <cmath>
 #include <QHash>
-#include <QSet>
+#include <QVarLengthArray>
 #include <optional>
 #include <span>
 #include <vector>
@@ -162,6 +162,13 @@ double fixedPart(View* v, View* parent, int axis, Part part) {
   return lead;
 }
 
+// The containers of one solve keep a handful of items in place (a cell's content holds a
+// few views and a dozen rules): a layout pass solves once per view laid out, and a
+// self-sized row once more to be measured, so the solver's own storage would otherwise be
+// most of what a small solve allocates.
+using RuleList = QVarLengthArray<Rule, 16>;
+using ViewList = QVarLengthArray<View*, 8>;
+
 class Solver {
  public:
   Solver(View* parent, bool fitting) : m_parent(parent), m_fitting(fitting) {}
@@ -169,13 +176,23 @@ class Solver {
   View* parent() const { return m_parent; }
   bool fitting() const { return m_fitting; }
   void addManaged(View* v) {
-    if (m_index.contains(v)) return;
-    m_index.insert(v, int(m_views.size()));
-    m_views.push_back(v);
-    m_items.emplace_back();
+    if (isManaged(v)) return;
+    if (!m_index.isEmpty() || m_views.size() == kLinearLookup) {
+      // Past a few views, a hash finds them.
+      if (m_index.isEmpty())
+        for (qsizetype i = 0; i < m_views.size(); ++i) m_index.insert(m_views[i], int(i));
+      m_index.insert(v, int(m_views.size()));
+    }
+    m_views.append(v);
+    m_items.append(Item{});
   }
-  int indexOf(View* v) const { return m_index.value(v, -1); }
-  bool isManaged(View* v) const { return m_index.contains(v); }
+  int indexOf(View* v) const {
+    if (!m_index.isEmpty()) return m_index.value(v, -1);
+    for (qsizetype i = 0; i < m_views.size(); ++i)
+      if (m_views[i] == v) return int(i);
+    return -1;
+  }
+  bool isManaged(View* v) const { return indexOf(v) >= 0; }
   View* view(int index) const { return m_views[size_t(index)]; }
 
   std::optional<double> value(int item, int axis, Part part) const {
@@ -261,17 +278,17 @@ class Solver {
     }
   }
 
-  void solve(std::vector<Rule> rules) {
-    m_rules = inSolvingOrder(std::move(rules));
+  void solve(const RuleList& rules) {
+    putInSolvingOrder(rules);
     indexRules();
     // The rules are sorted: the levels are their distinct priorities, strongest first.
-    std::vector<float> levels;
+    QVarLengthArray<float, 4> levels;
     for (const Rule& r : m_rules)
-      if (levels.empty() || levels.back() != r.priority) levels.push_back(r.priority);
+      if (levels.isEmpty() || levels.back() != r.priority) levels.append(r.priority);
     size_t levelStart = 0;
     for (float level : levels) {
       propagate(level);
-      for (size_t i = levelStart; i < m_rules.size() && m_rules[i].priority == level; ++i, ++levelStart) {
+      for (size_t i = levelStart; i < ruleCount() && m_rules[i].priority == level; ++i, ++levelStart) {
         const Rule& r = m_rules[i];
         if (r.relation == LayoutRelation::Equal) continue;
         // An inequality sets an undetermined part to its bound.
@@ -291,34 +308,37 @@ class Solver {
   // each group in the order given (as a stable sort would leave them). The keys take a
   // few values only (the priorities in use and the hugging ones): the rules are counted
   // into their groups and moved there in one pass.
-  static std::vector<Rule> inSolvingOrder(std::vector<Rule> rules) {
+  // The result is m_rules.
+  void putInSolvingOrder(const RuleList& rules) {
     const auto before = [](const Rule& a, const Rule& b) {
       if (a.priority != b.priority) return a.priority > b.priority;
       return a.tiebreak > b.tiebreak;
     };
-    if (std::is_sorted(rules.begin(), rules.end(), before)) return rules;
-    std::vector<Rule> keys;  // one rule standing for each group
-    std::vector<int> group(rules.size());
-    for (size_t i = 0; i < rules.size(); ++i) {
-      size_t k = 0;
+    if (std::is_sorted(rules.begin(), rules.end(), before)) {
+      m_rules = rules;
+      return;
+    }
+    QVarLengthArray<Rule, 8> keys;  // one rule standing for each group
+    QVarLengthArray<int, 16> group(rules.size());
+    for (qsizetype i = 0; i < rules.size(); ++i) {
+      qsizetype k = 0;
       while (k < keys.size() && (keys[k].priority != rules[i].priority || keys[k].tiebreak != rules[i].tiebreak)) ++k;
-      if (k == keys.size()) keys.push_back(rules[i]);
+      if (k == keys.size()) keys.append(rules[i]);
       group[i] = int(k);
     }
-    std::vector<int> order(keys.size());
-    for (size_t k = 0; k < order.size(); ++k) order[k] = int(k);
-    std::sort(order.begin(), order.end(), [&](int a, int b) { return before(keys[size_t(a)], keys[size_t(b)]); });
-    std::vector<size_t> at(keys.size(), 0);  // each group's count, then where it goes next
-    for (const int g : group) ++at[size_t(g)];
-    size_t next = 0;
+    QVarLengthArray<int, 8> order(keys.size());
+    for (qsizetype k = 0; k < order.size(); ++k) order[k] = int(k);
+    std::sort(order.begin(), order.end(), [&](int a, int b) { return before(keys[a], keys[b]); });
+    QVarLengthArray<qsizetype, 8> at(keys.size(), 0);  // each group's count, then where it goes next
+    for (const int g : group) ++at[g];
+    qsizetype next = 0;
     for (const int g : order) {
-      const size_t count = at[size_t(g)];
-      at[size_t(g)] = next;
+      const qsizetype count = at[g];
+      at[g] = next;
       next += count;
     }
-    std::vector<Rule> sorted(rules.size());
-    for (size_t i = 0; i < rules.size(); ++i) sorted[at[size_t(group[i])]++] = std::move(rules[i]);
-    return sorted;
+    m_rules.resize(rules.size());
+    for (qsizetype i = 0; i < rules.size(); ++i) m_rules[at[group[i]]++] = rules[i];
   }
 
   std::optional<double> intrinsicBound(const Rule& r) const {
@@ -333,7 +353,7 @@ class Solver {
   // Writes frames; undetermined parts keep the current frame's.
   int apply() {
     int placed = 0;
-    for (size_t i = 0; i < m_views.size(); ++i) {
+    for (qsizetype i = 0; i < m_views.size(); ++i) {
       View* v = m_views[i];
       if (v == m_parent) continue;
       Item& item = m_items[i];
@@ -371,20 +391,22 @@ class Solver {
   View* m_parent;
   bool m_fitting;
   // The managed items in the order they were added, and where each view's is.
-  std::vector<View*> m_views;
-  std::vector<Item> m_items;
-  QHash<View*, int> m_index;
+  static constexpr qsizetype kLinearLookup = 16;
+  QVarLengthArray<View*, 8> m_views;
+  QVarLengthArray<Item, 8> m_items;
+  QHash<View*, int> m_index;  // filled only past kLinearLookup views
 
   // ---- the rules being solved (sorted, strongest first) and what reads each axis ----
   static size_t axisSlot(int item, int axis) { return size_t(item) * 2 + size_t(axis); }
   void indexRules() {
     // Each axis's rules, in their order: one flat list per kind with each axis's start.
-    const size_t slots = m_items.size() * 2;
+    const size_t slots = size_t(m_items.size()) * 2;
     m_equalities.reset(slots);
     m_inequalities.reset(slots);
-    m_pending.assign((m_rules.size() + 63) / 64, 0);
+    m_pending.resize(qsizetype(ruleCount() + 63) / 64);
+    std::fill(m_pending.begin(), m_pending.end(), 0);
     for (int pass = 0; pass < 2; ++pass) {
-      for (size_t i = 0; i < m_rules.size(); ++i) {
+      for (size_t i = 0; i < ruleCount(); ++i) {
         const Rule& r = m_rules[i];
         AxisRules& lists = r.relation == LayoutRelation::Equal ? m_equalities : m_inequalities;
         lists.add(pass, axisSlot(r.first, r.firstAxis), int(i));
@@ -393,7 +415,7 @@ class Solver {
       }
       if (pass == 0) m_equalities.allocate(), m_inequalities.allocate();
     }
-    for (size_t i = 0; i < m_rules.size(); ++i)
+    for (size_t i = 0; i < ruleCount(); ++i)
       if (m_rules[i].relation == LayoutRelation::Equal) m_pending[i >> 6] |= quint64(1) << (i & 63);
   }
   // The equalities that read an axis are read again once it changed.
@@ -403,10 +425,10 @@ class Solver {
   // The first pending rule at or after `from` (past the end when none is).
   size_t nextPending(size_t from) const {
     size_t word = from >> 6;
-    if (word >= m_pending.size()) return m_rules.size();
+    if (word >= pendingWords()) return ruleCount();
     quint64 bits = m_pending[word] & (~quint64(0) << (from & 63));
     while (!bits) {
-      if (++word >= m_pending.size()) return m_rules.size();
+      if (++word >= pendingWords()) return ruleCount();
       bits = m_pending[word];
     }
     return word * 64 + size_t(std::countr_zero(bits));
@@ -418,41 +440,47 @@ class Solver {
   }
   // Rule indices by axis: counted in a first pass, filled in a second.
   struct AxisRules {
-    std::vector<int> start, indices;
-    std::vector<int> fill;
-    void reset(size_t slots) { start.assign(slots + 1, 0), indices.clear(); }
+    QVarLengthArray<int, 32> start, indices, fill;
+    void reset(size_t slots) {
+      start.resize(qsizetype(slots) + 1);
+      std::fill(start.begin(), start.end(), 0);
+      indices.clear();
+    }
     void add(int pass, size_t slot, int rule) {
-      if (pass == 0) ++start[slot + 1];
-      else indices[size_t(fill[slot]++)] = rule;
+      if (pass == 0) ++start[qsizetype(slot) + 1];
+      else indices[fill[qsizetype(slot)]++] = rule;
     }
     void allocate() {
-      for (size_t i = 1; i < start.size(); ++i) start[i] += start[i - 1];
-      indices.assign(size_t(start.back()), 0);
-      fill.assign(start.begin(), start.end() - 1);
+      for (qsizetype i = 1; i < start.size(); ++i) start[i] += start[i - 1];
+      indices.resize(start.back());  // every place is filled by the second pass
+      fill.resize(start.size() - 1);
+      std::copy(start.begin(), start.end() - 1, fill.begin());
     }
     std::span<const int> of(size_t slot) const {
-      if (slot + 1 >= start.size()) return {};
-      return {indices.data() + start[slot], size_t(start[slot + 1] - start[slot])};
+      if (qsizetype(slot) + 1 >= start.size()) return {};
+      const qsizetype at = qsizetype(slot);
+      return {indices.data() + start[at], size_t(start[at + 1] - start[at])};
     }
   };
-  std::vector<Rule> m_rules;
+  size_t ruleCount() const { return size_t(m_rules.size()); }
+  size_t pendingWords() const { return size_t(m_pending.size()); }
+  RuleList m_rules;
   AxisRules m_equalities, m_inequalities;
-  std::vector<quint64> m_pending;
+  QVarLengthArray<quint64, 2> m_pending;
 };
 
-std::vector<Rule> rulesFor(Solver& solver, const QList<View*>& managed) {
-  std::vector<Rule> rules;
-  QSet<const LayoutConstraint*> seen;
+RuleList rulesFor(Solver& solver, const ViewList& managed) {
+  RuleList rules;
   for (View* v : managed) {
+    const int at = solver.indexOf(v);
     for (const auto& c : v->involvedConstraints()) {
       if (!c->isActive()) continue;
-      // A constraint between two managed views is met from both; it is read once.
+      // A constraint between two managed views is met from both; it is read once, where
+      // it is met first (at the one of them managed first).
       View* first = c->firstItem();
       View* second = c->secondItem();
-      if (second && second != first && solver.isManaged(first) && solver.isManaged(second)) {
-        if (seen.contains(c.get())) continue;
-        seen.insert(c.get());
-      }
+      const int firstAt = solver.indexOf(first), secondAt = second ? solver.indexOf(second) : -1;
+      if (second && second != first && firstAt >= 0 && secondAt >= 0 && at != std::min(firstAt, secondAt)) continue;
       const auto [fa, fp] = decompose(c->firstAttribute());
       if (!first || fa < 0) continue;
       // A managed view's own subviews are placed by its pass, not by this one: their
@@ -461,8 +489,7 @@ std::vector<Rule> rulesFor(Solver& solver, const QList<View*>& managed) {
       if (first != solver.parent() && first->superview() != solver.parent()) continue;
       // The size a view needs comes from inside it: its ties to the views around it (its
       // superview's edges, which it may fill) do not take part.
-      if (solver.fitting() && first == solver.parent() && second && second != first && !solver.isManaged(second))
-        continue;
+      if (solver.fitting() && first == solver.parent() && second && second != first && secondAt < 0) continue;
       int sa = 0;
       Part sp = Lead;
       if (second) {
@@ -472,26 +499,25 @@ std::vector<Rule> rulesFor(Solver& solver, const QList<View*>& managed) {
         sp = decomposed.second;
       }
       // Normalise so that the first item is a managed one.
-      View* left = first;
-      int la = fa;
+      int leftAt = firstAt, la = fa;
       Part lp = fp;
       View* right = second;
-      int ra = sa;
+      int rightAt = secondAt, ra = sa;
       Part rp = sp;
       double multiplier = c->multiplier(), constant = c->constant();
       LayoutRelation relation = c->relation();
-      if (!solver.isManaged(first) && second && solver.isManaged(second) && multiplier != 0) {
-        left = second, la = sa, lp = sp;
-        right = first, ra = fa, rp = fp;
+      if (firstAt < 0 && secondAt >= 0 && multiplier != 0) {
+        leftAt = secondAt, la = sa, lp = sp;
+        right = first, rightAt = firstAt, ra = fa, rp = fp;
         constant = -constant / multiplier;
         if (relation != LayoutRelation::Equal && multiplier > 0)
           relation = relation == LayoutRelation::LessThanOrEqual ? LayoutRelation::GreaterThanOrEqual
                                                                  : LayoutRelation::LessThanOrEqual;
         multiplier = 1 / multiplier;
       }
-      if (!solver.isManaged(left)) continue;
+      if (leftAt < 0) continue;
       Rule r;
-      r.first = solver.indexOf(left);
+      r.first = leftAt;
       r.firstAxis = la;
       r.firstPart = lp;
       r.relation = relation;
@@ -500,19 +526,19 @@ std::vector<Rule> rulesFor(Solver& solver, const QList<View*>& managed) {
       r.priority = c->priority();
       if (right) {
         r.hasSecond = true;
-        r.second = solver.indexOf(right);
+        r.second = rightAt;
         r.secondAxis = ra;
         r.secondPart = rp;
         if (r.second < 0) r.secondFixed = fixedPart(right, solver.parent(), ra, rp);
       }
-      rules.push_back(r);
+      rules.append(r);
     }
     // Intrinsic size: compression resistance (≥) and hugging (≤) per axis.
     for (int axis = 0; axis < 2; ++axis) {
       const LayoutAxis ax = axis == 0 ? LayoutAxis::Horizontal : LayoutAxis::Vertical;
       for (const bool compression : {true, false}) {
         Rule r;
-        r.first = solver.indexOf(v);
+        r.first = at;
         r.firstAxis = axis;
         r.firstPart = Size;
         r.intrinsic = true;
@@ -521,15 +547,15 @@ std::vector<Rule> rulesFor(Solver& solver, const QList<View*>& managed) {
         // The view that hugs hardest takes its intrinsic size first; the others absorb
         // what is left.
         r.tiebreak = v->contentHuggingPriority(ax);
-        rules.push_back(r);
+        rules.append(r);
       }
     }
   }
   return rules;
 }
 
-QList<View*> managedSubviews(View* parent) {
-  QList<View*> managed;
+ViewList managedSubviews(View* parent) {
+  ViewList managed;
   for (View* s : parent->subviews())
     if (!s->translatesAutoresizingMaskIntoConstraints()) managed.append(s);
   return managed;
@@ -538,7 +564,7 @@ QList<View*> managedSubviews(View* parent) {
 }  // namespace
 
 int solveConstraints(View* parent) {
-  const QList<View*> managed = managedSubviews(parent);
+  const ViewList managed = managedSubviews(parent);
   if (managed.isEmpty()) return 0;
   Solver solver(parent, false);
   for (View* v : managed) solver.addManaged(v);
@@ -547,7 +573,7 @@ int solveConstraints(View* parent) {
 }
 
 QSizeF fittingSize(View* view, const QSizeF& target) {
-  const QList<View*> managed = managedSubviews(view);
+  const ViewList managed = managedSubviews(view);
   Solver solver(view, true);
   for (View* v : managed) solver.addManaged(v);
   solver.addManaged(view);
@@ -558,7 +584,7 @@ QSizeF fittingSize(View* view, const QSizeF& target) {
   h.v[Lead] = 0, h.known[Lead] = true;
   if (target.width() >= 0) w.v[Size] = target.width(), w.known[Size] = true, w.derive();
   if (target.height() >= 0) h.v[Size] = target.height(), h.known[Size] = true, h.derive();
-  QList<View*> all = managed;
+  ViewList all = managed;
   all.append(view);
   solver.solve(rulesFor(solver, all));
   const QSizeF s = solver.fittedSize();
