@@ -224,35 +224,45 @@ TEST_F(SelfSizing, ScrollingUpIntoUnmeasuredRowsKeepsWhatShowsInPlace) {
   EXPECT_EQ(misuseCount(), 0);
 }
 
-TEST_F(SelfSizing, RowsStayEndToEndAcrossSectionsAsTheyAreMeasuredScrollingDown) {
-  // Three titled sections of comments: as rows come into view their heights change, and
-  // every row below them (in their section and the sections after) moves with them.
-  class Sectioned : public Comments {
-   public:
-    int numberOfSectionsInTableView(TableView*) override { return 3; }
-    int numberOfRowsInSection(TableView*, int) override { return 30; }
-    QString titleForHeaderInSection(TableView*, int s) override { return QStringLiteral("第%1部").arg(s + 1); }
-  } model;
-  TableView* table = makeTable(&model, 80);
-  const auto checkEndToEnd = [&] {
-    double y = 0;
-    for (int s = 0; s < 3; ++s) {
-      const QRectF section = table->rectForSection(s);
-      EXPECT_EQ(section.top(), y) << "section " << s;
-      double rowTop = section.top() + table->rectForHeaderInSection(s).height();
-      for (int r = 0; r < 30; ++r) {
-        const QRectF row = table->rectForRowAtIndexPath({s, r});
-        ASSERT_EQ(row.top(), rowTop) << "row " << s << "." << r;
-        rowTop = row.bottom();
-      }
-      EXPECT_EQ(section.bottom(), rowTop) << "section " << s;
-      y = section.bottom();
+// Three titled sections of comments.
+class Sectioned : public Comments {
+ public:
+  int numberOfSectionsInTableView(TableView*) override { return 3; }
+  int numberOfRowsInSection(TableView*, int) override { return 30; }
+  QString titleForHeaderInSection(TableView*, int s) override { return QStringLiteral("第%1部").arg(s + 1); }
+};
+
+// Every row of a Sectioned table starts where the one before it ends, each section where
+// the one before it ends, the content ends with the last; each cell on screen stands in
+// its row's rect, and the middle of that rect finds the row.
+void expectEndToEnd(TableView* table) {
+  double y = 0;
+  for (int s = 0; s < 3; ++s) {
+    const QRectF section = table->rectForSection(s);
+    EXPECT_EQ(section.top(), y) << "section " << s;
+    double rowTop = section.top() + table->rectForHeaderInSection(s).height();
+    for (int r = 0; r < 30; ++r) {
+      const QRectF row = table->rectForRowAtIndexPath({s, r});
+      ASSERT_EQ(row.top(), rowTop) << "row " << s << "." << r;
+      rowTop = row.bottom();
     }
-    EXPECT_EQ(table->contentSize().height(), y);
-    for (const IndexPath& p : table->indexPathsForVisibleRows())
-      EXPECT_EQ(table->cellForRowAtIndexPath(p)->frame(), table->rectForRowAtIndexPath(p)) << p.section << "." << p.row;
-  };
-  checkEndToEnd();
+    EXPECT_EQ(section.bottom(), rowTop) << "section " << s;
+    y = section.bottom();
+  }
+  EXPECT_EQ(table->contentSize().height(), y);
+  for (const IndexPath& p : table->indexPathsForVisibleRows()) {
+    const QRectF row = table->rectForRowAtIndexPath(p);
+    EXPECT_EQ(table->cellForRowAtIndexPath(p)->frame(), row) << p.section << "." << p.row;
+    EXPECT_EQ(table->indexPathForRowAtPoint(row.center()), p) << p.section << "." << p.row;
+  }
+}
+
+TEST_F(SelfSizing, RowsStayEndToEndAcrossSectionsAsTheyAreMeasuredScrollingDown) {
+  // As rows come into view their heights change, and every row below them (in their
+  // section and the sections after) moves with them.
+  Sectioned model;
+  TableView* table = makeTable(&model, 80);
+  expectEndToEnd(table);
   int measuredSteps = 0;
   for (double offset = 0; offset + table->bounds().height() < table->contentSize().height(); offset += 250) {
     SCOPED_TRACE(offset);
@@ -260,7 +270,7 @@ TEST_F(SelfSizing, RowsStayEndToEndAcrossSectionsAsTheyAreMeasuredScrollingDown)
     table->setContentOffset(QPointF(0, offset));
     driver->settle();
     measuredSteps += table->contentSize().height() != before;
-    checkEndToEnd();
+    expectEndToEnd(table);
   }
   EXPECT_GT(measuredSteps, 5) << "rows were measured on the way down";
   // To the end: the last rows come in and are measured.
@@ -268,8 +278,40 @@ TEST_F(SelfSizing, RowsStayEndToEndAcrossSectionsAsTheyAreMeasuredScrollingDown)
     table->setContentOffset(QPointF(0, table->contentSize().height() - table->bounds().height()));
     driver->settle();
   }
-  checkEndToEnd();
+  expectEndToEnd(table);
   EXPECT_NE(table->rectForRowAtIndexPath({2, 29}).height(), 80) << "the last rows were shown";
+  EXPECT_EQ(misuseCount(), 0);
+}
+
+TEST_F(SelfSizing, RowsStayEndToEndAsTheyAreMeasuredScrollingUpAndJumpingAbout) {
+  // From the end of a reloaded table up to its top, rows measured above the screen,
+  // then down and up again in jumps across the sections, each landing among rows
+  // measured and not.
+  Sectioned model;
+  TableView* table = makeTable(&model, 80);
+  table->setContentOffset(QPointF(0, table->contentSize().height() - table->bounds().height()));
+  driver->settle();
+  table->reloadData();
+  driver->settle();
+  expectEndToEnd(table);
+  int measuredSteps = 0;
+  while (table->contentOffset().y() > 0) {
+    SCOPED_TRACE(table->contentOffset().y());
+    const double before = table->contentSize().height();
+    table->setContentOffset(QPointF(0, std::max(0.0, table->contentOffset().y() - 250)));
+    driver->settle();
+    measuredSteps += table->contentSize().height() != before;
+    expectEndToEnd(table);
+  }
+  EXPECT_GT(measuredSteps, 5) << "rows were measured on the way up";
+  table->reloadData();
+  driver->settle();
+  for (const double offset : {1800.0, 600.0, 3900.0, 2500.0, 300.0, 4400.0}) {
+    SCOPED_TRACE(offset);
+    table->setContentOffset(QPointF(0, std::min(offset, table->contentSize().height() - table->bounds().height())));
+    driver->settle();
+    expectEndToEnd(table);
+  }
   EXPECT_EQ(misuseCount(), 0);
 }
 
