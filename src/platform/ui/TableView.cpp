@@ -311,8 +311,12 @@ void TableView::restack(IndexPath from) const {
 }
 
 double TableView::fittingHeight(TableViewCell* cell, const IndexPath& p) {
+  // The cell takes the table's width, which its text wraps at; its height is what is
+  // measured (the cell's content view is as tall as the cell), so it keeps the one it has
+  // until it is placed at the height measured.
   const double w = bounds().width();
-  Animator::performWithoutAnimation([&] { cell->setFrame(QRectF(0, 0, w, rectForRowAtIndexPath(p).height())); });
+  if (cell->frame().width() != w)
+    Animator::performWithoutAnimation([&] { cell->setFrame(QRectF(cell->frame().topLeft(), QSizeF(w, cell->frame().height()))); });
   const double h = cellFittingSize(cell, cell->contentView(), QSizeF(w, -1)).height();
   if (!std::isfinite(h) || h < 0) {
     reportMisuse(kTableArea, QStringLiteral("cell of row (%1, %2) fits a height of %3; 0 used").arg(p.section).arg(p.row).arg(h));
