@@ -6,6 +6,7 @@
 #include "platform/foundation/Device.h"
 #include "platform/foundation/Dispatch.h"
 #include "platform/foundation/NotificationCenter.h"
+#include "platform/ui/TableView.h"
 #include "social/ZQFollowManager.h"
 #include "social/ui/ZQAnnouncerListCell.h"
 #include "widgets/ui/dialogs/ZQAlertView.h"
@@ -21,6 +22,19 @@ bool announcerRowShows(const QPointer<ZQAnnouncerListCell>& cell, const std::sha
   return cell && cell->cellData() == announcer;
 }
 
+// Shows `state` on the rows bound to `announcer`: the row tapped while it still shows it,
+// and any row of its table bound to it since (scrolled away and back while the request
+// was out, the record can come back in another cell, bound to the state asked for).
+void showFollowStateOnRows(const QPointer<ZQAnnouncerListCell>& tapped, const QPointer<ui::TableView>& table,
+                           const std::shared_ptr<ZQAnnouncer>& announcer, qint64 state) {
+  if (announcerRowShows(tapped, announcer)) tapped->setFollowState(state);
+  if (!table) return;
+  for (ui::TableViewCell* cell : table->visibleCells()) {
+    auto* row = qobject_cast<ZQAnnouncerListCell*>(cell);
+    if (row && row != tapped && row->cellData() == announcer) row->setFollowState(state);
+  }
+}
+
 void announcerRowErrorTip(const ZQErrorPtr& error) {
   ZQTranslucenceView::showTipsWithTitle(error ? error->errorMessage() : QString(), QString());
 }
@@ -30,6 +44,7 @@ void followFromAnnouncerRow(QObject* screen, const std::shared_ptr<ZQAnnouncer>&
                             const QString& unfollowedTip, std::function<void(bool unfollowed)> accepted) {
   if (!checkloginWithVC(screen) || !announcer || !cell) return;
   QPointer<ZQAnnouncerListCell> row(cell);
+  QPointer<ui::TableView> table(qobject_cast<ui::TableView*>(cell->superview()));
   if (announcer->isFollow == 1) {
     cell->setFollowState(1);
     ZQFollowManager::shareFollowManager().followAnnouncer(
@@ -40,23 +55,23 @@ void followFromAnnouncerRow(QObject* screen, const std::shared_ptr<ZQAnnouncer>&
             if (accepted) accepted(false);
           });
         },
-        [row, announcer](const ZQErrorPtr& error) {
+        [row, table, announcer](const ZQErrorPtr& error) {
           announcerRowErrorTip(error);
           announcer->isFollow = 0;
-          if (announcerRowShows(row, announcer)) row->setFollowState(0);
+          showFollowStateOnRows(row, table, announcer, 0);
         });
     return;
   }
   if (announcer->isFollow != 0) return;
   auto* alert = new ZQAlertView(
       QStringLiteral("取消关注"), QStringLiteral("确定取消关注？"), {QStringLiteral("取消"), QStringLiteral("确定")},
-      [row, announcer, unfollowedTip, accepted](qint64 index) {
+      [row, table, announcer, unfollowedTip, accepted](qint64 index) {
         if (index != 1) {
           // Kept: the record follows again, as the row still shows.
           announcer->isFollow = 1;
           return;
         }
-        if (announcerRowShows(row, announcer)) row->setFollowState(0);
+        showFollowStateOnRows(row, table, announcer, 0);
         ZQFollowManager::shareFollowManager().cancelFollowAnnouncer(
             announcer,
             [unfollowedTip, accepted] {
@@ -65,10 +80,10 @@ void followFromAnnouncerRow(QObject* screen, const std::shared_ptr<ZQAnnouncer>&
                 if (accepted) accepted(true);
               });
             },
-            [row, announcer](const ZQErrorPtr& error) {
+            [row, table, announcer](const ZQErrorPtr& error) {
               announcerRowErrorTip(error);
               announcer->isFollow = 1;
-              if (announcerRowShows(row, announcer)) row->setFollowState(1);
+              showFollowStateOnRows(row, table, announcer, 1);
             });
       });
   auto* overlay = new ZQTranslucenceView(QRectF(QPointF(0, 0), Device::profile().screenSize()));

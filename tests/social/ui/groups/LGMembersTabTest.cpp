@@ -301,6 +301,38 @@ TEST_F(LGMembersTabTest, VicePresidentsMenuAndTheMenuPlaces) {
   }
 }
 
+// A refused follow puts back the row that shows the member when the reply comes: scrolled
+// away and back while the request was out, the member can come back in another cell,
+// bound while its record held the state asked for.
+TEST_F(LGMembersTabTest, ARefusedFollowPutsBackTheRowThatShowsTheMemberWhenItComes) {
+  ZQLGMemberVC* page = showMembersTab(openMembers());
+  scrollToMembers(page);
+  holdNext(kFollow, QStringLiteral("code=1"));
+  ZQLGMemberListCell* tapped = row(page, 3);
+  ASSERT_TRUE(tapped);
+  ASSERT_EQ(page->memberData()[3]->isFollow, 0);
+  tapped->didClickFollowButton();
+  ASSERT_TRUE(driver->runUntil([&] { return arrived(kFollow) == 1; }));
+  // Away to the group's information and back: the member rows come back in other cells.
+  ui::TableView* table = page->tableView();
+  for (const ui::IndexPath& to : {ui::IndexPath(0, 0), ui::IndexPath(1, 2)}) {
+    table->scrollToRowAtIndexPath(to, ui::TableViewScrollPosition::Top, false);
+    table->layoutIfNeeded();
+    driver->settle();
+  }
+  ZQLGMemberListCell* bound = row(page, 3);
+  ASSERT_TRUE(bound);
+  ASSERT_NE(bound, tapped) << "the member came back in the cell tapped";
+  EXPECT_EQ(bound->followButton()->titleForState(ui::StateNormal), QStringLiteral("已关注"));
+  release(kFollow);
+  ASSERT_TRUE(driver->runUntil([&] { return tipShows(QStringLiteral("操作失败")); }));
+  EXPECT_EQ(page->memberData()[3]->isFollow, 0);
+  EXPECT_EQ(row(page, 3)->followButton()->titleForState(ui::StateNormal), QStringLiteral("加关注"));
+  // Tapped again, it asks to follow, as its button says.
+  row(page, 3)->didClickFollowButton();
+  EXPECT_EQ(page->memberData()[3]->isFollow, 1);
+}
+
 TEST_F(LGMembersTabTest, FollowingFromTheRowsAndTheNoticesThePageHears) {
   ZQLGMemberVC* page = showMembersTab(openMembers());
   scrollToMembers(page);
