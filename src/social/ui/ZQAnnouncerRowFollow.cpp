@@ -23,8 +23,8 @@ bool announcerRowShows(const QPointer<ZQAnnouncerListCell>& cell, const std::sha
 }
 
 // Shows `state` on the rows bound to `announcer`: the row tapped while it still shows it,
-// and any row of its table bound to it since (scrolled away and back while the request
-// was out, the record can come back in another cell, bound to the state asked for).
+// and any row of its table bound to it since (reloaded or scrolled while the request was
+// out, the table can hand the record to another cell, bound to the state asked for).
 void showFollowStateOnRows(const QPointer<ZQAnnouncerListCell>& tapped, const QPointer<ui::TableView>& table,
                            const std::shared_ptr<ZQAnnouncer>& announcer, qint64 state) {
   if (announcerRowShows(tapped, announcer)) tapped->setFollowState(state);

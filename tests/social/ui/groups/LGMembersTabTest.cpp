@@ -301,9 +301,9 @@ TEST_F(LGMembersTabTest, VicePresidentsMenuAndTheMenuPlaces) {
   }
 }
 
-// A refused follow puts back the row that shows the member when the reply comes: scrolled
-// away and back while the request was out, the member can come back in another cell,
-// bound while its record held the state asked for.
+// A refused follow puts back the row that shows the member when the reply comes: reloaded
+// while the request was out, the list can give the member another cell (the one tapped
+// taken for another row), bound while its record held the state asked for.
 TEST_F(LGMembersTabTest, ARefusedFollowPutsBackTheRowThatShowsTheMemberWhenItComes) {
   ZQLGMemberVC* page = showMembersTab(openMembers());
   scrollToMembers(page);
@@ -313,13 +313,19 @@ TEST_F(LGMembersTabTest, ARefusedFollowPutsBackTheRowThatShowsTheMemberWhenItCom
   ASSERT_EQ(page->memberData()[3]->isFollow, 0);
   tapped->didClickFollowButton();
   ASSERT_TRUE(driver->runUntil([&] { return arrived(kFollow) == 1; }));
-  // Away to the group's information and back: the member rows come back in other cells.
+  // The reload puts the rows' cells back in the table's pool; the one tapped is taken from
+  // it before the rows are laid out again.
   ui::TableView* table = page->tableView();
-  for (const ui::IndexPath& to : {ui::IndexPath(0, 0), ui::IndexPath(1, 2)}) {
-    table->scrollToRowAtIndexPath(to, ui::TableViewScrollPosition::Top, false);
-    table->layoutIfNeeded();
-    driver->settle();
+  table->reloadData();
+  QList<ui::TableViewCell*> taken;
+  while (!taken.contains(tapped)) {
+    ui::TableViewCell* cell = table->dequeueReusableCell(tapped->reuseIdentifier());
+    if (!cell) break;
+    taken << cell;
   }
+  ASSERT_TRUE(taken.contains(tapped));
+  table->layoutIfNeeded();
+  driver->settle();
   ZQLGMemberListCell* bound = row(page, 3);
   ASSERT_TRUE(bound);
   ASSERT_NE(bound, tapped) << "the member came back in the cell tapped";
@@ -338,27 +344,28 @@ TEST_F(LGMembersTabTest, FollowingFromTheRowsAndTheNoticesThePageHears) {
   scrollToMembers(page);
   // Follow: the button at once, the tip once accepted. (The rows' buttons are below the
   // screen's edge under the group's header: their action is called as a tap makes it.)
+  // An accepted follow is announced, and the page reloads its rows, which can hand them
+  // round its cells: each row's cell is looked up when it is tapped or looked at.
   ZQLGMemberListCell* cell = row(page, 2);
   cell->didClickFollowButton();
+  EXPECT_EQ(cell->followButton()->titleForState(ui::StateNormal), QStringLiteral("已关注"));
   ASSERT_TRUE(driver->runUntil([&] { return tipShows(QStringLiteral("关注成功")); }));
   EXPECT_EQ(page->memberData()[2]->isFollow, 1);
-  EXPECT_EQ(cell->followButton()->titleForState(ui::StateNormal), QStringLiteral("已关注"));
+  EXPECT_EQ(row(page, 2)->followButton()->titleForState(ui::StateNormal), QStringLiteral("已关注"));
   // A refused follow puts record and button back and says why.
-  cell = row(page, 3);
   failNext(kFollow, QStringLiteral("code=1"));
-  cell->didClickFollowButton();
+  row(page, 3)->didClickFollowButton();
   ASSERT_TRUE(driver->runUntil([&] { return tipShows(QStringLiteral("操作失败")); }));
   EXPECT_EQ(page->memberData()[3]->isFollow, 0);
-  EXPECT_EQ(cell->followButton()->titleForState(ui::StateNormal), QStringLiteral("加关注"));
+  EXPECT_EQ(row(page, 3)->followButton()->titleForState(ui::StateNormal), QStringLiteral("加关注"));
   // Declining the unfollow keeps the member followed.
-  cell = row(page, 1);
   ASSERT_EQ(page->memberData()[1]->isFollow, 1);
-  cell->didClickFollowButton();
+  row(page, 1)->didClickFollowButton();
   driver->settle();
   ASSERT_TRUE(driver->tapText(QStringLiteral("取消")));
   driver->settle();
   EXPECT_EQ(page->memberData()[1]->isFollow, 1);
-  EXPECT_EQ(cell->followButton()->titleForState(ui::StateNormal), QStringLiteral("已关注"));
+  EXPECT_EQ(row(page, 1)->followButton()->titleForState(ui::StateNormal), QStringLiteral("已关注"));
   // Without network: the tip only.
   network->setDetail(0);
   const int follows = sent(kFollow);
