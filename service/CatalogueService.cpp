@@ -484,6 +484,15 @@ qint64 CatalogueService::accountId(const std::string& token) const {
   return p ? p->id : 0;
 }
 
+QString CatalogueService::entityName(bool programme, qint64 id) const {
+  if (programme) {
+    const demo::Programme* p = m_catalogue.programme(id);
+    return p ? p->name : QString();
+  }
+  const demo::Book* b = m_catalogue.book(id);
+  return b ? b->name : QString();
+}
+
 std::vector<int> CatalogueService::bought(const std::string& token, qint64 bookId) const {
   std::lock_guard lock(m_mutex);
   const auto user = m_bought.find(token);

@@ -56,6 +56,8 @@ class CatalogueService {
 
   // The id of the demo account a token belongs to; 0 for a token of no account.
   qint64 accountId(const std::string& token) const;
+  // The name of book `id` (or of programme `id`), empty when the catalogue has none.
+  QString entityName(bool programme, qint64 id) const;
 
   // The addresses of the mobile web site's pages the catalogue holds ("webPages"), and the
   // page at one of them as HTML (the tile's picture, the title and the paragraphs, in the

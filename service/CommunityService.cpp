@@ -143,27 +143,12 @@ std::optional<QJsonObject> CommunityService::answerAfterCatalogue(const std::str
     if (!me) return std::nullopt;
     return communityList(m_world.missions);
   }
-  if (action == "pointRecordList" && paramValue(p, "type") == "1") {
-    if (!me) return std::nullopt;
-    // What the account earned, newest first, by page number.
-    std::vector<const PointRecord*> mine;
-    for (const PointRecord& r : m_world.pointsHistory) {
-      if (r.account == me->id) mine.push_back(&r);
-    }
-    std::reverse(mine.begin(), mine.end());
-    const qint64 size = communityPageSize(p, "pageSize");
-    const qint64 page = std::max<qint64>(1, communityNumber(p, "pageNum", 1));
-    QJsonArray list;
-    for (qint64 i = (page - 1) * size; i < std::min<qint64>(static_cast<qint64>(mine.size()), page * size); ++i) {
-      const PointRecord& r = *mine[static_cast<size_t>(i)];
-      list.append(QJsonObject{{QStringLiteral("id"), r.id},
-                              {QStringLiteral("entityName"), r.name},
-                              {QStringLiteral("point"), r.point},
-                              {QStringLiteral("createTime"), millis(r.time)}});
-    }
-    return communityList(list);
-  }
   return std::nullopt;
+}
+
+std::vector<demo::PointRecord> CommunityService::pointsHistory() const {
+  std::lock_guard lock(m_mutex);
+  return m_world.pointsHistory;
 }
 
 int CommunityService::commentCount(int entityType, qint64 entityId) const {

@@ -39,7 +39,7 @@ class CommunityService {
 
   // The reply to /zzharu/<service>/<action>.action, or nothing when the community does not
   // answer it. answerAfterCatalogue() holds the actions whose state the catalogue keeps when
-  // it answers them (the points records and missions): asked only when it does not.
+  // it answers them (the missions): asked only when it does not.
   std::optional<QJsonObject> answer(const std::string& service, const std::string& action, const Params& params);
   std::optional<QJsonObject> answerAfterCatalogue(const std::string& service, const std::string& action,
                                                   const Params& params) const;
@@ -49,6 +49,10 @@ class CommunityService {
   int fanCount(qint64 person) const;
   // Whether `who` follows `whom` now (the follows of the file and of the run).
   bool isFollowing(qint64 who, qint64 whom) const;
+
+  // The points the world's accounts earned before the run, oldest first (the account book
+  // lists them in their points history).
+  std::vector<demo::PointRecord> pointsHistory() const;
 
   // A tip the account book took from `user`: it joins the entity's tipping records (and its
   // announcer's) for the rest of the run. Nothing for an entity the world does not hold.

@@ -18,6 +18,10 @@ constexpr qint64 kLedgerProgrammeTipType = 29;
 constexpr qint64 kLedgerSignTask = 6;
 constexpr qint64 kLedgerSignPoints = 5;
 constexpr int kLedgerSignPublishType = 47;
+constexpr qint64 kLedgerCommentTask = 7;
+constexpr int kLedgerRechargePublishType = 42;
+constexpr int kLedgerTimedPagePublishType = 43;
+constexpr int kLedgerAdMissionType = 3;
 // A demo account's ticket stays valid for the whole of the year after the run's.
 const qint64 kLedgerTicketDeadline =
     QDateTime(QDate(QDate::currentDate().year() + 1, 12, 31), QTime(23, 59, 59)).toMSecsSinceEpoch();
@@ -53,6 +57,21 @@ QJsonArray ledgerNewestPage(const std::vector<T>& all, qint64 page, qint64 size,
 void Ledger::setOnTip(std::function<void(const Tipped&)> onTip) {
   std::lock_guard lock(m_mutex);
   m_onTip = std::move(onTip);
+}
+
+void Ledger::setTaskList(std::function<QJsonArray(const Params&)> taskList) {
+  std::lock_guard lock(m_mutex);
+  m_taskList = std::move(taskList);
+}
+
+void Ledger::setTipNames(std::function<QString(qint64 orderType, qint64 entityId)> tipNames) {
+  std::lock_guard lock(m_mutex);
+  m_tipNames = std::move(tipNames);
+}
+
+void Ledger::setEarnedBefore(qint64 userId, std::vector<Earned> earned) {
+  std::lock_guard lock(m_mutex);
+  m_earnedBefore[userId] = std::move(earned);
 }
 
 void Ledger::open(const std::string& token, qint64 userId, const Balance& start) {
@@ -177,8 +196,15 @@ std::optional<QJsonObject> Ledger::answer(const std::string& service, const std:
       pending.coins = *num;
       pending.name = QStringLiteral("充值%1墨鲸币").arg(*num);
     } else {
-      pending.name = QStringLiteral("打赏%1墨鲸币").arg(QString::number(static_cast<double>(*fen) / 10.0));
       pending.entityId = ledgerNumber(params, "id").value_or(0);
+      std::function<QString(qint64, qint64)> names;
+      {
+        std::lock_guard lock(m_mutex);
+        names = m_tipNames;
+      }
+      const QString whom = names ? names(type, pending.entityId) : QString();
+      const QString coins = QString::number(static_cast<double>(*fen) / 10.0);
+      pending.name = whom.isEmpty() ? QStringLiteral("打赏%1墨鲸币").arg(coins) : QStringLiteral("打赏《%1》%2墨鲸币").arg(whom, coins);
       pending.message = tipMessage(paramValue(params, "attach"));
     }
     std::lock_guard lock(m_mutex);
@@ -267,8 +293,9 @@ std::optional<QJsonObject> Ledger::answer(const std::string& service, const std:
     return ticketList(account(token), params);
   }
   if (service == "integral" && action == "taskEvent") {
-    if (ledgerNumber(params, "taskId").value_or(0) != kLedgerSignTask) return std::nullopt;
-    return signIn(token);
+    const qint64 taskId = ledgerNumber(params, "taskId").value_or(0);
+    if (taskId == kLedgerSignTask) return signIn(token);
+    return missionEvent(token, taskId, params);
   }
   if (service == "integral" && action == "pointRecordList") {
     if (ledgerNumber(params, "type").value_or(0) != 1) return std::nullopt;
@@ -305,6 +332,78 @@ QJsonObject Ledger::signIn(const std::string& token) {
                                                    {QStringLiteral("state"), 1},
                                                    {QStringLiteral("showWords"), QStringLiteral("签到成功")},
                                                    {QStringLiteral("attach"), attach}});
+  return reply;
+}
+
+// ---- Missions ------------------------------------------------------------------------
+
+namespace {
+
+std::optional<QJsonObject> ledgerMission(const QJsonArray& groups, qint64 id) {
+  for (const QJsonValue& group : groups) {
+    for (const QJsonValue& m : group.toObject().value(QLatin1String("subList")).toArray()) {
+      if (m.toObject().value(QLatin1String("id")).toInteger(-1) == id) return m.toObject();
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+QJsonArray Ledger::taskList(const Params& params) const {
+  std::function<QJsonArray(const Params&)> list;
+  {
+    std::lock_guard lock(m_mutex);
+    list = m_taskList;
+  }
+  return list ? list(params) : QJsonArray();
+}
+
+qint64 Ledger::missionState(const Account& a, const QJsonObject& mission) const {
+  const qint64 id = mission.value(QLatin1String("id")).toInteger();
+  if (a.missionsDone.count(id)) return 2;
+  if (mission.value(QLatin1String("publishType")).toInt() == kLedgerSignPublishType) {
+    return a.signedDays.count(QDate::currentDate().toJulianDay()) ? 2 : 0;
+  }
+  // Done by the run's first comment, whatever the list said of an earlier day.
+  if (id == kLedgerCommentTask) return 0;
+  const qint64 listed = mission.value(QLatin1String("state")).toInteger();
+  if (listed == 0 && mission.value(QLatin1String("publishType")).toInt() == kLedgerRechargePublishType) {
+    for (const Record& r : a.recharges) {
+      if (r.status == 1) return 1;
+    }
+  }
+  return listed;
+}
+
+qint64 Ledger::creditMission(Account& a, const QJsonObject& mission) {
+  const qint64 points = std::max<qint64>(0, mission.value(QLatin1String("point")).toInteger());
+  a.missionsDone.insert(mission.value(QLatin1String("id")).toInteger());
+  if (points > 0) {
+    a.points += points;
+    a.earned.push_back({m_nextRecord++, mission.value(QLatin1String("name")).toString(), points, ledgerNow()});
+  }
+  return points;
+}
+
+QJsonObject Ledger::missionEvent(const std::string& token, qint64 taskId, const Params& params) {
+  const std::optional<QJsonObject> mission = ledgerMission(taskList(params), taskId);
+  if (!mission) return ledgerEnvelope(2, QStringLiteral("任务不存在"));
+  std::lock_guard lock(m_mutex);
+  Account& a = account(token);
+  const qint64 state = missionState(a, *mission);
+  if (state == 2) return ledgerEnvelope(2, QStringLiteral("任务已完成"));
+  // A timed page and an opened ad are done by the event itself; any other mission is
+  // done elsewhere first and then claimed.
+  const bool doneByEvent = mission->value(QLatin1String("publishType")).toInt() == kLedgerTimedPagePublishType ||
+                           mission->value(QLatin1String("type")).toInt() == kLedgerAdMissionType;
+  if (state != 1 && !doneByEvent) return ledgerEnvelope(2, QStringLiteral("任务未完成"));
+  const qint64 points = creditMission(a, *mission);
+  QJsonObject reply = ledgerEnvelope();
+  reply.insert(QStringLiteral("data"), QJsonObject{{QStringLiteral("point"), points},
+                                                   {QStringLiteral("state"), 2},
+                                                   {QStringLiteral("showWords"), QStringLiteral("已完成")},
+                                                   {QStringLiteral("attach"), QString()}});
   return reply;
 }
 
@@ -357,9 +456,12 @@ QJsonObject Ledger::ticketList(const Account& a, const Params& params) const {
 }
 
 QJsonObject Ledger::earnedList(const Account& a, const Params& params) const {
+  std::vector<Earned> all;
+  if (const auto before = m_earnedBefore.find(a.userId); before != m_earnedBefore.end()) all = before->second;
+  all.insert(all.end(), a.earned.begin(), a.earned.end());
   QJsonObject reply = ledgerEnvelope();
   reply.insert(QStringLiteral("list"),
-               ledgerNewestPage(a.earned, ledgerNumber(params, "pageNum").value_or(1), ledgerNumber(params, "pageSize").value_or(20),
+               ledgerNewestPage(all, ledgerNumber(params, "pageNum").value_or(1), ledgerNumber(params, "pageSize").value_or(20),
                                 [](const Earned& e) {
                                   return QJsonObject{{QStringLiteral("id"), e.id},
                                                      {QStringLiteral("entityName"), e.name},
@@ -382,6 +484,10 @@ void Ledger::amend(const std::string& service, const std::string& action, const 
   std::string token = paramValue(params, "token");
   if (service == "usercenter" && action == "ClientLogon") token = reply.value(QLatin1String("token")).toString().toStdString();
   if (!isAccount(token)) return;
+  // What the comment mission gives (asked before the lock is taken).
+  const std::optional<QJsonObject> commentMission =
+      service == "interactclient" && action == "AddComment" ? ledgerMission(taskList(params), kLedgerCommentTask)
+                                                            : std::nullopt;
   std::lock_guard lock(m_mutex);
   Account& a = account(token);
   if (service == "usercenter" && action == "ClientLogon") {
@@ -396,16 +502,21 @@ void Ledger::amend(const std::string& service, const std::string& action, const 
     data.insert(QStringLiteral("sign"), a.signedDays.count(QDate::currentDate().toJulianDay()) ? 1 : 0);
     reply.insert(QStringLiteral("data"), data);
   } else if (service == "integral" && action == "taskList") {
-    const bool signedIn = a.signedDays.count(QDate::currentDate().toJulianDay()) > 0;
     QJsonArray groups = reply.value(QLatin1String("list")).toArray();
     for (qsizetype g = 0; g < groups.size(); ++g) {
       QJsonObject group = groups.at(g).toObject();
       QJsonArray missions = group.value(QLatin1String("subList")).toArray();
       for (qsizetype m = 0; m < missions.size(); ++m) {
         QJsonObject mission = missions.at(m).toObject();
-        if (mission.value(QLatin1String("publishType")).toInt() != kLedgerSignPublishType) continue;
-        mission.insert(QStringLiteral("state"), signedIn ? 2 : 0);
-        mission.insert(QStringLiteral("showWords"), signedIn ? QStringLiteral("已签到") : QStringLiteral("签到"));
+        const qint64 state = missionState(a, mission);
+        if (mission.value(QLatin1String("publishType")).toInt() == kLedgerSignPublishType) {
+          mission.insert(QStringLiteral("showWords"), state == 2 ? QStringLiteral("已签到") : QStringLiteral("签到"));
+        } else if (state != mission.value(QLatin1String("state")).toInteger()) {
+          mission.insert(QStringLiteral("showWords"), state == 2   ? QStringLiteral("已完成")
+                                                      : state == 1 ? QStringLiteral("领取")
+                                                                   : QStringLiteral("未完成"));
+        }
+        mission.insert(QStringLiteral("state"), state);
         missions.replace(m, mission);
       }
       group.insert(QStringLiteral("subList"), missions);
@@ -413,6 +524,12 @@ void Ledger::amend(const std::string& service, const std::string& action, const 
     }
     reply.insert(QStringLiteral("list"), groups);
   } else if (service == "interactclient" && action == "AddComment") {
+    if (commentMission) {
+      // The comment mission's points, for the first comment only.
+      const qint64 points = a.missionsDone.count(kLedgerCommentTask) ? 0 : creditMission(a, *commentMission);
+      reply.insert(QStringLiteral("addPoint"), points);
+      return;
+    }
     const qint64 points = reply.value(QLatin1String("addPoint")).toInteger();
     if (points > 0) {
       a.points += points;

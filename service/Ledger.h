@@ -20,6 +20,7 @@
 #include "Signature.h"
 
 #include <QDate>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QString>
 
@@ -71,12 +72,19 @@ class Ledger {
   //   tradeclient/getOrderList (type 1 recharges, 2 consumption; newest first, "pageNum",
   //     "pageSize"), ticketList ("t" 1 usable, 2 granted, 3 spent or expired);
   //   integral/taskEvent of the daily sign-in (taskId 6: 5 points once a day, the week's
-  //     signed days), pointRecordList type 1 (points earned, newest first).
+  //     signed days) and of the other missions of the task list (below),
+  //     pointRecordList type 1 (points earned, the account's history before the run and
+  //     the run's, newest first).
+  // Missions: a mission of the task list credits the points its row gives once, when its
+  // event is reported and it is done: claimable (state 1: listed so, or the first
+  // recharge's mission after a recharge), a timed page (publishType 43) or an ad mission
+  // (type 3). It is listed finished (state 2) from then on. The comment mission (task 7)
+  // is done by the first comment, which earns its points.
   std::optional<QJsonObject> answer(const std::string& service, const std::string& action, const Params& params);
   // Brings a reply about a demo account up to date with the book: the user records of a
   // login or a user-information reply (coins, tickets, points), the extra information
-  // (points, sign-in state), the task list (the sign-in mission's state) and a comment's
-  // award (points added).
+  // (points, sign-in state), the task list (each mission's state) and a comment's award
+  // (the comment mission's points, once; the reply's own without that mission).
   void amend(const std::string& service, const std::string& action, const Params& params, QJsonObject& reply);
   // Whether amend may change a reply of that action.
   static bool amends(const std::string& service, const std::string& action);
@@ -91,6 +99,24 @@ class Ledger {
     QString message;
   };
   void setOnTip(std::function<void(const Tipped&)> onTip);
+
+  // The name of the book (order type 28) or programme (29) a tip is given to, empty when
+  // it is unknown: a tip's record says whom it went to.
+  void setTipNames(std::function<QString(qint64 orderType, qint64 entityId)> tipNames);
+
+  // The mission groups ({"typeName","subList":[...]}) the service lists for a request's
+  // parameters, as it serves them before they are amended. Asked outside the lock.
+  void setTaskList(std::function<QJsonArray(const Params&)> taskList);
+
+  // Points the account `userId` earned before the run (oldest first): its points history
+  // lists them before the run's.
+  struct Earned {
+    qint64 id = 0;
+    QString name;
+    qint64 point = 0;
+    qint64 time = 0;  // ms since 1970
+  };
+  void setEarnedBefore(qint64 userId, std::vector<Earned> earned);
 
  private:
   struct Record {
@@ -109,12 +135,6 @@ class Ledger {
     qint64 balance = 0;
     qint64 deadline = 0;
     QString source;
-  };
-  struct Earned {
-    qint64 id = 0;
-    QString name;
-    qint64 point = 0;
-    qint64 time = 0;
   };
   struct Pending {
     qint64 type = 0;   // 5 recharge, 28/29 tip
@@ -135,6 +155,7 @@ class Ledger {
     std::vector<Record> consumptions;  // oldest first
     std::vector<Earned> earned;        // oldest first
     std::set<qint64> signedDays;       // julian days
+    std::set<qint64> missionsDone;     // ids of the missions credited
     std::map<std::string, Pending> orders;          // order number → order
     std::map<std::string, std::string> outOrders;   // the app's order number → the order's
   };
@@ -146,11 +167,20 @@ class Ledger {
   QJsonObject records(const Account& a, const Params& params) const;
   QJsonObject ticketList(const Account& a, const Params& params) const;
   QJsonObject earnedList(const Account& a, const Params& params) const;
+  QJsonObject missionEvent(const std::string& token, qint64 taskId, const Params& params);
+  QJsonArray taskList(const Params& params) const;
+  // The state the account's row of `mission` shows (0 to do, 1 to claim, 2 finished).
+  qint64 missionState(const Account& a, const QJsonObject& mission) const;
+  // Credits `mission` to the account: its points, a record of the history; m_mutex held.
+  qint64 creditMission(Account& a, const QJsonObject& mission);
   static void putBalance(const Account& a, QJsonObject& user);
 
   mutable std::mutex m_mutex;
   std::map<std::string, Account> m_accounts;
   std::function<void(const Tipped&)> m_onTip;
+  std::function<QJsonArray(const Params&)> m_taskList;
+  std::function<QString(qint64, qint64)> m_tipNames;
+  std::map<qint64, std::vector<Earned>> m_earnedBefore;  // user id → history before the run
   qint64 m_nextOrder = 1;
   qint64 m_nextRecord = 1;
 };

@@ -213,12 +213,20 @@ Service::Service(ServiceOptions options) : m_options(std::move(options)), m_serv
   if (m_options.catalogue) {
     m_catalogue = std::make_unique<CatalogueService>(std::move(*m_options.catalogue), m_options.files, m_ledger);
     m_options.catalogue.reset();
+    CatalogueService* names = m_catalogue.get();
+    m_ledger.setTipNames([names](qint64 orderType, qint64 id) { return names->entityName(orderType == 29, id); });
     if (m_community) {
       CommunityService* community = m_community.get();
       m_catalogue->setCommunityCounts(
           [community](int type, qint64 id) { return community->commentCount(type, id); },
           [community](qint64 person) { return community->fanCount(person); });
       m_catalogue->setCommunityFollows([community](qint64 who, qint64 whom) { return community->isFollowing(who, whom); });
+      // The account book lists what the world's accounts earned before the run.
+      std::map<qint64, std::vector<Ledger::Earned>> earned;
+      for (const demo::PointRecord& r : community->pointsHistory()) {
+        earned[r.account].push_back({r.id, r.name, r.point, r.time.toMSecsSinceEpoch()});
+      }
+      for (auto& [account, records] : earned) m_ledger.setEarnedBefore(account, std::move(records));
       // A tip the account book takes is one of the community's tipping records.
       m_ledger.setOnTip([community](const Ledger::Tipped& t) {
         const int type = t.orderType == 29 ? demo::entity::kProgramme : demo::entity::kBook;
@@ -226,6 +234,15 @@ Service::Service(ServiceOptions options) : m_options(std::move(options)), m_serv
       });
     }
   }
+  // A mission event is credited by the row the task list serves for the same request.
+  m_ledger.setTaskList([this](const Params& params) {
+    Params request = params;
+    request.erase("taskId");
+    request.erase("reqId");
+    const std::optional<std::string> text = plainActionReply("integral", "taskList", request);
+    if (!text) return QJsonArray();
+    return QJsonDocument::fromJson(QByteArray::fromStdString(*text)).object().value(QLatin1String("list")).toArray();
+  });
   m_readerBooks = std::make_unique<ReaderBooks>(m_options.readerTextPublicKey);
   if (m_options.readerCatalogue) {
     m_readerStore = std::make_unique<ReaderStore>(std::move(*m_options.readerCatalogue));

@@ -10,6 +10,7 @@
 #include <QDate>
 #include <QJsonArray>
 #include <gtest/gtest.h>
+#include <map>
 #include <memory>
 
 using namespace zq::test;
@@ -87,6 +88,29 @@ class AccountBook : public testing::Test {
                                                      {"appParams", "cmVjZWlwdA=="}});
   }
 
+  struct Row {
+    qint64 state = -1;
+    qint64 point = -1;
+    QString words;
+  };
+  // Each mission's row of the task list, by id.
+  std::map<qint64, Row> missions(const QString& token) {
+    std::map<qint64, Row> rows;
+    for (const QJsonValue& group : list(call("integral/taskList", {}, token))) {
+      for (const QJsonValue& v : group.toObject().value("subList").toArray()) {
+        const QJsonObject m = v.toObject();
+        rows[m.value("id").toInteger()] = {m.value("state").toInteger(), m.value("point").toInteger(), m.value("showWords").toString()};
+      }
+    }
+    return rows;
+  }
+  QJsonObject taskEvent(qint64 id, const QString& token) {
+    return call("integral/taskEvent", {{"taskId", QString::number(id)}, {"reqId", "1"}}, token);
+  }
+  qint64 extraPointsOf(const QString& token) {
+    return call("userclient/userExtInfo", {{"type", "0"}}, token).value("data").toObject().value("point").toInteger(-1);
+  }
+
   static std::unique_ptr<LocalService> s_service;
   std::unique_ptr<ServiceClient> client;
 };
@@ -142,6 +166,7 @@ TEST_F(AccountBook, EveryChangeOfTheRunIsTheBalanceOfEveryReplyAndIsListed) {
   expectEverywhere(98, 500 - fee, 460, "after the tip");
   EXPECT_EQ(records(2).size(), 2);
   EXPECT_EQ(records(2)[0].toObject().value("discountTotalFee").toInteger(), 500) << "newest first";
+  EXPECT_EQ(records(2)[0].toObject().value("remark").toString(), "打赏《夜读时间》50墨鲸币") << "whom it went to";
 
   // 51 reader chapters of 墨海拾遗 (757 fen): the tickets first, the coins the rest.
   const qint64 fromCoins = 757 - (500 - fee);
@@ -187,6 +212,99 @@ TEST_F(AccountBook, EveryChangeOfTheRunIsTheBalanceOfEveryReplyAndIsListed) {
 
   // Another account's figures are its own.
   EXPECT_EQ(call("userclient/userExtInfo", {{"type", "0"}}, kOther).value("data").toObject().value("point").toInteger(), 40);
+}
+
+// Every mission credits the points its row gives, once, and only when it is done; its row,
+// the balance and the points history agree after each step.
+TEST_F(AccountBook, EachMissionCreditsWhatItsRowSaysOnceWhenDone) {
+  const QString token = kOther;  // the first test walks the other demo account
+  qint64 points = extraPointsOf(token);
+  std::map<qint64, Row> rows = missions(token);
+  ASSERT_TRUE(rows.count(7) && rows.count(9) && rows.count(11) && rows.count(21) && rows.count(24));
+  EXPECT_EQ(rows[7].state, 0) << "no comment yet";
+  EXPECT_EQ(rows[7].words, "未完成");
+  QStringList earned;  // what the points history must list, oldest first
+
+  // A claim (state 1), a timed page and an opened ad: the row's points, then finished.
+  for (const qint64 id : {9, 11}) {
+    SCOPED_TRACE(id);
+    const Row row = missions(token)[id];
+    const QJsonObject done = taskEvent(id, token);
+    ASSERT_EQ(done.value("status").toInt(-1), 0) << done.value("msg").toString().toStdString();
+    EXPECT_EQ(done.value("data").toObject().value("point").toInteger(), row.point);
+    points += row.point;
+    earned << QStringLiteral("%1+%2").arg(id == 9 ? "点击广告" : "浏览活动页").arg(row.point);
+    EXPECT_EQ(extraPointsOf(token), points);
+    EXPECT_EQ(missions(token)[id].state, 2);
+    EXPECT_EQ(missions(token)[id].words, "已完成");
+    // Once only.
+    EXPECT_NE(taskEvent(id, token).value("status").toInt(), 0);
+    EXPECT_EQ(extraPointsOf(token), points);
+  }
+
+  // A mission done elsewhere is not credited by its event alone; an unknown one not at all.
+  EXPECT_NE(taskEvent(21, token).value("status").toInt(), 0);
+  EXPECT_NE(taskEvent(99999, token).value("status").toInt(), 0);
+  EXPECT_EQ(missions(token)[21].state, 0);
+  EXPECT_EQ(extraPointsOf(token), points);
+
+  // The first recharge makes its mission claimable.
+  EXPECT_EQ(missions(token)[24].state, 0);
+  EXPECT_NE(taskEvent(24, token).value("status").toInt(), 0) << "nothing recharged yet";
+  const QJsonObject order = call("tradeclient/order", {{"outOrderNo", "M-1"}, {"type", "5"}, {"num", "6"}, {"totalFee", "60"}}, token);
+  ASSERT_EQ(call("tradeclient/ClientNotifyAppstore", {{"resultType", "0"},
+                                                      {"orderNo", order.value("data").toObject().value("orderNo").toString()},
+                                                      {"appParams", "cmVjZWlwdA=="}}, token).value("status").toInt(-1), 0);
+  EXPECT_EQ(missions(token)[24].state, 1);
+  EXPECT_EQ(missions(token)[24].words, "领取");
+  const qint64 recharge = missions(token)[24].point;
+  EXPECT_EQ(taskEvent(24, token).value("data").toObject().value("point").toInteger(), recharge);
+  points += recharge;
+  earned << QStringLiteral("首次充值+%1").arg(recharge);
+  EXPECT_EQ(missions(token)[24].state, 2);
+
+  // The first comment earns the comment mission's points; later ones nothing.
+  const qint64 commentPoints = missions(token)[7].point;
+  const QJsonObject first = call("interactclient/AddComment", {{"entityType", "4"}, {"entityId", "105"}, {"content", "好听"}}, token);
+  ASSERT_EQ(first.value("status").toInt(-1), 0);
+  EXPECT_EQ(first.value("addPoint").toInteger(), commentPoints);
+  points += commentPoints;
+  earned << QStringLiteral("发表评论+%1").arg(commentPoints);
+  EXPECT_EQ(missions(token)[7].state, 2);
+  const QJsonObject second = call("interactclient/AddComment", {{"entityType", "4"}, {"entityId", "105"}, {"content", "再听"}}, token);
+  EXPECT_EQ(second.value("addPoint").toInteger(), 0);
+  EXPECT_EQ(extraPointsOf(token), points);
+
+  QStringList listed;
+  for (const QJsonValue& v : list(call("integral/pointRecordList", {{"type", "1"}, {"pageNum", "1"}, {"pageSize", "20"}}, token))) {
+    listed.prepend(QStringLiteral("%1+%2").arg(v.toObject().value("entityName").toString()).arg(v.toObject().value("point").toInteger()));
+  }
+  EXPECT_EQ(listed, earned);
+}
+
+// The points history of the demo world's account: what it earned before the run, then what
+// the run adds, newest first.
+TEST(AccountBookWorld, ThePointsHistoryListsThePastAndTheRun) {
+  LocalService service({QStringLiteral("--community"), QStringLiteral(ZQ_DEMO_COMMUNITY_FILE)});
+  ASSERT_TRUE(service.isRunning());
+  ServiceClient client(service);
+  const auto history = [&](int page, int size) {
+    return client.signedGet("integral/pointRecordList", {{"type", "1"}, {"pageNum", QString::number(page)},
+                                                          {"pageSize", QString::number(size)}, {"token", kDemo}})
+        .json().value("list").toArray();
+  };
+  const QJsonArray before = history(1, 20);
+  ASSERT_EQ(before.size(), 6) << "the world's six past entries";
+  EXPECT_EQ(before.first().toObject().value("id").toInteger(), 7106);
+  EXPECT_EQ(before.last().toObject().value("id").toInteger(), 7101);
+  ASSERT_EQ(client.signedGet("integral/taskEvent", {{"taskId", "6"}, {"reqId", "1"}, {"token", kDemo}}).json().value("status").toInt(-1), 0);
+  const QJsonArray after = history(1, 20);
+  ASSERT_EQ(after.size(), 7);
+  EXPECT_EQ(after.first().toObject().value("entityName").toString(), "每日签到");
+  EXPECT_EQ(after.at(1).toObject().value("id").toInteger(), 7106);
+  // Pages run on across both.
+  EXPECT_EQ(history(2, 4).size(), 3);
+  EXPECT_EQ(history(2, 4).last().toObject().value("id").toInteger(), 7101);
 }
 
 TEST_F(AccountBook, ACoinPaymentTheCoinsCannotCoverTakesNothing) {

@@ -453,7 +453,7 @@ TEST_F(SessionWalk, EveryScreenAgreesWithEveryStep) {
   seen = expectShown("commented", "95.8", "0", 465 + awarded, true);
   EXPECT_EQ(seen.earned.first(), QStringLiteral("发表评论 +%1").arg(awarded));
 
-  // ---- a reply to that comment earns its points too ----
+  // ---- a reply to that comment earns nothing more: the comment mission is done ----
   qint64 replyAwarded = -1;
   submitCommentWithEntityId(105, QStringLiteral("同感"), 0, user()->nickname, 4, commentId, 0,
                             [&](qint64, qint64 addPoint) { replyAwarded = addPoint; }, [&](const ZQErrorPtr&) {});
@@ -463,11 +463,10 @@ TEST_F(SessionWalk, EveryScreenAgreesWithEveryStep) {
   }));
   EXPECT_TRUE(hasParams(lastParams(QStringLiteral("/zzharu/interactclient/AddComment.action")),
                         {{QStringLiteral("fatherId"), commentId}, {QStringLiteral("commentContent"), QStringLiteral("同感")}}));
-  ZQUserManager::shareUserManager().addUserPoints(replyAwarded);
-  seen = expectShown("replied", "95.8", "0", 465 + awarded + replyAwarded, true);
-  ASSERT_GE(seen.earned.size(), 3);
-  EXPECT_EQ(seen.earned.first(), QStringLiteral("发表评论 +%1").arg(replyAwarded));
-  EXPECT_EQ(seen.earned.at(1), QStringLiteral("发表评论 +%1").arg(awarded));
+  EXPECT_EQ(replyAwarded, 0);
+  seen = expectShown("replied", "95.8", "0", 465 + awarded, true);
+  ASSERT_EQ(seen.earned.size(), 2);
+  EXPECT_EQ(seen.earned.first(), QStringLiteral("发表评论 +%1").arg(awarded));
 
   // The wallet and the records after the session.
   push(new ZQRRechargeVC(ZQRViewModel::create<ZQRRechargeVM>(nullptr)));
