@@ -1,6 +1,7 @@
 #include "base/Date.h"
 
 #include "platform/foundation/Clock.h"
+#include "platform/foundation/Device.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -15,8 +16,9 @@ const QLocale& chineseLocale() {
   return locale;
 }
 
+// The moment in the device's zone (the phone's, not the process's).
 QDateTime localMoment(double secondsSince1970) {
-  return QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(std::floor(secondsSince1970 * 1000.0)), Qt::LocalTime);
+  return QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(std::floor(secondsSince1970 * 1000.0)), Device::timeZone());
 }
 
 double nowSeconds() { return Clock::current()->nowSeconds(); }
@@ -75,7 +77,10 @@ void appendDateTimeText(QString& out, double secondsSince1970) {
 }
 
 double formatStringToSecondsWithformat(const QString& text, const QString& pattern) {
-  const QDateTime moment = QDateTime::fromString(text, pattern);
+  QDateTime moment = QDateTime::fromString(text, pattern);
+  if (!moment.isValid()) return 0;
+  // The text is a wall time of the device's zone.
+  moment = QDateTime(moment.date(), moment.time(), Device::timeZone());
   if (!moment.isValid()) return 0;
   return static_cast<double>(moment.toMSecsSinceEpoch()) / 1000.0;
 }

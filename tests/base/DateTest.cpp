@@ -1,10 +1,11 @@
 // Relative-time, day and duration texts, date texts and whole-day freshness, on a virtual
-// clock in the service's time zone (UTC+8).
+// clock, shown in the device's time zone (UTC+8) while the process runs in UTC.
 #include "base/Compare.h"
 #include "base/Converter.h"
 #include "base/Date.h"
 #include "base/NSDate.h"
 #include "platform/foundation/Clock.h"
+#include "platform/foundation/Device.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -18,20 +19,31 @@ constexpr double kNow = 1781496000.0;
 QDateTime utc(int y, int mo, int d, int h, int mi, int s) { return QDateTime(QDate(y, mo, d), QTime(h, mi, s), Qt::UTC); }
 double secs(const QDateTime& dt) { return static_cast<double>(dt.toSecsSinceEpoch()); }
 
+// The process's own zone for a scope.
+class ScopedProcessZone {
+ public:
+  explicit ScopedProcessZone(const char* zone) : m_old(qgetenv("TZ")) {
+    qputenv("TZ", zone);
+    tzset();
+  }
+  ~ScopedProcessZone() {
+    if (m_old.isNull()) qunsetenv("TZ");
+    else qputenv("TZ", m_old);
+    tzset();
+  }
+
+ private:
+  QByteArray m_old;
+};
+
 class DateTest : public testing::Test {
  protected:
   void SetUp() override {
-    m_oldTz = qgetenv("TZ");
-    qputenv("TZ", "Asia/Shanghai");
-    tzset();
+    ASSERT_EQ(zq::Device::profile().timeZone, QStringLiteral("Asia/Shanghai"));
     m_clock.clock().setNow(QDateTime::fromSecsSinceEpoch(static_cast<qint64>(kNow), Qt::UTC));
   }
-  void TearDown() override {
-    if (m_oldTz.isNull()) qunsetenv("TZ");
-    else qputenv("TZ", m_oldTz);
-    tzset();
-  }
-  QByteArray m_oldTz;
+  // A machine's zone is not the phone's: every text the user reads is in the phone's.
+  ScopedProcessZone m_zone{"UTC"};
   zq::test::ScopedVirtualClock m_clock;
 };
 
@@ -110,7 +122,12 @@ TEST_F(DateTest, DateTextsInLocalTime) {
   EXPECT_EQ(zq::formatStringToSecondsWithformat(QStringLiteral("15/06/2026"), pattern), 0);
   EXPECT_EQ(zq::formatSecondsToStringWithformat(pattern, kNow), QStringLiteral("2026-06-15 12:00:00"));
   EXPECT_EQ(zq::autoBeforeTimeStringFormatFromDateString(QStringLiteral("2026-06-15 11:57:00")), QStringLiteral("3分钟前"));
+  // 消费记录's 13:40 UTC is 21:40 on the phone, as its status bar says.
+  EXPECT_EQ(zq::formatSecondsToStringWithformat(QStringLiteral("HH:mm"), secs(utc(2026, 12, 31, 13, 40, 0))),
+            QStringLiteral("21:40"));
 
+  // The bookshelf's stored date texts are written and read in the process's zone.
+  ScopedProcessZone phoneZone("Asia/Shanghai");
   EXPECT_EQ(zq::stringForNowDate(), QStringLiteral("2026-06-15 12:00:00"));
   EXPECT_EQ(zq::stringForNowDateWithUnit(1), QStringLiteral("2026-06-15"));
   EXPECT_EQ(zq::stringForDate(utc(2026, 1, 1, 0, 0, 0)), QStringLiteral("2026-01-01 08:00:00"));

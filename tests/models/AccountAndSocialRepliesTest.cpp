@@ -15,6 +15,7 @@
 #include "models/ZQSystemNotice.h"
 #include "platform/foundation/Clock.h"
 #include "support/TestSupport.h"
+#include "platform/foundation/Device.h"
 
 #include <QDateTime>
 #include <gtest/gtest.h>
@@ -207,7 +208,7 @@ TEST(SocialReplyTest, PlayHistoryDatesAndPositions) {
   EXPECT_EQ(h.source, 2);
   EXPECT_EQ(h.author, "u");
   EXPECT_DOUBLE_EQ(h.updateTime,
-                   QDateTime(QDate(2016, 5, 4), QTime(10, 20, 30), Qt::LocalTime).toMSecsSinceEpoch() / 1000.0);
+                   QDateTime(QDate(2016, 5, 4), QTime(10, 20, 30), zq::Device::timeZone()).toMSecsSinceEpoch() / 1000.0);
   EXPECT_DOUBLE_EQ(history->at(1)->updateTime, 0.0);
   EXPECT_DOUBLE_EQ(history->at(2)->updateTime, Clock::current()->nowSeconds());
 }

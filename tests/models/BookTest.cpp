@@ -5,6 +5,7 @@
 #include "models/ZQPlayAlbum.h"
 #include "platform/foundation/Clock.h"
 #include "support/TestSupport.h"
+#include "platform/foundation/Device.h"
 
 #include <QDateTime>
 #include <gtest/gtest.h>
@@ -131,7 +132,7 @@ TEST(BookDetailTest, DetailReplyReplacesFieldsAndKeepsTheBooksId) {
   EXPECT_EQ(detail->sections, 40);
   EXPECT_EQ(detail->like, 1);
   EXPECT_DOUBLE_EQ(detail->lastUpdateTime,
-                   QDateTime(QDate(2016, 5, 4), QTime(0, 0), Qt::LocalTime).toMSecsSinceEpoch() / 1000.0);
+                   QDateTime(QDate(2016, 5, 4), QTime(0, 0), zq::Device::timeZone()).toMSecsSinceEpoch() / 1000.0);
   EXPECT_EQ(detail->categoryName, "科幻");
   EXPECT_EQ(detail->sort, 3);
   EXPECT_EQ(detail->commentMean, "4.5");
@@ -218,7 +219,7 @@ TEST(BookDetailTest, ListParsersAndTheirShapes) {
   EXPECT_EQ(s.sections, 4);
   EXPECT_EQ(s.commentCount, 5);
   EXPECT_DOUBLE_EQ(s.lastUpdateTime,
-                   QDateTime(QDate(2016, 5, 4), QTime(10, 20, 30), Qt::LocalTime).toMSecsSinceEpoch() / 1000.0);
+                   QDateTime(QDate(2016, 5, 4), QTime(10, 20, 30), zq::Device::timeZone()).toMSecsSinceEpoch() / 1000.0);
   EXPECT_EQ(s.updateState, 1);
   EXPECT_EQ(s.categoryName, "t");
   EXPECT_EQ(s.desc(), "d");

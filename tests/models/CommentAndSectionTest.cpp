@@ -10,6 +10,7 @@
 #include "models/ZQSection.h"
 #include "platform/foundation/Clock.h"
 #include "support/TestSupport.h"
+#include "platform/foundation/Device.h"
 
 #include <QDateTime>
 #include <gtest/gtest.h>
@@ -45,7 +46,7 @@ TEST(CommentTest, ListFillsEveryMappedField) {
   EXPECT_EQ(c.likeCounts, 12);
   EXPECT_EQ(c.isLike, 1);
   EXPECT_DOUBLE_EQ(c.cLastModify,
-                   QDateTime(QDate(2016, 5, 4), QTime(10, 20, 30), Qt::LocalTime).toMSecsSinceEpoch() / 1000.0);
+                   QDateTime(QDate(2016, 5, 4), QTime(10, 20, 30), zq::Device::timeZone()).toMSecsSinceEpoch() / 1000.0);
   const auto& second = *comments->at(1);
   EXPECT_EQ(second.cContent, "");
   EXPECT_FALSE(second.cContent.isNull());

@@ -3,6 +3,7 @@
 #include "models/ReplyReading.h"
 #include "platform/foundation/Clock.h"
 #include "support/TestSupport.h"
+#include "platform/foundation/Device.h"
 
 #include <QDateTime>
 #include <gtest/gtest.h>
@@ -71,13 +72,13 @@ TEST(ReplyReadingTest, DatesInLocalTimeNowWhenNotText) {
   const double now = zq::Clock::current()->nowSeconds();
   const QString pattern = "yyyy-MM-dd HH:mm:ss";
   const double expected =
-      double(QDateTime(QDate(2016, 5, 4), QTime(10, 20, 30), Qt::LocalTime).toMSecsSinceEpoch()) / 1000.0;
+      double(QDateTime(QDate(2016, 5, 4), QTime(10, 20, 30), zq::Device::timeZone()).toMSecsSinceEpoch()) / 1000.0;
   EXPECT_DOUBLE_EQ(rd::date(with("\"2016-05-04 10:20:30\""), kV, pattern), expected);
   EXPECT_DOUBLE_EQ(rd::date(with("\"May 4 2016\""), kV, pattern), 0.0);
   EXPECT_DOUBLE_EQ(rd::date(with("1462328430"), kV, pattern), now);
   EXPECT_DOUBLE_EQ(rd::date(QJsonObject(), kV, pattern), now);
   EXPECT_DOUBLE_EQ(rd::date(with("\"2016-05-04\""), kV, "yyyy-MM-dd"),
-                   double(QDateTime(QDate(2016, 5, 4), QTime(0, 0), Qt::LocalTime).toMSecsSinceEpoch()) / 1000.0);
+                   double(QDateTime(QDate(2016, 5, 4), QTime(0, 0), zq::Device::timeZone()).toMSecsSinceEpoch()) / 1000.0);
 }
 
 }  // namespace

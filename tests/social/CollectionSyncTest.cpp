@@ -19,6 +19,7 @@
 #include "models/ZQListenCollection.h"
 #include "social/ZQListenCollectionManager.h"
 #include "social/ZQUserCollectionSync.h"
+#include "platform/foundation/Device.h"
 
 namespace zq::test::collection_sync_test {
 namespace {
@@ -59,7 +60,8 @@ QString param(const QJsonValue& request, const char* key) {
 
 TEST(CollectionListText, IsBuiltByHand) {
   const double t = 1'700'000'000;
-  const QString time = QDateTime::fromSecsSinceEpoch(qint64(t)).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+  const QString time =
+      QDateTime::fromSecsSinceEpoch(qint64(t), zq::Device::timeZone()).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
   struct Case {
     const char* name;
     ZQList<ZQCollection> items;
@@ -83,8 +85,9 @@ TEST(CollectionListText, IsBuiltByHand) {
 }
 
 TEST(CollectionListText, CreateTimeInTheDevicesZone) {
+  // The machine's own zone is not the phone's.
   const QByteArray oldTz = qgetenv("TZ");
-  qputenv("TZ", "Asia/Shanghai");
+  qputenv("TZ", "UTC");
   tzset();
   EXPECT_EQ(ZQUserCollectionSync::buildCollectionToServerJsonParamWithArray(
                 {item(12, 4, 5, 0, 1425168000), item(7, 2, 5, -1, 1425168000)}),

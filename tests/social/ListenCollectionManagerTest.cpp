@@ -22,6 +22,7 @@
 #include "platform/foundation/Clock.h"
 #include "social/ZQListenCollectionManager.h"
 #include "social/ZQUserCollectionSync.h"
+#include "platform/foundation/Device.h"
 
 namespace zq::test::listen_collection_manager_test {
 namespace {
@@ -310,8 +311,7 @@ TEST_F(ListenCollectionTest, CollectAndUncollect) {
   EXPECT_EQ(target->colectionType, 2);
   EXPECT_DOUBLE_EQ(target->collectFolderTime, Clock::current()->nowSeconds());
   ASSERT_TRUE(spinUntil([&] { return done; }));
-  const QString time = QDateTime::fromMSecsSinceEpoch(qint64(target->collectFolderTime * 1000))
-                           .toLocalTime()
+  const QString time = QDateTime::fromMSecsSinceEpoch(qint64(target->collectFolderTime * 1000), Device::timeZone())
                            .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
   EXPECT_EQ(param(received(kUpload).last(), "list"),
             QStringLiteral("{\"list\":[{\"srcType\":4,\"srcEntityId\":812,\"opType\":0,\"srcUserId \":77,"

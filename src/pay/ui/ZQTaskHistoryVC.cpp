@@ -1,11 +1,8 @@
 #include "pay/ui/ZQTaskHistoryVC.h"
 
-#include <QDateTime>
-#include <QTimeZone>
-
 #include "API/ZQTaskHistoryApi.h"
+#include "base/Date.h"
 #include "pay/ui/ZQTaskHistoryCell.h"
-#include "platform/foundation/Device.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "screen/ui/CustomNavigationBar.h"
@@ -142,9 +139,7 @@ void ZQTaskHistoryVC::loadData() {
 }
 
 void ZQTaskHistoryVC::bindDataToCell(ZQTaskHistoryCell* cell, const ZQTaskHistory& history) const {
-  const QDateTime moment = QDateTime::fromMSecsSinceEpoch(qint64(history.createTime), QTimeZone::utc())
-                               .toTimeZone(QTimeZone(Device::profile().timeZone.toUtf8()));
-  cell->time()->setText(moment.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+  cell->time()->setText(formatSecondsToStringWithformat(QStringLiteral("yyyy-MM-dd HH:mm:ss"), history.createTime / 1000.0));
   if (m_taskType == kTaskHistoryEarned) {
     cell->title()->setText(history.name);
     cell->content()->setText(QStringLiteral("积分+%1").arg(history.point));

@@ -43,6 +43,19 @@ void Device::setProfile(const DeviceProfile& profile) {
   g_profile = profile;
 }
 
+QTimeZone Device::timeZone() {
+  // Made once per zone name: the formatting of long lists asks for it per moment.
+  static QString s_name;
+  static QTimeZone s_zone;
+  std::lock_guard lock(g_deviceMutex);
+  if (!s_zone.isValid() || s_name != g_profile.timeZone) {
+    s_name = g_profile.timeZone;
+    s_zone = QTimeZone(s_name.toUtf8());
+    if (!s_zone.isValid()) s_zone = QTimeZone::utc();
+  }
+  return s_zone;
+}
+
 int compareVersions(const QString& a, const QString& b) {
   const QStringList pa = a.split('.');
   const QStringList pb = b.split('.');

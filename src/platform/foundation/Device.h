@@ -4,6 +4,7 @@
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
+#include <QTimeZone>
 
 namespace zq {
 
@@ -34,6 +35,9 @@ class Device {
  public:
   static const DeviceProfile& profile();
   static void setProfile(const DeviceProfile& profile);
+  // The zone of the profile's `timeZone`: every time the user is shown is in it (UTC when
+  // the name is not a zone).
+  static QTimeZone timeZone();
 
   // Compares the system version with `version` component by component, numerically:
   // negative, zero or positive as the system's is lower, equal or higher.

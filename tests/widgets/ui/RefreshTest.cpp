@@ -30,9 +30,10 @@ class Refresh : public UiTest {
     root->addSubview(list);
     driver->settle();
   }
+  // `local` is a wall time of the phone's zone.
   void setNow(const QString& local) {
-    const QDateTime t = QDateTime::fromString(local, "yyyy-MM-dd HH:mm").toTimeZone(QTimeZone("Asia/Shanghai"));
-    driver->clock().setNow(QDateTime(t.date(), t.time(), QTimeZone("Asia/Shanghai")).toUTC());
+    const QDateTime wall = QDateTime::fromString(local, "yyyy-MM-dd HH:mm");
+    driver->clock().setNow(QDateTime(wall.date(), wall.time(), QTimeZone("Asia/Shanghai")).toUTC());
   }
   ScrollView* list = nullptr;
 };
