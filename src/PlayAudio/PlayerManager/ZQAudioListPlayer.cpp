@@ -20,6 +20,8 @@ namespace zq {
 namespace {
 // A refresh made before the stream knows its length waits this long once.
 constexpr qint64 kNowPlayingRetryMs = 200;
+// How often a start that waits for the stream's length to seek looks again.
+constexpr qint64 kLengthPollMs = 100;
 }  // namespace
 
 ZQAudioListPlayer::ZQAudioListPlayer(std::unique_ptr<ZQALPDataSource> dataSource)
@@ -194,6 +196,15 @@ void ZQAudioListPlayer::onBasicPlayerState(int state) {
   switch (state) {
     case BP_StatePlaying:
       m_isNeedResetBasicPlayer = false;
+      if (m_timeNeedSeek && m_basicPlayer->basicPlayerDuration() <= 0) {
+        // A stream can play before it knows its length, and no position can be sought
+        // without it (the seek would only play on, from the start, and no playing report
+        // would follow): the start waits, silent and under the watchdog, for the length.
+        m_basicPlayer->basicPlayer_mute();
+        seekOnceLengthKnown();
+        startLoadWatchdog();
+        return;
+      }
       if (m_timeNeedSeek) {
         const double target = *m_timeNeedSeek;
         m_timeNeedSeek.reset();
@@ -226,6 +237,20 @@ void ZQAudioListPlayer::onBasicPlayerState(int state) {
       break;
   }
   stopLoadWatchdog();
+}
+
+void ZQAudioListPlayer::seekOnceLengthKnown() {
+  QPointer<ZQAudioListPlayer> weak(this);
+  std::weak_ptr<ZQBasicAudioPlayerProtocol> waiting = m_basicPlayer;
+  dispatchAfter(kLengthPollMs, [weak, waiting] {
+    if (!weak) return;
+    const auto basic = waiting.lock();
+    // A pause, another track or another position in between ends the wait.
+    if (!basic || basic != weak->m_basicPlayer || !weak->m_timeNeedSeek || weak->m_state.get() != ALP_StateLoading ||
+        basic->basicPlayerState().get() != BP_StatePlaying)
+      return;
+    weak->onBasicPlayerState(BP_StatePlaying);
+  });
 }
 
 void ZQAudioListPlayer::configAlp_state(int state) {

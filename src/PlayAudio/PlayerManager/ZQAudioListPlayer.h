@@ -107,6 +107,7 @@ class ZQAudioListPlayer : public QObject {
   void setAlp_errorWithLmError(const ZQErrorPtr& error);
   void chooseTrackAt(int index);
   double clampedSeekTime(double time) const;
+  void seekOnceLengthKnown();
   void publishNowPlaying(const QString& album, const QString& artist, const QString& title, const QImage& artwork);
   void onMain(const std::function<void()>& fn);
 

@@ -203,6 +203,36 @@ TEST_F(ListPlayerTest, PlayFromATimeBeforeTheStreamIsOpenSeeksOnTheFirstPlayingR
   EXPECT_EQ(state(), ALP_StatePlaying);
 }
 
+// A stream that plays before it knows its length (a stream over the network often does):
+// the start position is sought once the length is known, and only then is it playing.
+TEST_F(ListPlayerTest, PlayFromATimeWaitsForTheLengthOfAStreamThatPlaysWithoutOne) {
+  load({1}, 1);
+  player->alp_playFromTime(40);
+  engine().emitState(StreamState::Playing);
+  clock->advance(250);
+  clock->advance(500);
+  EXPECT_EQ(state(), ALP_StateLoading) << "nothing sought yet";
+  EXPECT_EQ(player->timeNeedSeek(), 40.0);
+  EXPECT_EQ(engine().volume(), 0.0f) << "silent while it waits";
+  EXPECT_TRUE(player->isLoadWatchdogRunning());
+  engine().setDurationMs(100000);
+  clock->advance(100);
+  EXPECT_FALSE(player->timeNeedSeek());
+  clock->advance(250);
+  EXPECT_TRUE(engine().calls().contains(QStringLiteral("seek:%1").arg(double(float(40) / float(100)))));
+  engine().emitState(StreamState::Playing);
+  clock->advance(250);
+  EXPECT_EQ(state(), ALP_StatePlaying);
+  EXPECT_EQ(engine().volume(), 1.0f);
+
+  // A length that never comes ends in the watchdog's error, not in loading for ever.
+  load({1, 2}, 2);
+  player->alp_playFromTime(40);
+  engine().emitState(StreamState::Playing);
+  clock->advance(ZQAudioListPlayer::kLoadTimeoutMs + 1000);
+  EXPECT_EQ(state(), ALP_StateError);
+}
+
 TEST_F(ListPlayerTest, TheEndOfATrackAndOfTheList) {
   load({1, 2}, 1);
   player->alp_play();

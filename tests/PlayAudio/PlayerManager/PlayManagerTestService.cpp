@@ -5,8 +5,10 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <functional>
 
 #include "ApiTestSupport.h"
+#include "models/ZQPlayHistory.h"
 #include "PlayAudio/PlayerManager/ZQAPMDataSource.h"
 #include "PlayAudio/PlayerManager/ZQAudioListPlayer.h"
 #include "PlayAudio/PlayerManager/ZQAudioPlayManager.h"
@@ -90,6 +92,60 @@ TEST_F(PlayManagerServiceTest, TwoChaptersOfTheDemoBookPlayInARowOnTheRealEngine
   EXPECT_EQ(playedChapters.back(), 1012);
   EXPECT_TRUE(spinUntil([&] { return manager->apm_duration() > 2.0; }));
   EXPECT_FALSE(manager->apm_error());
+}
+
+// After a restart the centre play button (or the now-playing icon, then the player's play
+// button) resumes the last history entry: it plays from the saved position with its time
+// running, a pause stops it, and the history keeps the position.
+TEST_F(PlayManagerServiceTest, AResumedHistoryEntryPlaysOnFromItsPositionAndPauses) {
+  const struct {
+    const char* way;
+    std::function<void(ZQAudioPlayManager&)> resume;
+  } ways[] = {
+      {"centre button",
+       [](ZQAudioPlayManager& m) {
+         EXPECT_FALSE(m.isPlayingDownLoadedTrack());
+         EXPECT_TRUE(m.apm_play());
+       }},
+      {"now-playing icon",
+       [](ZQAudioPlayManager& m) {
+         EXPECT_TRUE(m.apm_loadTrackIfNeedByCache(false));
+         EXPECT_TRUE(m.apm_play());
+       }},
+  };
+  auto& db = ZQDBManager::shareDBManager();
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.way);
+    manager = std::make_unique<ZQAudioPlayManager>();
+    manager->apm_playWithEntityId(kDemoBook, 4, 2, 0, 0);
+    ASSERT_TRUE(spinUntil([&] { return manager->apm_state().get() == APM_StatePlay; }, 20000))
+        << "state " << manager->apm_state().get();
+    ASSERT_TRUE(spinUntil([&] {
+      const auto history = db.queryLastPlayHistoryData();
+      return history && history->audioId == 1012 && history->progress >= 3;
+    }, 20000));
+    const double saved = db.queryLastPlayHistoryData()->progress;
+    // The app ends and starts again.
+    ZQAPMDataSource::shareInstance().ampds_cancelLoadEntityData();
+    manager.reset();
+    drainMainQueue();
+    manager = std::make_unique<ZQAudioPlayManager>();
+
+    way.resume(*manager);
+    ASSERT_TRUE(spinUntil([&] {
+      return manager->apm_state().get() == APM_StatePlay && manager->apm_currentTime() > saved + 1;
+    }, 20000)) << "state " << manager->apm_state().get() << " at " << manager->apm_currentTime() << " (from " << saved << ")";
+    EXPECT_EQ(manager->apm_subEntityId().get(), 1012);
+    ASSERT_TRUE(spinUntil([&] { return db.queryLastPlayHistoryData()->progress > saved; }, 10000));
+    manager->apm_pause();
+    EXPECT_EQ(manager->apm_state().get(), APM_StatePause);
+    EXPECT_EQ(manager->player().alp_state().get(), ALP_StatePaused);
+    EXPECT_GT(db.queryLastPlayHistoryData()->progress, saved);
+    EXPECT_FALSE(manager->apm_error());
+    ZQAPMDataSource::shareInstance().ampds_cancelLoadEntityData();
+    manager.reset();
+    drainMainQueue();
+  }
 }
 
 }  // namespace
