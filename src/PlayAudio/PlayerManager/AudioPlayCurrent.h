@@ -7,6 +7,7 @@
 
 namespace zq {
 
+class ZQBaseModel;
 class ZQPlayItem;
 
 class AudioPlayCurrent {
@@ -26,6 +27,9 @@ class AudioPlayCurrent {
   // Play position and track length in seconds.
   virtual double currentPlayTime() const = 0;
   virtual double currentDuration() const = 0;
+  // The current chapter as its play-list page brought it (its purchase state of then), or
+  // none.
+  virtual std::shared_ptr<const ZQBaseModel> currentSubEntityRecord() const { return nullptr; }
 };
 
 }  // namespace zq

@@ -51,6 +51,10 @@ bool ZQAudioPlayBuyer::checkPlayManagerCanPlayCurTrackErr(const AudioPlayCurrent
   if (item && item->isDownloadToLocal()) return true;
   const auto section = ZQDBManager::shareDBManager().queryBookSetionFromDatabaseWithBookId(
       manager.currentEntityId(), manager.currentSubEntityId());
+  // The chapter's row may be gone (a failed purchase drops the book's rows until its pages
+  // load again): the chapter as its page brought it is judged then, so that an unbought
+  // chapter is not let through for want of a row.
+  if (!section) return checkPlayManagerCanPlayWithSection(manager.currentSubEntityRecord(), error);
   return checkPlayManagerCanPlayWithSection(section, error);
 }
 

@@ -317,17 +317,7 @@ void ZQAudioPlayManager::configurePlayerAtLaunch() {
   }
   QPointer<ZQAudioPlayManager> weak(this);
   auto answer = [weak](bool allowed) {
-    if (!allowed || !weak) return;
-    // The last entry may still be loading its page to be parked, and a play while loading
-    // does nothing: it is started playing instead, so the resumed play does not stop at
-    // the parked track.
-    if (weak->m_state.get() == APM_StateLoadCurrPage && !weak->m_curPlayItem) {
-      weak->m_error.reset();
-      weak->m_errAttachInfo.clear();
-      weak->playLastHistoryEntry();
-      return;
-    }
-    weak->apm_play();
+    if (allowed && weak) weak->apm_play();
   };
   if (const auto& check = onlineListeningCheck())
     check(answer);
@@ -338,7 +328,12 @@ void ZQAudioPlayManager::configurePlayerAtLaunch() {
 bool ZQAudioPlayManager::apm_play() {
   m_error.reset();
   m_errAttachInfo.clear();
-  if (isAboutPlay()) return true;
+  if (isAboutPlay()) {
+    // The last entry may still be loading its page to be parked (the now-playing icon, the
+    // centre button's download check): it plays when the page comes instead.
+    if (m_state.get() == APM_StateLoadCurrPage) m_startPlaysNow = true;
+    return true;
+  }
   clearPlayAudioCount();
   const bool answer = m_curPlayItem ? apm_playCurTrack() : playLastHistoryEntry();
   anylysePlayCountWithOption(1);
@@ -373,6 +368,7 @@ bool ZQAudioPlayManager::apm_togglePlayPause() {
 
 bool ZQAudioPlayManager::apm_playCurTrack() {
   if (!m_curPlayItem) return false;
+  if (refuseCurrentIfNotAllowed()) return false;
   configAlp_State(APM_StateLoading);
   if (m_timeNeedSeek) {
     const double time = *m_timeNeedSeek;
@@ -404,6 +400,8 @@ void ZQAudioPlayManager::apm_reset() {
   m_listSequenceType = 0;
   m_timeNeedSeek.reset();
   m_isPlayFromHistory = false;
+  m_startPlaysNow = false;
+  m_pageChapters.clear();
   amp_playerEndCount();
   clearPlayAudioCount();
 }
@@ -530,6 +528,8 @@ void ZQAudioPlayManager::apm_playProgrammeWithId(qint64 programmeId, qint64 audi
 }
 
 void ZQAudioPlayManager::playAfterStart(double currentTime) {
+  // An unbought chapter never plays, however it is started (a list, the history, a link).
+  if (refuseCurrentIfNotAllowed()) return;
   configAlp_State(APM_StateLoading);
   if (currentTime <= 0)
     m_player->alp_play();
@@ -605,6 +605,7 @@ void ZQAudioPlayManager::startPlay(qint64 entityId, qint64 entityType, bool byId
   m_entityId = entityId;
   if (!byId) m_subEntityIndex = requested;
   m_listType = listType;
+  m_startPlaysNow = playNow;
   configAlp_State(APM_StateLoadCurrPage);
   m_isPlayFromHistory = currentTime > 0;
   QPointer<ZQAudioPlayManager> weak(this);
@@ -652,7 +653,7 @@ void ZQAudioPlayManager::onFirstPage(qint64 entityType, bool byId, qint64 reques
   updateAlbumInfo(album, list, target);
   if (!checkIfCurEntityIndexExist(target)) return;
   if (m_entityId != entityId || m_state.get() != APM_StateLoadCurrPage) return;
-  if (playNow) {
+  if (playNow || m_startPlaysNow) {
     if (m_curPlayItem && !m_curPlayItem->isDownloadToLocal() && !ZQNetManager::networkIsAvailable()) {
       changeToErrorStateWithCode(ZQAPMError::NetworkFailure);
       return;
@@ -688,6 +689,10 @@ void ZQAudioPlayManager::mergePlayList(const QList<std::shared_ptr<ZQBaseModel>>
     items.append(item);
   }
   if (items.isEmpty()) return;
+  if (way == 0) m_pageChapters.clear();
+  for (const auto& element : list) {
+    if (const auto chapter = std::dynamic_pointer_cast<const ZQSection>(element)) m_pageChapters.insert(chapter->sId, chapter);
+  }
   if (way == 0) {
     m_player->setAlp_tracks(items);
     return;
@@ -750,6 +755,18 @@ bool ZQAudioPlayManager::apm_loadTrackIfNeedByCache(bool needRecords) {
 
 bool ZQAudioPlayManager::checkCanPlayCurTrack(ZQAPMErrorPtr* error) const {
   return ZQAudioPlayBuyer::checkPlayManagerCanPlayCurTrackErr(*this, error);
+}
+
+std::shared_ptr<const ZQBaseModel> ZQAudioPlayManager::currentSubEntityRecord() const {
+  if (m_entityType != ZQPlayerEntityBook) return nullptr;
+  return m_pageChapters.value(m_subEntityId.get());
+}
+
+bool ZQAudioPlayManager::refuseCurrentIfNotAllowed() {
+  ZQAPMErrorPtr refusal;
+  if (checkCanPlayCurTrack(&refusal)) return false;
+  changeToErrorStateWithCode(refusal ? refusal->amp_errorCode : ZQAPMError::NotBought);
+  return true;
 }
 
 // Plays the newly selected current track after the purchase check, or enters the error

@@ -5,6 +5,7 @@
 // hands the tracks to its list player and condenses the list player's finer states into
 // one observable state `apm_state` (codes below). Main thread only; failures end in the
 // error state with `apm_error` filled and are never returned to callers.
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -91,6 +92,7 @@ class ZQAudioPlayManager : public QObject,
   std::shared_ptr<ZQPlayItem> currentPlayItem() const override { return m_curPlayItem; }
   double currentPlayTime() const override { return apm_currentTime(); }
   double currentDuration() const override { return apm_duration(); }
+  std::shared_ptr<const ZQBaseModel> currentSubEntityRecord() const override;
 
   // ---- Observable and read fields ----
   // Observed by key "apm_state" and "apm_subEntityId"; both read as plain values too.
@@ -216,6 +218,9 @@ class ZQAudioPlayManager : public QObject,
   void followPlayingListPlayer();
   bool playLastHistoryEntry();
   bool playSelectedAfterCheck(bool loadingFirst);
+  // Enters the error state with the purchase check's code when the current chapter may not
+  // be played; true then.
+  bool refuseCurrentIfNotAllowed();
   // A finished purchase ("kZQPurchaseDidFinishOnePuchaseAction"): the current chapter,
   // refused as not bought, plays once the purchase covers it.
   void onPurchaseFinished(const QVariantMap& info);
@@ -249,6 +254,10 @@ class ZQAudioPlayManager : public QObject,
   std::unique_ptr<ZQAudioListPlayer> m_player;
   std::shared_ptr<Timer> m_saveHistoryTimer;
   std::optional<double> m_timeNeedSeek;
+  // Whether the start loading its first page plays the track (or parks it).
+  bool m_startPlaysNow = false;
+  // The chapters of the loaded pages, by id (books only).
+  QHash<qint64, std::shared_ptr<const ZQBaseModel>> m_pageChapters;
   quint64 m_autoPlayAudioCount = 0;
   bool m_playDurationRunning = false;
   Observation m_stateObservation;

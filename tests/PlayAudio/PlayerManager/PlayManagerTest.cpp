@@ -183,6 +183,64 @@ TEST_F(PlayManagerTest, AMoveOntoAnUnboughtChapterIsRefusedByMembership) {
   ZQUserManager::shareUserManager().forgetInMemorySession();
 }
 
+// An unbought chapter never plays, whichever way it is started: a start (the history's
+// centre button, a link), a parked start played later, the current chapter asked again,
+// and a move after a failed purchase dropped the book's stored chapters.
+TEST_F(PlayManagerTest, AnUnboughtChapterIsRefusedHoweverItIsStarted) {
+  paidSections = {6, 7};
+  auto user = std::make_shared<ZQUser>();
+  user->userId = 2001;
+  ZQUserManager::shareUserManager().setActiveUser(user);
+  const auto refused = [this](const char* way) {
+    SCOPED_TRACE(way);
+    EXPECT_EQ(manager->apm_state().get(), APM_StateError);
+    EXPECT_EQ(errorCode(), ZQAPMError::MembersOnly);
+    EXPECT_EQ(manager->player().alp_state().get(), ALP_StateStoped) << "nothing plays";
+    for (FakeStreamEngine* e : engines) EXPECT_FALSE(e->calls().contains(QStringLiteral("play")));
+  };
+  manager->apm_playWithEntityId(kBookId, 4, 6, 0, 30);
+  deliverPages();
+  refused("a start");
+  EXPECT_EQ(manager->apm_subEntityIndex(), 6);
+  manager->apm_playWithEntityId(kBookId, 4, 6, 0, 30);
+  refused("the current chapter again");
+  manager->apm_reset();
+  manager->apm_playWithEntityId(kBookId, 4, 6, 0, 30, false);
+  deliverPages();
+  EXPECT_EQ(manager->apm_state().get(), APM_StatePause) << "parked";
+  EXPECT_FALSE(manager->apm_play());
+  refused("a parked start");
+
+  // A failed purchase drops the book's stored chapters; the page's record still refuses.
+  startAndPlay(5);
+  ASSERT_TRUE(ZQDBManager::shareDBManager().deleteAllBookSectionWithBookId(kBookId));
+  const int engineCount = int(engines.size());
+  EXPECT_FALSE(manager->apm_next());
+  EXPECT_EQ(manager->apm_subEntityIndex(), 6);
+  EXPECT_EQ(errorCode(), ZQAPMError::MembersOnly);
+  EXPECT_EQ(int(engines.size()), engineCount) << "no stream opened for it";
+  ZQUserManager::shareUserManager().forgetInMemorySession();
+}
+
+// The centre button resumes the last entry while its page still loads to park it (its
+// download check parks it first): the page comes and it plays, from the saved position.
+TEST_F(PlayManagerTest, APlayWhileTheLastEntryIsBeingParkedPlaysIt) {
+  startAndPlay(5);
+  clock->advance(6000);
+  manager->apm_reset();
+  ASSERT_TRUE(ZQDBManager::shareDBManager().saveBookDetailInfoToDatabase(*book));
+  const double saved = ZQDBManager::shareDBManager().queryLastPlayHistoryData()->progress;
+  EXPECT_FALSE(manager->isPlayingDownLoadedTrack());
+  EXPECT_EQ(manager->apm_state().get(), APM_StateLoadCurrPage);
+  EXPECT_TRUE(manager->apm_play());
+  deliverPages();
+  EXPECT_EQ(manager->apm_state().get(), APM_StateLoading);
+  EXPECT_EQ(manager->player().timeNeedSeek(), saved);
+  reachPlaying();
+  EXPECT_EQ(manager->apm_state().get(), APM_StatePlay);
+  EXPECT_EQ(manager->apm_subEntityId().get(), chapterId(5));
+}
+
 // The purchase sheet opened by the refusal ends in a purchase: the chapter bought plays at
 // once; a purchase of other chapters, another book's or a failed one leaves the refusal.
 TEST_F(PlayManagerTest, TheRefusedChapterPlaysOnceAPurchaseCoversIt) {

@@ -54,6 +54,7 @@
 #include "widgets/ui/banners/ZQCycleView.h"
 #include "widgets/ui/segments/ZQScrollView.h"
 #include "widgets/ui/segments/ZQSegement.h"
+#include "PlayAudio/PlayerManager/ZQAPMDataSource.h"
 
 #include <QLineEdit>
 
@@ -81,7 +82,10 @@ class WindowWalk : public ApiTest {
     driver->settle();
   }
   void TearDown() override {
-    screensPlayManager().apm_pause();
+    // The shared manager is left as a fresh start finds it: a pause leaves a load in
+    // progress (a page, a stream) to the next test.
+    ZQAPMDataSource::shareInstance().ampds_cancelLoadEntityData();
+    screensPlayManager().apm_reset();
     win.reset();
     Application::shared().setDelegate(nullptr);
     ZQLaunchGuideWindow::releaseSharedInstance();

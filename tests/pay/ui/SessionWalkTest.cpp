@@ -56,6 +56,7 @@
 #include "reader/reading/ui/ZQRScrollPageContainerVM.h"
 #include "social/ZQDataManagerComment.h"
 #include "widgets/ui/dialogs/ZQDialogImageView.h"
+#include "PlayAudio/PlayerManager/ZQAPMDataSource.h"
 
 namespace zq::test {
 namespace session_walk_test {
@@ -119,7 +120,10 @@ class SessionWalk : public MoneyScreenTest {
     readerStacks.reset();
     readerServices.reset();
     ZQRBookHistoryInfo::resetStore();
-    ZQAudioPlayManager::shareInstance().apm_pause();
+    // The shared manager is left as a fresh start finds it: a pause leaves a load in
+    // progress (a page, a stream) to the next test.
+    ZQAPMDataSource::shareInstance().ampds_cancelLoadEntityData();
+    ZQAudioPlayManager::shareInstance().apm_reset();
     ui::ProgressHud::setObserver({});
     drainMainQueue();
     StreamEngine::setFactory(nullptr);

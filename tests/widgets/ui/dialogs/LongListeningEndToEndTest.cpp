@@ -23,6 +23,7 @@
 #include "platform/ui/Window.h"
 #include "support/TestSupport.h"
 #include "widgets/ui/dialogs/ZQAlertView.h"
+#include "PlayAudio/PlayerManager/ZQAPMDataSource.h"
 
 #include <QFile>
 
@@ -75,7 +76,10 @@ class LongListeningEndToEnd : public ApiTest {
   void TearDown() override {
     NotificationCenter::defaultCenter().removeObserver(&observer);
     setDownloadedAudioLocator(nullptr);
-    ZQAudioPlayManager::shareInstance().apm_pause();
+    // The shared manager is left as a fresh start finds it: a pause leaves a load in
+    // progress (a page, a stream) to the next test.
+    ZQAPMDataSource::shareInstance().ampds_cancelLoadEntityData();
+    ZQAudioPlayManager::shareInstance().apm_reset();
     if (window) ui::ViewController::setRootViewController(window.get(), nullptr);
     driver.settle();
     window.reset();
