@@ -78,6 +78,17 @@ TEST_F(WalletScreenTest, SixPacksWithPricesAndTheRecordsButton) {
   EXPECT_FALSE(wallet->productForRow(6));
   EXPECT_TRUE(driver->findByText(QStringLiteral("1.兑换关系：人民币1元=10墨鲸币；\n2.苹果政策规定：iOS端充值的墨鲸币仅供iOS平台使用；\n"
                                                 "3.支付成功后需要等待一会才到账，请耐心等待；\n4.一直未到账时，请联系我们。")));
+  // The band between the bar and the list stays empty: the wallet shows no balance, also
+  // for a signed-in user with coins (the recharge screen of the account tab shows it).
+  ZQUserManager::shareUserManager().activeUser()->coin = 88;
+  const QRectF band(0, 64, 375, table->frame().top() - 64);
+  EXPECT_EQ(band.height(), 102);
+  for (ui::View* v : driver->allViews(wallet->view())) {
+    if (auto* label = qobject_cast<ui::Label*>(v); label && !label->text().isEmpty() && driver->isVisibleOnScreen(label)) {
+      EXPECT_FALSE(label->convertRectTo(label->bounds(), wallet->view()).intersects(band)) << label->text().toStdString();
+    }
+  }
+  EXPECT_FALSE(driver->findByText(QStringLiteral("88"))) << "no balance";
   save("wallet");
 
   ASSERT_TRUE(driver->tapText(QStringLiteral("消费记录")));
