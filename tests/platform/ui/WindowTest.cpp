@@ -45,6 +45,39 @@ TEST_F(Windows, HiddenObserversKeyHooksAndTheStatusBar) {
   EXPECT_EQ(window->frame(), QRectF(0, 0, 375, 667)) << "the status bar is no inset";
 }
 
+// A pop-up's window goes, hidden or deleted, while it is key: the topmost window the user
+// still sees becomes key (hidden ones are passed over), so the next pop-up, tip or keyboard
+// finds it.
+TEST_F(Windows, TheKeyPassesToTheTopmostVisibleWindowWhenTheKeyWindowGoes) {
+  for (const bool deleted : {false, true}) {
+    SCOPED_TRACE(deleted ? "deleted" : "hidden");
+    window->makeKey();
+    Window banner;
+    banner.setWindowLevel(kWindowLevelAlert);
+    banner.setWindowHidden(false);
+    Window hiddenAbove;
+    hiddenAbove.setWindowLevel(kWindowLevelAlert + 2);
+    auto popup = std::make_unique<Window>();
+    popup->setWindowLevel(kWindowLevelAlert + 1);
+    popup->makeKeyAndVisible();
+    ASSERT_EQ(Window::keyWindow(), popup.get());
+    QObject owner;
+    QList<Window*> becameKey;
+    Window::addDidBecomeKeyHook(&owner, [&](Window* w) { becameKey << w; });
+
+    if (deleted)
+      popup.reset();
+    else
+      popup->setWindowHidden(true);
+    EXPECT_EQ(Window::keyWindow(), &banner);
+    EXPECT_EQ(becameKey, QList<Window*>{&banner});
+
+    // Once the banner goes too, the app's window is key again.
+    banner.setWindowHidden(true);
+    EXPECT_EQ(Window::keyWindow(), window.get());
+  }
+}
+
 TEST_F(Windows, ReplacingTheRootViewTearsTheOldOneDown) {
   QPointer<View> old(root);
   auto* next = new View;
