@@ -139,6 +139,16 @@ class SessionWalk : public MoneyScreenTest {
     return nullptr;
   }
   static std::shared_ptr<ZQUser> user() { return ZQUserManager::shareUserManager().activeUser(); }
+  // The daily sign-ins (task 6) the service has answered so far in this session.
+  int signIns() const {
+    int n = 0;
+    for (const QJsonValue& request : received(QStringLiteral("/zzharu/integral/taskEvent.action"))) {
+      QVariantMap params = request.toObject().value("query").toObject().toVariantMap();
+      params.insert(request.toObject().value("form").toObject().toVariantMap());
+      if (params.value("taskId").toString() == QLatin1String("6")) ++n;
+    }
+    return n;
+  }
   void pop() {
     nav()->popViewController(false);
     settleRequests();
@@ -293,6 +303,7 @@ TEST_F(SessionWalk, EveryScreenAgreesWithEveryStep) {
   EXPECT_TRUE(seen.earned.isEmpty());
 
   // ---- sign in from the account tab: the pop-up ticks today, the points grow ----
+  ASSERT_EQ(signIns(), 0);
   auto* account = new ZQAccountVC;
   push(account);
   ASSERT_TRUE(driver->tap(account->headerView()->signButton())) << driver->lastFailure().toStdString();
@@ -310,8 +321,18 @@ TEST_F(SessionWalk, EveryScreenAgreesWithEveryStep) {
   }
   EXPECT_EQ(account->headerView()->signButton()->currentTitle(), "已签到");
   EXPECT_EQ(user()->newPoint, 465) << "at once";
+  EXPECT_EQ(signIns(), 1) << "one tap signs in once";
   ASSERT_TRUE(driver->tap(popup->topBGImageView()->closeButton())) << driver->lastFailure().toStdString();
   driver->settle();
+  // Signed in, the button reads 已签到 and a tap on it does nothing: no second sign-in, no
+  // pop-up, no "正在签到".
+  hud.clear();
+  ASSERT_TRUE(driver->tap(account->headerView()->signButton())) << driver->lastFailure().toStdString();
+  settleRequests();
+  EXPECT_EQ(signIns(), 1) << "a tap on 已签到 signed in again";
+  EXPECT_FALSE(signPopUp());
+  EXPECT_FALSE(hud.contains(QStringLiteral("正在签到"))) << hud.join(',').toStdString();
+  EXPECT_EQ(account->headerView()->signButton()->currentTitle(), "已签到");
   pop();
   seen = expectShown("signed in", "88", "5", 465, true);
   EXPECT_EQ(seen.earned, QStringList{"每日签到 +5"});
@@ -471,6 +492,8 @@ TEST_F(SessionWalk, EveryScreenAgreesWithEveryStep) {
   seen = expectShown("replied", "95.8", "0", 465 + awarded, true);
   ASSERT_EQ(seen.earned.size(), 2);
   EXPECT_EQ(seen.earned.first(), QStringLiteral("发表评论 +%1").arg(awarded));
+
+  EXPECT_EQ(signIns(), 1) << "the session signed in once";
 
   // The wallet and the records after the session.
   push(new ZQRRechargeVC(ZQRViewModel::create<ZQRRechargeVM>(nullptr)));
