@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <algorithm>
@@ -87,6 +88,8 @@ void Ledger::open(const std::string& token, qint64 userId, const Balance& start)
   }
 }
 
+bool Ledger::isTestAccount(const std::string& token) { return token.rfind("tok-rpay-", 0) == 0; }
+
 bool Ledger::isAccount(const std::string& token) const {
   std::lock_guard lock(m_mutex);
   const auto it = m_accounts.find(token);
@@ -98,10 +101,19 @@ Ledger::Account& Ledger::account(const std::string& token) {
   if (it != m_accounts.end()) return it->second;
   Account a;
   const QStringList parts = QString::fromStdString(token).split(QLatin1Char('-'));
-  if (parts.size() == 4 && parts.at(0) == QLatin1String("tok") && parts.at(1) == QLatin1String("rpay")) {
+  if (isTestAccount(token) && parts.size() >= 4) {
     a.coinTenths = std::max<qint64>(0, parts.at(2).toLongLong());
     const qint64 tickets = std::max<qint64>(0, parts.at(3).toLongLong());
     if (tickets > 0) a.tickets.push_back({1, tickets, tickets, kLedgerTicketDeadline, QStringLiteral("新用户礼包")});
+    // Further tickets: "<fen>d<days>", each ending that many days from now.
+    static const QRegularExpression further(QStringLiteral("^(\\d{1,9})d(\\d{1,4})$"));
+    for (qsizetype i = 4; i < parts.size(); ++i) {
+      const QRegularExpressionMatch m = further.match(parts.at(i));
+      const qint64 fen = m.hasMatch() ? m.captured(1).toLongLong() : 0;
+      if (fen <= 0) continue;
+      const qint64 deadline = ledgerNow() + m.captured(2).toLongLong() * 24 * 3600 * 1000;
+      a.tickets.push_back({qint64(a.tickets.size()) + 1, fen, fen, deadline, QStringLiteral("活动赠送")});
+    }
   }
   return m_accounts.emplace(token, std::move(a)).first->second;
 }
@@ -183,7 +195,9 @@ void Ledger::putBalance(const Account& a, QJsonObject& user) {
 
 std::optional<QJsonObject> Ledger::answer(const std::string& service, const std::string& action, const Params& params) {
   const std::string& token = paramValue(params, "token");
-  if (!isAccount(token)) return std::nullopt;
+  // A test account's tickets are listed too, so that a test sees which of them a payment took.
+  const bool listsTickets = service == "tradeclient" && action == "ticketList";
+  if (!isAccount(token) && !(listsTickets && isTestAccount(token))) return std::nullopt;
   if (service == "tradeclient" && action == "order") {
     const qint64 type = ledgerNumber(params, "type").value_or(0);
     if (type != kLedgerRechargeType && type != kLedgerBookTipType && type != kLedgerProgrammeTipType) return std::nullopt;

@@ -12,8 +12,10 @@
 //
 // Accounts: a demo account of the catalogue (registered with `open`) starts with the
 // catalogue's coins, tickets and points; `tok-rpay-<coin tenths>-<ticket fen>` starts with
-// those; any other token with nothing. A demo account's tickets are one ticket of their
-// whole value. Nothing is kept beyond the run.
+// those, and with one more ticket for each further `-<fen>d<days>` (of that many fen, ending
+// that many days from now; e.g. tok-rpay-0-500-100d7); any other token with nothing. A demo
+// account's tickets are one ticket of their whole value, valid to the end of the next year.
+// A payment spends the ticket that ends first first. Nothing is kept beyond the run.
 //
 // The actions the book answers for a demo account (answer) and the replies it brings up to
 // date (amend) are listed at those functions. Thread-safe.
@@ -51,6 +53,8 @@ class Ledger {
   // A demo account: its id, and what it starts with.
   void open(const std::string& token, qint64 userId, const Balance& start);
   bool isAccount(const std::string& token) const;
+  // A `tok-rpay-…` token: an account a test sets up by its token (its tickets are listed).
+  static bool isTestAccount(const std::string& token);
 
   Balance balance(const std::string& token);
   // Takes `fen` for `remark`: the tickets first, the coins the rest (`ticketsFirst`), or
@@ -70,7 +74,8 @@ class Ledger {
   //     payment) and types 28 and 29 (a tip of "totalFee" fen), ClientNotifyAppstore (the
   //     store's receipt completes a recharge), coinPay of a tip (coins only);
   //   tradeclient/getOrderList (type 1 recharges, 2 consumption; newest first, "pageNum",
-  //     "pageSize"), ticketList ("t" 1 usable, 2 granted, 3 spent or expired);
+  //     "pageSize"), ticketList ("t" 1 usable, 2 granted, 3 spent or expired; also for a
+  //     test account);
   //   integral/taskEvent of the daily sign-in (taskId 6: 5 points once a day, the week's
   //     signed days) and of the other missions of the task list (below),
   //     pointRecordList type 1 (points earned, the account's history before the run and

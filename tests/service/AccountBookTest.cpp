@@ -9,6 +9,7 @@
 
 #include <QDate>
 #include <QJsonArray>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
@@ -317,6 +318,40 @@ TEST_F(AccountBook, ACoinPaymentTheCoinsCannotCoverTakesNothing) {
   // Hostile amounts are refused before anything is kept.
   EXPECT_NE(call("tradeclient/order", {{"outOrderNo", "T-3"}, {"type", "28"}, {"id", "105"}, {"totalFee", "-5"}}).value("status").toInt(), 0);
   EXPECT_NE(call("tradeclient/order", {{"outOrderNo", "R-3"}, {"type", "5"}, {"num", "x"}, {"totalFee", "600"}}).value("status").toInt(), 0);
+}
+
+// Of several tickets a payment spends the one that ends first first, and only what is left
+// to pay from the next.
+TEST_F(AccountBook, APaymentSpendsTheTicketThatEndsFirstFirst) {
+  // 30 fen valid to the end of next year, 20 fen for 30 more days, 15 fen for 7.
+  const QString token = QStringLiteral("tok-rpay-0-30-20d30-15d7");
+  // The face value and balance of each ticket of list `t`, soonest end first.
+  const auto tickets = [&](int t) {
+    QList<QPair<qint64, QString>> byEnd;
+    for (const QJsonValue& v : list(call("tradeclient/ticketList", {{"t", QString::number(t)}, {"pageNum", "1"}}, token))) {
+      const QJsonObject ticket = v.toObject();
+      byEnd.append({ticket.value("deadlineTime").toInteger(),
+                    QStringLiteral("%1:%2").arg(ticket.value("faceValue").toInteger()).arg(ticket.value("balance").toInteger())});
+    }
+    std::sort(byEnd.begin(), byEnd.end());
+    QStringList out;
+    for (const auto& [end, text] : byEnd) out << text;
+    return out;
+  };
+  const auto buyChapter = [&](int section) {
+    const QString number = QStringLiteral("E-%1").arg(section);
+    const QJsonObject order = call("tradeclient/order", {{"outOrderNo", number}, {"type", "25"}, {"id", "501"},
+                                                         {"items", QString::number(section)}, {"num", "1"}, {"totalFee", "12"}}, token);
+    ASSERT_EQ(order.value("status").toInt(-1), 0) << order.value("msg").toString().toStdString();
+    const QJsonObject paid = call("tradeclient/coinPay", {{"outOrderNo", number}, {"orderNo", ""}, {"totalFee", "0"}}, token);
+    ASSERT_EQ(paid.value("status").toInt(-1), 0) << paid.value("msg").toString().toStdString();
+  };
+  ASSERT_EQ(tickets(1), (QStringList{"15:15", "20:20", "30:30"}));
+  buyChapter(7);
+  EXPECT_EQ(tickets(1), (QStringList{"15:3", "20:20", "30:30"}));
+  buyChapter(8);
+  EXPECT_EQ(tickets(1), (QStringList{"20:11", "30:30"})) << "the rest of the price from the next to end";
+  EXPECT_EQ(tickets(3), QStringList{"15:0"});
 }
 
 TEST_F(AccountBook, AChapterOfTheLampBookBoughtDuringTheRunReads) {
