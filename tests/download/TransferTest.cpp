@@ -2,6 +2,7 @@
 // write into the file, checked writes and byte counts, deletion, and a client killed in
 // the middle of a transfer.
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
@@ -13,7 +14,12 @@
 #include <atomic>
 #include <mutex>
 #include <thread>
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <linux/tcp.h>
+#include <netinet/in.h>
+#include <sys/ioctl.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include "DownloadTestSupport.h"
@@ -54,6 +60,7 @@ class CountingWriter : public ZQDownloadFileWriter {
   struct Log {
     bool truncated = false;
     qint64 written = 0;
+    int writes = 0;
     int opens = 0;
   };
   CountingWriter(std::shared_ptr<Log> log, qint64 failAfter, bool killThere)
@@ -73,6 +80,7 @@ class CountingWriter : public ZQDownloadFileWriter {
       return false;  // the disk is full
     }
     m_log->written += data.size();
+    ++m_log->writes;
     return m_file.write(data) == data.size();
   }
   bool close() override {
@@ -105,6 +113,30 @@ class HeldWriter : public CountingWriter {
  private:
   std::shared_ptr<std::atomic<bool>> m_gate, m_entered, m_left;
 };
+
+// True once a connection of this process to `port` on 127.0.0.1 has received at least
+// `bytes` and none of it waits unread on the socket: the network layer has taken a reply of
+// that size off the connection and handed it on, whatever the transfer's own thread does.
+bool connectionDrained(int port, qint64 bytes) {
+  const QStringList fds = QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+  for (const QString& name : fds) {
+    bool ok = false;
+    const int fd = name.toInt(&ok);
+    if (!ok) continue;
+    sockaddr_in peer = {};
+    socklen_t length = sizeof peer;
+    if (::getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &length) != 0 || peer.sin_family != AF_INET ||
+        ntohs(peer.sin_port) != port || peer.sin_addr.s_addr != htonl(INADDR_LOOPBACK)) {
+      continue;
+    }
+    tcp_info info = {};
+    socklen_t infoLength = sizeof info;
+    int unread = -1;
+    if (::getsockopt(fd, IPPROTO_TCP, TCP_INFO, &info, &infoLength) != 0 || ::ioctl(fd, FIONREAD, &unread) != 0) continue;
+    if (qint64(info.tcpi_bytes_received) >= bytes && unread == 0) return true;
+  }
+  return false;
+}
 
 class Transfer : public DownloadTest {
  protected:
@@ -231,11 +263,10 @@ TEST_F(Transfer, PauseAndDeleteReturnWhileAWriteIsHeldOnTheDisk) {
     ZQDownloadTask::shareManager().deleteTaskWithDownloadModel(job);
     ++done;
   });
-  spinUntil([&] { return done.load() == 2; }, 3000);
-  const int returned = done.load();
+  const bool returned = spinUntil([&] { return done.load() == 2; }, 3000);
   *gate = true;  // never leave the caller or the transfer thread stuck
   caller.join();
-  EXPECT_EQ(returned, 2) << "pause/delete waited for the held write";
+  EXPECT_TRUE(returned) << "pause/delete waited for the held write";
   // The write that was held lands in the removed file, never in a new one.
   ASSERT_TRUE(spinUntil([&] { return left->load(); }));
   EXPECT_TRUE(spinUntilQuiet());
@@ -251,11 +282,13 @@ TEST_F(Transfer, BytesQueuedBehindAPauseAreNotWrittenAndTheJobEndsPaused) {
   ZQDownloadTask::setFileWriterFactory([gate, entered, log] { return std::make_unique<HeldWriter>(log, gate, entered); });
   const auto job = start(fileUrl(kBigFile));
   ASSERT_TRUE(spinUntil([&] { return entered->load(); }));
-  spinUntil([] { return false; }, 300);  // the rest of the reply queues up behind the held write
+  // The rest of the reply queues up behind the held write.
+  ASSERT_TRUE(spinUntil([&] { return connectionDrained(service->port(), sourceSize(kBigFile)); }));
   ZQDownloadTask::shareManager().suspendWithDownloadModel(job);
   *gate = true;
   ASSERT_TRUE(waitEnd());
   EXPECT_EQ(recorder.last(), ZQDownloadModel::Suspended);
+  EXPECT_EQ(log->writes, 1) << "only the write under way when the job was paused lands";
   EXPECT_LT(QFileInfo(target).size(), sourceSize(kBigFile));
   EXPECT_EQ(QFileInfo(target).size(), log->written);
 }
@@ -335,8 +368,7 @@ TEST(TransferChild, DownloadsUntilKilled) {
   auto job = ZQDownloadModel::initWithString(env.value("ZQ_DL_CHILD_URL"), env.value("ZQ_DL_CHILD_PATH"));
   job->setTaskId("1,1,4");
   ZQDownloadTask::shareManager().startWithDownloadModel(job);
-  spinUntil([] { return false; }, 20000);
-  ADD_FAILURE() << "the child was not killed";
+  if (!spinUntil([] { return false; }, 20000)) ADD_FAILURE() << "the child was not killed";
 }
 
 TEST_F(Transfer, AClientKilledMidwayResumesFromItsByteOffsetAfterARestart) {

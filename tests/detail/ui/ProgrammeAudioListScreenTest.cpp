@@ -369,12 +369,14 @@ TEST_F(ProgrammeAudioListScreenTest, TapsPlayToggleOrAskAsTheAudioAndNetworkRequ
     network->setStatus(c.net);
     const qint64 playingBefore = manager->apm_subEntityId().get();
     ASSERT_TRUE(tapRow(page, c.aId));
-    spinUntil([&] { driver->settle(); return manager->apm_subEntityId().get() == c.aId; }, 3000);
-    EXPECT_EQ(manager->apm_subEntityId().get() == c.aId, c.plays);
-    if (!c.plays) {
-      EXPECT_EQ(manager->apm_subEntityId().get(), playingBefore);
-    } else {
+    if (c.plays) {
+      ASSERT_TRUE(spinUntil([&] { driver->settle(); return manager->apm_subEntityId().get() == c.aId; }));
       EXPECT_EQ(manager->apm_listType(), 0);
+    } else {
+      // Refused at once: once nothing is left to deliver, the track is still the one before.
+      ASSERT_TRUE(spinUntilQuiet());
+      driver->settle();
+      EXPECT_EQ(manager->apm_subEntityId().get(), playingBefore);
     }
     driver->advance(7000);
   }
@@ -440,7 +442,7 @@ TEST_F(ProgrammeAudioListScreenTest, TheFlightRunsOnlyWhileTheNowPlayingItemShow
     SCOPED_TRACE(c.aId);
     item->setHidden(!c.itemShown);
     ASSERT_TRUE(tapRow(page, c.aId));
-    spinUntil([&] { driver->advance(500); driver->settle(); return flights == c.flightsAfter; }, 3000);
+    ASSERT_TRUE(spinUntil([&] { driver->advance(500); driver->settle(); return flights == c.flightsAfter; }, 3000));
     EXPECT_EQ(flights, c.flightsAfter);
     ASSERT_TRUE(spinUntil([&] { driver->settle(); return manager->apm_subEntityId().get() == c.aId; }, 5000));
   }

@@ -373,9 +373,10 @@ TEST_F(WebViewTest, ClearingRemovesThePagesCookies) {
   ASSERT_TRUE(loadAndWait(view, r, page("second.html")));
   EXPECT_EQ(eval(view, "document.cookie").toString(), "listened=1");
   WebView::clearCookiesAndCache();
-  EXPECT_TRUE(test::spinUntil([&] {
-    return loadAndWait(view, r, page("second.html")) && eval(view, "document.cookie").toString().isEmpty();
-  }));
+  // The engine clears in the background. The page shown reads its cookies from the store,
+  // so it sees them go; no page is loaded meanwhile: the engine drops a load started while it
+  // clears its cache (no end is ever reported).
+  EXPECT_TRUE(test::spinUntil([&] { return eval(view, "document.cookie").toString().isEmpty(); }));
 }
 
 }  // namespace

@@ -359,9 +359,10 @@ TEST_F(RecordingScreenTest, AStopDuringTheStartSoundNeverOpensTheMicrophone) {
   };
   const Case cases[] = {
       {"tap", [this](VC* s) { ASSERT_TRUE(driver->tap(s->recordButton())); }},
-      {"call", [this](VC*) {
+      {"call", [this](VC* s) {
          CallCenter::shared().inject(CallCenter::CallState::Dialing);
-         driver->runUntil([] { return false; }, 200);
+         // The call is heard off the main thread and stops the start on it.
+         ASSERT_TRUE(driver->runUntil([s] { return !s->isStartPending(); }));
        }},
       {"back", [this](VC* s) {
          s->onBackBarButtonItem();
