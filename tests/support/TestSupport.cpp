@@ -115,7 +115,7 @@ PrivateSessionBus::PrivateSessionBus() : m_process(std::make_unique<QProcess>())
   endWithThisProgram(*m_process);
   m_process->start(daemon, {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address")});
   if (!m_process->waitForStarted(10000)) return;
-  spinUntil([&] { return m_process->canReadLine(); }, 10000);
+  if (!spinUntil([&] { return m_process->canReadLine(); }, 10000)) return;
   m_address = QString::fromUtf8(m_process->readLine()).trimmed();
 }
 

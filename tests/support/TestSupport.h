@@ -30,20 +30,27 @@ QT_END_NAMESPACE
 
 namespace zq::test {
 
+// The bound of a wait for a condition: a condition that never comes fails its test within
+// seconds, while one that comes returns at once. The slowest waits of the suite (real
+// playback, the web engine) take a few seconds under a loaded machine; a wait that needs
+// more names its own bound.
+inline constexpr int kWaitMs = 8000;
+
 // Runs the event loop until `condition` holds or `timeoutMs` pass; returns the condition.
-// The default is generous so a loaded machine (parallel CTest) does not fail slow paths.
-bool spinUntil(const std::function<bool()>& condition, int timeoutMs = 20000);
+// The result is the test's to assert (ASSERT_TRUE(spinUntil(…)) names the condition when
+// it fails); a wait whose outcome does not matter is a fixed delay in disguise.
+[[nodiscard]] bool spinUntil(const std::function<bool()>& condition, int timeoutMs = kWaitMs);
 // Runs the event loop until the shared HTTP client has no request in flight, so that every
 // reply so far has been handled; false when that takes longer than `timeoutMs`.
-bool spinUntilNoRequestInFlight(int timeoutMs = 20000);
+[[nodiscard]] bool spinUntilNoRequestInFlight(int timeoutMs = kWaitMs);
 // Runs the event loop until the shared thread pool has no task left and what its tasks
 // posted to the main thread has run (pictures decoded or blurred off the main thread);
 // false when that takes longer than `timeoutMs`.
-bool spinUntilBackgroundWorkDone(int timeoutMs = 20000);
+[[nodiscard]] bool spinUntilBackgroundWorkDone(int timeoutMs = kWaitMs);
 // Runs the event loop until nothing is left that could still deliver: no request in flight,
 // no background task, and the main thread's posted work run, twice in a row (a handled reply
 // may send the next request). A test checks that "nothing more arrives" after this.
-bool spinUntilQuiet(int timeoutMs = 20000);
+[[nodiscard]] bool spinUntilQuiet(int timeoutMs = kWaitMs);
 // Runs the event loop for the posted work of this turn (no waiting).
 void drainMainQueue();
 // A port on 127.0.0.1 where nothing listens (one that was free a moment ago).

@@ -113,7 +113,8 @@ double mean(const std::vector<double>& v, size_t from, size_t to) {
 // made have been answered.
 // With ZQ_BENCH_FRAMES naming a folder, the first round's screens are kept there.
 void drawScreen(ui::UiDriver& driver, int round, const QString& name) {
-  driver.runUntil([] { return HttpClient::shared().operationCount() == 0; }, 10000);
+  if (!driver.runUntil([] { return HttpClient::shared().operationCount() == 0; }, 10000))
+    std::fprintf(stderr, "requests of %s still in flight after 10 s\n", qPrintable(name));
   driver.settle();
   const QImage screen = ui::renderScreen(Device::profile().scale);
   if (round == 1) bench::keepFrame(qPrintable(QStringLiteral("walk-") + name), screen);
@@ -178,7 +179,8 @@ int main(int argc, char** argv) {
     for (int tab = 0; tab < tabCount; ++tab) {
       tabs->setSelectedIndex(tab);
       ui::NavigationController* nav = tabs->currentSelectedNavigationController();
-      driver.runUntil([&] { return nav && nav->topViewController() && nav->topViewController()->isViewLoaded(); }, 5000);
+      if (!driver.runUntil([&] { return nav && nav->topViewController() && nav->topViewController()->isViewLoaded(); }, 5000))
+        std::fprintf(stderr, "tab %d showed no screen\n", tab);
       driver.settle();
       drawScreen(driver, round, QStringLiteral("tab-%1").arg(tab));
       if (round == 1 && tab == 0) {
@@ -191,7 +193,7 @@ int main(int argc, char** argv) {
       if (tab == 0 && nav) {
         auto* detail = new ZQBBookDetailVC(book);
         nav->pushViewController(detail, false);
-        driver.runUntil([&] { return detail->isViewLoaded(); }, 5000);
+        if (!driver.runUntil([&] { return detail->isViewLoaded(); }, 5000)) std::fprintf(stderr, "the book's detail did not load\n");
         driver.settle();
         drawScreen(driver, round, QStringLiteral("book"));
         nav->popViewController(false);

@@ -140,10 +140,12 @@ class UiDriver {
   // until none is left (the clock does not move). Bounded: false when work still came
   // after many rounds (something re-posts itself).
   bool settle();
-  // Runs the real event loop until `condition` holds or `timeoutMs` of wall time pass. The
-  // default is generous: a loaded machine running many test programs at once can take
-  // seconds for what takes milliseconds alone, and a condition that holds returns at once.
-  bool runUntil(const std::function<bool()>& condition, int timeoutMs = 20000);
+  // Runs the real event loop until `condition` holds or `timeoutMs` of wall time pass;
+  // returns the condition, for the caller to assert. The default leaves a loaded machine
+  // several times what the slowest such wait needs alone, and still fails a condition
+  // that never comes within seconds; a condition that holds returns at once.
+  static constexpr int kRunUntilMs = 8000;
+  [[nodiscard]] bool runUntil(const std::function<bool()>& condition, int timeoutMs = kRunUntilMs);
   VirtualClock& clock() const;
 
   // ---- output ----

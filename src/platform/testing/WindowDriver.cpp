@@ -25,7 +25,8 @@ WindowDriver::WindowDriver(UiDriver& driver) : m_driver(driver), m_host(std::mak
   m_host->show();
   m_host->activateWindow();
   QApplication::setActiveWindow(m_host.get());
-  m_driver.runUntil([this] { return m_host->windowHandle() && m_host->windowHandle()->isExposed(); }, 5000);
+  if (!m_driver.runUntil([this] { return m_host->windowHandle() && m_host->windowHandle()->isExposed(); }, 5000))
+    m_lastFailure = QStringLiteral("the window host was never exposed");
   m_touchScreen = QTest::createTouchDevice();
   settle();
 }

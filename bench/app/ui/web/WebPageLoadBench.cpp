@@ -27,6 +27,8 @@ namespace {
 using namespace zq;
 
 QString g_pageUrl;
+// A page load's bound: the engine's first start on a loaded machine takes seconds.
+constexpr int kPageLoadMs = 20000;
 
 struct Stage : zq::bench::NavigationStage {
   // Pushes the page and waits for its load to end; the title it shows, or "" when the
@@ -34,10 +36,12 @@ struct Stage : zq::bench::NavigationStage {
   QString pushAndLoad() {
     auto* screen = new ZQWebViewController(g_pageUrl);
     nav->pushViewController(screen, false);
-    const bool ok = driver.runUntil([&] {
-      driver.settle();
-      return !screen->webView()->isLoading() && !screen->webView()->title().isEmpty();
-    });
+    const bool ok = driver.runUntil(
+        [&] {
+          driver.settle();
+          return !screen->webView()->isLoading() && !screen->webView()->title().isEmpty();
+        },
+        kPageLoadMs);
     return ok ? screen->webView()->title() : QString();
   }
   void pop() {
@@ -63,7 +67,7 @@ struct FloorView {
 
 QString floorLoad(ui::UiDriver& driver) {
   FloorView floor;
-  driver.runUntil([&] { return !floor.title.isEmpty(); });
+  if (!driver.runUntil([&] { return !floor.title.isEmpty(); }, kPageLoadMs)) return QString();
   return floor.title;
 }
 
@@ -85,7 +89,7 @@ void BM_WebPage_Floor(benchmark::State& state) {
   if (floorLoad(driver).isEmpty()) state.SkipWithError("the page did not load");  // warm-up
   for (auto _ : state) {
     auto floor = std::make_unique<FloorView>();
-    if (!driver.runUntil([&] { return !floor->title.isEmpty(); })) state.SkipWithError("the page did not load");
+    if (!driver.runUntil([&] { return !floor->title.isEmpty(); }, kPageLoadMs)) state.SkipWithError("the page did not load");
     state.PauseTiming();
     floor.reset();
     state.ResumeTiming();
