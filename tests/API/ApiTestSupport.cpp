@@ -32,7 +32,7 @@ Outcome run(const std::shared_ptr<ZQRequest>& api, int timeoutMs) {
         outcome->done = true;
         outcome->error = r.error();
       });
-  spinUntil([&] { return outcome->done; }, timeoutMs);
+  EXPECT_TRUE(spinUntil([&] { return outcome->done; }, timeoutMs));
   return *outcome;
 }
 
@@ -131,7 +131,7 @@ void ApiTest::startRoles(const QString& readHost, const QString& defaultHost, co
     hosts.insert(host);
   }
   ZQBaseUrlManager::shareBaseUrlManager().startBaseUrlManager();
-  spinUntil([&] { return lookup->askedHosts().size() >= hosts.size(); });
+  ASSERT_TRUE(spinUntil([&] { return lookup->askedHosts().size() >= hosts.size(); }));
   drainMainQueue();
 }
 
@@ -151,7 +151,7 @@ ServiceRoles::ServiceRoles(const LocalService& service) : m_lookup(std::make_sha
   for (const char* role : {"host.read", "host.default", "host.log"}) Config::set(QString::fromLatin1(role), host);
   m_lookup->setAddresses(QStringLiteral("127.0.0.1"), {QStringLiteral("127.0.0.1")});
   ZQBaseUrlManager::shareBaseUrlManager().startBaseUrlManager();
-  spinUntil([&] { return !m_lookup->askedHosts().isEmpty(); });
+  EXPECT_TRUE(spinUntil([&] { return !m_lookup->askedHosts().isEmpty(); }));
   drainMainQueue();
 }
 

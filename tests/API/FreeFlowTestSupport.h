@@ -63,7 +63,7 @@ class FreeFlowTest : public ApiTest, protected ActionTestSupport {
   }
 
   void TearDown() override {
-    spinUntil([] { return !manager().isCheckRunning(); }, 5000);
+    EXPECT_TRUE(spinUntil([] { return !manager().isCheckRunning(); }, 5000));
     drainMainQueue();
     ZQProxyManager::shareManager().reset();
     ZQProxyManager::setStrategySource(nullptr);
@@ -73,7 +73,7 @@ class FreeFlowTest : public ApiTest, protected ActionTestSupport {
 
   // Every case starts on mobile data with a partner SIM, no order and no dates.
   void resetState() {
-    spinUntil([] { return !manager().isCheckRunning(); }, 5000);
+    ASSERT_TRUE(spinUntil([] { return !manager().isCheckRunning(); }, 5000));
     drainMainQueue();
     control(local(), QStringLiteral("/_test/reset"));
     ZQProxyManager::shareManager().reset();

@@ -25,7 +25,7 @@ class HostFailoverTest : public ApiTest {
   // A list whose first HTTP DNS lookup has answered (or failed and turned to the lookup).
   std::shared_ptr<ZQOptimalBaseUrl> started(const QString& domain) {
     auto list = ZQOptimalBaseUrl::initWithOriginalBaseUrl(domain);
-    spinUntil([&] { return dns->askedHosts().contains(domain); });
+    EXPECT_TRUE(spinUntil([&] { return dns->askedHosts().contains(domain); }));
     return list;
   }
   std::unique_ptr<FakeHttpDns> dns;
@@ -182,7 +182,7 @@ TEST_F(HostFailoverTest, ManagerKeepsListsAndRoutesPathsByRole) {
 
   // Failures of log paths move the log list, although log paths never read it.
   auto log = manager.optimalBaseUrlForHost("log.test");
-  spinUntil([&] { return dns->askedHosts().contains("log.test"); });
+  ASSERT_TRUE(spinUntil([&] { return dns->askedHosts().contains("log.test"); }));
   manager.getAvaliableBaseUrlWithPath("/upload/roadmap", "http://log.test");
   EXPECT_TRUE(log->discardIps().contains("http://log.test"));
   EXPECT_EQ(manager.getCurrentBaseUrlWithPath("/upload/roadmap"), "log.test");

@@ -121,7 +121,7 @@ class LegacyHTTPClientTest : public ::testing::Test {
           outcome->done = true;
           outcome->error = error;
         });
-    spinUntil([&] { return outcome->done; }, 10000);
+    EXPECT_TRUE(spinUntil([&] { return outcome->done; }, 10000));
     return *outcome;
   }
 
@@ -137,7 +137,7 @@ class LegacyHTTPClientTest : public ::testing::Test {
           outcome->done = true;
           outcome->error = error;
         });
-    spinUntil([&] { return outcome->done; }, 10000);
+    EXPECT_TRUE(spinUntil([&] { return outcome->done; }, 10000));
     return *outcome;
   }
 
@@ -303,7 +303,7 @@ TEST_F(LegacyHTTPClientTest, CancelStopsOnlyWhatMayBeCancelledOrMatches) {
   auto kept = start(HttpMethod::Get, "/kept", false);
   auto matched = start(HttpMethod::Get, "/other", false);
   client.cancelAllHTTPOperationsWithMethod(HttpMethod::Get, "/other");
-  spinUntil([&] { return free->ended && kept->ended && matched->ended; }, 10000);
+  ASSERT_TRUE(spinUntil([&] { return free->ended && kept->ended && matched->ended; }, 10000));
   EXPECT_TRUE(free->cancelled);
   EXPECT_TRUE(matched->cancelled);
   EXPECT_FALSE(kept->cancelled);

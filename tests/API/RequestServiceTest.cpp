@@ -323,7 +323,7 @@ TEST_F(RequestServiceTest, SynchronousCallFromAWorker) {
     }, &error);
     done = true;
   });
-  spinUntil([&] { return done.load(); }, 10000);
+  EXPECT_TRUE(spinUntil([&] { return done.load(); }, 10000));
   worker.join();
   EXPECT_TRUE(ok) << error.toStdString();
   EXPECT_EQ(name, "青石街旧事");
@@ -334,7 +334,7 @@ TEST_F(RequestServiceTest, SynchronousCallFromAWorker) {
     ok = ZQRequest::sendSyncConnectionWithApi(*api, [](const QJsonValue&) { return true; }, &error);
     done = true;
   });
-  spinUntil([&] { return done.load(); }, 10000);
+  EXPECT_TRUE(spinUntil([&] { return done.load(); }, 10000));
   second.join();
   EXPECT_FALSE(ok);
   EXPECT_FALSE(error.isEmpty());

@@ -136,7 +136,7 @@ TEST_F(RequestSigningTest, HostHeaderAndBaseUrlFollowTheRoleAndTheProxy) {
   ASSERT_TRUE(list);
   ZQBaseUrlManager::setOnlineParameterSource([](const QString&) { return QStringLiteral("10.0.0.9:7001"); });
   ZQBaseUrlManager::shareBaseUrlManager().getAvaliableBaseUrlWithPath(kDetail, "http://127.0.0.1:7001");
-  spinUntil([&] { return list->optimalBaseUrl() == "http://10.0.0.9:7001"; });
+  ASSERT_TRUE(spinUntil([&] { return list->optimalBaseUrl() == "http://10.0.0.9:7001"; }));
   auto again = std::make_shared<TestApi>(kDetail, ZQRequestMethodGet, QVariantMap());
   request = again->buildRequest();
   EXPECT_EQ(request.baseUrl, "http://10.0.0.9:7001");

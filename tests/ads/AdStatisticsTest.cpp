@@ -98,7 +98,7 @@ class AdStatisticsTest : public ApiTest {
   void setIntervalParam(const std::optional<QString>& value) {
     analytics->setOnlineParam("ad_statistic_interval", value);
     analytics->updateOnlineConfig();
-    spinUntil([&] { return !analytics->refreshPending(); });
+    ASSERT_TRUE(spinUntil([&] { return !analytics->refreshPending(); }));
   }
 
   LocalService* service = nullptr;

@@ -144,7 +144,7 @@ class HotPatchServiceTest : public ::testing::Test {
   QString update(bool force) {
     std::optional<std::optional<ZQHotPatchError>> result;
     manager.asyncUpdateAndexExcuteScriptWithForceUpdate(force, [&](const auto& e) { result = e; });
-    spinUntil([&] { return result.has_value(); });
+    EXPECT_TRUE(spinUntil([&] { return result.has_value(); }));
     if (!result) return "no completion";
     return *result ? QString::number((*result)->code) : QString("none");
   }

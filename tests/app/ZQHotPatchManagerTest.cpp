@@ -73,7 +73,7 @@ class ZQHotPatchManagerTest : public ::testing::Test {
   QString update(bool force = true) {
     std::optional<std::optional<ZQHotPatchError>> result;
     manager.asyncUpdateAndexExcuteScriptWithForceUpdate(force, [&](const auto& e) { result = e; });
-    spinUntil([&] { return result.has_value() || host.pending == 0; });
+    EXPECT_TRUE(spinUntil([&] { return result.has_value() || host.pending == 0; }));
     if (!result) return "no completion";
     return *result ? QString::number((*result)->code) : QString("none");
   }

@@ -86,7 +86,7 @@ void DownloadTest::SetUp() {
 void DownloadTest::TearDown() {
   // Jobs the manager handed to the worker pool can still be filling the queue; let them
   // end first, or the next test starts with their transfers in flight.
-  spinUntil([] { return QThreadPool::globalInstance()->activeThreadCount() == 0; });
+  EXPECT_TRUE(spinUntil([] { return QThreadPool::globalInstance()->activeThreadCount() == 0; }));
   ZQDownloadTask::shareManager().reset();
   drainMainQueue();
   ZQDownloader::sharedDownloadManager().reset();

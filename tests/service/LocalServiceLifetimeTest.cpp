@@ -36,7 +36,7 @@ TEST(LocalServiceHolder, HoldsAServiceUntilKilled) {
   ASSERT_TRUE(service.isRunning());
   std::printf("PORT %d\n", service.port());
   std::fflush(stdout);
-  spinUntil([] { return false; }, 60000);
+  if (!spinUntil([] { return false; }, 60000)) ADD_FAILURE() << "the holder was not killed";
 }
 
 TEST(LocalServiceLifetime, TheServiceDiesWhenItsProgramIsKilled) {

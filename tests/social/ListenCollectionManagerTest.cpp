@@ -731,7 +731,7 @@ TEST_F(ListenCollectionTest, RandomChangesThenOneGoodSync) {
     QMap<qint64, qint64> expected;
     for (auto it = model.cbegin(); it != model.cend(); ++it) expected.insert(it.key(), it->state);
     // The reply may land after a later one: wait for what it brings.
-    spinUntil([&] { return states() == expected; }, 5000);
+    EXPECT_TRUE(spinUntil([&] { return states() == expected; }, 5000));
     ASSERT_EQ(states(), expected) << "step " << step << " op " << op << (fails ? " failed" : "");
   }
 

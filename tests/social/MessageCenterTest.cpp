@@ -60,7 +60,7 @@ class MessageCenterTest : public ActionTest {
     for (auto token : tokens) NotificationCenter::defaultCenter().removeObserver(token);
     centre().resetState();
     setNotificationBarPresenter(nullptr);
-    spinUntilNoRequestInFlight();
+    EXPECT_TRUE(spinUntilNoRequestInFlight());
     drainMainQueue();
     ZQUserManager::shareUserManager().forgetInMemorySession();
     ActionTest::TearDown();

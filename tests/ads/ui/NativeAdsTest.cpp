@@ -90,7 +90,7 @@ TEST_F(NativeAdsTest, LoadsOnlyOnWiFiForListenersAfterTheFreePeriod) {
     int called = 0;
     ads().registerWillShowNativeAdWithPlacement(ZQNativeAdsManager::defaultPlacement());
     ads().reLoadNativeAdsWithCallBackBlock([&called] { ++called; });
-    spinUntilQuiet();
+    ASSERT_TRUE(spinUntilQuiet());
     EXPECT_EQ(loads() - before, c.loads ? 1 : 0);
     EXPECT_EQ(called, c.loads ? 1 : 0);  // no record yet: a finished load still runs the callback
   }
@@ -127,15 +127,15 @@ TEST_F(NativeAdsTest, AFreshUntouchedAdIsReusedForAWhileAndAShownOneNever) {
   clock->advance(1000);
   int late = 0;
   const std::unique_ptr<ui::TableViewCell> again(ads().buildNativeAdsCellWithContentView(&table, {0, 0}, 0));
-  spinUntilQuiet();
+  ASSERT_TRUE(spinUntilQuiet());
   ads().reLoadNativeAdsWithCallBackBlock([&late] { ++late; });
-  spinUntilQuiet();
+  ASSERT_TRUE(spinUntilQuiet());
   EXPECT_EQ(late, 0);
   EXPECT_FALSE(ads().currentRecord()->isRequestSucess);
   EXPECT_EQ(moments().count("request_success"), 4);
   networks->queueNativeFailure("no fill");
   ads().reLoadNativeAdsWithCallBackBlock([] {});
-  spinUntilQuiet();
+  ASSERT_TRUE(spinUntilQuiet());
   EXPECT_EQ(moments().last(), "request_failure");
 }
 

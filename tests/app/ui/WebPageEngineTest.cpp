@@ -115,7 +115,7 @@ class WebPageEngineTest : public ScreenTest {
   QJsonArray requestLog() {
     QNetworkAccessManager manager;
     QNetworkReply* reply = manager.get(QNetworkRequest(QUrl(service.baseUrl() + QStringLiteral("/_test/requests"))));
-    spinUntil([&] { return reply->isFinished(); });
+    EXPECT_TRUE(spinUntil([&] { return reply->isFinished(); }));
     const QJsonArray list = QJsonDocument::fromJson(reply->readAll()).object().value(QStringLiteral("list")).toArray();
     reply->deleteLater();
     return list;

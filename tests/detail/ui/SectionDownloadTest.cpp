@@ -209,7 +209,7 @@ class SectionDownloadTest : public ActionTest {
     if (row < 0) return nullptr;
     // The list reloads when it shows again (after a sheet closes, say) and hides its rows
     // until they are back; a loaded machine can take longer than one settle for that.
-    spinUntil([&] { driver->settle(); return list()->displayOption() == 1; }, 10000);
+    EXPECT_TRUE(spinUntil([&] { driver->settle(); return list()->displayOption() == 1; }, 10000));
     table()->scrollToRowAtIndexPath(ui::IndexPath(0, row), ui::TableViewScrollPosition::Middle, false);
     driver->settle();
     return qobject_cast<ZQSectionlistCell*>(driver->cellAt(table(), ui::IndexPath(0, row)));

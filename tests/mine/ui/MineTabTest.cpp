@@ -273,7 +273,9 @@ TEST_F(MineTabTest, AListenContinuesInTheDetailScreen) {
       ASSERT_TRUE(driver->tapText(QString::fromUtf8(c.alertButton))) << driver->lastFailure().toStdString();
       driver->settle();
     }
-    if (c.opens) driver->runUntil([&] { return top() != tab; });
+    if (c.opens) {
+      ASSERT_TRUE(driver->runUntil([&] { return top() != tab; }));
+    }
     auto* detail = qobject_cast<ZQBBookDetailVC*>(top());
     EXPECT_EQ(detail != nullptr, c.opens);
     if (detail) {

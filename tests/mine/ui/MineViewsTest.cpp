@@ -298,7 +298,7 @@ TEST_F(HistoryListTest, TheRecommendPickerCallsBackOnlyFromItsButton) {
   auto* cell = qobject_cast<ZQBooklistCell*>(driver->cellAt(list->historyTableView(), ui::IndexPath(0, 0)));
   ASSERT_TRUE(cell && cell->recommendButton());
   ASSERT_TRUE(driver->tap(cell));
-  driver->runUntil([&] { return nav->viewControllers().size() > 1; });
+  ASSERT_TRUE(driver->runUntil([&] { return nav->viewControllers().size() > 1; }));
   EXPECT_FALSE(picked);
   EXPECT_EQ(nav->viewControllers().size(), 2) << "a tap on the row still continues the listening";
   nav->popToRootViewController(false);

@@ -78,10 +78,10 @@ class PurchaseSheetTest : public PayTest {
     auto* s = new ZQPurchaseViewController(book, section, name);
     s->showInViewController(host);
     driver->settle();
-    spinUntil([&] {
+    EXPECT_TRUE(spinUntil([&] {
       driver->settle();
       return !sheet() || (sheet()->loadingView()->isHidden() && sheet()->viewModel() && sheet()->viewModel()->bookPrice());
-    });
+    }));
     return sheet();
   }
   bool closed() {

@@ -161,10 +161,10 @@ class SessionWalk : public MoneyScreenTest {
   ZQPurchaseViewController* openSheet(qint64 book, qint64 section) {
     auto* s = new ZQPurchaseViewController(book, section, QStringLiteral("第%1章").arg(section));
     s->showInViewController(top());
-    spinUntil([&] {
+    EXPECT_TRUE(spinUntil([&] {
       driver->settle();
       return !sheet() || (sheet()->loadingView()->isHidden() && sheet()->viewModel() && sheet()->viewModel()->bookPrice());
-    });
+    }));
     settleRequests();
     return sheet();
   }
@@ -219,10 +219,10 @@ class SessionWalk : public MoneyScreenTest {
 
     auto* points = new ZQStandingListVC;
     push(points);
-    spinUntil([&] {
+    EXPECT_TRUE(spinUntil([&] {
       settleRequests();
       return points->missionListVC() && !points->missionListVC()->dataSource().isEmpty();
-    });
+    }));
     seen.points = points->topView()->pointsLabel()->text();
     for (const auto& group : points->missionListVC()->dataSource())
       for (const auto& mission : group->missions)

@@ -35,7 +35,7 @@ QDBusMessage call(QDBusConnection& bus, const QString& interface, const QString&
                                                         interface, method);
   message.setArguments(args);
   QDBusPendingCall pending = bus.asyncCall(message, 10000);
-  spinUntil([&] { return pending.isFinished(); });
+  EXPECT_TRUE(spinUntil([&] { return pending.isFinished(); }));
   return pending.reply();
 }
 

@@ -23,9 +23,9 @@ class MinePublishTest : public RecordUiTest {
   ZQMinePublishVC* open(qint64 index) {
     auto* page = ZQMinePublishVC::initWithSegmentIndex(index);
     showPushed(page);
-    driver->runUntil([&] {
+    EXPECT_TRUE(driver->runUntil([&] {
       return !page->myPublishProgramVC()->items().isEmpty() && !page->myPublishBookVC()->items().isEmpty();
-    });
+    }));
     driver->settle();
     return page;
   }

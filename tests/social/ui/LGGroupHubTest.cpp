@@ -194,7 +194,7 @@ TEST_F(LGGroupHub, MissingGroupAndFailedLoadsWithAndWithoutCache) {
   saveGroups(QStringLiteral("hub_missing_375"));
   // A reload cannot leave the missing state.
   missing->loadListenGroupDetail();
-  spinUntilNoRequestInFlight();
+  ASSERT_TRUE(spinUntilNoRequestInFlight());
   EXPECT_FALSE(missing->fullScreenEmptyView()->isHidden());
 
   // A failed load with a cached group younger than a day shows it after the tip.
@@ -269,7 +269,7 @@ TEST_F(LGGroupHub, TenThousandPostsAreLaidOutOncePerPage) {
     table->scrollToRowAtIndexPath({section, 10'000}, ui::TableViewScrollPosition::Bottom, false);
     driver->settle();
     EXPECT_TRUE(driver->cellAt(table, {section, 10'000}));
-    spinUntilNoRequestInFlight();
+    ASSERT_TRUE(spinUntilNoRequestInFlight());
     driver->settle();
     EXPECT_LT(driver->findAll<ZQLGDynamicCell>(table).size(), 40);
     const int pages = arrived(kContent);

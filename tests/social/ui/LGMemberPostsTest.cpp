@@ -109,13 +109,13 @@ class LGMemberPosts : public SocialUiTest {
     // The tip and the screen under it take their places as they are laid out.
     ui::View* tip = nullptr;
     QRectF meet;
-    driver->runUntil([&] {
+    ASSERT_TRUE(driver->runUntil([&] {
       driver->settle();
       tip = driver->findByText(text);
       while (tip && !qobject_cast<ZQTipsView*>(tip)) tip = tip->superview();
       meet = tip ? tip->convertRectTo(tip->bounds(), nullptr) & below->convertRectTo(below->bounds(), nullptr) : QRectF();
       return !meet.isEmpty();
-    });
+    }));
     ASSERT_TRUE(tip);
     ASSERT_FALSE(meet.isEmpty()) << "the tip and the view do not meet";
     const QImage with = driver->render();

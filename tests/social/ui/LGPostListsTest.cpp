@@ -444,11 +444,11 @@ TEST_F(LGTopicList, EmptyAndFailedFirstPagesAndWhatStaysOnScreen) {
   // Shown posts stay through an empty reply and a failure.
   answerNext(kSearch, listBody({}));
   failed->requestData();
-  spinUntilNoRequestInFlight();
+  ASSERT_TRUE(spinUntilNoRequestInFlight());
   EXPECT_EQ(failed->vcModel()->topics().size(), 10);
   failNext(kSearch, QStringLiteral("code=1"));
   failed->requestData();
-  spinUntilNoRequestInFlight();
+  ASSERT_TRUE(spinUntilNoRequestInFlight());
   EXPECT_FALSE(failed->tableView()->isHidden());
   EXPECT_EQ(failed->vcModel()->topics().size(), 10);
 }

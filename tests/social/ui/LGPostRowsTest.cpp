@@ -266,7 +266,7 @@ TEST_F(LGPostRows, EveryKindOfPostInBothModesAndWidths) {
       EXPECT_EQ(failed->actionCell()->middleButton()->currentTitle(), "评论");
 
       driver->dragTo(page->tableView(), QPointF(0, 0));
-      driver->runUntil([&] { return !row(page, 3)->contentImage()->image().isNull(); });
+      ASSERT_TRUE(driver->runUntil([&] { return !row(page, 3)->contentImage()->image().isNull(); }));
       // The page has no bar of its own here: its list alone is pictured, not run under the
       // status bar.
       const QString name = QStringLiteral("posts_%1_%2").arg(detail ? "detail" : "list").arg(int(w));

@@ -21,7 +21,7 @@ class MessagesUiTest : public SocialUiTest {
   }
   void TearDown() override {
     ZQMessageCenter::shareMessageCenter().resetState();
-    spinUntilNoRequestInFlight();
+    EXPECT_TRUE(spinUntilNoRequestInFlight());
     if (m_fixedMetrics) ui::TextMetrics::install(nullptr);
     SocialUiTest::TearDown();
   }

@@ -31,7 +31,7 @@ class SocialLoginTest : public LoginFlowTest {
   // The next reply of `path` carries `body`.
   void replaceNextBody(const QString& path, const QString& body) { test::replaceNextBody(*service, path, body); }
   ZQQQBindVC* waitForCompletionScreen() {
-    driver->runUntil([&] { return qobject_cast<ZQQQBindVC*>(loginNav()->topViewController()) != nullptr; });
+    EXPECT_TRUE(driver->runUntil([&] { return qobject_cast<ZQQQBindVC*>(loginNav()->topViewController()) != nullptr; }));
     driver->settle();
     return qobject_cast<ZQQQBindVC*>(loginNav()->topViewController());
   }

@@ -90,8 +90,8 @@ class ProfileTest : public SecurityTest {
   }
   // No new edit request arrives within a short real-time window.
   bool noEditBeyond(qsizetype count) {
-    driver->runUntil([&] { return edits() > count; }, 300);
-    return edits() == count;
+    const bool more = driver->runUntil([&] { return edits() > count; }, 300);
+    return !more && edits() == count;
   }
 
   // The nickname row's field as the screen shows it: a reply that reloads the table lays

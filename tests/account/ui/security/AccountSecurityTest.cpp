@@ -83,7 +83,7 @@ TEST_F(AccountSecurityTest, RowsAndTapsFollowTheUserState) {
     tapRow(screen, 3);
     EXPECT_STREQ(top()->metaObject()->className(), (std::string("zq::") + c.questionScreen).c_str());
     back(screen);
-    driver->runUntil([] { return !ui::ProgressHud::isVisible(); }, 3000);
+    ASSERT_TRUE(driver->runUntil([] { return !ui::ProgressHud::isVisible(); }, 3000));
     // The title rows do nothing; the last row opens the password change.
     for (int row : {0, 2, 4}) {
       tapRow(screen, row);

@@ -25,7 +25,7 @@ class RecoveryTest : public SecurityTest {
   ZQPwdByQuestionVC* openQuestions() {
     ZQLookforPasswordVC* choice = openChoice(QStringLiteral("demo"));
     EXPECT_TRUE(driver->tap(choice->questionButton()));
-    driver->runUntil([&] { return qobject_cast<ZQPwdByQuestionVC*>(top()) != nullptr; });
+    EXPECT_TRUE(driver->runUntil([&] { return qobject_cast<ZQPwdByQuestionVC*>(top()) != nullptr; }));
     driver->settle();
     return qobject_cast<ZQPwdByQuestionVC*>(top());
   }

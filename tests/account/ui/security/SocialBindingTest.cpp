@@ -261,7 +261,7 @@ TEST_F(SocialBindingTest, PlatformFailuresAreToldAndNothingIsBound) {
   WeiboResponse partial;
   partial.accessToken = QStringLiteral("wb-token");
   weibo->respondAuthorize(WeiboResponse::kSuccess, partial);
-  driver->runUntil([&] { return screen->sinaResponses().size() >= 2; });
+  ASSERT_TRUE(driver->runUntil([&] { return screen->sinaResponses().size() >= 2; }));
   EXPECT_EQ(received(kBind).size(), 1);
   EXPECT_EQ(active()->userState, 0);
 }

@@ -73,7 +73,7 @@ class BookInfoTabScreen : public BookInfoTabTest {
   }
   void TearDown() override {
     ZQRReadDataPrepareQueue::shared()->stopAll();
-    spinUntilNoRequestInFlight();
+    EXPECT_TRUE(spinUntilNoRequestInFlight());
     w.close();
     Device::setProfile(DeviceProfile::phone375x667());
     BookInfoTabTest::TearDown();

@@ -27,7 +27,7 @@ class BookInfoTabTest : public ActionTest {
     ASSERT_TRUE(ZQDBManager::shareDBManager().dbOperation().createOrUpdateDatabase());
   }
   void TearDown() override {
-    spinUntilNoRequestInFlight();
+    EXPECT_TRUE(spinUntilNoRequestInFlight());
     NotificationCenter::defaultCenter().removeObserver(&observer);
     ZQRBookHistoryInfo::resetStore();
     ZQRBookShelfStoreHelper::resetStore();

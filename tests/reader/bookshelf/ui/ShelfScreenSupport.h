@@ -29,7 +29,7 @@ class ShelfScreenTest : public ShelfTest {
     ZQRBookDownloader::shareDownloader().setChapterRunner(nullptr);
     ZQRBookDownloader::shareDownloader().removeAllTasks();
     closeReaderWindow(*driver, window, services, stacks);
-    spinUntilQuiet();
+    EXPECT_TRUE(spinUntilQuiet());
     driver.reset();
     drainMainQueue();
     Device::setProfile(DeviceProfile::phone375x667());
@@ -56,7 +56,7 @@ class ShelfScreenTest : public ShelfTest {
       return !vm->synchronizeBookCommand()->isExecuting() && !vm->getBoughtBookCommand()->isExecuting() &&
              !vm->getLocalShelfBookCommand()->isExecuting() && !vm->multDeleteCommand()->isExecuting();
     }));
-    spinUntilQuiet();
+    ASSERT_TRUE(spinUntilQuiet());
     driver->settle();
   }
   ZQRBookShelfCurrentCell* cellAt(ZQRBookShelfViewController* shelf, int item) {

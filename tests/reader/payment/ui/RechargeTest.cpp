@@ -74,10 +74,10 @@ class RechargeTest : public MoneyScreenTest {
     QString outcome = QStringLiteral("none");
     model.purchaseWithProduct(
         product, [&] { outcome = QStringLiteral("ok"); }, [&] { outcome = QStringLiteral("failed"); });
-    spinUntil([&] {
+    EXPECT_TRUE(spinUntil([&] {
       driver->settle();
       return outcome != QStringLiteral("none");
-    });
+    }));
     settleRequests();
     return outcome;
   }

@@ -46,7 +46,7 @@ class ReaderSearch : public ActionTest {
   }
   void TearDown() override {
     rw.close();
-    spinUntilQuiet();
+    EXPECT_TRUE(spinUntilQuiet());
     drainMainQueue();
     Device::setProfile(DeviceProfile::phone375x667());
     ActionTest::TearDown();
@@ -244,7 +244,7 @@ TEST_F(ReaderSearch, ANewKeywordReplacesTheSearchInFlight) {
   // A next page asked while the search runs is dropped.
   vm->searchCommand()->execute();
   settle();
-  spinUntilQuiet();
+  ASSERT_TRUE(spinUntilQuiet());
   rw.driver->settle();
   EXPECT_EQ(vm->rowCount(), 20);
   EXPECT_EQ(vm->keyWords(), "书海");

@@ -116,12 +116,12 @@ class StoreDemoWorld : public StoreHomeTestBase {
   // The book detail header on screen; null when none shows.
   ZQRBookInfoHeaderView* header() const {
     ZQRBookInfoHeaderView* shown = nullptr;
-    driver->runUntil([&] {
+    EXPECT_TRUE(driver->runUntil([&] {
       driver->settle();
       for (auto* h : driver->findAll<ZQRBookInfoHeaderView>())
         if (driver->isVisibleOnScreen(h) && !h->title()->text().isEmpty()) shown = h;
       return shown != nullptr;
-    });
+    }));
     return shown;
   }
 

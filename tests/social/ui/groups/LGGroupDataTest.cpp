@@ -121,7 +121,9 @@ class LGGroupDataTest : public SocialUiTest {
       o.error = e;
     };
     start(model, ok, fail);
-    if (waitForBlock) driver->runUntil([&] { return o.successes + o.failures > 0; });
+    if (waitForBlock) {
+      EXPECT_TRUE(driver->runUntil([&] { return o.successes + o.failures > 0; }));
+    }
     (void)model;
     return o;
   }
@@ -404,7 +406,7 @@ TEST_F(LGGroupDataTest, MyGroupsPagesRecordOfflineAndFallBack) {
     model.loadDataWithSuccessListBlock(
         [&](const Groups& list, ZQMyListenerGroupVCModel*) { got = list, done = true; },
         [&](const ZQErrorPtr&, ZQMyListenerGroupVCModel*) { done = true; }, ignoreCache);
-    driver->runUntil([&] { return done; });
+    ASSERT_TRUE(driver->runUntil([&] { return done; }));
   };
   load(false);
   EXPECT_TRUE(hasParams(lastParams(kGroupList), {{"type", 0}, {"size", 10}, {"referId", 0}, {"opType", "H"}}));

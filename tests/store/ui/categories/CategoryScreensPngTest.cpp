@@ -43,11 +43,11 @@ class CategoryScreensPngTest : public CategoryTest, public ::testing::WithParamI
   template <class Page>
   Page* shownPage(ZQSegmentBarVC* screen) {
     Page* page = nullptr;
-    spinUntil([&] {
+    EXPECT_TRUE(spinUntil([&] {
       for (ui::ViewController* child : screen->childViewControllers())
         if ((page = qobject_cast<Page*>(child)) && page->view()->window() && !page->view()->isHidden()) return true;
       return false;
-    });
+    }));
     return page;
   }
   static QString hotReply() {

@@ -77,7 +77,7 @@ class RecommendComposerTest : public LGComposerTest {
   ZQListenerGroupTopVC* openGroup(qint64 id) {
     auto* screen = new ZQListenerGroupTopVC(id);
     showPushed(screen);
-    driver->runUntil([&] { return screen->waitingView()->isHidden(); });
+    EXPECT_TRUE(driver->runUntil([&] { return screen->waitingView()->isHidden(); }));
     return screen;
   }
 };
