@@ -91,28 +91,50 @@ void ZQCustomNavigationItem::setHidesBackButton(bool hides) {
   if (m_back) m_back->setHidden(hides);
 }
 
+bool ZQCustomNavigationItem::holds(const ui::View* view) const {
+  if (view == m_left || view == m_right || view == m_back) return true;
+  for (const auto& v : m_leftItems)
+    if (v == view) return true;
+  for (const auto& v : m_rightItems)
+    if (v == view) return true;
+  return false;
+}
+
+void ZQCustomNavigationItem::retire(ui::View* old) {
+  if (!old || holds(old) || old->superview() != this) return;
+  old->removeFromSuperview();
+  old->deleteLater();
+}
+
 void ZQCustomNavigationItem::setLeftButtonItem(ui::View* view) {
   if (!view) return;
+  QPointer<ui::View> old = m_left;
   m_left = view;
   addSubview(view);
+  retire(old);
 }
 
 void ZQCustomNavigationItem::setRightButtonItem(ui::View* view) {
   if (!view) return;
+  QPointer<ui::View> old = m_right;
   m_right = view;
   addSubview(view);
+  retire(old);
 }
 
 void ZQCustomNavigationItem::setBackButtonItem(ui::View* view) {
   if (!view) return;
+  QPointer<ui::View> old = m_back;
   m_back = view;
   addSubview(view);
+  retire(old);
 }
 
 QList<ui::View*> ZQCustomNavigationItem::leftButtonItems() const { return unwrap(m_leftItems); }
 QList<ui::View*> ZQCustomNavigationItem::rightButtonItems() const { return unwrap(m_rightItems); }
 
 void ZQCustomNavigationItem::setLeftButtonItems(const QList<ui::View*>& views) {
+  const QList<QPointer<ui::View>> before = m_leftItems;
   m_leftItems.clear();
   for (ui::View* v : views) m_leftItems << v;
   for (int i = 0; i < views.size(); ++i) {
@@ -124,9 +146,11 @@ void ZQCustomNavigationItem::setLeftButtonItems(const QList<ui::View*>& views) {
       addSubview(views[i]);
     }
   }
+  for (const auto& v : before) retire(v);
 }
 
 void ZQCustomNavigationItem::setRightButtonItems(const QList<ui::View*>& views) {
+  const QList<QPointer<ui::View>> before = m_rightItems;
   m_rightItems.clear();
   for (ui::View* v : views) m_rightItems << v;
   for (int i = 0; i < views.size(); ++i) {
@@ -136,6 +160,7 @@ void ZQCustomNavigationItem::setRightButtonItems(const QList<ui::View*>& views) 
     else
       addSubview(views[i]);
   }
+  for (const auto& v : before) retire(v);
 }
 
 }  // namespace zq

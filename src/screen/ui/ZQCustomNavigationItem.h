@@ -2,7 +2,9 @@
 // The item view of the app's second bar style: a green strip across the screen with a
 // centred white title (or a view in its place), a back button and left and right
 // buttons. It only holds and adds the views; their frames are their creators'.
-// A button set again is added beside the one before, which stays on the strip.
+// Each of the left, right and back places holds one view: a view set in a place takes
+// the one before off the strip (and deletes it) unless that one still fills another
+// place or is in a list; a list set replaces the list before in the same way.
 #include "platform/ui/View.h"
 
 #include <QList>
@@ -43,6 +45,10 @@ class ZQCustomNavigationItem : public ui::View {
   void setRightButtonItems(const QList<ui::View*>& views);
 
  private:
+  // Takes `old` off the strip when no place and no list holds it any more.
+  void retire(ui::View* old);
+  bool holds(const ui::View* view) const;
+
   QPointer<ui::View> m_titleLabel, m_left, m_right, m_back;
   QList<QPointer<ui::View>> m_leftItems, m_rightItems;
   bool m_hidesBackButton = false;

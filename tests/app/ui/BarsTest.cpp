@@ -146,19 +146,50 @@ TEST_F(ScreenTest, SecondStyleButtonsArePlacedInBarCoordinates) {
   ZQCustomNavigationItem* item = customNaviItem(screen);
   EXPECT_EQ(item->superview(), customNaviBar(screen));
   EXPECT_NE(customNaviBar(screen), customNavigationBar(screen));
-  ui::Button* right = setRightButtonWithTitle(screen, QStringLiteral("全部下载"), nullptr, [] {});
+  addLeftBackButton(screen);
+  QPointer<ui::View> back = item->leftButtonItem();
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->frame(), QRectF(0, 20, 40, 44));
+  QPointer<ui::Button> right = setRightButtonWithTitle(screen, QStringLiteral("全部下载"), nullptr, [] {});
   EXPECT_EQ(right->frame(), QRectF(375 - 68, 20, 60, 44));
   EXPECT_EQ(item->rightButtonItem(), right);
   ui::Button* left = setLeftButtonWithBackgoundforTitle(screen, QStringLiteral("编辑"), nullptr, [] {});
   EXPECT_EQ(left->frame(), QRectF(8, 26, 61, 31));
   ui::Button* done = setRightButtonWithBackgoundforTitle(screen, QStringLiteral("完成"), nullptr, [] {});
   EXPECT_EQ(done->frame(), QRectF(375 - 61, 26, 61, 31));
-  // The right title button set first is still on the strip.
-  EXPECT_EQ(right->superview(), item);
+  // Each place holds one button: the one set later takes the earlier one's place, so that
+  // no two buttons lie over each other ("全部完成载") and the hidden one takes no tap.
+  EXPECT_EQ(item->rightButtonItem(), done);
+  EXPECT_EQ(item->leftButtonItem(), left);
+  EXPECT_TRUE(!right || right->superview() != item);
+  EXPECT_TRUE(!back || back->superview() != item);
+  QList<ui::View*> buttons;
+  for (ui::View* v : item->subviews())
+    if (qobject_cast<ui::Button*>(v)) buttons << v;
+  EXPECT_EQ(buttons, (QList<ui::View*>{left, done}));
+  EXPECT_FALSE(left->frame().intersects(done->frame()));
+  nav->setNavigationBarHidden(true);  // the picture shows the screen's own bar alone
+  driver->settle();
+  EXPECT_TRUE(driver->isVisibleOnScreen(driver->findByText(QStringLiteral("完成"))));
+  EXPECT_TRUE(driver->isVisibleOnScreen(driver->findByText(QStringLiteral("编辑"))));
+  EXPECT_FALSE(driver->findByText(QStringLiteral("全部下载")));
+  save(QStringLiteral("bar_second_style_titled_buttons.png"));
   initPlayingButton(screen);
   EXPECT_EQ(rightPlayingItem(screen)->frame(), QRectF(375 - 50, 22, 50, 40));
-  nav->setNavigationBarHidden(true);  // the picture shows the screen's own bar alone
-  save(QStringLiteral("bar_second_style_titled_buttons.png"));
+}
+
+TEST_F(ScreenTest, SecondStyleListsReplaceTheListsBefore) {
+  std::unique_ptr<ZQCustomNavigationItem> item(ZQCustomNavigationItem::initWithTitle(QStringLiteral("发现")));
+  QPointer<ui::View> a = new ui::View, b = new ui::View, c = new ui::View;
+  item->setRightButtonItems({a, b});
+  EXPECT_EQ(b->superview(), item.get());
+  item->setRightButtonItems({c, b});
+  EXPECT_TRUE(!a || a->superview() != item.get());
+  EXPECT_EQ(b->superview(), item.get()) << "a view in the new list stays";
+  EXPECT_EQ(item->rightButtonItem(), c);
+  // The same view set again stays where it is.
+  item->setRightButtonItem(c);
+  EXPECT_EQ(c->superview(), item.get());
 }
 
 TEST_F(ScreenTest, BackButtonsPopTheScreen) {
