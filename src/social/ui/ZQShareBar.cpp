@@ -118,7 +118,10 @@ void ZQShareBar::layoutSubviews() {
   m_imageButton->setFrame(QRectF(16, y, 28, 22));
   const double topicX = m_imageButton->isHidden() ? 16 : m_imageButton->frame().right() + 10;
   m_topicButton->setFrame(QRectF(topicX, y, 28, 22));
-  m_shareLabel->setFrame(QRectF(m_sinaShareButton->frame().x() - 15 - 45, (h - 15) / 2, 45, 15));
+  // The label stands 15 points left of the leftmost toggle shown (the Sina one while the
+  // Tencent one is hidden, as it is from the start), so a shown toggle never covers it.
+  const ui::View* leftmost = m_qqShareButton->isHidden() ? m_sinaShareButton : m_qqShareButton;
+  m_shareLabel->setFrame(QRectF(leftmost->frame().x() - 15 - 45, (h - 15) / 2, 45, 15));
   m_bottomLine->setFrame(QRectF(0, h - 0.5, w, 0.5));
 }
 

@@ -117,8 +117,19 @@ TEST_F(ShareBarTest, TopicMarkersRespectTheComposersLimitAndEventsReachTheCompos
   bar->sinaShareButton()->setSelected(true);
   bar->qqShareButton()->setHidden(false);  // shown here only to look at its selected face
   bar->qqShareButton()->setSelected(true);
+  bar->setNeedsLayout();
+  driver->settle();
+  // The label keeps clear of every toggle shown.
+  ui::View* label = driver->findByText(QStringLiteral("分享到"), bar);
+  ASSERT_NE(label, nullptr);
+  EXPECT_FALSE(label->frame().intersects(bar->qqShareButton()->frame()));
+  EXPECT_FALSE(label->frame().intersects(bar->sinaShareButton()->frame()));
+  EXPECT_EQ(bar->shareIndex(), 3);
   save(QStringLiteral("share-bar-on"), bar);
   bar->qqShareButton()->setHidden(true);
+  bar->setNeedsLayout();
+  driver->settle();
+  EXPECT_EQ(label->frame().right(), bar->sinaShareButton()->frame().x() - 15);
 
   text->setText(QString(137, QLatin1Char('a')));
   text->setSelectedRange(137, 0);
