@@ -1,8 +1,10 @@
 #include "platform/ui/ProgressHud.h"
 
 #include "platform/foundation/Dispatch.h"
+#include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/ActivityIndicatorView.h"
 #include "platform/ui/ImageView.h"
+#include "platform/ui/Keyboard.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Layer.h"
 #include "platform/ui/TextMetrics.h"
@@ -51,6 +53,7 @@ struct HudState {
   DispatchHandle timer;
   ProgressHud::MaskType defaultMask = ProgressHud::MaskType::None;
   ProgressHud::Observer observer;
+  QSizeF boxSize;
 };
 
 HudState& hud() {
@@ -63,6 +66,29 @@ Window* frontmostNormalWindow() {
   for (auto it = windows.crbegin(); it != windows.crend(); ++it)
     if ((*it)->windowLevel() == kWindowLevelNormal) return *it;
   return Window::keyWindow();
+}
+
+// Centres the box in the part of its window the keyboard leaves free: `keyboard` is the
+// keyboard's frame in screen points (empty or below the screen while it is hidden).
+void placeBox(const QRectF& keyboard) {
+  HudState& s = hud();
+  if (!s.overlay || !s.box) return;
+  Window* window = s.overlay->window();
+  const QRectF wb = s.overlay->bounds();
+  double bottom = wb.height();
+  if (window && !keyboard.isEmpty()) {
+    const double keyboardTop = keyboard.top() - window->frame().top();
+    if (keyboardTop < bottom) bottom = std::max(0.0, keyboardTop);
+  }
+  const QSizeF size = s.boxSize;
+  // Above the keyboard when it leaves room; never above the window's top.
+  const double y = std::max(0.0, (bottom - size.height()) / 2);
+  s.box->setFrame(QRectF((wb.width() - size.width()) / 2, y, size.width(), size.height()));
+}
+
+QRectF shownKeyboardFrame() {
+  const Keyboard* keyboard = Keyboard::existing();
+  return keyboard && keyboard->isVisible() ? keyboard->frame() : QRectF();
 }
 
 void present(ProgressHud::Kind kind, const QString& text, ProgressHud::MaskType mask, const Image& image) {
@@ -87,6 +113,15 @@ void present(ProgressHud::Kind kind, const QString& text, ProgressHud::MaskType 
     window->addSubview(overlay);
     s.overlay = overlay;
     s.icon = nullptr;
+    // The box follows the keyboard while it shows, so a message is never behind it.
+    NotificationCenter::defaultCenter().addObserver(
+        overlay, QString::fromLatin1(kKeyboardWillChangeFrameNotification), nullptr, [](const Notification& n) {
+          const QRectF end = n.userInfo ? n.userInfo->value(QLatin1String(kKeyboardFrameEndUserInfoKey)).toRectF()
+                                        : QRectF();
+          const Window* window = hud().overlay ? hud().overlay->window() : nullptr;
+          // A hiding keyboard's end frame lies below the window: no keyboard then.
+          placeBox(window && end.top() < window->frame().bottom() ? end : QRectF());
+        });
   }
   window->bringSubviewToFront(s.overlay);
   s.text = text;
@@ -120,8 +155,8 @@ void present(ProgressHud::Kind kind, const QString& text, ProgressHud::MaskType 
   const double padding = 14;
   const double w = std::max({100.0, textSize.width() + 2 * padding, iconSize.width() + 2 * padding});
   const double h = padding + iconSize.height() + (text.isEmpty() ? 0 : 8 + textSize.height()) + padding;
-  const QRectF wb = window->bounds();
-  s.box->setFrame(QRectF((wb.width() - w) / 2, (wb.height() - h) / 2, w, std::max(h, text.isEmpty() ? 100.0 : h)));
+  s.boxSize = QSizeF(w, std::max(h, text.isEmpty() ? 100.0 : h));
+  placeBox(shownKeyboardFrame());
   const double top = text.isEmpty() ? (s.box->frame().height() - iconSize.height()) / 2 : padding;
   s.icon->setFrame(QRectF((w - iconSize.width()) / 2, top, iconSize.width(), iconSize.height()));
   s.label->setFrame(QRectF((w - textSize.width()) / 2, top + iconSize.height() + 8, textSize.width(), textSize.height()));

@@ -5,7 +5,8 @@
 // takes the process-wide default (none until set), a message shown over a visible HUD
 // keeps its mask. Success, error, info and
 // image messages close by themselves after clamp(0.5 + 0.06 × characters, 1.5, 5) s; a
-// new text replaces the current one; "\n" breaks lines.
+// new text replaces the current one; "\n" breaks lines. The box is centred in the part of
+// the window the on-screen keyboard leaves free, and follows the keyboard while it shows.
 #include "platform/ui/Image.h"
 
 #include <QString>

@@ -2,6 +2,7 @@
 // keyboard notices moving a tool bar; alerts and action sheets queued one at a time;
 // the HUD's masks, replacement and timed closing.
 #include "UiTestFixture.h"
+#include "platform/foundation/Device.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/AlertController.h"
@@ -318,6 +319,44 @@ TEST_F(UiTest, HudMasksReplacementAndTimedClosing) {
   EXPECT_TRUE(ProgressHud::isVisible());
   driver->advance(2100);  // 42 characters stay 3.02 s
   EXPECT_FALSE(ProgressHud::isVisible());
+}
+
+TEST_F(UiTest, TheHudStaysClearOfTheKeyboard) {
+  // On the smallest phone the keyboard covers the window's middle, where the box would be.
+  Device::setProfile(DeviceProfile::phone320x480());
+  window->setFrame(QRectF(0, 0, 320, 480));
+  root->setFrame(window->bounds());
+  Keyboard::shared();
+  auto* field = new TextField;
+  field->setFrame(QRectF(10, 100, 200, 30));
+  root->addSubview(field);
+  auto box = [] {
+    View* overlay = ProgressHud::overlayView();
+    return overlay && !overlay->subviews().isEmpty() ? overlay->subviews().first()->frame() : QRectF();
+  };
+  auto keyboardTop = [] { return Keyboard::shared().frame().top(); };
+
+  ASSERT_TRUE(field->becomeFirstResponder());
+  driver->advance(300);
+  ASSERT_TRUE(Keyboard::shared().isVisible());
+  ProgressHud::showError(QStringLiteral("帐号或密码错误！"));
+  ASSERT_TRUE(box().isValid());
+  EXPECT_LE(box().bottom(), keyboardTop()) << "an error shown over the keyboard sits above it";
+  EXPECT_GE(box().top(), 0);
+  EXPECT_DOUBLE_EQ(box().center().x(), 160);
+  EXPECT_NEAR(box().center().y(), keyboardTop() / 2, 0.5);
+
+  // The keyboard going away while the box shows: the box goes back to the middle.
+  window->endEditing(true);
+  driver->advance(300);
+  EXPECT_NEAR(box().center().y(), 240, 0.5);
+  // And coming back lifts it again.
+  ASSERT_TRUE(field->becomeFirstResponder());
+  EXPECT_LE(box().bottom(), keyboardTop());
+  ProgressHud::dismiss();
+  window->endEditing(true);
+  driver->advance(300);
+  Device::setProfile(DeviceProfile::phone375x667());
 }
 
 TEST_F(UiTest, TheHudObserverHearsEveryShowingAndTheEndOfEach) {

@@ -9,6 +9,7 @@
 #include "account/ui/login/ZQLoginButtonsView.h"
 #include "account/ui/login/ZQThirtyPartyLoginView.h"
 #include "account/ui/security/ZQLookforPasswordVC.h"
+#include "platform/ui/Keyboard.h"
 #include "platform/ui/Label.h"
 #include "LoginTestSupport.h"
 
@@ -340,6 +341,13 @@ TEST_F(LoginFlowTest, Screens) {
     ui::ProgressHud::show(QStringLiteral("正在登录..."), ui::ProgressHud::MaskType::Clear);
     EXPECT_FALSE(driver->savePng(pngDir(), "login-" + size + "-hud.png").isEmpty());
     ui::ProgressHud::showError(QStringLiteral("帐号或密码错误！"));
+    // The message shows above the keyboard, whole, on every phone.
+    ui::View* message = driver->findByText(QStringLiteral("帐号或密码错误！"));
+    ASSERT_NE(message, nullptr);
+    ASSERT_TRUE(ui::Keyboard::shared().isVisible());
+    const QRectF onScreen = message->convertRectTo(message->bounds(), nullptr);
+    EXPECT_LE(onScreen.bottom(), ui::Keyboard::shared().frame().top()) << size.toStdString();
+    EXPECT_TRUE(driver->isVisibleOnScreen(message));
     EXPECT_FALSE(driver->savePng(pngDir(), "login-" + size + "-hud-error.png").isEmpty());
     ui::ProgressHud::dismiss();
   }
