@@ -167,14 +167,24 @@ TEST_F(SleepModeTest, ScreensRendered) {
     ui::ViewController::setRootViewController(window.get(), nullptr);
     driver->settle();
   }
-  // The alternative head of the time option.
+  // The alternative head of the time option, which no screen places: shown on its own
+  // page, in the place of the time panel, so that it lies over nothing of the screen.
   open();
   bool told = false;
-  auto* head = new ZQTimeSleepHeadView(QRectF(0, 300, 375, 130), [&told](bool on) { told = on; });
+  auto* page = new ui::View(vc->view()->bounds().adjusted(0, 64, 0, 0));  // under the bar
+  page->setBackgroundColor(vc->view()->backgroundColor());
+  vc->view()->addSubview(page);
+  auto* head = new ZQTimeSleepHeadView(QRectF(0, 0, 375, 130), [&told](bool on) { told = on; });
   head->timeLabel()->setText(QStringLiteral("25:00"));
-  vc->view()->addSubview(head);
+  page->addSubview(head);
   ASSERT_TRUE(driver->tap(head->timeSleepSwitch()));
   EXPECT_TRUE(told);
+  EXPECT_TRUE(driver->isVisibleOnScreen(driver->findByText(QStringLiteral("定时停止播放"), page)));
+  EXPECT_TRUE(driver->isVisibleOnScreen(driver->findByText(QStringLiteral("后停止播放"), page)));
+  EXPECT_TRUE(driver->isVisibleOnScreen(head->timeLabel()));
+  // The time ends before "后停止播放" starts (their frames, as given, overlap by 2 points).
+  const ui::View* after = driver->findByText(QStringLiteral("后停止播放"), page);
+  EXPECT_LE(head->timeLabel()->frame().x() + head->timeLabel()->sizeThatFits(QSizeF(1e6, 21)).width(), after->frame().x());
   shot(QStringLiteral("sleep-time-head-375.png"));
 }
 
