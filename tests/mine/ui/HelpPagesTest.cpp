@@ -4,6 +4,9 @@
 // site refused, and no bridge on a page of another host.
 #include <gtest/gtest.h>
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QUrlQuery>
 
 #include "MineUiSupport.h"
@@ -16,6 +19,7 @@
 #include "mine/ui/help/ZQHelpWebViewVC.h"
 #include "models/ZQUser.h"
 #include "platform/foundation/Config.h"
+#include "platform/foundation/Paths.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/web/FakeWebView.h"
@@ -96,6 +100,20 @@ TEST(HelpAddresses, ArticlesStayOnTheHelpSiteAndEveryValueIsEncoded) {
 }
 
 TEST_F(HelpPagesTest, TheDefaultPageIsShownWithoutAnimationAndLargerIndexesAreIgnored) {
+  // A conversation kept by the feedback facility: a question and the staff's answer.
+  const QString mark = QString(QChar(0x00A9));
+  files::makeDir(Paths::library() + QStringLiteral("/feedback"));
+  files::atomicWrite(Paths::library() + QStringLiteral("/feedback/conversation.json"),
+                     QJsonDocument(QJsonArray{
+                                       QJsonObject{{"type", "user_reply"},
+                                                   {"content", QString(QStringLiteral("下载的章节播放时没有声音") + mark +
+                                                                           QStringLiteral("__UID:3001__UDID:x"))},
+                                                   {"datetime", "2026-12-19 08:00"}},
+                                       QJsonObject{{"type", "dev_reply"},
+                                                   {"content", QStringLiteral("您好，请在设置里清除缓存后重新下载试试。")},
+                                                   {"datetime", "2026-12-19 09:30"}},
+                                   })
+                         .toJson());
   for (quint64 index : {0u, 1u, 5u}) {
     SCOPED_TRACE(index);
     auto* screen = open(index, true);
@@ -103,7 +121,18 @@ TEST_F(HelpPagesTest, TheDefaultPageIsShownWithoutAnimationAndLargerIndexesAreIg
     EXPECT_EQ(screen->curSelectTabIndex(), expected);
     EXPECT_EQ(screen->helpSegment()->selectedIndex(), expected);
     EXPECT_EQ(screen->helpStrollV()->contentOffset().x(), expected * pageWidth(screen));
-    if (index == 1) saveMine(QStringLiteral("help-feedback-page.png"));
+    if (index != 1) continue;
+    // The feedback page shows the conversation above its tool bar.
+    QKFeedbackViewController* feedback = screen->feedBackVC();
+    ASSERT_TRUE(driver->runUntil([&] { return feedback->tableView()->numberOfRowsInSection(0) == 2; }));
+    driver->settle();
+    ui::View* question = driver->findByText(QStringLiteral("下载的章节播放时没有声音"), feedback->view());
+    ui::View* answer = driver->findByText(QStringLiteral("您好，请在设置里清除缓存后重新下载试试。"), feedback->view());
+    ASSERT_TRUE(question && answer);
+    EXPECT_TRUE(driver->isVisibleOnScreen(question));
+    EXPECT_TRUE(driver->isVisibleOnScreen(answer));
+    EXPECT_TRUE(driver->isVisibleOnScreen(feedback->textField()));
+    saveMine(QStringLiteral("help-feedback-page.png"));
   }
 }
 
