@@ -21,6 +21,9 @@ constexpr double kMinHeight = 32;
 constexpr double kIconInset = 5;
 constexpr double kIconGap = 10;
 constexpr double kTextInsetWithoutIcon = -5;  // the text starts 5 pt left of the group
+// The text keeps clear of the bar's edges: a wrapped text would otherwise touch them.
+constexpr double kTextSidePadding = 12;
+constexpr double kTextVerticalPadding = 5;  // a one-line text still makes a 32 pt bar
 
 using Constraint = std::shared_ptr<ui::LayoutConstraint>;
 
@@ -42,15 +45,17 @@ class TipContentView : public ui::View {
   QSizeF measure(double width) const {
     auto* self = const_cast<TipContentView*>(this);
     const QSizeF natural = ui::fittingSize(self, QSizeF(-1, -1));
-    if (width < 0 && superview()) width = std::min(natural.width(), superview()->bounds().width());
+    if (width < 0 && superview())
+      width = std::min(natural.width(), std::max(0.0, superview()->bounds().width() - 2 * kTextSidePadding));
     if (width < 0 || width >= natural.width()) return natural;
     return {width, ui::fittingSize(self, QSizeF(width, -1)).height()};
   }
   mutable bool m_measuring = false;
 };
 
-// The text, never lower than the bar's 32 pt: the floor is part of its own size, so the
-// layout takes the wrapped height above it and the floor below it.
+// The text with its padding above and below, never lower than the bar's 32 pt: the floor
+// is part of its own size, so the layout takes the wrapped height above it and the floor
+// below it.
 class TipLabel : public ui::Label {
  public:
   using Label::Label;
@@ -61,7 +66,9 @@ class TipLabel : public ui::Label {
   QSizeF intrinsicContentSize() const override { return floored(Label::intrinsicContentSize()); }
 
  private:
-  static QSizeF floored(const QSizeF& s) { return {s.width(), std::max(s.height(), kMinHeight)}; }
+  static QSizeF floored(const QSizeF& s) {
+    return {s.width(), std::max(s.height() + 2 * kTextVerticalPadding, kMinHeight)};
+  }
 };
 
 void activate(std::initializer_list<Constraint> constraints) {
@@ -97,7 +104,7 @@ ZQTipsView::ZQTipsView(const QString& title, const QString& iconName, QObject* p
   activate({m_contentView->topAnchor().constraintEqualTo(topAnchor()),
             m_contentView->bottomAnchor().constraintEqualTo(bottomAnchor()),
             m_contentView->centerXAnchor().constraintEqualTo(centerXAnchor()),
-            m_contentView->widthAnchor().constraintLessThanOrEqualTo(widthAnchor())});
+            m_contentView->widthAnchor().constraintLessThanOrEqualTo(widthAnchor(), -2 * kTextSidePadding)});
 
   if (!iconName.isNull()) {
     // A name that names no image still takes its place in the row.
@@ -127,7 +134,7 @@ ZQTipsView::ZQTipsView(const QString& title, const QString& iconName, QObject* p
 QSizeF ZQTipsView::intrinsicContentSizeForWidth(double width) const {
   // Only the height is the tip's own; its width comes from the container's constraints.
   if (width < 0) return {-1, -1};
-  return {-1, m_contentView->intrinsicContentSizeForWidth(width).height()};
+  return {-1, m_contentView->intrinsicContentSizeForWidth(std::max(0.0, width - 2 * kTextSidePadding)).height()};
 }
 
 void ZQTipsView::dismissAfterSeconds(double seconds) {

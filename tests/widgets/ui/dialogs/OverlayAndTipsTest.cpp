@@ -219,8 +219,11 @@ TEST_F(TipsTest, LongTextWrapsAndGrowsTheBar) {
   const ui::Label* label = tip->titleLabel();
   const QSizeF needed = label->intrinsicContentSizeForWidth(label->frame().width());
   EXPECT_DOUBLE_EQ(f.height(), needed.height());
-  EXPECT_DOUBLE_EQ(std::fmod(f.height(), 18), 0);  // whole 18-pt lines
-  EXPECT_LE(label->frame().width(), 351 + 5);
+  EXPECT_DOUBLE_EQ(std::fmod(f.height() - 2 * 5, 18), 0);  // whole 18-pt lines, 5 pt above and below
+  // The wrapped text keeps clear of the bar's edges.
+  const QRectF inTip = label->convertRectTo(label->bounds(), tip);
+  EXPECT_GE(inTip.left(), 12 - 5);
+  EXPECT_LE(inTip.right(), 351 - 12);
   EXPECT_DOUBLE_EQ(f.bottom(), 667 - 70);
 }
 
@@ -334,6 +337,14 @@ TEST_F(TipsTest, RendersTipsAtBothEdgesWrappedAndWithIcons) {
     show();
     s.call();
     driver->settle();
+    // One tip shows, its text inside the bar with room at both sides and above and below.
+    ZQTipsView* tip = onlyTip(window.get());
+    ASSERT_NE(tip, nullptr);
+    EXPECT_TRUE(driver->isVisibleOnScreen(tip->titleLabel()));
+    const ui::Label* label = tip->titleLabel();
+    const QSizeF text = label->sizeThatFits(QSizeF(label->bounds().width(), 1e6));
+    EXPECT_GE(tip->bounds().height() - text.height(), 2 * 5 - 0.5);
+    EXPECT_LE(text.width(), tip->bounds().width() - 2 * 12 + 5);
     const QString path = driver->savePng(outputDir() + "/dialogs", QStringLiteral("%1.png").arg(QLatin1String(s.file)));
     EXPECT_FALSE(path.isEmpty());
     window.reset();
