@@ -164,11 +164,19 @@ TEST_F(RecoveryTest, TheMailRoadNoticesTheAddressAndResendsToIt) {
   ASSERT_TRUE(shows({QStringLiteral("无法连接服务器，请检查您的网络设置！"), QStringLiteral("操作失败")}));
   EXPECT_EQ(screen->resendButton(), nullptr);
 
+  // The user reads the refusal, and its messages go, before trying again.
+  driver->advance(5000);
+  driver->settle();
+  ASSERT_FALSE(driver->findByText(QStringLiteral("操作失败")));
   field->setText(QStringLiteral("me@example.com"));
   tapSubmit(screen->tableView());
   ASSERT_TRUE(driver->runUntil([&] { return screen->resendButton() != nullptr; }));
   EXPECT_TRUE(hasParams(lastParams(kResetMail), {{"email", "me@example.com"}}));
   EXPECT_EQ(screen->noticeLabel()->text(), "我们已将重设密码的链接发送到你的邮箱：\nme@example.com\n请登录邮箱并重设密码");
+  // The sent state alone: its notice and the resend button, no message of a failure.
+  EXPECT_TRUE(driver->isVisibleOnScreen(screen->noticeLabel()));
+  EXPECT_TRUE(driver->isVisibleOnScreen(screen->resendButton()));
+  EXPECT_FALSE(driver->findByText(QStringLiteral("操作失败")));
   savePng(QStringLiteral("recovery_mail_sent"));
 
   field->setText(QStringLiteral("other@example.com"));
