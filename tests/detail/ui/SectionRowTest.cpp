@@ -1,6 +1,7 @@
 // The chapter row: the download display and the icon rule as tables, the button in every
 // state and in edit mode, progress, a reused row fully redrawn, hostile records; and the
 // fly-to-player animation on the virtual clock.
+#include <QSet>
 #include <gtest/gtest.h>
 
 #include "DetailTestSupport.h"
@@ -274,6 +275,18 @@ TEST_F(RowTable, RowsInEveryStateAndIcon) {
     if (list[i]->downloadStatus == 1 || list[i]->downloadStatus == 2) row->updateDownloadDisplayProgressValue(0.35);
   }
   host->driver->settle();
+  // Every row shows its chapter and an icon; the states and rules give several faces.
+  QSet<QString> icons;
+  for (int i = 0; i < list.size(); ++i) {
+    SCOPED_TRACE(i);
+    auto* row = static_cast<ZQSectionlistCell*>(host->driver->cellAt(table, ui::IndexPath(0, i)));
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->nameLabel()->text(), list[i]->name);
+    EXPECT_TRUE(host->driver->isVisibleOnScreen(row->nameLabel()));
+    EXPECT_FALSE(row->downloadControlBGImageView()->image().isNull());
+    icons << iconOf(row);
+  }
+  EXPECT_GE(icons.size(), 4) << QStringList(icons.values()).join(' ').toStdString();
   EXPECT_FALSE(host->driver->savePng(outputDir() + "/detail", QStringLiteral("rows-every-state")).isEmpty());
 }
 

@@ -412,11 +412,11 @@ TEST_P(GridPictures, SavesBookRankingAndAuthorGrids) {
   ZQRTagColorManager::shareInstance().setAuthorTagColorDict({{QStringLiteral("大神"), QStringLiteral("#E6A23C")}});
   auto authorGrid = grid();
   authorGrid->setBooks(authors(4));
-  show(authorGrid, 30);
+  ZQRBookCollectionVC* authorVC = show(authorGrid, 30);
   auto rankGrid = grid();
   rankGrid->setBooks(asBooks(rankItems(3)));
   double y = 30 + authorGrid->heightAsSubView() + 10;
-  show(rankGrid, y);
+  ZQRBookCollectionVC* rankVC = show(rankGrid, y);
   auto bookGrid = grid();
   ZQRStoreBooks shelf = books(3);
   auto longTitle = std::make_shared<ZQRRecommendBook>();
@@ -425,9 +425,18 @@ TEST_P(GridPictures, SavesBookRankingAndAuthorGrids) {
   shelf[1] = std::shared_ptr<const ZQBaseModel>(longTitle);
   bookGrid->setBooks(shelf);
   y += rankGrid->heightAsSubView() + 10;
-  show(bookGrid, y);
+  ZQRBookCollectionVC* bookVC = show(bookGrid, y);
   root->setBackgroundColor(QColor(240, 240, 240));
   driver->settle();
+  // The three grids show all their items, each under its name, one above the other.
+  EXPECT_EQ(authorVC->collectionView()->numberOfItemsInSection(0), 4);
+  EXPECT_EQ(rankVC->collectionView()->numberOfItemsInSection(0), 3);
+  EXPECT_EQ(bookVC->collectionView()->numberOfItemsInSection(0), 3);
+  for (const QString& name : {QStringLiteral("作家1"), QStringLiteral("作家4"), QStringLiteral("榜1"), QStringLiteral("榜3"),
+                              QStringLiteral("书1"), QStringLiteral("书3")})
+    EXPECT_TRUE(driver->isVisibleOnScreen(driver->findByText(name))) << name.toStdString();
+  EXPECT_LE(authorVC->view()->frame().bottom(), rankVC->view()->frame().top());
+  EXPECT_LE(rankVC->view()->frame().bottom(), bookVC->view()->frame().top());
   EXPECT_FALSE(driver->savePng(outputDir() + "/reader-book",
                                QStringLiteral("cover-name-grids-%1").arg(GetParam().screenSize().width()))
                    .isEmpty());
