@@ -151,15 +151,30 @@ TEST_P(CategoryPictures, SavesASection) {
       R"({"id": 5103, "name": "历史军事的长长长长长长长长长长长长长长名字", "subList": [{"name": "架空历史"}, {"name": "战争风云"}, {"name": "两宋元明"}, {"name": "秦汉三国"}, {"name": "上古先秦"}, {"name": "清史民国"}]})",
   };
   double y = 50;
+  QList<ZQRSmallCoverCategoryCell*> cells;
   for (int i = 0; i < 3; ++i) {
     auto* cell = host<ZQRSmallCoverCategoryCell>(85, y);
     auto item = ZQRSmallCoverCategoryItemVM::initWithDict(*reformer.reformerDataWithModle(category(dicts[i], true)));
     item->setIsLastOne(i == 2);
     cell->bindViewModel(item);
+    cells << cell;
     y += 85;
   }
   host<ZQRCategorySectionFooter>(10, y);
   driver->settle();
+  // Each row shows its category and its sub-categories, inside the row.
+  const QStringList subs = {QStringLiteral("东方玄幻/异世大陆/王朝争霸"), QStringLiteral("职场"),
+                            QStringLiteral("架空历史/战争风云/两宋元明/秦汉三国/上古先秦/清史民国")};
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_TRUE(driver->isVisibleOnScreen(cells[i]->title()));
+    EXPECT_FALSE(cells[i]->title()->text().isEmpty());
+    EXPECT_EQ(cells[i]->category()->text(), subs[i]);
+    EXPECT_TRUE(driver->isVisibleOnScreen(cells[i]->category()));
+    const QRectF sub = cells[i]->category()->convertRectTo(cells[i]->category()->bounds(), cells[i]);
+    EXPECT_LE(sub.bottom(), cells[i]->bounds().height() + 0.5);
+  }
+  EXPECT_TRUE(driver->isVisibleOnScreen(header->title()));
   EXPECT_FALSE(driver->savePng(outputDir() + "/reader-store",
                                QStringLiteral("category-rows-%1").arg(GetParam().screenSize().width()))
                    .isEmpty());
