@@ -6,9 +6,11 @@
 #include "SocialUiSupport.h"
 #include "models/ZQAnnouncer.h"
 #include "platform/foundation/Device.h"
+#include "platform/ui/NavigationBar.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TableView.h"
+#include "screen/ui/CustomNavigationBar.h"
 #include "screen/ui/ZQBaseVC.h"
 #include "social/ui/ZQAnnouncerCell.h"
 #include "social/ui/ZQAnnouncerListCell.h"
@@ -17,6 +19,7 @@
 #include "social/ui/ZQApplyVerifyVC.h"
 #include "social/ui/ZQNewAnnouncerListCell.h"
 #include "social/ui/ZQReportAnnouncerVC.h"
+#include "mine/ui/settings/ZQSettingCell.h"
 #include "widgets/ui/status/ZQLoadingWaitingView.h"
 
 namespace zq::test::announcer_screens_png_test {
@@ -45,19 +48,26 @@ class RowsScreen : public ZQBaseVC, public ui::TableViewDataSource, public ui::T
       : m_count(count), m_height(std::move(height)), m_make(std::move(make)) {}
   void viewDidLoad() override {
     ZQBaseVC::viewDidLoad();
+    // Under the screen's own bar, as a real list screen stands.
+    addCustomNavigationBar(this);
+    setVCTitle(this, title());
+    const double top = customNavigationBar(this)->frame().bottom();
     auto* table = new ui::TableView(ui::TableView::Style::Plain);
-    table->setFrame(view()->bounds());
+    table->setFrame(view()->bounds().adjusted(0, top, 0, 0));
     table->setSeparatorStyle(ui::TableView::SeparatorStyle::None);
     table->setBackgroundColor(QColor(238, 238, 238));
     table->setDataSource(this, this);
     table->setDelegate(this, this);
     view()->addSubview(table);
+    m_table = table;
   }
   int numberOfRowsInSection(ui::TableView*, int) override { return m_count; }
   double heightForRowAtIndexPath(ui::TableView*, const ui::IndexPath& p) override { return m_height(p.row); }
   ui::TableViewCell* cellForRowAtIndexPath(ui::TableView*, const ui::IndexPath& p) override { return m_make(p.row); }
+  ui::TableView* table() const { return m_table; }
 
  private:
+  ui::TableView* m_table = nullptr;
   int m_count;
   std::function<double(int)> m_height;
   Make m_make;
@@ -81,6 +91,12 @@ class AnnouncerScreensPngTest : public SocialUiTest, public ::testing::WithParam
     ASSERT_FALSE(path.isEmpty()) << name.toStdString();
     EXPECT_EQ(QImage(path).width(), int(GetParam() * Device::profile().scale));
   }
+  // How many views on screen show exactly `text`.
+  int shown(const QString& text) const {
+    int n = 0;
+    for (ui::View* v : driver->findAllByText(text)) n += driver->isVisibleOnScreen(v);
+    return n;
+  }
   DeviceProfile saved;
 };
 
@@ -90,6 +106,9 @@ TEST_P(AnnouncerScreensPngTest, TheListWithItsGapRows) {
   list->setTitle(QStringLiteral("推荐主播"));
   showPushed(list);
   ASSERT_TRUE(driver->runUntil([&] { return !list->tableView()->isHidden(); }));
+  driver->settle();
+  EXPECT_GT(list->tableView()->numberOfSections(), 0);
+  EXPECT_GT(shown(QStringLiteral("加关注")) + shown(QStringLiteral("已关注")), 2) << "loaded rows with their follow buttons";
   shot(QStringLiteral("announcer-list"));
 }
 
@@ -106,8 +125,20 @@ TEST_P(AnnouncerScreensPngTest, EveryListRowTypeFollowedAndNot) {
                                                 row % 2, flags[row / 2], row == 4 || row == 5));
         return cell;
       });
-  screen->setTitle(QStringLiteral("rows"));
+  screen->setTitle(QStringLiteral("主播列表"));
   showPushed(screen);
+  driver->settle();
+  // Six rows with a follow button, followed and not, two search rows with the key word
+  // marked, every row below the bar.
+  EXPECT_GT(shown(QStringLiteral("加关注")), 0);
+  EXPECT_GT(shown(QStringLiteral("已关注")), 0);
+  EXPECT_EQ(shown(QStringLiteral("苏听雨")), 6);
+  for (int row = 0; row < 8; ++row) {
+    ui::TableViewCell* cell = driver->cellAt(screen->table(), {0, row});
+    ASSERT_NE(cell, nullptr) << row;
+    EXPECT_TRUE(driver->isVisibleOnScreen(cell)) << row;
+    EXPECT_GE(cell->convertRectTo(cell->bounds(), nullptr).top(), 64) << row;
+  }
   shot(QStringLiteral("announcer-rows-list"));
 }
 
@@ -131,7 +162,13 @@ TEST_P(AnnouncerScreensPngTest, SearchRowsAndTheInterfaceFileRowInBothStyles) {
         cell->bindAnnouncerData(person(4300 + row, QStringLiteral("白露"), row == 4 ? 1 : 0, 0x4000 | 8));
         return cell;
       });
+  screen->setTitle(QStringLiteral("搜索结果"));
   showPushed(screen);
+  driver->settle();
+  EXPECT_EQ(shown(QStringLiteral("南风")), 2);
+  EXPECT_EQ(shown(QStringLiteral("白露")), 2);
+  EXPECT_GT(shown(QStringLiteral("已关注")), 0);
+  for (int row = 0; row < 5; ++row) EXPECT_TRUE(driver->isVisibleOnScreen(driver->cellAt(screen->table(), {0, row}))) << row;
   shot(QStringLiteral("announcer-rows-search"));
 }
 
@@ -153,6 +190,9 @@ TEST_P(AnnouncerScreensPngTest, BadgesWithAndWithoutTheMark) {
   window->addSubview(holder);
   ASSERT_TRUE(spinUntilNoRequestInFlight());
   driver->settle();
+  EXPECT_EQ(driver->findAllByText(QStringLiteral("白露"), holder).size(), 3);
+  EXPECT_EQ(driver->findAllByText(QStringLiteral("一个很长很长的名字"), holder).size(), 1);
+  for (ui::View* badge : holder->subviews()) EXPECT_TRUE(holder->bounds().contains(badge->frame()));
   EXPECT_FALSE(driver->savePng(outputDir() + QStringLiteral("/social"),
                                QStringLiteral("announcer-badges-%1").arg(int(GetParam())), holder)
                    .isEmpty());
@@ -161,17 +201,35 @@ TEST_P(AnnouncerScreensPngTest, BadgesWithAndWithoutTheMark) {
 TEST_P(AnnouncerScreensPngTest, TheVerificationPage) {
   auto* page = new ZQApplyVerifyVC;
   showPushed(page);
+  driver->settle();
+  EXPECT_GT(shown(QStringLiteral("申请认证")), 0);
+  EXPECT_GT(shown(QStringLiteral("身份标示")), 0);
   shot(QStringLiteral("announcer-verify"));
   ui::ScrollView* scroll = page->scrollView();
   scroll->setContentOffset(QPointF(0, scroll->contentSize().height() - scroll->frame().height()));
+  driver->settle();
+  EXPECT_GT(shown(QStringLiteral("推广推荐")), 0) << "the last privilege shows";
   shot(QStringLiteral("announcer-verify-bottom"));
 }
 
 TEST_P(AnnouncerScreensPngTest, TheReportScreenBeforeAndAfterAChoice) {
   auto* report = new ZQReportAnnouncerVC(4321);
   showPushed(report);
+  driver->settle();
+  // The title row and the seven reasons.
+  const int rows = report->tableView()->numberOfRowsInSection(0);
+  EXPECT_EQ(rows, 8);
+  EXPECT_GT(shown(QStringLiteral("请选择举报原因")), 0);
+  EXPECT_GT(shown(QStringLiteral("骚扰我")), 0);
+  auto checked = [&](int row) {
+    auto* cell = qobject_cast<ZQSettingCell*>(driver->cellAt(report->tableView(), {0, row}));
+    return cell && cell->addionalImage() && driver->isVisibleOnScreen(cell->addionalImage());
+  };
+  for (int row = 1; row < rows; ++row) EXPECT_FALSE(checked(row)) << row;
   shot(QStringLiteral("announcer-report"));
   ASSERT_TRUE(driver->tap(driver->cellAt(report->tableView(), {0, 3})));
+  driver->settle();
+  for (int row = 1; row < rows; ++row) EXPECT_EQ(checked(row), row == 3) << row;
   shot(QStringLiteral("announcer-report-chosen"));
 }
 
