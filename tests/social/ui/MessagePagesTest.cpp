@@ -463,12 +463,23 @@ TEST_P(MessagePagesPngTest, LettersPageStates) {
   unreadComment->msgId = 1;
   db().batchUpdateCommentsMsgs(ZQList<ZQCommentNotice>{unreadComment});
   auto* screen = openMessages(0);
+  for (int i = 1; i <= 4; ++i) EXPECT_TRUE(onScreen(QStringLiteral("听友%1").arg(i))) << i;
   shot(QStringLiteral("letters"));
   screen->chatSessionListVC()->showSubViewBaseOnDisplayOption(ZQMsgChatSessionListVC::EmptyView);
+  driver->settle();
+  EXPECT_TRUE(onScreen(QStringLiteral("清静，太清静了，没人和我说话")));
+  EXPECT_FALSE(onScreen(QStringLiteral("听友1")));
   shot(QStringLiteral("letters-empty"));
   screen->chatSessionListVC()->showSubViewBaseOnDisplayOption(ZQMsgChatSessionListVC::NoLoginShown);
+  driver->settle();
+  EXPECT_TRUE(onScreen(QStringLiteral("尚未登录")));
+  EXPECT_FALSE(onScreen(QStringLiteral("清静，太清静了，没人和我说话")));
   shot(QStringLiteral("letters-nologin"));
   screen->chatSessionListVC()->showSubViewBaseOnDisplayOption(ZQMsgChatSessionListVC::ErrorShown);
+  driver->settle();
+  EXPECT_TRUE(onScreen(QStringLiteral("无可用网络")));
+  EXPECT_TRUE(onScreen(QStringLiteral("重新加载")));
+  EXPECT_FALSE(onScreen(QStringLiteral("尚未登录")));
   shot(QStringLiteral("letters-error"));
 }
 
@@ -479,17 +490,27 @@ TEST_P(MessagePagesPngTest, NoticesPageStatesAndDetail) {
   screen->segement(screen->segementView(), 1, false);
   screen->segementView()->setSelectedIndex(1);
   settleAll();
-  shot(QStringLiteral("notices"));
   auto* page = screen->systemNoticeVC();
+  EXPECT_EQ(page->notices().size(), 6);
+  EXPECT_TRUE(onScreen(QStringLiteral("通知 1")));
+  EXPECT_TRUE(onScreen(QStringLiteral("通知 6")));
+  shot(QStringLiteral("notices"));
   page->showSubViewBaseOnDisplayOption(ZQMsgSystemNoticeVC::EmptyShown);
+  driver->settle();
+  EXPECT_TRUE(onScreen(QStringLiteral("没有通知")));
+  EXPECT_FALSE(onScreen(QStringLiteral("通知 1")));
   shot(QStringLiteral("notices-empty"));
   page->showSubViewBaseOnDisplayOption(ZQMsgSystemNoticeVC::ErrorShown);
+  driver->settle();
+  EXPECT_TRUE(onScreen(QStringLiteral("无可用网络")));
+  EXPECT_FALSE(onScreen(QStringLiteral("没有通知")));
   shot(QStringLiteral("notices-error"));
   page->showSubViewBaseOnDisplayOption(ZQMsgSystemNoticeVC::ListShown);
   auto notice = page->notices().front();
   notice->content = QStringLiteral("《青石街旧事》全本免费听，限时三天。打开书籍详情页即可收听全部章节，活动结束后已收听的章节仍可继续播放。");
   page->didSelectRowAtIndexPath(page->noticeTable(), {0, 0});
   settleAll();
+  EXPECT_TRUE(onScreen(QStringLiteral("《青石街旧事》全本免费听")));
   shot(QStringLiteral("notice-detail"));
 }
 

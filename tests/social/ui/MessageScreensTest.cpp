@@ -722,9 +722,12 @@ TEST_P(MessageScreensPngTest, BarsOverATabScreen) {
   ZQNotificationBarView::installPresenter();
   ZQMessageCenter::showNotificationBarWithLetter(QStringLiteral("给你发了私信。"), QStringLiteral("白露等人"));
   driver->settle();
+  EXPECT_TRUE(onScreen(QStringLiteral("白露等人")));
+  EXPECT_TRUE(onScreen(QStringLiteral("给你发了私信。")));
   shot(QStringLiteral("letter-bar"));
   ZQMessageCenter::showNotificationBarWithMessage(QStringLiteral("墨鲸听书给你发了新的系统通知。"));
   driver->settle();
+  EXPECT_TRUE(onScreen(QStringLiteral("墨鲸听书给你发了新的系统通知。")));
   shot(QStringLiteral("system-bar"));
   setNotificationBarPresenter(nullptr);
 }
@@ -732,6 +735,8 @@ TEST_P(MessageScreensPngTest, BarsOverATabScreen) {
 TEST_P(MessageScreensPngTest, Settings) {
   showPushed(new ZQMessageSettingVC);
   settleAll();
+  EXPECT_TRUE(onScreen(QStringLiteral("所有人可以给我发私信")));
+  EXPECT_TRUE(onScreen(QStringLiteral("有新消息时通知我")));
   shot(QStringLiteral("settings"));
 }
 

@@ -1,5 +1,7 @@
 #include "SocialUiSupport.h"
 
+#include <QRegularExpression>
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -125,6 +127,12 @@ bool SocialUiTest::tipShown(const QString& text) {
   driver->advance(5000);
   driver->settle();
   return shown;
+}
+
+bool SocialUiTest::onScreen(const QString& text) const {
+  for (ui::View* v : driver->findAllByText(QRegularExpression(QRegularExpression::escape(text))))
+    if (driver->isVisibleOnScreen(v)) return true;
+  return false;
 }
 
 NoticeRecorder::NoticeRecorder(const QString& name) {

@@ -73,6 +73,8 @@ class SocialUiTest : public ActionTest {
   QString saveGroups(const QString& name, ui::View* view = nullptr);
   // The tip shows, then goes after its time, uncovering what lay under it.
   bool tipShown(const QString& text);
+  // Some view on screen (shown, in a window, not clipped away) shows a text holding `text`.
+  bool onScreen(const QString& text) const;
   // An own collection stored locally with `items` live items of its own.
   static std::shared_ptr<ZQListenCollection> storeOwnFolder(qint64 folderId, const QString& name, int items,
                                                             qint64 backFolderType = 0);
