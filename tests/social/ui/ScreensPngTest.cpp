@@ -124,6 +124,14 @@ TEST_P(ScreensPngTest, HeadViewsAndBars) {
       scroll->setContentOffset(QPointF(0, -c.pull));
       head->headImageViewMac(scroll);
     }
+    driver->settle();
+    SCOPED_TRACE(c.name);
+    EXPECT_TRUE(onScreen(QStringLiteral("睡前听的故事")));
+    // The author's line shows for a known author only.
+    EXPECT_EQ(onScreen(QStringLiteral("12本书")), c.authorId != kAnonymousUserId);
+    EXPECT_EQ(onScreen(QStringLiteral("听书小满")), c.authorId != kAnonymousUserId);
+    EXPECT_EQ(driver->isVisibleOnScreen(head->editBtn()), c.authorId == 3001);
+    EXPECT_TRUE(onScreen(QStringLiteral("分享")) && onScreen(QStringLiteral("评论")));
     shot(QString::fromUtf8(c.name));
   }
 
@@ -144,6 +152,9 @@ TEST_P(ScreensPngTest, HeadViewsAndBars) {
     view->addSubview(editing);
     y += 64;
   }
+  driver->settle();
+  for (const char* text : {"编辑", "收藏", "已收藏", "删除", "移动", "完成"})
+    EXPECT_TRUE(onScreen(QString::fromUtf8(text))) << text;
   shot(QStringLiteral("bars"));
 }
 
@@ -172,6 +183,8 @@ TEST_P(ScreensPngTest, ItemRowsLargeAndCompactRows) {
       view->addSubview(row);
       y += 85;
     }
+    driver->settle();
+    for (const auto& it : items) EXPECT_TRUE(onScreen(it->entityTitle)) << layout;
     shot(QStringList{"items-normal", "items-editing", "items-selected"}.at(layout));
   }
 
@@ -209,6 +222,9 @@ TEST_P(ScreensPngTest, ItemRowsLargeAndCompactRows) {
     view->addSubview(row);
     y += 70;
   }
+  driver->settle();
+  for (const char* text : {"通勤路上", "空听单", "山城钟声", "夜读", "31人收藏"})
+    EXPECT_TRUE(onScreen(QString::fromUtf8(text))) << text;
   shot(QStringLiteral("large-and-compact-rows"));
 }
 
@@ -221,6 +237,9 @@ TEST_P(ScreensPngTest, SheetWithFooterAndWithThreeCollections) {
     return sheet;
   };
   auto* first = show(ZQListenCollectionManager::getAllListenCollectionsFromLocalWithType(1));
+  EXPECT_TRUE(onScreen(QStringLiteral("添加到听单")));
+  EXPECT_TRUE(onScreen(QStringLiteral("创建新的听单")));
+  EXPECT_TRUE(onScreen(QStringLiteral("提示：什么是听单?")) || onScreen(QStringLiteral("什么是听单")));
   shot(QStringLiteral("sheet-footer"));
   first->dismiss();
   driver->settle();
@@ -228,6 +247,9 @@ TEST_P(ScreensPngTest, SheetWithFooterAndWithThreeCollections) {
   storeOwnFolder(901, QStringLiteral("通勤路上"), 12);
   storeOwnFolder(902, QStringLiteral("睡前听"), 0);
   show(ZQListenCollectionManager::getAllListenCollectionsFromLocalWithType(1));
+  for (const char* text : {"创建新的听单", "我喜欢的书籍（默认收藏）", "睡前听", "通勤路上"})
+    EXPECT_TRUE(onScreen(QString::fromUtf8(text))) << text;
+  EXPECT_FALSE(onScreen(QStringLiteral("什么是听单"))) << "three collections leave no room for the footer";
   shot(QStringLiteral("sheet-three"));
 }
 
@@ -297,6 +319,9 @@ TEST_P(ScreensPngTest, CollectionRowsOfEveryOriginAndTheIndicator) {
       view->addSubview(row);
       y += ZQMyListenCollectionCell::kRowHeight;
     }
+    driver->settle();
+    for (qint64 origin : {0, 2, 3, 4, 5}) EXPECT_TRUE(onScreen(QStringLiteral("听单 %1").arg(origin))) << origin;
+    EXPECT_EQ(driver->findAllByText(QStringLiteral("7"), view).size() > 0, updates > 0) << "the update badges";
     shot(updates ? QStringLiteral("collection-rows-badge") : QStringLiteral("collection-rows"));
   }
 
@@ -305,6 +330,8 @@ TEST_P(ScreensPngTest, CollectionRowsOfEveryOriginAndTheIndicator) {
   plain->addSubview(indicator);
   indicator->rotateStart();
   driver->advance(100);
+  EXPECT_TRUE(driver->isVisibleOnScreen(indicator));
+  EXPECT_TRUE(driver->isVisibleOnScreen(indicator->rotateImage()));
   shot(QStringLiteral("indicator"));
 }
 
