@@ -1,6 +1,7 @@
 // Book rows in a scrolling table (reuse across mixed records, separator insets as rows
 // show), the gallery of the ten types at two widths, and rows filled from catalogue
 // pages of the local service with their covers.
+#include <QRegularExpression>
 #include "ApiTestSupport.h"
 #include "BookListRowSupport.h"
 #include "platform/testing/UiDriver.h"
@@ -202,6 +203,16 @@ TEST_F(BookListTable, GalleryOfTheTenTypes) {
       return cell;
     };
     auto longName = QStringLiteral("一部名字非常非常长的有声书会在标签前被截断吗");
+    // Each page shows every row's title, each row within the screen's width.
+    auto showsAll = [&](View* page, std::initializer_list<const char*> titles) {
+      for (const char* t : titles) {
+        bool shown = false;
+        for (View* v : driver->findAllByText(QRegularExpression(QRegularExpression::escape(QString::fromUtf8(t))), page))
+          shown = shown || driver->isVisibleOnScreen(v);
+        EXPECT_TRUE(shown) << t << " at " << W;
+      }
+      for (View* cell : page->subviews()) EXPECT_LE(cell->frame().right(), W);
+    };
     // Page 1: the book types.
     add(0, [](ZQBooklistCell* c) { c->setupCellDataWithBook(book(1, "青石街旧事", 0, 2)); });
     add(0, [](ZQBooklistCell* c) { c->setupCellDataWithBook(book(2, "星海拾遗", 1)); });
@@ -216,6 +227,7 @@ TEST_F(BookListTable, GalleryOfTheTenTypes) {
     add(9, [](ZQBooklistCell* c) { c->setupCellDataWithBookDetail(detail(6, "有简介的书", "\n 一条老街上的三段往事，一段比一段长，讲到天亮也讲不完。\n", 0, 1)); }, 86);
     add(9, [](ZQBooklistCell* c) { c->setupCellDataWithBookDetail(detail(7, "没有简介", QString(), 1)); }, 86);
     driver->settle();
+    showsAll(content, {"青石街旧事", "星海拾遗", "一部名字", "北岭夜话", "潮汐之间（无封面）", "有简介的书", "一条老街上的三段往事", "没有简介"});
     ASSERT_FALSE(driver->savePng(zq::test::outputDir() + "/rows", QStringLiteral("BookList_types_books_%1").arg(W)).isEmpty());
     delete content;
 
@@ -228,6 +240,7 @@ TEST_F(BookListTable, GalleryOfTheTenTypes) {
     add(2, [](ZQBooklistCell* c) { c->setupCellDataWithHistory(history(4, "最近听的书", 1)); });
     add(2, [](ZQBooklistCell* c) { c->setupCellDataWithHistory(history(2, "最近听的节目", 0)); });
     driver->settle();
+    showsAll(content, {"收藏的书有更新", "一部名字", "收藏的节目", "最近听的书", "最近听的节目"});
     ASSERT_FALSE(driver->savePng(zq::test::outputDir() + "/rows", QStringLiteral("BookList_types_items_%1").arg(W)).isEmpty());
     delete content;
 
@@ -245,6 +258,7 @@ TEST_F(BookListTable, GalleryOfTheTenTypes) {
     add(3, [](ZQBooklistCell* c) { c->setupCellDataWithDownload(downloadOf(book(8, "下载的书"), 4)); });
     add(3, [](ZQBooklistCell* c) { c->setupCellDataWithDownload(downloadOf(programme(9, "下载的节目"), 2)); });
     driver->settle();
+    showsAll(content, {"可以推荐的书", "3小时前", "我的页的最近收听", "昨天", "下载的书", "下载的节目"});
     ASSERT_FALSE(driver->savePng(zq::test::outputDir() + "/rows", QStringLiteral("BookList_types_more_%1").arg(W)).isEmpty());
     delete content;
 
@@ -257,6 +271,7 @@ TEST_F(BookListTable, GalleryOfTheTenTypes) {
       c->resetBottomLineLeftMargin(0);
     });
     driver->settle();
+    showsAll(content, {"夜读会", "<b>标记</b>"});
     ASSERT_FALSE(driver->savePng(zq::test::outputDir() + "/rows", QStringLiteral("BookList_types_group_%1").arg(W)).isEmpty());
   }
 }

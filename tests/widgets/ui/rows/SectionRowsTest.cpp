@@ -191,6 +191,16 @@ TEST(SectionRowsGallery, Png) {
   root->addSubview(dark);
   place(clear, 44);
   driver.settle();
+  for (const char* text : {"热门主播", "包含此书的听单", "12本", "刷新", "畅销榜", "分类节目", "全部12本书籍",
+                           "边听边读，同步阅读电子书籍", "本书有真人演播版"}) {
+    View* label = driver.findByText(QString::fromUtf8(text), root);
+    ASSERT_NE(label, nullptr) << text;
+    EXPECT_TRUE(driver.isVisibleOnScreen(label)) << text;
+  }
+  // Rows stand one under the other, none over the next.
+  QList<View*> rows = root->subviews();
+  rows.removeOne(dark);
+  for (int i = 1; i < rows.size(); ++i) EXPECT_LE(rows[i - 1]->frame().bottom(), rows[i]->frame().top()) << i;
   EXPECT_FALSE(driver.savePng(zq::test::outputDir() + "/rows", "section_rows.png").isEmpty());
 }
 
