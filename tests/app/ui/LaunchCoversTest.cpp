@@ -177,10 +177,20 @@ TEST_F(LaunchCoversTest, GuidePagesRendered) {
                {"guide-pad-upgrade", DeviceProfile::tablet768x1024(), 2},
                {"guide-320-fresh", DeviceProfile::phone320x568(), 1}};
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
     ZQLaunchGuideWindow* guide = showGuide(c.profile, c.state);
+    const QList<ui::ImageView*> pages = guide->guideVC()->guideViews();
+    ASSERT_FALSE(pages.isEmpty());
+    // The first page's picture fills the screen; the enter button waits on the last page.
+    EXPECT_TRUE(driver->isVisibleOnScreen(pages.first()));
+    EXPECT_FALSE(pages.first()->image().isNull());
+    EXPECT_FALSE(driver->isVisibleOnScreen(guide->guideVC()->enterBtn()));
     shot(QStringLiteral("%1-first.png").arg(QString::fromLatin1(c.name)));
     ui::ScrollView* pager = guide->guideVC()->contentSrcollView();
     driver->dragTo(pager, QPointF(pager->contentSize().width() - c.profile.width, 0));
+    EXPECT_TRUE(driver->isVisibleOnScreen(pages.last()));
+    EXPECT_FALSE(pages.last()->image().isNull());
+    EXPECT_TRUE(driver->isVisibleOnScreen(guide->guideVC()->enterBtn()));
     shot(QStringLiteral("%1-last.png").arg(QString::fromLatin1(c.name)));
     EXPECT_TRUE(guide->guideVC()->pageControl()->isHidden());
     ZQLaunchGuideWindow::releaseSharedInstance();

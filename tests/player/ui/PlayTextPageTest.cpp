@@ -415,6 +415,9 @@ TEST_F(PlayTextPageTest, LoadingStateIsShownWhileTheReplyIsHeld) {
     shot(QStringLiteral("text-page-loading-%1").arg(int(profile.width)));
     control(*service, QStringLiteral("/_test/release?path=") + kTextPath);
     waitLoaded();
+    EXPECT_FALSE(loadingShown());
+    EXPECT_TRUE(driver->isVisibleOnScreen(p->textView()));
+    EXPECT_TRUE(p->textView()->text().startsWith(QStringLiteral("青石街旧事"))) << p->textView()->text().toStdString();
     shot(QStringLiteral("text-page-text-%1").arg(int(profile.width)));
     TearDown();
     SetUp();

@@ -224,6 +224,9 @@ TEST_F(CommunityWorldScreens, TheMineTabShowsTheAccountUnderItsNameAndAvatar) {
   ui::ViewController::setRootViewController(window.get(), root);
   tab->viewWillAppear(false);
   EXPECT_TRUE(shows(QStringLiteral("我的下载")));
+  // The account's own collections: the default one at least.
+  EXPECT_TRUE(shows(QStringLiteral("我创建的听单")));
+  EXPECT_TRUE(shows(QStringLiteral("我喜欢的书籍（默认收藏）")));
   shot(QStringLiteral("mine-tab.png"));
 }
 
