@@ -34,8 +34,10 @@ class MoneyScreenTest : public PayTest {
   ui::NavigationController* nav() const {
     return qobject_cast<ui::NavigationController*>(mainVC->tabBarVC()->viewControllers().first());
   }
-  // Pushes `screen` and waits until the service has answered everything it asked.
+  // Pushes `screen` as the app's pages do (the custom tab bar slides out first, as the
+  // page shows without it) and waits until the service has answered everything it asked.
   void push(ui::ViewController* screen) {
+    mainVC->tabBarVC()->hiddenTabBar();
     nav()->pushViewController(screen, false);
     settleRequests();
   }

@@ -35,6 +35,9 @@ TEST_F(PointsHistoryTest, PagesOfTwentyUntilAnEmptyOne) {
   ASSERT_TRUE(cell);
   EXPECT_EQ(cell->title()->text(), "每日签到");
   EXPECT_EQ(cell->content()->text(), "积分+5");
+  // A pushed page: no tab bar over its last rows.
+  EXPECT_FALSE(mainVC->tabBarVC()->isTabbarShow());
+  EXPECT_FALSE(driver->isVisibleOnScreen(driver->findByText("听吧")));
   save("points-records-375");
   // An error, then the same page again.
   failNext(kRecords, "code=1");
