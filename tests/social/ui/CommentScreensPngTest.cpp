@@ -45,7 +45,10 @@ TEST_P(CommentScreensPngTest, SheetsAndTheWritePanel) {
     const char* file;
     qint64 state;
     qint64 author;
-  } sheets[] = {{"comment-sheet-admin", 8, 5103}, {"comment-sheet-own", 0, 3001}, {"comment-sheet-other", 0, 5103}};
+    QStringList entries;
+  } sheets[] = {{"comment-sheet-admin", 8, 5103, {"回复", "查看对话", "拉黑", "删除"}},
+                {"comment-sheet-own", 0, 3001, {"查看对话", "删除"}},
+                {"comment-sheet-other", 0, 5103, {"回复", "查看对话", "举报"}}};
   for (const auto& s : sheets) {
     SCOPED_TRACE(s.file);
     signIn(s.state);
@@ -64,6 +67,11 @@ TEST_P(CommentScreensPngTest, SheetsAndTheWritePanel) {
     host->helper->didSelectCellForIndexPath({0, 0});
     driver->settle();
     ASSERT_TRUE(host->helper->actionSheet());
+    driver->settle();
+    // The sheet offers the entries the comment and the user's rights allow, and no other.
+    for (const QString& entry : {QStringLiteral("回复"), QStringLiteral("查看对话"), QStringLiteral("拉黑"),
+                                 QStringLiteral("删除"), QStringLiteral("举报")})
+      EXPECT_EQ(onScreen(entry), s.entries.contains(entry)) << entry.toStdString();
     save(name(s.file));
     host->helper->actionSheet()->dismiss();
     driver->advance(1000);

@@ -20,6 +20,8 @@
 #include "platform/media/FakeStreamEngine.h"
 #include "platform/testing/UiDriver.h"
 #include "platform/ui/TableView.h"
+#include "platform/ui/NavigationBar.h"
+#include "screen/ui/CustomNavigationBar.h"
 #include "screen/ui/ZQBaseVC.h"
 #include "screen/ui/ZQNavigationBarItem.h"
 #include "social/ui/ZQCommentHelper.h"
@@ -55,8 +57,11 @@ class CommentListHost : public ZQBaseVC, public ui::TableViewDataSource, public 
   void viewDidLoad() override {
     ZQBaseVC::viewDidLoad();
     if (dark) view()->setBackgroundColor(QColor(46, 52, 64));
+    // Under the screen's own bar, as the comment lists stand in the app.
+    addCustomNavigationBar(this);
+    setVCTitle(this, QStringLiteral("评论"));
     table = new ui::TableView;
-    table->setFrame(view()->bounds());
+    table->setFrame(view()->bounds().adjusted(0, customNavigationBar(this)->frame().bottom(), 0, 0));
     table->setBackgroundColor(dark ? QColor(Qt::transparent) : QColor(238, 238, 238));
     table->setSeparatorStyle(ui::TableView::SeparatorStyle::None);
     table->setDataSource(this, this);
