@@ -240,6 +240,15 @@ TEST_F(LGPostRows, EveryKindOfPostInBothModesAndWidths) {
       // Officer buttons are the owner's: shown here, selected as the host decides.
       EXPECT_FALSE(topic->deleteButton()->isHidden());
       EXPECT_EQ(topic->upTopButton()->currentTitle(), "置顶");
+      // The time text stops short of the buttons shown on its line, whole buttons over no text.
+      driver->settle();
+      for (const ui::View* officer : {static_cast<ui::View*>(topic->recommendButton()),
+                                      static_cast<ui::View*>(topic->upTopButton()),
+                                      static_cast<ui::View*>(topic->deleteButton())}) {
+        if (officer->isHidden()) continue;
+        EXPECT_FALSE(topic->createDateLabel()->frame().intersects(officer->frame())) << detail;
+        EXPECT_LE(officer->frame().right(), w);
+      }
 
       ZQLGDynamicCell* recording = row(page, 4);
       EXPECT_EQ(recording->subTitleLabel()->text(), "时长：02:05");

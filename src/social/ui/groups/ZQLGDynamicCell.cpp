@@ -304,6 +304,19 @@ void ZQLGDynamicCell::placeSubviews() {
   m_recommendButton->setFrame(f.recommendButtonFrame);
 }
 
+void ZQLGDynamicCell::layoutSubviews() {
+  ui::TableViewCell::layoutSubviews();
+  if (!m_frame) return;
+  QRectF time = m_frame->createTimeFrame;
+  for (const ZQLGRectButton* officer : {m_recommendButton.data(), m_upTopButton.data(), m_deleteButton.data()}) {
+    if (!officer || officer->isHidden()) continue;
+    const QRectF b = officer->frame();
+    if (b.top() < time.bottom() && b.bottom() > time.top() && b.left() < time.right())
+      time.setRight(std::max(time.left(), b.left() - 8));
+  }
+  m_createDateLabel->setFrame(time);
+}
+
 void ZQLGDynamicCell::fillSubviews() {
   const auto p = post();
   const bool detail = m_frame->isForDetail();

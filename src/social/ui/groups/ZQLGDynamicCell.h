@@ -87,6 +87,10 @@ class ZQLGDynamicCell : public ui::TableViewCell, private ZQLGActionCellDelegate
   ZQLGRectButton* upTopButton() const { return m_upTopButton; }
   ZQLGRectButton* recommendButton() const { return m_recommendButton; }
 
+  // The time text ends before the leftmost officer button shown on its line, so that the
+  // buttons the owning screen shows never lie over it.
+  void layoutSubviews() override;
+
  private:
   void apply();
   void placeSubviews();
