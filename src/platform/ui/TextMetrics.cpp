@@ -84,6 +84,19 @@ class RecentlyMade {
 
 }  // namespace
 
+bool isWideCharacter(char32_t c) {
+  return (c >= 0x2E80 && c <= 0xA4CF) || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) ||
+         (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFF60) || (c >= 0xFFE0 && c <= 0xFFE6) ||
+         (c >= 0x1F300 && c <= 0x1FAFF) || (c >= 0x20000 && c <= 0x3FFFF) || c == 0x2014 || c == 0x2026 ||
+         (c >= 0x2018 && c <= 0x201D);
+}
+
+bool justificationOpensBetween(char32_t before, char32_t after) {
+  // The ideographic space is a wide character, not a space between words.
+  const auto isWordSpace = [](char32_t c) { return c != 0x3000 && QChar::isSpace(c); };
+  return isWordSpace(before) || (!isWordSpace(after) && (isWideCharacter(before) || isWideCharacter(after)));
+}
+
 // ---------------------------------------------------------------- cache
 
 struct TextMetrics::Cache {
@@ -287,6 +300,29 @@ struct Ctx {
 bool isSpace(QChar c) { return c.isSpace(); }
 // False for code units above U+3000, none of which is white space.
 bool mayBeSpace(char16_t u) { return u <= 0x3000; }
+
+char32_t codePointAt(const QString& s, int at) {
+  const QChar c = s.at(at);
+  if (c.isHighSurrogate() && at + 1 < s.size() && s.at(at + 1).isLowSurrogate())
+    return QChar::surrogateToUcs4(c, s.at(at + 1));
+  return c.unicode();
+}
+
+// The grapheme starts of source [a, b) before which a justified line opens up, in order;
+// trailing spaces hang and open nothing.
+QList<int> justificationOpenings(const QString& s, int a, int b) {
+  while (b > a && s.at(b - 1) != QChar(0x3000) && isSpace(s.at(b - 1))) --b;
+  QList<int> opens;
+  if (b - a < 2) return opens;
+  int before = a;
+  for (const int g : boundaries(s.mid(a, b - a), QTextBoundaryFinder::Grapheme)) {
+    const int at = a + g;
+    if (at >= b) break;
+    if (justificationOpensBetween(codePointAt(s, before), codePointAt(s, at))) opens.append(at);
+    before = at;
+  }
+  return opens;
+}
 
 // Builds a line from source [a, b) (trailing spaces hang), with `display` replacing
 // the text when truncated.
@@ -547,41 +583,44 @@ TextLayout TextMetrics::computeLayout(const AttributedString& text, const TextLa
         else if (ps.alignment == TextAlignment::Right) shift = room;
         if (shift > 0) line.rect.translate(shift, 0);
         // Justified: every line but a paragraph's last is spread to the full width, the
-        // room shared out between its characters, each then drawn where it now stands.
-        const int gaps = line.length - 1;
-        if (ps.alignment == TextAlignment::Justified && !stopped && lineEnd < pend && room > kEpsilon && gaps > 0 &&
-            !line.truncated) {
-          const double spacing = room / gaps;
-          // One fragment per character (a surrogate pair is one), filled in place.
-          QList<TextFragment> spread(line.length);
-          TextFragment* next = spread.data();
-          for (const TextFragment& f : std::as_const(line.fragments)) {
-            // A fragment lies within one run: a text run's advances are read directly.
-            const bool plainRun = f.run >= 0 && !c.attachmentOf(f.run);
-            const double* advances = plainRun ? c.runPrefix(f.run) : nullptr;
-            const int runStart = plainRun ? text.runs()[size_t(f.run)].start : 0;
-            for (int i = 0; i < f.length;) {
-              const int step = (chars[f.start + i].isHighSurrogate() && i + 1 < f.length) ? 2 : 1;
-              TextFragment& one = *next++;
-              one.start = f.start + i;
-              one.length = step;
-              one.display = QString(chars + one.start, step);
-              one.run = f.run;
-              if (advances) {
-                const int at = one.start - runStart;
-                one.x = f.x + (i > 0 ? advances[at] - advances[f.start - runStart] : 0) + spacing * (one.start - line.start);
-                one.width = advances[at + step] - advances[at];
-              } else {
-                one.x = f.x + (i > 0 ? c.width(f.start, f.start + i) : 0) + spacing * (one.start - line.start);
-                one.width = c.width(one.start, one.start + step);
+        // room shared out between the places where the line may open up (beside a wide
+        // character, after a space); a Latin word or a number stays whole. A line with
+        // fewer than two such places stays ragged rather than tear one gap open.
+        if (ps.alignment == TextAlignment::Justified && !stopped && lineEnd < pend && room > kEpsilon &&
+            line.length > 1 && !line.truncated) {
+          const QList<int> opens = justificationOpenings(s, line.start, line.start + line.length);
+          if (opens.size() >= 2) {
+            const double spacing = room / double(opens.size());
+            QList<TextFragment> spread;
+            spread.reserve(line.fragments.size() + opens.size());
+            qsizetype opened = 0;  // the openings at or before the piece's start
+            for (const TextFragment& f : std::as_const(line.fragments)) {
+              // A fragment lies within one run: a text run's advances are read directly.
+              const bool plainRun = f.run >= 0 && !c.attachmentOf(f.run);
+              const double* advances = plainRun ? c.runPrefix(f.run) : nullptr;
+              const int runStart = plainRun ? text.runs()[size_t(f.run)].start : 0;
+              const auto offset = [&](int at) {
+                return advances ? advances[at - runStart] - advances[f.start - runStart] : c.width(f.start, at);
+              };
+              const int fragmentEnd = f.start + f.length;
+              for (int at = f.start; at < fragmentEnd;) {
+                while (opened < opens.size() && opens.at(opened) <= at) ++opened;
+                const int pieceEnd = opened < opens.size() ? std::min(fragmentEnd, opens.at(opened)) : fragmentEnd;
+                TextFragment piece;
+                piece.start = at;
+                piece.length = pieceEnd - at;
+                piece.display = QString(chars + at, piece.length);
+                piece.run = f.run;
+                piece.x = f.x + offset(at) + spacing * double(opened);
+                piece.width = offset(pieceEnd) - offset(at);
+                spread.append(std::move(piece));
+                at = pieceEnd;
               }
-              i += step;
             }
+            line.fragments = std::move(spread);
+            line.usedWidth = avail;
+            line.rect.setWidth(avail);
           }
-          spread.resize(next - spread.constData());
-          line.fragments = std::move(spread);
-          line.usedWidth = avail;
-          line.rect.setWidth(avail);
         }
       }
       out.lines.append(std::move(line));
@@ -799,15 +838,24 @@ void TextMetrics::drawFragment(QPainter& p, const QString& text, const QFont& fo
 
 void FixedMetrics::drawFragment(QPainter& p, const QString& text, const QFont& font, double kern,
                                 const QPointF& at) const {
+  // Letters, digits and the other narrow characters in the monospaced face of the family,
+  // whose glyphs are all half an em wide: centred in cells of equal width they stand evenly
+  // spaced, where the proportional face would leave "wi f i" with gaps beside each narrow
+  // letter.
   const QFont& device = fontForDevice(font, p, 0);
-  p.setFont(device);
-  const QFontMetricsF drawn(device, p.device());
+  QFont narrow = device;
+  static const bool hasMono = QFontDatabase::hasFamily(QStringLiteral("Noto Sans Mono CJK SC"));
+  if (hasMono) narrow.setFamily(QStringLiteral("Noto Sans Mono CJK SC"));
+  const QFontMetricsF wideMetrics(device, p.device()), narrowMetrics(narrow, p.device());
   double x = at.x();
   int start = 0;
   for (const int end : boundaries(text, QTextBoundaryFinder::Grapheme)) {
     const QString character = text.mid(start, end - start);
     const double cell = advance(character, font, kern);
-    p.drawText(QPointF(x + (cell - drawn.horizontalAdvance(character)) / 2, at.y()), character);
+    const bool wide = isWide(character.toUcs4().value(0));
+    p.setFont(wide ? device : narrow);
+    const double drawn = (wide ? wideMetrics : narrowMetrics).horizontalAdvance(character);
+    p.drawText(QPointF(x + (cell - drawn) / 2, at.y()), character);
     x += cell;
     start = end;
   }

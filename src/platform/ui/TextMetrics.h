@@ -17,6 +17,14 @@ class QPainter;
 
 namespace zq::ui {
 
+// Characters set on the em grid (ideographs, kana, hangul, full-width forms and the
+// punctuation of Chinese text, emoji).
+bool isWideCharacter(char32_t c);
+// Whether a justified line may open up between two neighbouring characters: beside a wide
+// character or after a space between words, never inside a Latin word or a number (the
+// letters of "wifi" and the digits and points of "2.4.1" stay together).
+bool justificationOpensBetween(char32_t before, char32_t after);
+
 // The weights of the system font.
 enum class FontWeight { Regular, Medium, Semibold, Bold };
 

@@ -1,5 +1,7 @@
 #include "reader/text/ZQRTextPaginator.h"
 
+#include "platform/ui/TextMetrics.h"
+
 #include <QFont>
 #include <QImage>
 #include <QTextBoundaryFinder>
@@ -110,15 +112,6 @@ ZQRRun zqrLayoutRun(const ZQRStyledText& text, const ZQRParagraph& p, qsizetype 
   return run;
 }
 
-// Characters set on the em grid (ideographs, kana, hangul, full-width forms and the
-// punctuation of Chinese text, emoji): a line may open up on either side of them.
-bool zqrIsWide(char32_t c) {
-  return (c >= 0x2E80 && c <= 0xA4CF) || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) ||
-         (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFF60) || (c >= 0xFFE0 && c <= 0xFFE6) ||
-         (c >= 0x1F300 && c <= 0x1FAFF) || (c >= 0x20000 && c <= 0x3FFFF) || c == 0x2014 || c == 0x2026 ||
-         (c >= 0x2018 && c <= 0x201D);
-}
-
 // The glyphs of a justified line. The slack goes, in equal shares, into the places where a
 // typesetter opens a mixed line: each gap beside a wide character and each space between
 // words; letters of a Latin word stay together. A line with fewer than two such places (a
@@ -139,12 +132,10 @@ QList<QGlyphRun> zqrJustifiedRuns(const QTextLine& line, const QString& text) {
       return QChar::surrogateToUcs4(c, text.at(at + 1));
     return c.unicode();
   };
-  auto isSpace = [](char32_t c) { return c != 0x3000 && QChar::isSpace(c); };
   QList<int> opens;  // the cluster starts before which the line opens
-  for (qsizetype i = 1; i < starts.size(); ++i) {
-    const char32_t before = firstOf(int(starts.at(i - 1))), after = firstOf(int(starts.at(i)));
-    if (isSpace(before) || (!isSpace(after) && (zqrIsWide(before) || zqrIsWide(after)))) opens.append(starts.at(i));
-  }
+  for (qsizetype i = 1; i < starts.size(); ++i)
+    if (ui::justificationOpensBetween(firstOf(int(starts.at(i - 1))), firstOf(int(starts.at(i)))))
+      opens.append(starts.at(i));
   if (opens.size() < 2) return line.glyphRuns();
   const double share = slack / double(opens.size());
   QList<QGlyphRun> runs;

@@ -83,6 +83,33 @@ TEST_F(FixedText, EachCharacterIsDrawnInTheMiddleOfItsMeasuredCell) {
   }
 }
 
+// A word of narrow letters stands as a word: no letter's ink runs over into its
+// neighbour's cell (a wide "w" or "W" into the ideograph beside it), so the gaps between
+// letters are only what their cells leave.
+TEST_F(FixedText, NarrowLettersKeepToTheirCells) {
+  const QString chars = QStringLiteral("非wifi网WIFI");
+  const QFont big = metrics->font(20);
+  QImage image(800, 60, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  painter.scale(4, 4);
+  metrics->drawText(painter, chars, big, Qt::black, QPointF(0, 0));
+  painter.end();
+  const auto inkedColumn = [&](int x) {
+    for (int y = 0; y < image.height(); ++y)
+      if (qGray(image.pixel(x, y)) < 160) return true;
+    return false;
+  };
+  double edge = 0;
+  for (int i = 0; i + 1 < chars.size(); ++i) {
+    edge += metrics->advance(chars.mid(i, 1), big, 0);
+    SCOPED_TRACE(chars.mid(i, 2).toStdString());
+    // The columns a quarter point either side of the edge between two cells are blank.
+    for (int x = int(std::floor((edge - 0.25) * 4)); x <= int(std::ceil((edge + 0.25) * 4)); ++x)
+      EXPECT_FALSE(inkedColumn(x)) << "ink at " << x / 4.0;
+  }
+}
+
 TEST_F(FixedText, ArithmeticOfWidthsAndLineHeight) {
   EXPECT_EQ(metrics->advance(QStringLiteral("中文ab"), font, 0), 31);
   EXPECT_EQ(metrics->advance(QStringLiteral("ab"), font, 1.5), 14);
@@ -231,6 +258,43 @@ TEST_F(FixedText, JustifiedLinesSpreadAcrossRunsOfDifferentSizes) {
     }
   }
   EXPECT_EQ(shown(l, 1), QStringLiteral("四五六"));
+}
+
+// Mixed text opens up only beside its ideographs: a Latin word and a version number stay
+// whole, each one fragment at its natural width, and the room goes to the places around
+// them. A line with only one such place stays ragged.
+TEST_F(FixedText, JustifiedLinesKeepLatinWordsAndNumbersWhole) {
+  AttributedString s = text(QStringLiteral("非wifi网v2.4.1好一二三\nab cdefghijkl mnopqrstu"));
+  TextAttributes p;
+  ParagraphStyle ps;
+  ps.alignment = TextAlignment::Justified;
+  p.paragraph = ps;
+  s.addAttributes(0, s.length(), p);
+  TextLayoutOptions options;
+  options.maxSize = QSizeF(90, 1000);
+  const TextLayout l = metrics->layout(s, options);
+  ASSERT_GE(l.lines.size(), 3);
+  // 85 of 90 used: four places open (before w, 网, v and 好), 1.25 each.
+  struct Placed {
+    QString display;
+    double x, width;
+  };
+  const QList<Placed> expected = {{QStringLiteral("非"), 0, 10},
+                                  {QStringLiteral("wifi"), 11.25, 22},
+                                  {QStringLiteral("网"), 34.5, 10},
+                                  {QStringLiteral("v2.4.1"), 45.75, 33},
+                                  {QStringLiteral("好"), 80, 10}};
+  ASSERT_EQ(l.lines[0].fragments.size(), expected.size()) << shown(l, 0).toStdString();
+  for (int k = 0; k < expected.size(); ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ(l.lines[0].fragments[k].display, expected[k].display);
+    EXPECT_DOUBLE_EQ(l.lines[0].fragments[k].x, expected[k].x);
+    EXPECT_DOUBLE_EQ(l.lines[0].fragments[k].width, expected[k].width);
+  }
+  EXPECT_DOUBLE_EQ(l.lines[0].usedWidth, 90);
+  // Two words and one space between them: no place to tear open.
+  EXPECT_EQ(shown(l, 2), QStringLiteral("ab cdefghijkl "));
+  EXPECT_DOUBLE_EQ(l.lines[2].usedWidth, 71.5);
 }
 
 TEST_F(FixedText, HeightLimitKeepsWholeLinesOnly) {
