@@ -4,6 +4,7 @@
 #include "platform/foundation/Device.h"
 #include "platform/ui/Animation.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Contrast.h"
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Layer.h"
@@ -867,6 +868,22 @@ StatusBarStyle shownStatusBarStyle(const QList<Window*>& stacked) {
   return StatusBar::style();
 }
 
+// Below this the time cannot be read against its ground.
+constexpr double kStatusBarReadable = 2.0;
+
+// The ink of the status bar: the style's, unless what lies under the bar (drawn into the
+// painter's image by now) leaves it unreadable while the other ink would stand out more
+// (the light style over a white sheet, the dark one over a page at night).
+QColor statusBarInk(StatusBarStyle style, QPainter& p, const QRectF& bar) {
+  const QColor preferred = style == StatusBarStyle::Light ? Qt::white : Qt::black;
+  const QColor other = style == StatusBarStyle::Light ? Qt::black : Qt::white;
+  const auto* image = dynamic_cast<const QImage*>(p.device());
+  if (!image) return preferred;
+  const double ground = meanLuminance(*image, p.transform().mapRect(bar).toAlignedRect());
+  if (ground < 0 || contrastRatio(ground, preferred) >= kStatusBarReadable) return preferred;
+  return contrastRatio(ground, other) > contrastRatio(ground, preferred) ? other : preferred;
+}
+
 // A window that paints its whole frame with an opaque background over the whole screen
 // hides every window below it: nothing of those can show, so they are neither laid out
 // nor drawn (the launch cover over the root screen on the first frame, for instance).
@@ -923,8 +940,8 @@ void drawScreen(QPainter& p, bool withStatusBar) {
   drawWindows(0, aboveBar);
   if (withStatusBar && !StatusBar::isHidden()) {
     const QRectF bar = StatusBar::frame();
-    const QColor ink = shownStatusBarStyle(stacked) == StatusBarStyle::Light ? Qt::white : Qt::black;
     if (StatusBar::inCall()) p.fillRect(bar, QColor(76, 217, 100));
+    const QColor ink = statusBarInk(shownStatusBarStyle(stacked), p, bar);
     auto& metrics = TextMetrics::shared();
     const QFont font = metrics.font(12, true);
     const QString time = StatusBar::timeText();

@@ -1221,23 +1221,31 @@ TEST(Render, LayerLookChangesAskForARedraw) {
 
 // ---- the screen's chrome: status bar and keyboard
 
+// A screen of one colour (a mid green by default, on which either ink reads).
 class DarkScreen : public ViewController {
  public:
-  explicit DarkScreen(StatusBarStyle style) : m_style(style) {}
+  explicit DarkScreen(StatusBarStyle style, QColor ground = QColor(37, 191, 160)) : m_style(style), m_ground(ground) {}
   void loadView() override {
     ViewController::loadView();
-    view()->setBackgroundColor(Qt::black);
+    view()->setBackgroundColor(m_ground);
   }
   StatusBarStyle preferredStatusBarStyle() const override { return m_style; }
   StatusBarStyle m_style;
+  QColor m_ground;
 };
 
-// The brightest pixel of the status bar band over a black screen.
-int statusBarBrightness(const QImage& screen) {
-  int most = 0;
+// The ink of the status bar's time and battery over a ground of one colour: +1 white,
+// -1 black, 0 none (no pixel of the band stands far from the ground).
+int statusBarInk(const QImage& screen, const QColor& ground = QColor(37, 191, 160)) {
+  int light = 0, dark = 0;
   for (int y = 0; y < 40; ++y)
-    for (int x = 0; x < screen.width(); ++x) most = std::max(most, qGray(screen.pixel(x, y)));
-  return most;
+    for (int x = 0; x < screen.width(); ++x) {
+      const int g = qGray(screen.pixel(x, y));
+      if (std::abs(g - qGray(ground.rgb())) < 90) continue;
+      light += g > 200;
+      dark += g < 50;
+    }
+  return light > 20 && light > dark ? 1 : dark > 20 ? -1 : 0;
 }
 
 TEST_F(UiTest, TheStatusBarFollowsTheShownControllersPreferredStyle) {
@@ -1245,28 +1253,57 @@ TEST_F(UiTest, TheStatusBarFollowsTheShownControllersPreferredStyle) {
   nav->setNavigationBarHidden(true, false);
   ViewController::setRootViewController(window.get(), nav);
   driver->settle();
-  EXPECT_LT(statusBarBrightness(driver->render()), 60) << "dark text on the dark screen by default";
+  EXPECT_EQ(statusBarInk(driver->render()), -1) << "dark text by default";
   nav->pushViewController(new DarkScreen(StatusBarStyle::Light), false);
   driver->settle();
-  EXPECT_GT(statusBarBrightness(driver->render()), 200) << "the navigation controller's top screen decides";
+  EXPECT_EQ(statusBarInk(driver->render()), 1) << "the navigation controller's top screen decides";
   auto* player = new DarkScreen(StatusBarStyle::Default);
   nav->presentViewController(player, false);
   driver->settle();
-  EXPECT_LT(statusBarBrightness(driver->render()), 60) << "a presented screen decides over its presenter";
+  EXPECT_EQ(statusBarInk(driver->render()), -1) << "a presented screen decides over its presenter";
   player->m_style = StatusBarStyle::Light;
   player->setNeedsStatusBarAppearanceUpdate();
-  EXPECT_GT(statusBarBrightness(driver->render()), 200);
+  EXPECT_EQ(statusBarInk(driver->render()), 1);
   // A controller that prefers no style of its own shows the app-wide one.
   player->dismissViewController(false);
   nav->pushViewController(new ViewController, false);
-  nav->topViewController()->view()->setBackgroundColor(Qt::black);
+  nav->topViewController()->view()->setBackgroundColor(QColor(37, 191, 160));
   driver->settle();
-  EXPECT_LT(statusBarBrightness(driver->render()), 60);
+  EXPECT_EQ(statusBarInk(driver->render()), -1);
   StatusBar::setStyle(StatusBarStyle::Light);
-  EXPECT_GT(statusBarBrightness(driver->render()), 200);
+  EXPECT_EQ(statusBarInk(driver->render()), 1);
   StatusBar::setStyle(StatusBarStyle::Default);
   ViewController::setRootViewController(window.get(), nullptr);
   driver->settle();
+}
+
+// A style whose ink would vanish into the ground under the bar gives way to the other ink:
+// white over a white sheet or a pale banner turns dark, dark over a page at night turns
+// white; on a ground where both read the style holds.
+TEST_F(UiTest, TheStatusBarInkStandsOutFromTheGroundUnderIt) {
+  struct Case {
+    StatusBarStyle style;
+    QColor ground;
+    int ink;
+  };
+  const Case cases[] = {
+      {StatusBarStyle::Light, Qt::white, -1},
+      {StatusBarStyle::Light, QColor(0xE6, 0xF2, 0xEE), -1},
+      {StatusBarStyle::Light, QColor(37, 191, 160), 1},
+      {StatusBarStyle::Default, QColor(0x1E, 0x1E, 0x1E), 1},
+      {StatusBarStyle::Default, Qt::black, 1},
+      {StatusBarStyle::Default, Qt::white, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.ground.name().toStdString());
+    auto* screen = new DarkScreen(c.style, c.ground);
+    ViewController::setRootViewController(window.get(), screen);
+    driver->settle();
+    const QImage shown = driver->render();
+    EXPECT_EQ(statusBarInk(shown, c.ground), c.ink);
+    ViewController::setRootViewController(window.get(), nullptr);
+    driver->settle();
+  }
 }
 
 // ---- text that does not fit
