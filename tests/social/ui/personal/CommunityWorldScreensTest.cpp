@@ -36,6 +36,7 @@
 #include "social/ui/personal/ZQPersonalCenterMainPageVC.h"
 #include "support/ActionTestSupport.h"
 #include "support/TestSupport.h"
+#include "platform/foundation/Clock.h"
 
 namespace zq::test::community_world_screens_test {
 namespace {
@@ -50,6 +51,9 @@ class CommunityWorldScreens : public SocialUiTest {
   void SetUp() override {
     SocialUiTest::SetUp();
     ASSERT_TRUE(s_world->isRunning());
+    // The phone's clock agrees with the service's, which dated the world and dates what
+    // is written now.
+    driver->clock().setNow(QDateTime::currentDateTimeUtc());
     service = s_world.get();
     const QString host = QStringLiteral("127.0.0.1:%1").arg(service->port());
     startRoles(host, host, host);
@@ -83,6 +87,9 @@ class CommunityWorldScreens : public SocialUiTest {
     EXPECT_FALSE(path.isEmpty());
     return path;
   }
+  // What the world holds was written days ago: no row reads "刚刚" (a moment still to come
+  // reads so, as every one did while the phone's clock lagged the world's).
+  void expectNothingJustNow() { EXPECT_EQ(driver->findByText(QStringLiteral("刚刚")), nullptr); }
   bool shows(const QString& text) { return driver->runUntil([&] { return driver->findByText(text) != nullptr; }); }
 
   static std::unique_ptr<LocalService> s_world;
@@ -115,6 +122,7 @@ TEST_F(CommunityWorldScreens, ABooksCommentsAreItsOwnAndAWrittenOneShowsWithItsS
   longest->setContentOffset(QPointF(0, std::max(0.0, longest->contentSize().height() - longest->frame().height())));
   driver->settle();
   shot(QStringLiteral("book-105-comments.png"));
+  expectNothingJustNow();
 
   // A comment written now: first in the list, with its four stars.
   bool sent = false;
@@ -177,12 +185,14 @@ TEST_F(CommunityWorldScreens, TheDynamicsFeedTheLettersAndAConversation) {
   showPushed(feed);
   ASSERT_TRUE(driver->runUntil([&] { return feed->showState() != ZQListenerDynamicVC::ShowLoading; }));
   shot(QStringLiteral("dynamics-feed.png"));
+  expectNothingJustNow();
 
   auto* letters = new ZQMsgMyMessageVC(ZQMsgMyMessageVC::LettersPage);
   showPushed(letters);
   EXPECT_TRUE(shows(QStringLiteral("白露")));
   EXPECT_TRUE(shows(QStringLiteral("木子")));
   shot(QStringLiteral("letters.png"));
+  expectNothingJustNow();
 
   auto session = std::make_shared<ZQChatSession>();
   session->userId = 3001;
@@ -192,6 +202,7 @@ TEST_F(CommunityWorldScreens, TheDynamicsFeedTheLettersAndAConversation) {
   showPushed(chat);
   ASSERT_TRUE(driver->runUntil([&] { return chat->chats().size() == 5; }));
   shot(QStringLiteral("letters-bailu.png"));
+  expectNothingJustNow();
 }
 
 TEST_F(CommunityWorldScreens, AGroupsMainPageMembersAndAPost) {
@@ -216,6 +227,7 @@ TEST_F(CommunityWorldScreens, AGroupsMainPageMembersAndAPost) {
   showPushed(post);
   ASSERT_TRUE(driver->runUntil([&] { return post->postCell() != nullptr && !post->tableView()->isHidden(); }));
   shot(QStringLiteral("group-post-7404.png"));
+  expectNothingJustNow();
 }
 
 TEST_F(CommunityWorldScreens, TheMineTabShowsTheAccountUnderItsNameAndAvatar) {
