@@ -14,6 +14,7 @@
 #include <QSet>
 #include <gtest/gtest.h>
 #include <map>
+#include <set>
 #include <memory>
 
 using namespace zq::test;
@@ -186,6 +187,25 @@ TEST_F(CommunityConsistency, EveryPersonOpensUnderOneNameAvatarAndCountsFromEver
     seen.insert(s.id);
   }
   for (qint64 person : kPeople) EXPECT_TRUE(seen.contains(person)) << person << " is shown by no list";
+}
+
+// A dynamic tells what was done to its own kind of entity: a programme is created or
+// updated as a programme (2, 3), a book published or updated as a book (5, 6); comments,
+// collections and shares (11-13) name either.
+TEST_F(CommunityConsistency, EveryDynamicsActionSuitsItsEntity) {
+  const std::map<int, std::set<int>> kinds = {{2, {2, 3, 11, 12, 13}}, {4, {5, 6, 11, 12, 13}}};
+  const QJsonArray feed = allPages("snsresource/getDynamicList", {{"type", "1"}}, "contentId");
+  ASSERT_FALSE(feed.isEmpty());
+  std::set<int> seen;
+  for (const QJsonValue& v : feed) {
+    const QJsonObject d = v.toObject();
+    const int type = d.value("entityType").toInt(), kind = d.value("contentType").toInt();
+    ASSERT_TRUE(kinds.count(type)) << "dynamic " << d.value("contentId").toInteger() << " on entity type " << type;
+    EXPECT_TRUE(kinds.at(type).count(kind)) << "dynamic " << d.value("contentId").toInteger() << ": action " << kind
+                                            << " on entity type " << type;
+    seen.insert(type);
+  }
+  EXPECT_EQ(seen.size(), 2u) << "the feed holds books and programmes";
 }
 
 TEST_F(CommunityConsistency, BaiLuOpensAsHerselfWithHerWorksAndOnlyHerDynamics) {
