@@ -27,6 +27,12 @@ void recordRecent(std::vector<T>& records, T&& record) {
   if (records.size() >= kFakeAnalyticsKept) records.erase(records.begin(), records.begin() + kFakeAnalyticsKept / 4);
   records.push_back(std::move(record));
 }
+
+// The time of a message of the feedback conversation, as the service writes it: local time
+// to the minute, the text the conversation shows as it stands.
+QString conversationTime() {
+  return Clock::current()->now().toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+}
 }  // namespace
 
 Analytics& Analytics::shared() {
@@ -171,7 +177,7 @@ void FakeAnalytics::post(const QVariantMap& record) {
       QVariantList list = data ? QJsonDocument::fromJson(*data).array().toVariantList() : QVariantList();
       QVariantMap stored{{"type", QStringLiteral("user_reply")},
                          {"content", record.value("content")},
-                         {"datetime", Clock::current()->now().toString(Qt::ISODate)}};
+                         {"datetime", conversationTime()}};
       if (record.contains("contact")) stored["contact"] = record.value("contact");
       list.append(stored);
       saveConversation(list);
@@ -185,7 +191,7 @@ void FakeAnalytics::injectStaffReply(const QString& content) {
   QVariantList list = data ? QJsonDocument::fromJson(*data).array().toVariantList() : QVariantList();
   const QVariantMap reply{{"type", QStringLiteral("dev_reply")},
                           {"content", content},
-                          {"datetime", Clock::current()->now().toString(Qt::ISODate)}};
+                          {"datetime", conversationTime()}};
   list.append(reply);
   saveConversation(list);
   m_unreportedReplies.append(reply);

@@ -13,6 +13,7 @@
 #include "app/ZQTools.h"
 #include "mine/ui/help/QKFeedbackTableViewCell.h"
 #include "mine/ui/help/QKFeedbackViewController.h"
+#include "platform/foundation/Clock.h"
 #include "platform/foundation/Config.h"
 #include "platform/foundation/Paths.h"
 #include "platform/net/NetworkInfo.h"
@@ -179,6 +180,9 @@ TEST_F(FeedbackConversationTest, ASentMessageEmptiesTheFieldAndAFailedOneKeepsIt
   ASSERT_TRUE(mine);
   EXPECT_EQ(mine->messageLabel()->text(), QStringLiteral("无法下载"));
   EXPECT_FALSE(mine->isReply());
+  // Dated as the service dates its messages: local time to the minute.
+  EXPECT_EQ(mine->timestampLabel()->text(),
+            Clock::current()->now().toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")));
   saveMine(QStringLiteral("feedback-conversation.png"));
 }
 
