@@ -123,7 +123,8 @@ FakeBannerView::FakeBannerView(FakeAdNetworks* owner, const QString& network, co
   m_label->setTextAlignment(ui::TextAlignment::Center);
   m_label->setFont(ui::TextMetrics::shared().font(kFontSize, ui::FontWeight::Medium));
   m_label->setTextColor(Qt::white);
-  m_label->setText(StandinPrompt::text(QStringLiteral("ads.placeholder")).arg(network));
+  // What a user sees of an advert: its mark and a line of its own, never the network's key.
+  m_label->setText(StandinPrompt::text(QStringLiteral("ads.placeholder")));
   addSubview(m_label);
   // Hidden until an ad arrives, as a network's banner is.
   setHidden(true);

@@ -1,5 +1,6 @@
 // The ad-network stand-in: banners answer loads by default mode or by the callbacks a
 // test fires, every load is counted, and native ads load scripted content or failures.
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 #include <QJsonDocument>
@@ -108,7 +109,9 @@ TEST(FakeAdNetworks, TheBannerStripRendersAsAPlainPlaceholder) {
   driver.settle();
   ASSERT_FALSE(banner->isHidden());
   EXPECT_FALSE(driver.savePng(test::outputDir(), "ad-banner-strip", &screen).isEmpty());
-  EXPECT_NE(driver.findByText("广告 · baidu", &screen), nullptr);
+  EXPECT_NE(driver.findByText("广告 · 示例横幅", &screen), nullptr);
+  // The network's key is the app's business, not the reader's.
+  EXPECT_TRUE(driver.findAllByText(QRegularExpression("baidu"), &screen).isEmpty());
 }
 
 TEST(FakeAdNetworks, NativeAdsLoadScriptedContentOrFailures) {
