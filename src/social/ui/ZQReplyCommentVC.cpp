@@ -1,6 +1,7 @@
 #include "social/ui/ZQReplyCommentVC.h"
 
 #include <QPointer>
+#include <algorithm>
 
 #include "account/ZQUserManager.h"
 #include "base/Emoji.h"
@@ -87,8 +88,10 @@ void ZQReplyCommentVC::viewDidAppear(bool animated) {
   textView()->becomeFirstResponder();
 }
 
+// The characters still free, as every composer of the app counts them (168/168 before the
+// first character, 0/168 at the limit).
 QString ZQReplyCommentVC::counterText(const QString& text) {
-  return QStringLiteral("%1/%2").arg(text.size()).arg(kReplyMaxLength);
+  return QStringLiteral("%1/%2").arg(std::max<qsizetype>(0, kReplyMaxLength - text.size())).arg(kReplyMaxLength);
 }
 
 void ZQReplyCommentVC::textViewDidChange(ui::TextView* box) {

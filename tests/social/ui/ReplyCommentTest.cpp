@@ -117,10 +117,11 @@ TEST_F(ReplyCommentTest, ASuccessfulReplyTellsTheSectionsWithItsPointsAndGoesBac
   // The keyboard opened with the screen; the bar and the empty counter.
   EXPECT_EQ(driver->focusedTextView(), reply->textView());
   EXPECT_TRUE(driver->findByText(QStringLiteral("回复听友1")));
-  EXPECT_EQ(reply->lengthLabel()->text(), QStringLiteral("0/168"));
+  // It counts the characters still free, as the app's composers do.
+  EXPECT_EQ(reply->lengthLabel()->text(), QStringLiteral("168/168"));
   EXPECT_EQ(reply->textView()->frame().height(), 168);
   ASSERT_TRUE(driver->type(QStringLiteral("同")));
-  EXPECT_EQ(reply->lengthLabel()->text(), QStringLiteral("1/168"));
+  EXPECT_EQ(reply->lengthLabel()->text(), QStringLiteral("167/168"));
   ASSERT_TRUE(driver->type(QStringLiteral("感同感")));
   tapSend();
   ASSERT_TRUE(spinUntil([&] { return top() != reply; }));
@@ -213,7 +214,7 @@ TEST_F(ReplyCommentTest, ALongTextIsCutAtACharacterButNeverWhileComposing) {
   ui::TextView* box = reply->textView();
   ASSERT_TRUE(driver->paste(QString(200, QChar(u'字'))));
   EXPECT_EQ(box->text().size(), 168);
-  EXPECT_EQ(reply->lengthLabel()->text(), QStringLiteral("168/168"));
+  EXPECT_EQ(reply->lengthLabel()->text(), QStringLiteral("0/168"));
   EXPECT_FALSE(driver->focusedTextView());
   EXPECT_TRUE(tipShown(QStringLiteral("回复超过限定长度！")));
 
