@@ -305,11 +305,11 @@ TEST_F(ProgrammeAudioListScreenTest, LoadStatesFromTheServiceTheStoreAndFailures
   struct Case {
     int code;
     QString message;
-  } cases[] = {{10, QStringLiteral("网络连接失败")}, {35, QStringLiteral("列表出错35")}};
+  } cases[] = {{10, QStringLiteral("网络连接失败")}, {35, QStringLiteral("节目列表暂时无法获取")}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);
     ASSERT_TRUE(ZQDBManager::shareDBManager().deleteAllAudiosOfProgramme(programme(kFive, 5).get()));
-    failNext(kAudiosPath, encoded(QStringLiteral(R"({"status":%1,"msg":"列表出错%1"})").arg(c.code).toUtf8()));
+    failNext(kAudiosPath, encoded(QStringLiteral(R"({"status":%1,"msg":"节目列表暂时无法获取"})").arg(c.code).toUtf8()));
     page = open(kFive, 5);
     ASSERT_TRUE(page->errorView());
     EXPECT_TRUE(driver->isVisibleOnScreen(page->errorView()));

@@ -410,13 +410,13 @@ TEST_F(SectionListScreenTest, AStoredPageIsShownWhenTheServiceFailsAndFailuresWi
     SCOPED_TRACE(c.code);
     driver->advance(5000);  // an earlier tip goes
     ASSERT_TRUE(ZQDBManager::shareDBManager().deleteAllBookSectionWithBookId(kAscending));
-    failNext(kPagePath, encoded(QStringLiteral(R"({"status":%1,"msg":"列表出错%1"})").arg(c.code).toUtf8()));
+    failNext(kPagePath, encoded(QStringLiteral(R"({"status":%1,"msg":"章节列表暂时无法获取"})").arg(c.code).toUtf8()));
     post(kPurchaseDidFinishRefreshSections);
     ASSERT_TRUE(spinUntil([&] { driver->settle(); return list()->displayOption() == c.display; }, 10000))
         << list()->displayOption() << " rows " << rows();
     EXPECT_TRUE(driver->isVisibleOnScreen(list()->errorView()));
     EXPECT_EQ(list()->errorView()->errorMessageLabel()->text(), c.message);
-    EXPECT_EQ(visibleText(QStringLiteral("列表出错%1").arg(c.code)), c.tip);
+    EXPECT_EQ(visibleText(QStringLiteral("章节列表暂时无法获取")), c.tip);
     EXPECT_FALSE(driver->isVisibleOnScreen(table()));
     png(QStringLiteral("list-error-%1").arg(c.code), list()->view());
   }
