@@ -192,11 +192,16 @@ bool writeFixtureFiles(const fs::path& root) {
   };
   // The fixtures name cover-1 to cover-10.
   // Each cover also under the names of the sizes the book rows, the compact topic rows and
-  // the premium picks ask for.
+  // the premium picks ask for, drawn at the size its name gives (as the service's resized
+  // pictures are); the bare name is 96 × 96.
+  const struct {
+    const char* tail;
+    int width, height;
+  } sizes[] = {{"", 96, 96}, {"_180x254", 180, 254}, {"_118x162", 118, 162}, {"_326x435", 326, 435}, {"_600x600", 600, 600}};
   for (int i = 0; i < 10; ++i) {
-    for (const char* tail : {"", "_180x254", "_118x162", "_326x435", "_600x600"}) {
-      const auto path = root / "images" / ("cover-" + std::to_string(i + 1) + tail + ".bmp");
-      if (!writeFile(path, picture(96, 96, colours[i][0], colours[i][1]))) return false;
+    for (const auto& size : sizes) {
+      const auto path = root / "images" / ("cover-" + std::to_string(i + 1) + size.tail + ".bmp");
+      if (!writeFile(path, picture(size.width, size.height, colours[i][0], colours[i][1]))) return false;
     }
   }
   // Banner pictures at the size suffix the banners ask for, and one picture larger than

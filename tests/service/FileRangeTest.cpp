@@ -2,6 +2,7 @@
 #include "ServiceClient.h"
 #include "support/TestSupport.h"
 
+#include <QImage>
 #include <gtest/gtest.h>
 
 using namespace zq::test;
@@ -62,6 +63,25 @@ TEST(FileRangeTest, OnlyFilesInsideTheFilesFolderAreServed) {
     const HttpReply reply = client.get(target);
     EXPECT_EQ(reply.status, 404) << target.constData();
     EXPECT_FALSE(reply.body.contains("CMAKE")) << target.constData();
+  }
+}
+
+// A fixture's cover named with a size is a picture of that size, as the service's resized
+// pictures are (a picker or a row that reads its pixels sees what the name says).
+TEST(FileRangeTest, FixtureCoversAreAsLargeAsTheirNamesSay) {
+  LocalService service;
+  ServiceClient client(service);
+  const struct {
+    QByteArray path;
+    QSize size;
+  } cases[] = {{"/files/images/cover-3.bmp", {96, 96}},
+               {"/files/images/cover-3_118x162.bmp", {118, 162}},
+               {"/files/images/cover-7_180x254.bmp", {180, 254}},
+               {"/files/images/cover-10_600x600.bmp", {600, 600}}};
+  for (const auto& c : cases) {
+    const HttpReply reply = client.get(c.path);
+    ASSERT_EQ(reply.status, 200) << c.path.constData();
+    EXPECT_EQ(QImage::fromData(reply.body).size(), c.size) << c.path.constData();
   }
 }
 
