@@ -218,7 +218,8 @@ std::optional<QJsonObject> ReaderBooks::detail(const Params& params) const {
                    {QStringLiteral("words"), chapterCount(id) * 1600},
                    {QStringLiteral("isBuy"), 0},
                    {QStringLiteral("refId"), 0},
-                   {QStringLiteral("freeSections"), lamp ? QStringLiteral("1-3") : QString()}};
+                   {QStringLiteral("freeSections"), lamp ? QStringLiteral("1-3") : QString()},
+                   {QStringLiteral("orgName"), QString::fromUtf8(demo::kReaderOrganisation)}};
   QJsonObject reply = readerEnvelope(0, QStringLiteral("成功"));
   reply.insert(QStringLiteral("data"), data);
   return reply;

@@ -128,7 +128,8 @@ std::optional<QJsonObject> ReaderPayments::detail(const Params& params) {
                    {QStringLiteral("words"), count * 1800},
                    {QStringLiteral("isBuy"), whole ? 1 : 0},
                    {QStringLiteral("refId"), 0},
-                   {QStringLiteral("freeSections"), byChapter ? QStringLiteral("1-5") : QString()}};
+                   {QStringLiteral("freeSections"), byChapter ? QStringLiteral("1-5") : QString()},
+                   {QStringLiteral("orgName"), QString::fromUtf8(demo::kReaderOrganisation)}};
   QJsonObject reply = payEnvelope(0, QStringLiteral("成功"));
   reply.insert(QStringLiteral("data"), data);
   return reply;

@@ -402,7 +402,7 @@ std::optional<QJsonObject> ReaderStore::detail(const Params& params) const {
   data.insert(QStringLiteral("isBuy"), 0);
   data.insert(QStringLiteral("refId"), 0);
   data.insert(QStringLiteral("freeSections"), QString());
-  data.insert(QStringLiteral("orgName"), QStringLiteral("墨鲸文学"));
+  data.insert(QStringLiteral("orgName"), QString::fromUtf8(demo::kReaderOrganisation));
   // The first and the newest chapter, as the detail page shows them.
   data.insert(QStringLiteral("resList"), QJsonArray{storeChapter(id, 1), storeChapter(id, kStoreChapters)});
   QJsonObject reply = storeEnvelope(0, QStringLiteral("成功"));

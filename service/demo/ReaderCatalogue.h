@@ -88,6 +88,9 @@ struct ReaderCatalogue {
   static std::optional<ReaderCatalogue> load(const QString& path, QString* error);
 };
 
+// The organisation that licenses the world's books (a detail's "orgName").
+inline const char* const kReaderOrganisation = "墨鲸文学";
+
 // "images/reader/<kind>/<id>.png", kind "books", "rankings", "folders", "authors" or "categories".
 QString readerPicturePath(const QString& kind, qint64 id);
 

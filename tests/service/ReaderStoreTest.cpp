@@ -66,6 +66,8 @@ class ReaderStore : public testing::Test {
       EXPECT_EQ(detail.value("author").toString(), row.value("author").toString());
     }
     EXPECT_EQ(detail.value("cover").toString(), cover);
+    // Its licence line names the organisation (an empty one reads "授权：" alone).
+    EXPECT_FALSE(detail.value("orgName").toString().isEmpty());
   }
 
   static std::unique_ptr<LocalService> s_service;
