@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/foundation/UserDefaults.h"
+#include "platform/ui/Contrast.h"
 #include "platform/ui/TextMetrics.h"
 #include "reader/framework/appearance/ZQRAppearance.h"
 #include "reader/framework/appearance/ZQRPreferanceManager.h"
@@ -69,11 +70,26 @@ TEST(ReaderAppearanceTest, EmptyPreferencesGiveDaySkinZeroAndTextSize18) {
   EXPECT_FALSE(defaults().contains("displayTextSize"));  // the paragraph stores nothing
 }
 
+// The page's text reads at night on every skin: titles and paragraphs stand at least
+// 4.5:1 from the night page.
+TEST(ReaderAppearanceTest, NightTextReadsOnTheNightPage) {
+  ZQRUIAppearance table;
+  table.setVisibleMode(1);
+  for (qint64 skin = 0; skin < 5; ++skin) {
+    SCOPED_TRACE(skin);
+    table.setStyleIndex(skin);
+    table.setVisibleMode(1);
+    const QColor page = table.readerBGColor();
+    EXPECT_GE(ui::contrastRatio(table.readerParagraphAttribute().foregroundColor, page), 4.5);
+    EXPECT_GE(ui::contrastRatio(table.readerTitleAttribute().foregroundColor, page), 4.5);
+  }
+}
+
 TEST(ReaderAppearanceTest, ColoursByModeSkinAndTextSize) {
   ZQRUIAppearance table;
   table.setVisibleMode(1);
   table.setStyleIndex(3);
-  EXPECT_EQ(hex(table.readerParagraphAttribute().foregroundColor), "#666666");  // not the skin's #392C1C
+  EXPECT_EQ(hex(table.readerParagraphAttribute().foregroundColor), "#888888");  // not the skin's #392C1C
   EXPECT_EQ(hex(table.readerBGColor()), "#181818");
   EXPECT_EQ(hex(table.readNaviBGColor()), "#252525");
   EXPECT_EQ(hex(table.readToolBarBGColor()), "#252525");

@@ -66,7 +66,9 @@ QColor ZQRUIAppearance::atSkin(const QList<QColor>& list, const QColor& fallback
 // ---- chapter text ----
 
 QColor ZQRUIAppearance::chapterTextColor() const {
-  if (isNight()) return zqrColor666666();
+  // At night a dim grey that still reads on the #181818 page: 5:1 (#666666 gave 3.1:1,
+  // too faint for running text).
+  if (isNight()) return zqrColor888888();
   const QList<QColor> texts = txtColors();
   return atSkin(texts, texts.first());
 }
