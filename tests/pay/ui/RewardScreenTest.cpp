@@ -2,7 +2,9 @@
 // the tip button's title and colour from the pay type and the coins, the pay-type list,
 // the message panel and the header lifted over the keyboard on the smallest phones.
 #include "RewardTestSupport.h"
+#include "pay/ui/ZQRewardUserListCell.h"
 #include "pay/ui/ZQRewardUserListView.h"
+#include "support/PicturesArrived.h"
 #include "pay/ui/ZQTextInputAlertController.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
@@ -364,6 +366,31 @@ TEST_F(RewardScreenTest, HeaderRisesOverTheKeyboardOnlyOnTheSmallestPhones) {
     driver->settle();
     EXPECT_EQ(page->headerTopOffset(), 0);
   }
+}
+
+// The supporters of a book are people of the demo world: each shows under the avatar the
+// build draws for them, none under the placeholder.
+TEST_F(RewardScreenTest, TheSupportersShowTheirOwnAvatars) {
+  auto* page = openReward(4, kBook);
+  ZQRewardUserListView* strip = page->rewardListView();
+  ASSERT_TRUE(driver->runUntil([&] { return !strip->rewardRecordList().isEmpty(); }));
+  ASSERT_TRUE(picturesArrived(*driver));
+  driver->advance(1000);  // the avatars' fade
+  driver->settle();
+  int shown = 0;
+  for (auto* cell : driver->findAll<ZQRewardUserListCell>(strip)) {
+    if (cell->enableMoreType() || !driver->isVisibleOnScreen(cell)) continue;
+    const auto record = std::dynamic_pointer_cast<ZQRewardRecord>(cell->dataSource());
+    ASSERT_TRUE(record);
+    SCOPED_TRACE(record->userNick.toStdString());
+    EXPECT_TRUE(record->userCover.endsWith(QStringLiteral("/files/images/people/%1.png").arg(record->userId)));
+    const ui::Image avatar = cell->portraitImageView()->image();
+    EXPECT_FALSE(avatar.isNull());
+    EXPECT_NE(avatar.name(), QStringLiteral("avatar-default"));
+    ++shown;
+  }
+  EXPECT_GE(shown, 5);
+  save("reward-supporters-375");
 }
 
 TEST_F(RewardScreenTest, PagePngsOnEveryPhone) {
