@@ -342,9 +342,9 @@ TEST_F(BookListEndToEnd, CataloguePagesFillRowsWhoseCoversLoadFromTheService) {
   })) << "every cover arrives from the service";
   for (int i = 0; i < rows.size(); ++i) {
     EXPECT_FALSE(rows[i]->bookCover()->image().isNull());
-    // The pixels of the served pictures: the fixtures' book covers, the catalogue's
-    // programme covers.
-    EXPECT_EQ(rows[i]->bookCover()->image().pixels().width(), i < 2 ? 96 : 400) << i;
+    // The pixels of the served pictures: the fixtures' book covers (at the 180 × 254 their
+    // address asks for), the catalogue's programme covers.
+    EXPECT_EQ(rows[i]->bookCover()->image().pixels().width(), i < 2 ? 180 : 400) << i;
   }
   driver->settle();
   ASSERT_FALSE(driver->savePng(zq::test::outputDir() + "/rows", "BookList_endToEnd").isEmpty());
