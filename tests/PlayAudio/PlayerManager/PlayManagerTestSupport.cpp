@@ -71,6 +71,7 @@ std::shared_ptr<ZQBookDetail> PlayManagerTest::bookDetail(qint64 bookId) const {
   detail->announcer = QStringLiteral("主播");
   detail->sections = bookChapters;
   detail->sort = 0;
+  if (!bookCover.isEmpty()) detail->setCover(bookCover);
   return detail;
 }
 

@@ -76,6 +76,7 @@ class PlayManagerTest : public ::testing::Test {
   std::vector<quint64> states;
 
   qint64 bookChapters = 120;
+  QString bookCover;              // the books' cover address ("" gives none)
   QList<qint64> missingSections;  // left out of their pages
   QList<qint64> paidSections;     // paid, not bought, no release strategy
   bool failPages = false;         // page requests fail with "页面加载失败"

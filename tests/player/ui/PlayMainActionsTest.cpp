@@ -18,6 +18,8 @@
 #include "pay/ui/ZQPurchaseViewController.h"
 #include "pay/ui/ZQQuickVipPayVC.h"
 #include "platform/foundation/Dispatch.h"
+#include "platform/image/ImageCache.h"
+#include "platform/image/ImageDownloader.h"
 #include "platform/media/FakeStreamEngine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
@@ -32,6 +34,10 @@
 #include "widgets/ui/controls/ZQAlignHorizontalButton.h"
 #include "widgets/ui/dialogs/ZQAlertView.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
+#include "support/PicturesArrived.h"
+
+#include <QBuffer>
+#include <QPainter>
 
 namespace zq::test {
 namespace {
@@ -409,6 +415,21 @@ TEST_F(PlayMainActionsTest, NothingLoadedLeavesListAndCollectDoingNothing) {
 // ---- rendered pages ----
 
 TEST_F(PlayMainActionsTest, RenderedPagesInTheirStatesAndScreenClasses) {
+  // The book's cover, fetched before (in the image cache's disk tier): the disc shows it.
+  bookCover = QStringLiteral("http://127.0.0.1:9/covers/%1.png").arg(kBookId);
+  const QString coverAddress = bookDetail(kBookId)->cover();
+  QImage cover(180, 254, QImage::Format_RGB32);
+  {
+    QPainter p(&cover);
+    QLinearGradient ground(0, 0, 0, cover.height());
+    ground.setColorAt(0, QColor(0x2b, 0x7a, 0x4b));
+    ground.setColorAt(1, QColor(0xa8, 0xe6, 0xbf));
+    p.fillRect(cover.rect(), ground);
+  }
+  QByteArray png;
+  QBuffer buffer(&png);
+  ASSERT_TRUE(cover.save(&buffer, "PNG"));
+  ImageCache::storeOnDisk(ImageDownloader::shared().cacheKeyForURL(QUrl(coverAddress)), png);
   // A stored detail without tipping hides the tip button; the others spread over the row.
   auto stored = bookDetail(kBookId);
   stored->bookReward = 1;
@@ -417,6 +438,10 @@ TEST_F(PlayMainActionsTest, RenderedPagesInTheirStatesAndScreenClasses) {
   ZQPlayMainVC* page = open();
   driver->advance(75000);
   EXPECT_FALSE(page->rewardButton()->isHidden());
+  EXPECT_EQ(page->currentCoverUrlStr(), coverAddress);
+  ASSERT_TRUE(picturesLoaded(*driver));
+  driver->advance(2100);  // a fetched cover fades in
+  EXPECT_FALSE(page->rotateCover()->cover()->image().isNull()) << "the disc shows the book's cover";
   shot(QStringLiteral("main-playing-book.png"));
 
   manager->apm_state().set(APM_StateLoading);
