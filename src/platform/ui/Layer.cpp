@@ -190,6 +190,33 @@ double Layer::parentTime() const {
 
 double Layer::localTime() const { return (parentTime() - m_beginTime) * m_speed + m_timeOffset; }
 
+namespace {
+bool movesLayer(const LayerAnimation& a) {
+  if (a.kind == LayerAnimation::Kind::Group)
+    return std::any_of(a.animations.begin(), a.animations.end(), [](const auto& m) { return m && movesLayer(*m); });
+  const QString& k = a.keyPath;
+  return k.startsWith(QLatin1String("position")) || k == QLatin1String("bounds") || k == QLatin1String("transform") ||
+         k.startsWith(QLatin1String("transform.translation")) || k.startsWith(QLatin1String("transform.scale"));
+}
+}  // namespace
+
+bool Layer::timeMoves() const {
+  for (const Layer* l = this; l; l = l->parentLayer())
+    if (l->m_speed == 0) return false;
+  return true;
+}
+
+bool Layer::hasAdvancingAnimations() const {
+  return std::any_of(m_animations.begin(), m_animations.end(), [](const auto& e) { return !e.second->m_stopped; }) &&
+         timeMoves();
+}
+
+bool Layer::hasAdvancingMotion() const {
+  return std::any_of(m_animations.begin(), m_animations.end(),
+                     [](const auto& e) { return !e.second->m_stopped && movesLayer(*e.second); }) &&
+         timeMoves();
+}
+
 double Layer::convertTime(double t, const Layer* from) const {
   // From `from`'s local time down to media time, then up to ours.
   double media = t;

@@ -107,6 +107,13 @@ class Layer {
   // animations act on their part of "transform" and "position".
   QVariant presentationValue(const QString& keyPath, const QVariant& model) const;
   bool hasAnimations() const { return !m_animations.empty(); }
+  // Whether an animation of this layer still runs and its time moves: not finished, and
+  // neither this layer nor one it takes its time from is paused (speed 0). Only such a
+  // layer shows something new in the next frame.
+  bool hasAdvancingAnimations() const;
+  // Whether one of those changes where the layer lies (its position, bounds, translation
+  // or scale), which may bring a layer drawn nowhere on the screen into it.
+  bool hasAdvancingMotion() const;
 
   // Draws the layer's own content in its frame (the painter is in the frame's coordinates).
   virtual void drawContent(QPainter& painter, const QRectF& rect) const;
@@ -122,6 +129,7 @@ class Layer {
   void scheduleEnd(LayerAnimation& animation);
   const Layer* parentLayer() const;
   double parentTime() const;
+  bool timeMoves() const;  // neither this layer nor one it takes its time from is paused
   double m_opacity = 1;
   double m_cornerRadius = 0;
   double m_borderWidth = 0;

@@ -309,8 +309,15 @@ void drawShadow(QPainter& p, const Layer& L, const QPainterPath& shape, const QR
   p.restore();
 }
 
+// Whether what is being drawn holds something that moves on its own (a running view or
+// layer animation), and what the last whole screen drawn held.
+thread_local bool t_drewMotion = false;
+thread_local bool t_screenMoves = false;
+bool showsMotion(const View* view) { return view->runsViewAnimations() || view->layer().hasAdvancingAnimations(); }
+
 void drawLayer(QPainter& p, const Layer& layer) {
   if (layer.hidden) return;
+  if (layer.hasAdvancingAnimations()) t_drewMotion = true;
   layer.markDisplayed();
   const double opacity = layer.presentationValue(QStringLiteral("opacity"), layer.opacity()).toDouble();
   if (opacity <= 0) return;
@@ -699,7 +706,11 @@ void drawContents(QPainter& p, View* view, const QRectF& b, const QPainterPath* 
     const QTransform place = sub->transformToSuperview(true);
     // Measuring what a subview draws costs more than its frame: only one whose frame lies
     // outside is measured.
-    if (!place.mapRect(sb).intersects(*visible) && !place.mapRect(drawnExtent(sub, sb)).intersects(*visible)) continue;
+    if (!place.mapRect(sb).intersects(*visible) && !place.mapRect(drawnExtent(sub, sb)).intersects(*visible)) {
+      // Left out, but an animation of where it lies may bring it in.
+      if (sub->runsViewAnimations() || sub->layer().hasAdvancingMotion()) t_drewMotion = true;
+      continue;
+    }
     bool invertible = false;
     const QTransform back = place.inverted(&invertible);
     const QRectF subVisible = invertible ? back.mapRect(*visible) : QRectF();
@@ -736,6 +747,7 @@ void drawContents(QPainter& p, View* view, const QRectF& b, const QPainterPath* 
 
 void drawTree(QPainter& p, View* view, const QRectF* visible) {
   if (!view || view->isHidden()) return;
+  if (showsMotion(view) || (view->layer().maskLayer && view->layer().maskLayer->hasAdvancingAnimations())) t_drewMotion = true;
   const bool animating = view->hasViewAnimations();
   const double alpha = animating ? view->presentationAlpha() : view->alpha();
   if (alpha <= 0) return;
@@ -923,7 +935,18 @@ void layoutScreen() {
   for (Window* w : shownWindows()) w->layoutIfNeeded();
 }
 
+bool screenMoves() { return t_screenMoves; }
+
 void drawScreen(QPainter& p, bool withStatusBar) {
+  // A screen drawn while another is (a backdrop read from it) adds its motion to the outer.
+  const bool outerMotion = std::exchange(t_drewMotion, false);
+  struct Done {
+    bool outer;
+    ~Done() {
+      t_screenMoves = t_drewMotion;
+      t_drewMotion = outer || t_drewMotion;
+    }
+  } done{outerMotion};
   const QList<Window*> stacked = Window::stackedWindows();
   const QList<Window*> shown = shownWindows();
   // The status bar lies over the windows below its level and under those at or above it

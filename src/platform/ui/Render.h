@@ -29,6 +29,13 @@ QImage snapshot(View* view, const QSizeF& size, double scale, bool opaque);
 QImage renderScreen(double scale, bool withStatusBar = true, const QColor& ground = Qt::black);
 // Draws the screen into `painter`, which maps points to the device.
 void drawScreen(QPainter& painter, bool withStatusBar);
+// Whether the last screen drawn (drawScreen, renderScreen) showed something that moves
+// on its own: a running view animation, or a layer animation whose time moves (not
+// paused), on a view or layer it drew or on a subview it left out as lying outside the
+// clips (whose animation may bring it in). What animates on a hidden, covered or
+// detached view, or on a paused layer, does not count: the next frame would show the
+// same picture.
+bool screenMoves();
 // Lays out the windows drawScreen draws, without drawing them.
 void layoutScreen();
 bool savePng(const QImage& image, const QString& path);

@@ -583,9 +583,9 @@ bool View::animatesChanges() const {
   return Animator::inAnimationBlock() || (m_anim && !m_anim->running.empty());
 }
 
-bool View::hasViewAnimations() const {
-  return (m_anim && (!m_anim->running.empty() || m_anim->transition)) || m_layer->hasAnimations();
-}
+bool View::hasViewAnimations() const { return runsViewAnimations() || m_layer->hasAnimations(); }
+
+bool View::runsViewAnimations() const { return m_anim && (!m_anim->running.empty() || m_anim->transition); }
 
 void View::willChangeAnimatable(const QString& key, const QVariant& from, const QVariant& to) {
   Q_UNUSED(from);

@@ -249,6 +249,9 @@ class View : public Responder {
   double presentationAlpha() const { return presentationValue(QStringLiteral("opacity")).toDouble(); }
   ViewAnimationState& animationState();
   bool hasViewAnimations() const;
+  // Whether an animation of the view's own properties (or a transition) runs, its layer's
+  // animations aside.
+  bool runsViewAnimations() const;
 
  protected:
   Window* responderWindow() const override { return window(); }

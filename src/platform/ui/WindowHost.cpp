@@ -1,5 +1,6 @@
 #include "platform/ui/WindowHost.h"
 
+#include "platform/foundation/Clock.h"
 #include "platform/foundation/Device.h"
 #include "platform/foundation/Timer.h"
 #include "platform/ui/Animation.h"
@@ -28,6 +29,10 @@
 namespace zq::ui {
 
 namespace {
+constexpr qint64 kFrameIntervalMs = 16;
+// A paused timer's next fire lies beyond any clock's reach.
+constexpr int kFramesPausedYears = 10;
+
 // The change from `before` to `now` as one replaced range: the common prefix and
 // suffix stay.
 struct Replacement {
@@ -66,11 +71,13 @@ WindowHost::WindowHost(QWidget* parent) : QWidget(parent) {
   // The keyboard service follows first responders from launch, so its notices are
   // posted before any screen asks for the keyboard.
   Keyboard::shared();
-  // Frames at 60 Hz: one draws the screen when something asked for it or anything
-  // animates, and the editor follows its field's frame. The frames run on the process
-  // clock: under a test's clock they come as the test moves it, so a window that shows
-  // nothing new is quiet, however long the machine takes. What asks for a drawing is laid
-  // out at once (requestFrame), clock or not.
+  // Frames at 60 Hz: one draws the screen when something asked for it or the last
+  // drawing showed something moving, and the editor follows its field's frame. The frames
+  // run on the process clock: under a test's clock they come as the test moves it, so a
+  // window that shows nothing new is quiet, however long the machine takes. What asks for
+  // a drawing is laid out at once (requestFrame), clock or not. When a frame finds nothing
+  // to draw the frames stop, until the next request (or a drawing that shows motion)
+  // starts them again: an idle screen wakes nobody.
   // A frame that draws asks for the drawing on the event loop's next pass (a zero timer of
   // the loop, which the delivery of posted events does not run): when a test moves its
   // clock by a second at once, the sixty frames it passes draw the screen once, as they
@@ -80,12 +87,9 @@ WindowHost::WindowHost(QWidget* parent) : QWidget(parent) {
   m_paint->setInterval(0);
   connect(m_paint, &QTimer::timeout, this, qOverload<>(&QWidget::update));
   m_frameTimer = Timer::scheduled(
-      16, true,
+      kFrameIntervalMs, true,
       [self = QPointer<WindowHost>(this)](Timer&) {
-        if (!self) return;
-        if ((std::exchange(self->m_frameWanted, false) || Animator::hasRunningAnimations()) && !self->m_paint->isActive())
-          self->m_paint->start();
-        self->followViews();
+        if (self) self->frame();
       },
       TimerMode::Common);
   // Widgets that views show in their place (web pages) are laid over their frames.
@@ -103,8 +107,28 @@ WindowHost::~WindowHost() {
   Window::setDisplayRequestHandler({});
 }
 
+void WindowHost::frame() {
+  const bool draw = std::exchange(m_frameWanted, false) || m_moving;
+  if (draw && !m_paint->isActive()) m_paint->start();
+  followViews();
+  if (!draw && !m_paint->isActive()) pauseFrames();
+}
+
+void WindowHost::pauseFrames() {
+  if (m_framesPaused) return;
+  m_framesPaused = true;
+  m_frameTimer->setFireDate(Clock::current()->now().addYears(kFramesPausedYears));
+}
+
+void WindowHost::resumeFrames() {
+  if (!m_framesPaused) return;
+  m_framesPaused = false;
+  m_frameTimer->setFireDate(Clock::current()->now().addMSecs(kFrameIntervalMs));
+}
+
 void WindowHost::requestFrame() {
   m_frameWanted = true;
+  resumeFrames();
   // The first frame is drawn at once: the launch's deferred work waits for it.
   if (!m_drawn) update();
   if (m_layoutPosted) return;
@@ -168,6 +192,9 @@ void WindowHost::paintEvent(QPaintEvent*) {
   p.drawImage(QPointF(0, 0), screen);
   p.end();
   m_drawn = true;
+  // What moves on screen is drawn again at the next frame.
+  m_moving = screenMoves();
+  if (m_moving) resumeFrames();
   // The launch's deferred work starts once the user has something to look at.
   FirstFrame::markShown();
 }

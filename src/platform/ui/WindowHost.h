@@ -47,6 +47,11 @@ class WindowHost : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // One frame: draws what was asked for or what moves, places the editors, and pauses the
+  // frames when there was nothing to draw.
+  void frame();
+  void pauseFrames();
+  void resumeFrames();
   void followFirstResponder();
   void placeEditor();
   void followTextView(TextView* view);
@@ -65,6 +70,8 @@ class WindowHost : public QWidget {
   QPointF m_wheelTranslation;
   QSet<int> m_touchFingers;     // touch-screen fingers down
   bool m_frameWanted = false;   // the next frame draws the screen
+  bool m_moving = false;        // the last drawing showed something moving
+  bool m_framesPaused = false;  // no frame comes until one is asked for
   bool m_drawn = false;         // a frame has been drawn
   bool m_layoutPosted = false;  // a layout of the screen waits on the event loop
   bool m_updating = false;      // the editor is being set from the model

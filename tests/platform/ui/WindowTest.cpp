@@ -2,6 +2,7 @@
 // turning mouse clicks into touches that fire a button.
 #include "UiTestFixture.h"
 #include "platform/ui/Animation.h"
+#include "platform/ui/Layer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/FirstFrame.h"
 #include "platform/ui/ScrollView.h"
@@ -15,6 +16,8 @@
 #include <QMouseEvent>
 #include <QStringList>
 #include <QWheelEvent>
+#include <cmath>
+#include <functional>
 
 namespace zq::ui::test {
 namespace {
@@ -251,6 +254,75 @@ TEST_F(Windows, TheHostLaysAPlainTextEditorOverTheFocusedTextViewAndEditsGoThrou
   view->resignFirstResponder();
   EXPECT_TRUE(editor->isHidden());
   EXPECT_FALSE(view->isHostEditorActive());
+}
+
+// The host draws a frame only when something changed or moves on screen; with nothing to
+// draw its frames stop (no timer of its own waits on the clock).
+TEST_F(Windows, TheHostDrawsOnlyWhatChangesOrMovesOnScreen) {
+  WindowHost host;
+  struct PaintCounter : QObject {
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (e->type() == QEvent::Paint) ++paints;
+      return false;
+    }
+  } counter;
+  host.installEventFilter(&counter);
+  host.show();
+  // A second of frames, as the clock moves them; the paints they drew.
+  const auto paintsOverASecond = [&] {
+    const int before = counter.paints;
+    for (int i = 0; i < 60; ++i) {
+      driver->advance(16);
+      QCoreApplication::processEvents();
+    }
+    return counter.paints - before;
+  };
+  auto* turning = new View(QRectF(20, 100, 40, 40));
+  turning->setBackgroundColor(Qt::red);
+  auto* scroller = new ScrollView;
+  scroller->setFrame(QRectF(0, 300, 375, 100));
+  scroller->setContentSize(QSizeF(375, 2000));
+  scroller->setClipsToBounds(true);
+  root->addSubview(scroller);
+  scroller->addSubview(turning);
+  driver->settle();
+  paintsOverASecond();
+  EXPECT_EQ(paintsOverASecond(), 0) << "a static screen draws nothing";
+  EXPECT_EQ(driver->clock().pendingCount(), 0) << "and sets no frame on the clock";
+
+  auto turn = LayerAnimation::basic("transform.rotation.z");
+  turn->toValue = M_PI / 2;
+  turn->duration = 4;
+  turn->repeatCount = HUGE_VAL;
+  turn->cumulative = true;
+  turn->removedOnCompletion = false;
+  turning->layer().addAnimation(turn, "turn");
+  EXPECT_GE(paintsOverASecond(), 30) << "a turning view on screen is drawn at the frame rate";
+
+  struct Case {
+    const char* what;
+    std::function<void()> still, undo;
+  };
+  const Case cases[] = {
+      {"paused (speed 0)", [&] { turning->layer().setSpeed(0); }, [&] { turning->layer().setSpeed(1); }},
+      {"its superview paused", [&] { scroller->layer().setSpeed(0); }, [&] { scroller->layer().setSpeed(1); }},
+      {"hidden", [&] { turning->setHidden(true); }, [&] { turning->setHidden(false); }},
+      {"under a hidden superview", [&] { scroller->setHidden(true); }, [&] { scroller->setHidden(false); }},
+      {"scrolled out of its clipping scroll view", [&] { scroller->setContentOffset(QPointF(0, 500)); },
+       [&] { scroller->setContentOffset(QPointF(0, 0)); }},
+  };
+  for (const Case& c : cases) {
+    c.still();
+    paintsOverASecond();  // the change itself is drawn once
+    EXPECT_EQ(paintsOverASecond(), 0) << c.what;
+    EXPECT_EQ(driver->clock().pendingCount(), 0) << c.what;
+    c.undo();
+    EXPECT_GE(paintsOverASecond(), 30) << c.what << ", then back: drawn at the frame rate again";
+  }
+  turning->layer().removeAnimation("turn");
+  paintsOverASecond();
+  EXPECT_EQ(paintsOverASecond(), 0) << "once the animation is gone";
 }
 
 }  // namespace
