@@ -5,9 +5,12 @@
 // request. Beside the bare floor, the same visible work done directly with Qt: the key
 // made with QCryptographicHash, the entry read through sqlite3, parsed with QJsonDocument
 // into 20 records of every field the rows show, the 20 rows' texts composed (title, tag,
-// category and author line, description, readers), the rows on screen laid out with
+// author line, description, readers), the rows on screen laid out with
 // QTextLayout as they show (title on one line, description in two lines 5 points apart,
-// cut at the end) and a turn of the event loop. Both sides must read the same 20 books.
+// cut at the end) and a turn of the event loop. Before timing, both sides show the hot
+// order's page once: they must read the same 20 books, and the rows on screen must show
+// the same texts (every label of our cells against the floor's composed texts); the
+// floor then lays out as many rows as ours shows.
 #include <QApplication>
 #include <QCryptographicHash>
 #include <QImage>
@@ -27,6 +30,7 @@
 #include "platform/foundation/Device.h"
 #include "platform/foundation/Paths.h"
 #include "platform/ui/TableView.h"
+#include "platform/ui/TableViewCell.h"
 #include "platform/ui/TextMetrics.h"
 #include "reader/store/ui/ZQRCategoryBookListVC.h"
 #include "reader/store/ui/ZQRCategoryBookListVM.h"
@@ -78,41 +82,43 @@ void cacheBothOrders() {
     ZQSimpleDBCache::shareSimpleDBCache().cacheWithKey(ZQSimpleDBCache::buildCacheKeyWithSeed(seedOf(sort)), firstPage(sort));
 }
 
-QStringList g_ourTitles, g_floorTitles;
-// The rows on screen (ours lays out what its table shows; the floor as many).
+// The rows on screen (ours lays out what its table shows; the floor as many), known
+// before either side is timed.
 int g_visibleRows = 0;
 
-void BM_FilterSwitch_Ours(benchmark::State& state) {
-  bench::NavigationStage stage(true);
-  cacheBothOrders();
-  auto vm = ZQRViewModel::create<ZQRCategoryBookListVM>(
-      nullptr, QVariantMap{{kZQRViewModelTypeKey, 0}, {kZQRDataIdKey, kCategory}, {kZQRViewModelTitleKey, "悬疑"}});
-  auto* screen = new ZQRCategoryBookListVC(vm);
-  stage.nav->pushViewController(screen, false);
-  stage.driver.settle();
-  ui::TableView* table = screen->bookListVC()->tableView();
-  quint64 sort = 1;
-  for (auto _ : state) {
-    sort = sort == 1 ? 2 : 1;
+// Our category list, shown on a stage with both orders cached.
+struct OurList {
+  OurList() {
+    cacheBothOrders();
+    stage.nav->pushViewController(screen, false);
+    stage.driver.settle();
+    table = screen->bookListVC()->tableView();
+  }
+  // Switches to `sort`'s page as a tap on its filter does; false when the cached page did
+  // not show or a request went out.
+  bool show(quint64 sort) {
     vm->setSort(sort);
     table->layoutIfNeeded();
     bench::mainLoopTurn();
-    if (vm->requestRemoteDataCommand()->isExecuting() || vm->datas().size() != kBooks) {
+    return !vm->requestRemoteDataCommand()->isExecuting() && vm->datas().size() == kBooks;
+  }
+  bench::NavigationStage stage{true};
+  std::shared_ptr<ZQRCategoryBookListVM> vm = ZQRViewModel::create<ZQRCategoryBookListVM>(
+      nullptr, QVariantMap{{kZQRViewModelTypeKey, 0}, {kZQRDataIdKey, kCategory}, {kZQRViewModelTitleKey, "悬疑"}});
+  ZQRCategoryBookListVC* screen = new ZQRCategoryBookListVC(vm);
+  ui::TableView* table = nullptr;
+};
+
+void BM_FilterSwitch_Ours(benchmark::State& state) {
+  OurList list;
+  quint64 sort = 1;
+  for (auto _ : state) {
+    sort = sort == 1 ? 2 : 1;
+    if (!list.show(sort)) {
       state.SkipWithError("the cached page did not show, or a request went out");
       break;
     }
   }
-  // Compared on the hot order's page, shown as the loop shows it.
-  if (sort != 1) {
-    vm->setSort(1);
-    table->layoutIfNeeded();
-    bench::mainLoopTurn();
-  }
-  g_ourTitles.clear();
-  for (const auto& book : vm->datas()) g_ourTitles << book->title;
-  g_visibleRows = int(table->visibleCells().size());
-  if (table->numberOfSections() != 1 || table->numberOfRowsInSection(0) != kBooks)
-    state.SkipWithError("the table does not show the 20 rows");
   state.SetItemsProcessed(state.iterations() * kBooks);
 }
 
@@ -149,21 +155,19 @@ struct FloorFonts {
   const QFont desc = ui::TextMetrics::shared().font(13);
 };
 
-void BM_FilterSwitch_BareFloor(benchmark::State& state) {
-  sqlite3* db = nullptr;
-  sqlite3_stmt* stmt = nullptr;
-  const QByteArray file = ZQDBOperation::defaultDBFilePath().toUtf8();
-  if (sqlite3_open_v2(file.constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK ||
-      sqlite3_prepare_v2(db, "SELECT json FROM KeyValueStore WHERE id = ? LIMIT 1", -1, &stmt, nullptr) != SQLITE_OK) {
-    state.SkipWithError("cannot read the cache table");
-    sqlite3_close_v2(db);
-    return;
+// The floor's list: the cache read through sqlite3, the records parsed with QJsonDocument,
+// the rows' texts composed and the rows on screen laid out with QTextLayout.
+struct FloorList {
+  FloorList() {
+    const QByteArray file = ZQDBOperation::defaultDBFilePath().toUtf8();
+    ok = sqlite3_open_v2(file.constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+         sqlite3_prepare_v2(db, "SELECT json FROM KeyValueStore WHERE id = ? LIMIT 1", -1, &stmt, nullptr) == SQLITE_OK;
   }
-  const FloorFonts fonts;
-  const double textWidth = Device::profile().width - 99 - 12;
-  std::vector<FloorBook> books;
-  QStringList rows;  // the rows' texts: title, tag, category and author line, description, readers
-  const auto show = [&](quint64 sort) {
+  ~FloorList() {
+    sqlite3_finalize(stmt);
+    sqlite3_close_v2(db);
+  }
+  void show(quint64 sort) {
     const QByteArray key =
         QCryptographicHash::hash((QStringLiteral("kv") + seedOf(sort) + QStringLiteral("store")).toUtf8(),
                                  QCryptographicHash::Md5)
@@ -185,41 +189,90 @@ void BM_FilterSwitch_BareFloor(benchmark::State& state) {
                        o.value(QLatin1String("cover")).toString(), o.value(QLatin1String("adTags")).toString(),
                        o.value(QLatin1String("type")).toString()});
     }
-    // The rows' texts, and the rows on screen laid out.
+    // The rows' texts, as the rows show them in reading order, and the rows on screen laid out.
     int shown = 0;
     for (const FloorBook& b : books) {
-      const QString readers = b.readers < 1 ? QString() : QString::number(b.readers);
       const QStringList authors = b.author.split(QStringLiteral("，"));
-      const QString line = QStringLiteral("%1 | %2 著").arg(b.category.section(QLatin1Char(','), 0, 0),
-                                                           authors.first() + (authors.size() >= 2 ? QStringLiteral("等") : QString()));
+      // A category's own list names no category: the line is the author's.
+      const QString line =
+          QStringLiteral("%1 著").arg(authors.first() + (authors.size() >= 2 ? QStringLiteral("等") : QString()));
       QString desc = b.desc;
       desc.remove(QLatin1Char(' ')).remove(QChar(0x3000));
-      rows << b.name + QLatin1Char('|') + b.tags.section(QLatin1Char(','), 0, 0) + QLatin1Char('|') + line +
-                  QLatin1Char('|') + desc + QLatin1Char('|') + readers;
+      const QString tag = b.tags.section(QLatin1Char(','), 0, 0);
+      const QString readers = QStringLiteral("%1人读").arg(formatStringWithNumber(b.readers, false));
+      QStringList texts{b.name};
+      if (!tag.isEmpty()) texts << tag;
+      texts << line << desc << readers;
+      rows << texts.join(QLatin1Char(' '));
       if (shown++ >= g_visibleRows) continue;
       double height = floorLayOut(b.name, fonts.title, textWidth - (b.tags.isEmpty() ? 0 : 40), 1, 0);
       height += floorLayOut(line, fonts.small, textWidth, 1, 0);
       height += floorLayOut(desc, fonts.desc, textWidth, 2, 5);
-      height += floorLayOut(QStringLiteral("%1人读").arg(formatStringWithNumber(b.readers, false)), fonts.small,
-                            textWidth, 1, 0);
+      height += floorLayOut(readers, fonts.small, textWidth, 1, 0);
       benchmark::DoNotOptimize(height);
     }
-  };
+  }
+  sqlite3* db = nullptr;
+  sqlite3_stmt* stmt = nullptr;
+  bool ok = false;
+  const FloorFonts fonts;
+  const double textWidth = Device::profile().width - 99 - 12;
+  std::vector<FloorBook> books;
+  QStringList rows;  // each row's texts in reading order
+};
+
+void BM_FilterSwitch_BareFloor(benchmark::State& state) {
+  FloorList list;
+  if (!list.ok) {
+    state.SkipWithError("cannot read the cache table");
+    return;
+  }
   quint64 sort = 1;
   for (auto _ : state) {
     sort = sort == 1 ? 2 : 1;
-    show(sort);
+    list.show(sort);
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
-    benchmark::DoNotOptimize(rows.data());
+    benchmark::DoNotOptimize(list.rows.data());
   }
-  // Compared on the hot order's page.
-  show(1);
-  g_floorTitles.clear();
-  for (const FloorBook& b : books) g_floorTitles << b.name;
-  sqlite3_finalize(stmt);
-  sqlite3_close_v2(db);
   state.SetItemsProcessed(state.iterations() * kBooks);
+}
+
+// Both sides on the hot order's page, before timing: the same books, and the rows on
+// screen showing the same texts. Sets the number of rows the floor lays out.
+bool sameRows() {
+  QStringList ours, oursShown;
+  {
+    OurList list;
+    if (!list.show(2) || !list.show(1)) {
+      std::fprintf(stderr, "our list did not show the cached page\n");
+      return false;
+    }
+    for (const auto& book : list.vm->datas()) ours << book->title;
+    for (ui::TableViewCell* cell : list.table->visibleCells()) oursShown << cell->contentView()->textOfSubviews();
+    if (list.table->numberOfSections() != 1 || list.table->numberOfRowsInSection(0) != kBooks) {
+      std::fprintf(stderr, "the table does not show the 20 rows\n");
+      return false;
+    }
+  }
+  g_visibleRows = int(oursShown.size());
+  FloorList floor;
+  if (!floor.ok) return false;
+  floor.show(1);
+  QStringList floorTitles;
+  for (const FloorBook& b : floor.books) floorTitles << b.name;
+  const QStringList floorShown = floor.rows.mid(0, g_visibleRows);
+  std::printf("rows on screen: %d\n", g_visibleRows);
+  if (ours.size() != kBooks || ours != floorTitles || g_visibleRows < 1 || oursShown != floorShown) {
+    std::fprintf(stderr, "the two sides show different rows (%lld books against %lld)\n", qint64(ours.size()),
+                 qint64(floorTitles.size()));
+    for (qsizetype i = 0; i < std::max(oursShown.size(), floorShown.size()); ++i)
+      if (oursShown.value(i) != floorShown.value(i))
+        std::fprintf(stderr, "row %lld:\n  ours  %s\n  floor %s\n", qint64(i), qPrintable(oursShown.value(i)),
+                     qPrintable(floorShown.value(i)));
+    return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -230,23 +283,14 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   root() = std::make_unique<QTemporaryDir>(bench::scratchRoot());
   Paths::setRoot(root()->path());
-  {
-    // The floor's first runs may come before ours has written the entries.
-    bench::NavigationStage stage(true);
-    cacheBothOrders();
-  }
+  // The floor's first runs may come before ours: the entries are written here.
+  if (!sameRows()) return 1;
   benchmark::Initialize(&argc, argv);
   bench::registerRealTimeRuns({{"BM_FilterSwitch_Ours", BM_FilterSwitch_Ours},
                                {"BM_FilterSwitch_BareFloor", BM_FilterSwitch_BareFloor}},
                               3);
   bench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  std::printf("rows on screen: %d\n", g_visibleRows);
-  if (g_ourTitles.size() != kBooks || g_ourTitles != g_floorTitles || g_visibleRows < 1) {
-    std::fprintf(stderr, "the two sides read different books (%lld against %lld)\n", qint64(g_ourTitles.size()),
-                 qint64(g_floorTitles.size()));
-    return 1;
-  }
   bench::printPairs(reporter, {{"filter switch to a cached first page (20 rows)", "BM_FilterSwitch_Ours",
                                 "BM_FilterSwitch_BareFloor"}});
   benchmark::Shutdown();
