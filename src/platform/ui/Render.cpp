@@ -309,15 +309,44 @@ void drawShadow(QPainter& p, const Layer& L, const QPainterPath& shape, const QR
   p.restore();
 }
 
-// Whether what is being drawn holds something that moves on its own (a running view or
-// layer animation), and what the last whole screen drawn held.
-thread_local bool t_drewMotion = false;
-thread_local bool t_screenMoves = false;
+// What moves on its own (a running view or layer animation) in what is being drawn, and in
+// the last whole screen drawn: whether anything does, and the device pixels it can reach
+// (the clips of the views it lies in; the whole screen when no view clips it, or when it is
+// drawn apart into a picture of its own).
+struct Motion {
+  bool any = false;
+  bool whole = false;
+  QRect area;
+};
+thread_local Motion t_motion;
+thread_local Motion t_screenMotion;
+thread_local int t_viewClips = 0;   // clips set by the views being drawn
+thread_local int t_drawnApart = 0;  // drawing into a picture other than the screen
+thread_local int t_screenDepth = 0;  // screens being drawn (one inside another for a backdrop)
 bool showsMotion(const View* view) { return view->runsViewAnimations() || view->layer().hasAdvancingAnimations(); }
+void noteMotion(const QPainter& p) {
+  t_motion.any = true;
+  if (t_motion.whole) return;
+  if (t_viewClips == 0 || t_drawnApart > 0 || !p.hasClipping()) {
+    t_motion.whole = true;
+    return;
+  }
+  t_motion.area |= p.transform().mapRect(p.clipBoundingRect()).toAlignedRect().adjusted(-1, -1, 1, 1);
+}
+// Counts the view clips set while it lives.
+struct ViewClip {
+  explicit ViewClip(bool on) : on(on) { t_viewClips += on; }
+  ~ViewClip() { t_viewClips -= on; }
+  bool on;
+};
+struct DrawnApart {
+  DrawnApart() { ++t_drawnApart; }
+  ~DrawnApart() { --t_drawnApart; }
+};
 
 void drawLayer(QPainter& p, const Layer& layer) {
   if (layer.hidden) return;
-  if (layer.hasAdvancingAnimations()) t_drewMotion = true;
+  if (layer.hasAdvancingAnimations()) noteMotion(p);
   layer.markDisplayed();
   const double opacity = layer.presentationValue(QStringLiteral("opacity"), layer.opacity()).toDouble();
   if (opacity <= 0) return;
@@ -657,6 +686,7 @@ void drawContents(QPainter& p, View* view, const QRectF& b, const QPainterPath* 
   // A mask cuts everything the view draws, its border included; a clip to the bounds
   // cuts the shadow and what is drawn inside, not the border.
   const bool masked = maskClip != nullptr;
+  const ViewClip maskedClip(masked);
   if (masked) {
     p.save();
     p.setClipPath(*maskClip, Qt::IntersectClip);
@@ -673,6 +703,8 @@ void drawContents(QPainter& p, View* view, const QRectF& b, const QPainterPath* 
   }
   // Clipping with the rounded outline itself: no off-screen pass for a rounded clip.
   const bool roundedClip = clips && rounded && !keepsClearOfCorners(p, view, b, L.cornerRadius());
+  std::optional<ViewClip> ownClip;
+  if (clips) ownClip.emplace(true);
   if (clips) {
     p.save();
     if (roundedClip) {
@@ -708,7 +740,7 @@ void drawContents(QPainter& p, View* view, const QRectF& b, const QPainterPath* 
     // outside is measured.
     if (!place.mapRect(sb).intersects(*visible) && !place.mapRect(drawnExtent(sub, sb)).intersects(*visible)) {
       // Left out, but an animation of where it lies may bring it in.
-      if (sub->runsViewAnimations() || sub->layer().hasAdvancingMotion()) t_drewMotion = true;
+      if (sub->runsViewAnimations() || sub->layer().hasAdvancingMotion()) noteMotion(p);
       continue;
     }
     bool invertible = false;
@@ -733,6 +765,7 @@ void drawContents(QPainter& p, View* view, const QRectF& b, const QPainterPath* 
   if (clips) {
     p.restore();
     if (roundedClip) --t_renderPathClips;
+    ownClip.reset();
   }
   if (L.borderWidth() > 0) {
     const double bw = L.borderWidth();
@@ -747,7 +780,7 @@ void drawContents(QPainter& p, View* view, const QRectF& b, const QPainterPath* 
 
 void drawTree(QPainter& p, View* view, const QRectF* visible) {
   if (!view || view->isHidden()) return;
-  if (showsMotion(view) || (view->layer().maskLayer && view->layer().maskLayer->hasAdvancingAnimations())) t_drewMotion = true;
+  if (showsMotion(view) || (view->layer().maskLayer && view->layer().maskLayer->hasAdvancingAnimations())) noteMotion(p);
   const bool animating = view->hasViewAnimations();
   const double alpha = animating ? view->presentationAlpha() : view->alpha();
   if (alpha <= 0) return;
@@ -782,6 +815,7 @@ void drawTree(QPainter& p, View* view, const QRectF* visible) {
     return;
   }
   const QTransform shifted = p.transform() * QTransform::fromTranslate(-area.x(), -area.y());
+  const DrawnApart apart;
   QImage off = newImage(area.width(), area.height());
   // A view that reads its backdrop starts from a copy of it; blending the copy back
   // at the group's alpha leaves the backdrop as it was wherever the view drew nothing.
@@ -841,6 +875,7 @@ bool fillsPicture(View* view, const QSize& pixels, double scale) {
 
 QImage renderView(View* view, double scale, bool opaque) {
   if (!view) return {};
+  const DrawnApart apart;
   view->layoutIfNeeded();
   const QRectF b = view->bounds();
   const QSize pixels(int(std::ceil(b.width() * scale)), int(std::ceil(b.height() * scale)));
@@ -857,6 +892,7 @@ QImage renderView(View* view, double scale, bool opaque) {
 
 QImage snapshot(View* view, const QSizeF& size, double scale, bool opaque) {
   if (!view) return {};
+  const DrawnApart apart;
   view->layoutIfNeeded();
   QImage img = newImage(int(std::ceil(size.width() * scale)), int(std::ceil(size.height() * scale)),
                         opaque ? Qt::white : Qt::transparent);
@@ -935,18 +971,33 @@ void layoutScreen() {
   for (Window* w : shownWindows()) w->layoutIfNeeded();
 }
 
-bool screenMoves() { return t_screenMoves; }
+bool screenMoves() { return t_screenMotion.any; }
 
-void drawScreen(QPainter& p, bool withStatusBar) {
-  // A screen drawn while another is (a backdrop read from it) adds its motion to the outer.
-  const bool outerMotion = std::exchange(t_drewMotion, false);
+std::optional<QRect> screenMotionArea() {
+  if (!t_screenMotion.any) return QRect();
+  if (t_screenMotion.whole) return std::nullopt;
+  return t_screenMotion.area;
+}
+
+void drawScreen(QPainter& p, bool withStatusBar, const QRectF* visible) {
+  // A screen drawn while another is (a backdrop read from it) adds its motion to the outer
+  // as reaching anywhere.
   struct Done {
-    bool outer;
+    bool nested = t_screenDepth++ > 0;
+    Motion outer = std::exchange(t_motion, Motion());
+    int outerClips = std::exchange(t_viewClips, 0);
     ~Done() {
-      t_screenMoves = t_drewMotion;
-      t_drewMotion = outer || t_drewMotion;
+      --t_screenDepth;
+      t_viewClips = outerClips;
+      const Motion inner = std::exchange(t_motion, Motion());
+      if (!nested) {
+        t_screenMotion = inner;
+        return;
+      }
+      t_motion = outer;
+      if (inner.any) t_motion.any = t_motion.whole = true;
     }
-  } done{outerMotion};
+  } done;
   const QList<Window*> stacked = Window::stackedWindows();
   const QList<Window*> shown = shownWindows();
   // The status bar lies over the windows below its level and under those at or above it
@@ -957,7 +1008,15 @@ void drawScreen(QPainter& p, bool withStatusBar) {
     for (qsizetype i = from; i < to; ++i) {
       Window* w = shown.at(i);
       w->layoutIfNeeded();
-      drawViewTree(p, w);
+      if (!visible) {
+        drawViewTree(p, w);
+        continue;
+      }
+      // Only what reaches the visible part is drawn (in the window's own coordinates).
+      bool invertible = false;
+      const QTransform back = w->transformToSuperview(true).inverted(&invertible);
+      const QRectF inWindow = invertible ? back.mapRect(*visible) : QRectF();
+      drawTree(p, w, invertible ? &inWindow : nullptr);
     }
   };
   drawWindows(0, aboveBar);
@@ -982,7 +1041,7 @@ void drawScreen(QPainter& p, bool withStatusBar) {
   if (const Keyboard* keyboard = Keyboard::existing()) keyboard->draw(p);
 }
 
-QImage renderScreen(double scale, bool withStatusBar, const QColor& ground) {
+void renderScreenInto(QImage& img, double scale, bool withStatusBar, const QColor& ground, const QRect* only) {
   const auto& profile = Device::profile();
   const int w = int(std::ceil(profile.width * scale)), h = int(std::ceil(profile.height * scale));
   // The ground shows only where no window fills the screen: under one that covers it
@@ -993,11 +1052,33 @@ QImage renderScreen(double scale, bool withStatusBar, const QColor& ground) {
   const Window* bottom = shown.isEmpty() ? nullptr : shown.front();
   const bool covered = bottom && !bottom->isHidden() && w == profile.width * scale && h == profile.height * scale &&
                        coveredOpaquely(bottom, QRectF(0, 0, profile.width, profile.height));
-  QImage img = newImage(w, h, covered ? std::nullopt : std::optional<QColor>(ground));
+  const std::optional<QColor> fill = covered ? std::nullopt : std::optional<QColor>(ground);
+  const bool reused = img.size() == QSize(std::max(1, w), std::max(1, h)) &&
+                      img.format() == QImage::Format_ARGB32_Premultiplied && img.devicePixelRatio() == 1;
+  const QRect part = only && reused ? *only & img.rect() : QRect();
+  if (!reused) img = newImage(w, h, fill);
   QPainter p(&img);
+  if (!part.isNull()) {
+    // The rest of the picture stays as it is; the part is drawn again, as the whole would be.
+    p.setClipRect(part);
+    if (fill) {
+      p.setCompositionMode(QPainter::CompositionMode_Source);
+      p.fillRect(part, *fill);
+      p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    }
+  } else if (reused && fill) {
+    img.fill(*fill);
+  }
   setupPainter(p);
   p.scale(scale, scale);
-  drawScreen(p, withStatusBar);
+  const QRectF visible =
+      QTransform::fromScale(1 / scale, 1 / scale).mapRect(QRectF(part.adjusted(-1, -1, 1, 1)).intersected(QRectF(img.rect())));
+  drawScreen(p, withStatusBar, part.isNull() ? nullptr : &visible);
+}
+
+QImage renderScreen(double scale, bool withStatusBar, const QColor& ground) {
+  QImage img;
+  renderScreenInto(img, scale, withStatusBar, ground);
   return img;
 }
 

@@ -3,8 +3,10 @@
 // the whole screen with every visible window (and the status bar), headless or on screen.
 #include <QColor>
 #include <QImage>
+#include <QRect>
 #include <QSizeF>
 #include <QString>
+#include <optional>
 
 class QPainter;
 
@@ -27,8 +29,15 @@ QImage snapshot(View* view, const QSizeF& size, double scale, bool opaque);
 // Every visible window by level, as the screen shows it, over `ground` where no window
 // draws; the status bar optionally.
 QImage renderScreen(double scale, bool withStatusBar = true, const QColor& ground = Qt::black);
-// Draws the screen into `painter`, which maps points to the device.
-void drawScreen(QPainter& painter, bool withStatusBar);
+// The same, into `image`, whose pixels are reused when it has the screen's size (a window
+// drawing frame after frame makes no new picture for each).
+// With `only` (device pixels), the rest of `image` is taken to show the screen as it is, and
+// only that part is drawn again.
+void renderScreenInto(QImage& image, double scale, bool withStatusBar = true, const QColor& ground = Qt::black,
+                      const QRect* only = nullptr);
+// Draws the screen into `painter`, which maps points to the device; with `visible` (in
+// points), only the views that reach it.
+void drawScreen(QPainter& painter, bool withStatusBar, const QRectF* visible = nullptr);
 // Whether the last screen drawn (drawScreen, renderScreen) showed something that moves
 // on its own: a running view animation, or a layer animation whose time moves (not
 // paused), on a view or layer it drew or on a subview it left out as lying outside the
@@ -36,6 +45,11 @@ void drawScreen(QPainter& painter, bool withStatusBar);
 // detached view, or on a paused layer, does not count: the next frame would show the
 // same picture.
 bool screenMoves();
+// Where that motion can show, in device pixels of the screen: an empty rect when nothing
+// moves, std::nullopt when it can reach anywhere (a moving view that no view clips). The
+// views it lies in clip it, so while nothing else changes the next frame differs from the
+// last only there.
+std::optional<QRect> screenMotionArea();
 // Lays out the windows drawScreen draws, without drawing them.
 void layoutScreen();
 bool savePng(const QImage& image, const QString& path);

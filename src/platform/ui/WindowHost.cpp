@@ -85,7 +85,17 @@ WindowHost::WindowHost(QWidget* parent) : QWidget(parent) {
   m_paint = new QTimer(this);
   m_paint->setSingleShot(true);
   m_paint->setInterval(0);
-  connect(m_paint, &QTimer::timeout, this, qOverload<>(&QWidget::update));
+  connect(m_paint, &QTimer::timeout, this, [this] {
+    // A frame for motion alone changes only where the motion can show.
+    if (!m_changed && m_motionArea && !m_motionArea->isEmpty()) {
+      const double scale = Device::profile().scale;
+      update(QRectF(QRectF(*m_motionArea).topLeft() / scale, QRectF(*m_motionArea).bottomRight() / scale)
+                 .toAlignedRect()
+                 .adjusted(-1, -1, 1, 1));
+    } else {
+      update();
+    }
+  });
   m_frameTimer = Timer::scheduled(
       kFrameIntervalMs, true,
       [self = QPointer<WindowHost>(this)](Timer&) {
@@ -128,6 +138,7 @@ void WindowHost::resumeFrames() {
 
 void WindowHost::requestFrame() {
   m_frameWanted = true;
+  m_changed = true;
   resumeFrames();
   // The first frame is drawn at once: the launch's deferred work waits for it.
   if (!m_drawn) update();
@@ -184,17 +195,26 @@ bool WindowHost::event(QEvent* e) {
   }
 }
 
-void WindowHost::paintEvent(QPaintEvent*) {
-  const double scale = Device::profile().scale;
-  QImage screen = renderScreen(scale, true);
-  screen.setDevicePixelRatio(scale);
+void WindowHost::paintEvent(QPaintEvent* event) {
+  // The last frame stands where nothing changed since; where only motion changed it, that
+  // part is drawn again; after any other change the whole screen is.
+  const bool changed = std::exchange(m_changed, false) || !m_drawn;
+  if (changed || m_moving) {
+    const std::optional<QRect> part = changed ? std::nullopt : m_motionArea;
+    renderScreenInto(m_screen, Device::profile().scale, true, Qt::black, part ? &*part : nullptr);
+    ++m_framesDrawn;
+    // What moves on screen is drawn again at the next frame.
+    m_moving = screenMoves();
+    m_motionArea = screenMotionArea();
+  }
   QPainter p(this);
-  p.drawImage(QPointF(0, 0), screen);
+  p.drawImage(QRectF(rect()), m_screen);
   p.end();
   m_drawn = true;
-  // What moves on screen is drawn again at the next frame.
-  m_moving = screenMoves();
   if (m_moving) resumeFrames();
+  // A change that came after a frame for motion alone was asked for is on the screen only
+  // where that frame shows it: the rest follows.
+  if (changed && event->rect() != rect()) update();
   // The launch's deferred work starts once the user has something to look at.
   FirstFrame::markShown();
 }

@@ -5,11 +5,13 @@
 // view (a line editor or a plain-text editor), so that the real keyboard and input
 // methods type into it. Our view keeps the model: every edit goes through its pipeline
 // and a refused one is undone in the editor.
+#include <QImage>
 #include <QPointF>
 #include <QPointer>
 #include <QSet>
 #include <QWidget>
 #include <memory>
+#include <optional>
 
 class QLineEdit;
 class QPlainTextEdit;
@@ -36,6 +38,10 @@ class WindowHost : public QWidget {
   // A view changed: the screen is laid out on the next turn of the event loop and drawn
   // at the next frame.
   void requestFrame();
+  // The frames drawn so far (a paint that shows the last frame again draws none), and the
+  // last one, at the device's scale.
+  int framesDrawn() const { return m_framesDrawn; }
+  const QImage& lastFrame() const { return m_screen; }
 
  protected:
   bool event(QEvent* event) override;
@@ -66,11 +72,15 @@ class WindowHost : public QWidget {
   std::shared_ptr<Timer> m_frameTimer;
   QTimer* m_wheelEnd = nullptr;
   QTimer* m_paint = nullptr;  // the drawing a frame asked for, on the loop's next pass
+  QImage m_screen;            // the last frame drawn, at the device's scale (its pixels are reused)
   QPointer<ScrollView> m_wheelTarget;
   QPointF m_wheelTranslation;
   QSet<int> m_touchFingers;     // touch-screen fingers down
   bool m_frameWanted = false;   // the next frame draws the screen
   bool m_moving = false;        // the last drawing showed something moving
+  bool m_changed = true;        // something asked for a drawing since the last one
+  std::optional<QRect> m_motionArea;  // where the motion the last drawing showed can reach
+  int m_framesDrawn = 0;
   bool m_framesPaused = false;  // no frame comes until one is asked for
   bool m_drawn = false;         // a frame has been drawn
   bool m_layoutPosted = false;  // a layout of the screen waits on the event loop

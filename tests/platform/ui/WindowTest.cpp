@@ -3,6 +3,9 @@
 #include "UiTestFixture.h"
 #include "platform/ui/Animation.h"
 #include "platform/ui/Layer.h"
+#include "platform/foundation/Device.h"
+#include "platform/ui/Render.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/FirstFrame.h"
 #include "platform/ui/ScrollView.h"
@@ -14,6 +17,7 @@
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QStringList>
 #include <QWheelEvent>
 #include <cmath>
@@ -323,6 +327,83 @@ TEST_F(Windows, TheHostDrawsOnlyWhatChangesOrMovesOnScreen) {
   turning->layer().removeAnimation("turn");
   paintsOverASecond();
   EXPECT_EQ(paintsOverASecond(), 0) << "once the animation is gone";
+}
+
+// A frame that only motion asks for draws again only where the motion can show (the clips
+// of the views it lies in), and gives the picture the whole screen would; one that no view
+// clips, or any other change, draws the whole screen.
+TEST_F(Windows, AFrameForMotionAloneDrawsOnlyWhereItCanShow) {
+  WindowHost host;
+  struct PaintRects : QObject {
+    QList<QRect> rects;
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (e->type() == QEvent::Paint) rects << static_cast<QPaintEvent*>(e)->rect();
+      return false;
+    }
+  } painted;
+  host.installEventFilter(&painted);
+  host.show();
+  root->setBackgroundColor(Qt::white);
+  auto* label = new Label;
+  label->setText(QStringLiteral("跑马灯：新书上线"));
+  label->setFrame(QRectF(0, 0, 300, 30));
+  auto* strip = new View(QRectF(20, 400, 200, 30));
+  strip->setClipsToBounds(true);
+  strip->setBackgroundColor(QColor(40, 40, 40, 200));
+  strip->addSubview(label);
+  auto* corner = new View(QRectF(300, 100, 40, 40));
+  corner->setBackgroundColor(Qt::blue);
+  root->addSubview(strip);
+  root->addSubview(corner);
+  driver->settle();
+  const double scale = Device::profile().scale;
+  auto frames = [&](int n) {
+    for (int i = 0; i < n; ++i) {
+      driver->advance(16);
+      QCoreApplication::processEvents();
+    }
+  };
+  frames(3);
+
+  auto slide = LayerAnimation::basic("position.x");
+  slide->fromValue = 300.0;
+  slide->toValue = -150.0;
+  slide->duration = 5;
+  slide->repeatCount = HUGE_VAL;
+  label->layer().addAnimation(slide, "marquee");
+  frames(2);  // the change is drawn whole
+  const int drawn = host.framesDrawn();
+  painted.rects.clear();
+  const QRect stripOnScreen = strip->frame().toAlignedRect();
+  for (int i = 0; i < 5; ++i) {
+    frames(1);
+    EXPECT_EQ(host.lastFrame(), renderScreen(scale)) << "frame " << i << " shows what the whole screen would";
+  }
+  EXPECT_GE(host.framesDrawn() - drawn, 5);
+  ASSERT_FALSE(painted.rects.isEmpty());
+  for (const QRect& r : painted.rects)
+    EXPECT_TRUE(stripOnScreen.adjusted(-3, -3, 3, 3).contains(r)) << "painted " << r.x() << "," << r.y() << " "
+                                                                   << r.width() << "x" << r.height();
+
+  // A change elsewhere is drawn: the whole screen, then motion alone again.
+  corner->setBackgroundColor(Qt::green);
+  painted.rects.clear();
+  frames(1);
+  EXPECT_TRUE(painted.rects.contains(QRect(QPoint(0, 0), host.size())));
+  EXPECT_EQ(host.lastFrame(), renderScreen(scale));
+
+  // Motion that no view clips can reach anywhere.
+  auto turn = LayerAnimation::basic("transform.rotation.z");
+  turn->toValue = 2 * M_PI;
+  turn->duration = 3;
+  turn->repeatCount = HUGE_VAL;
+  corner->layer().addAnimation(turn, "turn");
+  frames(2);
+  painted.rects.clear();
+  frames(3);
+  ASSERT_FALSE(painted.rects.isEmpty());
+  for (const QRect& r : painted.rects) EXPECT_EQ(r, QRect(QPoint(0, 0), host.size()));
+  EXPECT_EQ(host.lastFrame(), renderScreen(scale));
 }
 
 }  // namespace
