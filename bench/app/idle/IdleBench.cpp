@@ -75,10 +75,17 @@ long threadWakeUps() {
   return total;
 }
 
+// Runs the event loop for `ms`, or until `until` holds (looked at every 50 ms).
 void runFor(qint64 ms, const std::function<bool()>& until = {}) {
+  QEventLoop loop;
   QElapsedTimer t;
   t.start();
-  while (t.elapsed() < ms && !(until && until())) QApplication::processEvents(QEventLoop::AllEvents, 50);
+  QTimer check;
+  QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+    if (t.elapsed() >= ms || (until && until())) loop.quit();
+  });
+  check.start(50);
+  if (!(until && until())) loop.exec();
 }
 
 struct Idle {
