@@ -49,6 +49,7 @@ void Button::setAttributedTitle(const AttributedString& title, ControlStates s) 
 }
 
 void Button::setTitleColor(const QColor& color, ControlStates s) {
+  if (const auto it = m_titleColors.find(s); it != m_titleColors.end() && it->second == color) return;
   m_titleColors[s] = color;
   applyState();
 }

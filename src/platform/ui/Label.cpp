@@ -100,17 +100,22 @@ void Label::textChanged() {
   invalidateTextLayout();
 }
 
+// Setting what a label already has changes nothing: its superview is not laid out again
+// (a layout pass that applies the same look would otherwise ask for itself again).
 void Label::setFont(const QFont& font) {
+  if (font == m_font) return;
   m_font = font;
   textChanged();
 }
 
 void Label::setTextColor(const QColor& color) {
+  if (color == m_textColor) return;
   m_textColor = color;
   invalidateTextLayout();
 }
 
 void Label::setHighlightedTextColor(const QColor& color) {
+  if (color == m_highlightedColor) return;
   m_highlightedColor = color;
   invalidateTextLayout();
 }

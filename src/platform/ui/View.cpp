@@ -90,6 +90,9 @@ void View::setFrame(const QRectF& f) {
   const QRectF oldBounds = m_bounds;
   const QPointF newCenter(f.x() + m_anchor.x() * f.width(), f.y() + m_anchor.y() * f.height());
   const QRectF newBounds(m_bounds.topLeft(), f.size());
+  // The frame it has already: nothing to draw again (a layout pass setting the frames it
+  // set before asks for no new frame).
+  if (newCenter == m_center && newBounds == m_bounds && f.topLeft() == m_frameOrigin) return;
   if (animatesChanges()) {
     if (newCenter != m_center) willChangeAnimatable(kPosition, m_center, newCenter);
     if (newBounds != m_bounds) willChangeAnimatable(kBounds, m_bounds, newBounds);

@@ -329,6 +329,60 @@ TEST_F(Windows, TheHostDrawsOnlyWhatChangesOrMovesOnScreen) {
   EXPECT_EQ(paintsOverASecond(), 0) << "once the animation is gone";
 }
 
+// A layout that applies the same look and frames again (as panels that take their fonts
+// from a theme do in layoutSubviews) asks for no further layout or frame.
+TEST_F(Windows, ALayoutThatSetsWhatItSetBeforeLeavesTheScreenIdle) {
+  struct Themed : View {
+    Label* label = new Label(QStringLiteral("购买提醒"));
+    Button* button = new Button(Button::Type::Custom);
+    int layouts = 0;
+    Themed() {
+      addSubview(label);
+      addSubview(button);
+      button->setTitle(QStringLiteral("登录"));
+    }
+    void layoutSubviews() override {
+      View::layoutSubviews();
+      ++layouts;
+      QFont font;
+      font.setPixelSize(15);
+      label->setFont(font);
+      label->setTextColor(Qt::darkGray);
+      label->setHighlightedTextColor(Qt::white);
+      button->setTitleColor(Qt::red);
+      label->setFrame(QRectF(0, 10, bounds().width(), 20));
+      button->setFrame(QRectF(10, 40, bounds().width() - 20, 40));
+    }
+  };
+  WindowHost host;
+  int paints = 0;
+  struct PaintCounter : QObject {
+    int* paints;
+    explicit PaintCounter(int* p) : paints(p) {}
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (e->type() == QEvent::Paint) ++*paints;
+      return false;
+    }
+  } counter(&paints);
+  host.installEventFilter(&counter);
+  host.show();
+  auto* panel = new Themed;
+  panel->setFrame(QRectF(0, 300, 375, 120));
+  root->addSubview(panel);
+  for (int i = 0; i < 10; ++i) {
+    driver->advance(16);
+    QCoreApplication::processEvents();
+  }
+  const int layouts = panel->layouts, painted = paints;
+  for (int i = 0; i < 60; ++i) {
+    driver->advance(16);
+    QCoreApplication::processEvents();
+  }
+  EXPECT_EQ(panel->layouts, layouts) << "laid out again with nothing changed";
+  EXPECT_EQ(paints, painted);
+  EXPECT_EQ(driver->clock().pendingCount(), 0);
+}
+
 // A frame that only motion asks for draws again only where the motion can show (the clips
 // of the views it lies in), and gives the picture the whole screen would; one that no view
 // clips, or any other change, draws the whole screen.
