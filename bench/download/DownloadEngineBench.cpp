@@ -1,11 +1,13 @@
 // Download throughput of a 50 MB file from the local service: our transfer engine (range
 // request, checked writes into the file, state and progress on the main thread) beside
 // libcurl fetching the same file from the same service into a file. The file is made at
-// run time.
+// run time. Before timing, each side downloads it once and the bytes it wrote must be the
+// file served.
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QFile>
@@ -30,6 +32,7 @@ struct Service {
     QRandomGenerator(3).fillRange(reinterpret_cast<quint32*>(data.data()), kFileSize / 4);
     QFile file(files.path() + "/big.bin");
     if (file.open(QIODevice::WriteOnly)) file.write(data);
+    digest = QCryptographicHash::hash(data, QCryptographicHash::Sha256);
     file.close();
     process.setProgram(QStringLiteral(ZQ_SERVICE_BINARY));
     process.setArguments({"--port", "0", "--files", files.path()});
@@ -53,6 +56,7 @@ struct Service {
   QTemporaryDir files;
   QProcess process;
   int port = 0;
+  QByteArray digest;  // of the file served
 };
 
 Service& service() {
@@ -77,6 +81,20 @@ class Waiter final : public zq::ZQDownloadDelegate {
   qint64 state = 0;
 };
 
+// One download by our engine into `target`; false when it did not finish whole.
+bool engineDownload(Waiter& waiter, const QString& target) {
+  auto job = zq::ZQDownloadModel::initWithString(service().url(), target);
+  job->setTaskId(QStringLiteral("1,1,4"));
+  zq::ZQDownloadTask::shareManager().startWithDownloadModel(job);
+  waiter.wait();
+  return waiter.state == zq::ZQDownloadModel::Finished && job->totalBytesRead() == kFileSize;
+}
+
+const QString& engineTarget() {
+  static const QString target = zq::Paths::temporary() + "/engine.bin";
+  return target;
+}
+
 void BM_DownloadEngine(benchmark::State& state) {
   if (service().port == 0) {
     state.SkipWithError("the local service did not start");
@@ -85,17 +103,12 @@ void BM_DownloadEngine(benchmark::State& state) {
   Waiter waiter;
   auto& engine = zq::ZQDownloadTask::shareManager();
   engine.setDelegate(&waiter);
-  const QString target = zq::Paths::temporary() + "/engine.bin";
   for (auto _ : state) {
     state.PauseTiming();
-    QFile::remove(target);
+    QFile::remove(engineTarget());
     waiter.state = 0;
     state.ResumeTiming();
-    auto job = zq::ZQDownloadModel::initWithString(service().url(), target);
-    job->setTaskId(QStringLiteral("1,1,4"));
-    engine.startWithDownloadModel(job);
-    waiter.wait();
-    if (waiter.state != zq::ZQDownloadModel::Finished || job->totalBytesRead() != kFileSize) {
+    if (!engineDownload(waiter, engineTarget())) {
       state.SkipWithError("incomplete download");
       break;
     }
@@ -105,6 +118,49 @@ void BM_DownloadEngine(benchmark::State& state) {
 }
 // Each repetition downloads the file once; the median of the repetitions is compared.
 BENCHMARK(BM_DownloadEngine)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(9);
+
+// One download by libcurl into `target`, with `curl` set to the file's address.
+bool curlDownload(CURL* curl, const QByteArray& target) {
+  FILE* file = std::fopen(target.constData(), "wb");
+  if (!file) return false;
+  curl_easy_setopt(curl, CURLOPT_WRITEDATA, file);  // the default writer fwrites here
+  const CURLcode code = curl_easy_perform(curl);
+  std::fclose(file);
+  curl_off_t bytes = 0;
+  curl_easy_getinfo(curl, CURLINFO_SIZE_DOWNLOAD_T, &bytes);
+  return code == CURLE_OK && bytes == kFileSize;
+}
+
+// Whether the file at `path` holds the bytes served.
+bool holdsTheFileServed(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) && file.size() == kFileSize &&
+         QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256) == service().digest;
+}
+
+// Before timing: each side downloads the file once and must have written the bytes served.
+bool bothWriteTheFileServed() {
+  if (service().port == 0) {
+    std::fprintf(stderr, "the local service did not start\n");
+    return false;
+  }
+  Waiter waiter;
+  auto& engine = zq::ZQDownloadTask::shareManager();
+  engine.setDelegate(&waiter);
+  QFile::remove(engineTarget());
+  const bool ours = engineDownload(waiter, engineTarget()) && holdsTheFileServed(engineTarget());
+  engine.setDelegate(nullptr);
+  const QByteArray url = service().url().toUtf8();
+  const QString target = zq::Paths::temporary() + "/curl.bin";
+  CURL* curl = curl_easy_init();
+  curl_easy_setopt(curl, CURLOPT_URL, url.constData());
+  curl_easy_setopt(curl, CURLOPT_HTTP_VERSION, CURL_HTTP_VERSION_1_1);
+  const bool floor = curlDownload(curl, target.toUtf8()) && holdsTheFileServed(target);
+  curl_easy_cleanup(curl);
+  if (!ours || !floor)
+    std::fprintf(stderr, "the bytes written differ from the file served (%s)\n", ours ? "curl" : "our engine");
+  return ours && floor;
+}
 
 void BM_CurlFloor(benchmark::State& state) {
   if (service().port == 0) {
@@ -117,13 +173,7 @@ void BM_CurlFloor(benchmark::State& state) {
   curl_easy_setopt(curl, CURLOPT_URL, url.constData());
   curl_easy_setopt(curl, CURLOPT_HTTP_VERSION, CURL_HTTP_VERSION_1_1);
   for (auto _ : state) {
-    FILE* file = std::fopen(target.constData(), "wb");
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, file);  // the default writer fwrites here
-    const CURLcode code = curl_easy_perform(curl);
-    std::fclose(file);
-    curl_off_t bytes = 0;
-    curl_easy_getinfo(curl, CURLINFO_SIZE_DOWNLOAD_T, &bytes);
-    if (code != CURLE_OK || bytes != kFileSize) {
+    if (!curlDownload(curl, target)) {
       state.SkipWithError("curl failed");
       break;
     }
@@ -140,6 +190,7 @@ int main(int argc, char** argv) {
   QTemporaryDir root;
   zq::Paths::setRoot(root.path());
   curl_global_init(CURL_GLOBAL_DEFAULT);
+  if (!bothWriteTheFileServed()) return 1;
   benchmark::Initialize(&argc, argv);
   zq::bench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
