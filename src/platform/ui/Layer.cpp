@@ -135,7 +135,11 @@ void Layer::removeFromSuperlayer() {
 
 void Layer::setNeedsDisplay() {
   m_needsDisplay = true;
-  Window::requestDisplay();
+  // A view's layer and its sublayers show inside what holds the view.
+  const Layer* owner = this;
+  while (owner->m_superlayer) owner = owner->m_superlayer;
+  if (owner->m_ownerView && owner->m_ownerView->window()) Window::requestDisplay(owner->m_ownerView);
+  else Window::requestDisplay();
 }
 
 namespace {

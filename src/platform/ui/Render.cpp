@@ -317,6 +317,7 @@ struct Motion {
   bool any = false;
   bool whole = false;
   QRect area;
+  bool backdrop = false;  // a view that reads what lies under it was drawn
 };
 thread_local Motion t_motion;
 thread_local Motion t_screenMotion;
@@ -781,6 +782,7 @@ void drawContents(QPainter& p, View* view, const QRectF& b, const QPainterPath* 
 void drawTree(QPainter& p, View* view, const QRectF* visible) {
   if (!view || view->isHidden()) return;
   if (showsMotion(view) || (view->layer().maskLayer && view->layer().maskLayer->hasAdvancingAnimations())) noteMotion(p);
+  if (view->wantsBackdrop()) t_motion.backdrop = true;
   const bool animating = view->hasViewAnimations();
   const double alpha = animating ? view->presentationAlpha() : view->alpha();
   if (alpha <= 0) return;
@@ -973,6 +975,8 @@ void layoutScreen() {
 
 bool screenMoves() { return t_screenMotion.any; }
 
+bool screenReadsBackdrop() { return t_screenMotion.backdrop; }
+
 std::optional<QRect> screenMotionArea() {
   if (!t_screenMotion.any) return QRect();
   if (t_screenMotion.whole) return std::nullopt;
@@ -996,6 +1000,7 @@ void drawScreen(QPainter& p, bool withStatusBar, const QRectF* visible) {
       }
       t_motion = outer;
       if (inner.any) t_motion.any = t_motion.whole = true;
+      t_motion.backdrop = t_motion.backdrop || inner.backdrop;
     }
   } done;
   const QList<Window*> stacked = Window::stackedWindows();

@@ -50,6 +50,9 @@ bool screenMoves();
 // views it lies in clip it, so while nothing else changes the next frame differs from the
 // last only there.
 std::optional<QRect> screenMotionArea();
+// Whether the last screen drawn held a view that reads what lies under it (a blur): what
+// it shows around a changed part depends on pixels outside that part.
+bool screenReadsBackdrop();
 // Lays out the windows drawScreen draws, without drawing them.
 void layoutScreen();
 bool savePng(const QImage& image, const QString& path);

@@ -123,8 +123,11 @@ void View::applyBoundsChange(const QRectF& oldBounds) {
           v->setFrame(autoresizedFrame(v->frame(), v->m_autoresizing, oldBounds.size(), m_bounds.size()));
     setNeedsLayout();
     boundsSizeChanged(oldBounds.size());
+    setNeedsDisplay();
+  } else if (window()) {
+    // Only the origin moved (a scroll): what changes lies inside the view's own clip.
+    Window::requestDisplay(this, true);
   }
-  setNeedsDisplay();
 }
 
 void View::setCenter(const QPointF& c) {
@@ -394,7 +397,7 @@ QString View::textOfSubviews() const {
 }
 
 void View::setNeedsDisplay() {
-  if (window()) Window::requestDisplay();
+  if (window()) Window::requestDisplay(this);
 }
 
 // ---------------------------------------------------------------- layout

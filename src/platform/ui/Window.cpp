@@ -42,6 +42,15 @@ std::function<void()>& displayHandler() {
   static std::function<void()> handler;
   return handler;
 }
+// What the requests asked to redraw since the host last took it.
+struct ChangedArea {
+  bool whole = true;
+  QRectF rect;
+};
+ChangedArea& changedArea() {
+  static ChangedArea area;
+  return area;
+}
 quint64 g_showCounter = 0;
 
 // As the system does when the key window goes (hidden or deleted): the topmost visible
@@ -275,7 +284,32 @@ void Window::setFirstResponderInternal(Responder* r) {
 }
 
 void Window::requestDisplay() {
+  changedArea().whole = true;
   if (displayHandler()) displayHandler()();
+}
+
+void Window::requestDisplay(const View* source, bool inside) {
+  ChangedArea& area = changedArea();
+  if (!area.whole) {
+    const View* holder = inside && source->clipsToBounds() ? source : nullptr;
+    for (const View* v = source->superview(); !holder && v; v = v->superview())
+      if (v->clipsToBounds()) holder = v;
+    if (holder) area.rect |= holder->convertRectTo(holder->bounds(), nullptr);
+    else area.whole = true;
+  }
+  if (displayHandler()) displayHandler()();
+}
+
+std::optional<QRectF> Window::peekChangedArea() {
+  const ChangedArea& area = changedArea();
+  if (area.whole) return std::nullopt;
+  return area.rect;
+}
+
+std::optional<QRectF> Window::takeChangedArea() {
+  const ChangedArea area = std::exchange(changedArea(), ChangedArea{false, QRectF()});
+  if (area.whole) return std::nullopt;
+  return area.rect;
 }
 
 void Window::setDisplayRequestHandler(std::function<void()> handler) { displayHandler() = std::move(handler); }

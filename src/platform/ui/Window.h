@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <functional>
 #include <map>
+#include <optional>
 #include <memory>
 
 namespace zq::ui {
@@ -68,9 +69,17 @@ class Window : public View {
     ResponderHookHold(const ResponderHookHold&) = delete;
     ResponderHookHold& operator=(const ResponderHookHold&) = delete;
   };
-  // Asks the host to redraw (set by the host; nothing when headless).
+  // Asks the host to redraw (set by the host; nothing when headless): the whole screen, or
+  // what `source` shows, which the nearest view above it that clips to its bounds holds in
+  // (the whole screen when none does); with `inside`, a change of what a clipping `source`
+  // shows inside its own bounds (a scroll), which it holds in itself.
   static void requestDisplay();
+  static void requestDisplay(const View* source, bool inside = false);
   static void setDisplayRequestHandler(std::function<void()> handler);
+  // What the requests since the last call asked to redraw, in screen points: std::nullopt
+  // for the whole screen (as it is before the first call), an empty rect for nothing.
+  static std::optional<QRectF> takeChangedArea();
+  static std::optional<QRectF> peekChangedArea();
 
   // ---- touches (screen points) ----
   // Feeds one finger's change; the touch goes to the topmost window whose hit test

@@ -86,15 +86,10 @@ WindowHost::WindowHost(QWidget* parent) : QWidget(parent) {
   m_paint->setSingleShot(true);
   m_paint->setInterval(0);
   connect(m_paint, &QTimer::timeout, this, [this] {
-    // A frame for motion alone changes only where the motion can show.
-    if (!m_changed && m_motionArea && !m_motionArea->isEmpty()) {
-      const double scale = Device::profile().scale;
-      update(QRectF(QRectF(*m_motionArea).topLeft() / scale, QRectF(*m_motionArea).bottomRight() / scale)
-                 .toAlignedRect()
-                 .adjusted(-1, -1, 1, 1));
-    } else {
+    if (const std::optional<QRect> part = partToDraw(Window::peekChangedArea()))
+      update(widgetRect(*part));
+    else
       update();
-    }
   });
   m_frameTimer = Timer::scheduled(
       kFrameIntervalMs, true,
@@ -195,26 +190,56 @@ bool WindowHost::event(QEvent* e) {
   }
 }
 
+std::optional<QRect> WindowHost::partToDraw(const std::optional<QRectF>& changed) const {
+  // Before the first frame, or with a view that reads its backdrop, the whole screen.
+  if (!m_drawn || m_readsBackdrop || m_screen.isNull()) return std::nullopt;
+  QRect part;
+  if (m_changed) {
+    if (!changed) return std::nullopt;
+    const double scale = Device::profile().scale;
+    part = QTransform::fromScale(scale, scale).mapRect(*changed).toAlignedRect();
+  }
+  if (m_moving) {
+    if (!m_motionArea) return std::nullopt;
+    part |= *m_motionArea;
+  }
+  if (part.isEmpty()) return std::nullopt;
+  return part;
+}
+
+QRect WindowHost::widgetRect(const QRect& part) const {
+  const double scale = Device::profile().scale;
+  return QTransform::fromScale(1 / scale, 1 / scale).mapRect(QRectF(part)).toAlignedRect().adjusted(-1, -1, 1, 1) &
+         rect();
+}
+
 void WindowHost::paintEvent(QPaintEvent* event) {
-  // The last frame stands where nothing changed since; where only motion changed it, that
-  // part is drawn again; after any other change the whole screen is.
-  const bool changed = std::exchange(m_changed, false) || !m_drawn;
-  if (changed || m_moving) {
-    const std::optional<QRect> part = changed ? std::nullopt : m_motionArea;
+  // The last frame stands where nothing changed since; what changed is drawn again: the
+  // parts that changed (the clips of the views that asked, and where motion shows) or the
+  // whole screen. The layout goes first, as what it moves asks to be drawn too.
+  layoutScreen();
+  const std::optional<QRect> part = partToDraw(Window::takeChangedArea());
+  const bool draw = m_changed || m_moving || !m_drawn;
+  m_changed = false;
+  if (draw) {
     renderScreenInto(m_screen, Device::profile().scale, true, Qt::black, part ? &*part : nullptr);
     ++m_framesDrawn;
     // What moves on screen is drawn again at the next frame.
     m_moving = screenMoves();
     m_motionArea = screenMotionArea();
+    m_readsBackdrop = screenReadsBackdrop();
   }
   QPainter p(this);
   p.drawImage(QRectF(rect()), m_screen);
   p.end();
   m_drawn = true;
   if (m_moving) resumeFrames();
-  // A change that came after a frame for motion alone was asked for is on the screen only
-  // where that frame shows it: the rest follows.
-  if (changed && event->rect() != rect()) update();
+  // What was drawn beyond the part of the window this paint shows (a change that came
+  // after the paint was asked for) is shown next.
+  if (draw) {
+    const QRect drawn = part ? widgetRect(*part) : rect();
+    if (!event->rect().contains(drawn)) update(drawn);
+  }
   // The launch's deferred work starts once the user has something to look at.
   FirstFrame::markShown();
 }

@@ -58,6 +58,10 @@ class WindowHost : public QWidget {
   void frame();
   void pauseFrames();
   void resumeFrames();
+  // The part of the screen (device pixels) the next frame draws, given what the requests
+  // asked for; std::nullopt for the whole screen.
+  std::optional<QRect> partToDraw(const std::optional<QRectF>& changed) const;
+  QRect widgetRect(const QRect& part) const;
   void followFirstResponder();
   void placeEditor();
   void followTextView(TextView* view);
@@ -80,6 +84,7 @@ class WindowHost : public QWidget {
   bool m_moving = false;        // the last drawing showed something moving
   bool m_changed = true;        // something asked for a drawing since the last one
   std::optional<QRect> m_motionArea;  // where the motion the last drawing showed can reach
+  bool m_readsBackdrop = false;       // the last drawing held a view that reads its backdrop
   int m_framesDrawn = 0;
   bool m_framesPaused = false;  // no frame comes until one is asked for
   bool m_drawn = false;         // a frame has been drawn

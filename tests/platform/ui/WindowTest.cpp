@@ -2,6 +2,7 @@
 // turning mouse clicks into touches that fire a button.
 #include "UiTestFixture.h"
 #include "platform/ui/Animation.h"
+#include "platform/ui/BlurView.h"
 #include "platform/ui/Layer.h"
 #include "platform/foundation/Device.h"
 #include "platform/ui/Render.h"
@@ -457,6 +458,88 @@ TEST_F(Windows, AFrameForMotionAloneDrawsOnlyWhereItCanShow) {
   frames(3);
   ASSERT_FALSE(painted.rects.isEmpty());
   for (const QRect& r : painted.rects) EXPECT_EQ(r, QRect(QPoint(0, 0), host.size()));
+  EXPECT_EQ(host.lastFrame(), renderScreen(scale));
+}
+
+// A change inside a view that clips to its bounds is drawn again only there: a scroll inside
+// the scroll view, a label's new text inside the clipping box that holds it; the kept frame
+// is the picture the whole screen would give. A change no view clips, or a screen with a
+// view that reads its backdrop, is drawn whole.
+TEST_F(Windows, AChangeInsideAClippingViewIsDrawnOnlyThere) {
+  WindowHost host;
+  struct PaintRects : QObject {
+    QList<QRect> rects;
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (e->type() == QEvent::Paint) rects << static_cast<QPaintEvent*>(e)->rect();
+      return false;
+    }
+  } painted;
+  host.installEventFilter(&painted);
+  host.show();
+  root->setBackgroundColor(Qt::white);
+  auto* scroller = new ScrollView;
+  scroller->setFrame(QRectF(0, 100, 375, 150));
+  scroller->setContentSize(QSizeF(1125, 150));
+  scroller->setClipsToBounds(true);
+  for (int i = 0; i < 3; ++i) {
+    auto* page = new Label;
+    page->setText(QStringLiteral("第%1页").arg(i + 1));
+    page->setBackgroundColor(QColor::fromHsv(i * 100, 120, 230));
+    page->setFrame(QRectF(375 * i, 0, 375, 150));
+    scroller->addSubview(page);
+  }
+  auto* box = new View(QRectF(20, 400, 200, 40));
+  box->setClipsToBounds(true);
+  auto* label = new Label;
+  label->setText(QStringLiteral("共12章节"));
+  label->setFrame(QRectF(5, 5, 190, 30));
+  box->addSubview(label);
+  auto* loose = new Label;
+  loose->setText(QStringLiteral("未裁剪"));
+  loose->setFrame(QRectF(20, 500, 200, 30));
+  root->addSubview(scroller);
+  root->addSubview(box);
+  root->addSubview(loose);
+  driver->settle();
+  const double scale = Device::profile().scale;
+  const auto frame = [&] {
+    painted.rects.clear();
+    for (int i = 0; i < 2; ++i) {
+      driver->advance(16);
+      QCoreApplication::processEvents();
+    }
+  };
+  const QRect whole(QPoint(0, 0), host.size());
+  frame();
+  const auto paintedWithin = [&](const QRectF& area) {
+    if (painted.rects.isEmpty()) return false;
+    for (const QRect& r : painted.rects)
+      if (!area.toAlignedRect().adjusted(-2, -2, 2, 2).contains(r)) return false;
+    return true;
+  };
+
+  scroller->setContentOffset(QPointF(200, 0));
+  frame();
+  EXPECT_TRUE(paintedWithin(scroller->frame())) << "a scroll";
+  EXPECT_EQ(host.lastFrame(), renderScreen(scale));
+
+  label->setText(QStringLiteral("共13章节"));
+  frame();
+  EXPECT_TRUE(paintedWithin(box->frame())) << "a label inside a clipping box";
+  EXPECT_EQ(host.lastFrame(), renderScreen(scale));
+
+  loose->setText(QStringLiteral("仍未裁剪"));
+  frame();
+  EXPECT_TRUE(painted.rects.contains(whole)) << "a label no view clips";
+  EXPECT_EQ(host.lastFrame(), renderScreen(scale));
+
+  auto* blur = new BlurView;
+  blur->setFrame(QRectF(0, 80, 375, 60));  // over the scroll view's edge
+  root->addSubview(blur);
+  frame();
+  scroller->setContentOffset(QPointF(400, 0));
+  frame();
+  EXPECT_TRUE(painted.rects.contains(whole)) << "under a view that reads its backdrop";
   EXPECT_EQ(host.lastFrame(), renderScreen(scale));
 }
 
