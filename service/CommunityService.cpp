@@ -116,6 +116,8 @@ CommunityService::CommunityService(Catalogue catalogue, Community community, std
       {"group/getGroupUserList", reader(&CommunityService::members)},
       {"group/addOrDeleteGroupUser", writer(&CommunityService::joinOrLeave)},
       {"group/addGroupAudio", writer(&CommunityService::addPost)},
+      {"snsresource/getPicture", reader(&CommunityService::picture)},
+      {"snsresource/delDynamic", writer(&CommunityService::deleteDynamic)},
       {"notify/getLetterNotify", reader(&CommunityService::letterSessions)},
       {"notify/getLetterDetail", reader(&CommunityService::letters)},
       {"notify/addLetter", writer(&CommunityService::addLetter)},
@@ -398,13 +400,34 @@ QJsonObject CommunityService::entityFields(int type, qint64 id) const {
   } else if (type == entity::kReaderBook) {
     o.insert(QStringLiteral("entityName"), m_readerBooks.count(id) ? m_readerBooks.at(id) : QString());
     o.insert(QStringLiteral("entityCover"), communityPicture(QStringLiteral("reader/books"), id));
+  } else if (type == entity::kDynamic) {
+    if (const Dynamic* d = m_world.dynamic(id)) {
+      // A dynamic is named by what it is about; the notices tell its kind from "extInfo".
+      const QJsonObject about = entityFields(d->entityType, d->entityId);
+      o.insert(QStringLiteral("entityName"), about.value(QStringLiteral("entityName")).toString(d->text));
+      if (about.contains(QStringLiteral("entityCover"))) o.insert(QStringLiteral("entityCover"), about.value(QStringLiteral("entityCover")));
+      o.insert(QStringLiteral("extInfo"), QStringLiteral("{'contentType':%1,'srcEntityType':%2}").arg(d->kind).arg(d->entityType));
+    }
+  } else if (type == entity::kPost) {
+    if (const Post* post = m_world.post(id)) o.insert(QStringLiteral("entityName"), post->text);
+  } else if (type == entity::kCollection) {
+    if (const Collection* c = m_catalogue.collection(id)) {
+      o.insert(QStringLiteral("entityName"), c->name);
+      o.insert(QStringLiteral("entityCover"), communityPicture(QStringLiteral("collections"), c->id));
+      o.insert(QStringLiteral("extInfo"), QStringLiteral("{'entityCount':%1,'collectCount':%2,'lastTime':0}")
+                                              .arg(c->items.size())
+                                              .arg(c->collects));
+    }
   }
   return o;
 }
 
 int CommunityService::commentsOf(int entityType, qint64 entityId) const {
+  // Every row of the entity's list: its comments and the replies under them.
   int n = 0;
-  for (const Comment& c : m_world.comments) n += c.entityType == entityType && c.entityId == entityId ? 1 : 0;
+  for (const Comment& c : m_world.comments) {
+    if (c.entityType == entityType && c.entityId == entityId) n += 1 + static_cast<int>(c.replies.size());
+  }
   return n;
 }
 
@@ -431,9 +454,9 @@ QJsonObject CommunityService::commentRow(const Comment& c, const Person* viewer)
   return row;
 }
 
-QJsonObject CommunityService::replyRow(const CommentReply& r, const Person* viewer) const {
+QJsonObject CommunityService::replyRow(const Comment& c, const CommentReply& r, const Person* viewer) const {
   const Person* who = m_catalogue.person(r.user);
-  return QJsonObject{
+  QJsonObject row{
       {QStringLiteral("commentId"), r.id},
       {QStringLiteral("userId"), r.user},
       {QStringLiteral("nickName"), name(r.user)},
@@ -446,7 +469,10 @@ QJsonObject CommunityService::replyRow(const CommentReply& r, const Person* view
       {QStringLiteral("likeCounts"), 0},
       {QStringLiteral("isLike"), viewer && m_likedComments.count({viewer->id, r.id}) ? 1 : 0},
       {QStringLiteral("isV"), who && who->announcer ? 1 : 0},
+      {QStringLiteral("isMember"), who && who->vip ? 1 : 0},
   };
+  if (c.section != 0) row.insert(QStringLiteral("subEntityId"), c.section);
+  return row;
 }
 
 CommunityService::Reply CommunityService::comments(const Params& p) const {
@@ -457,11 +483,26 @@ CommunityService::Reply CommunityService::comments(const Params& p) const {
   const qint64 size = communityPageSize(p, "pageSize");
   const qint64 referId = firstPage(p) ? 0 : communityNumber(p, "referId", 0);
   if (replyId != 0) {
-    // The conversation under one comment: its replies, newest first, and the comment itself last.
-    const auto c = std::find_if(m_world.comments.begin(), m_world.comments.end(), [&](const Comment& x) { return x.id == replyId; });
-    if (c == m_world.comments.end()) return std::nullopt;
+    // The conversation a reply (or a comment) belongs to: the replies under its comment up
+    // to it, newest first, and the comment itself last.
+    const Comment* c = nullptr;
+    size_t upTo = 0;
+    for (const Comment& x : m_world.comments) {
+      if (x.id == replyId) {
+        c = &x;
+        upTo = x.replies.size();
+      }
+      for (size_t i = 0; !c && i < x.replies.size(); ++i) {
+        if (x.replies[i].id == replyId) {
+          c = &x;
+          upTo = i + 1;
+        }
+      }
+      if (c) break;
+    }
+    if (!c) return std::nullopt;
     std::vector<QJsonObject> rows;
-    for (auto r = c->replies.rbegin(); r != c->replies.rend(); ++r) rows.push_back(replyRow(*r, viewer));
+    for (size_t i = upTo; i-- > 0;) rows.push_back(replyRow(*c, c->replies[i], viewer));
     rows.push_back(commentRow(*c, viewer));
     std::vector<const QJsonObject*> all;
     for (const QJsonObject& row : rows) all.push_back(&row);
@@ -473,6 +514,7 @@ CommunityService::Reply CommunityService::comments(const Params& p) const {
     }
     return communityList(list);
   }
+  if (m_deleted.count({type, id})) return communityList({});
   if (!holds(type, id)) return std::nullopt;
   const qint64 section = communityNumber(p, "subEntityId", 0);
   std::vector<const Comment*> all;
@@ -493,8 +535,24 @@ CommunityService::Reply CommunityService::comments(const Params& p) const {
     }
     return communityList(list);
   }
-  std::stable_sort(all.begin(), all.end(), [](const Comment* a, const Comment* b) { return a->time > b->time; });
-  for (const Comment* c : communityAfter(all, referId, size, [](const Comment& x) { return x.id; })) list.append(commentRow(*c, viewer));
+  // The newest list holds the replies too, each a row of its own naming whom it answers.
+  struct Row {
+    const Comment* comment;
+    const CommentReply* reply;  // null: the comment itself
+    qint64 id() const { return reply ? reply->id : comment->id; }
+    const QDateTime& time() const { return reply ? reply->time : comment->time; }
+  };
+  std::vector<Row> rows;
+  for (const Comment* c : all) {
+    rows.push_back({c, nullptr});
+    for (const CommentReply& r : c->replies) rows.push_back({c, &r});
+  }
+  std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.time() > b.time(); });
+  std::vector<const Row*> ordered;
+  for (const Row& r : rows) ordered.push_back(&r);
+  for (const Row* r : communityAfter(ordered, referId, size, [](const Row& x) { return x.id(); })) {
+    list.append(r->reply ? replyRow(*r->comment, *r->reply, viewer) : commentRow(*r->comment, viewer));
+  }
   return communityList(list);
 }
 
@@ -653,7 +711,9 @@ CommunityService::Reply CommunityService::dynamics(const Params& p) const {
 }
 
 CommunityService::Reply CommunityService::dynamicDetail(const Params& p) const {
-  const Dynamic* d = m_world.dynamic(communityNumber(p, "contentId", 0));
+  const qint64 id = communityNumber(p, "contentId", 0);
+  if (m_deleted.count({entity::kDynamic, id})) return communityEnvelope(1, QStringLiteral("该动态不存在或已被删除"));
+  const Dynamic* d = m_world.dynamic(id);
   if (!d) return std::nullopt;
   QJsonObject reply = communityEnvelope();
   reply.insert(QStringLiteral("data"), dynamicRow(*d));
@@ -756,8 +816,13 @@ QJsonObject CommunityService::postRow(const Post& p) const {
   row.insert(QStringLiteral("entityFlag"), 0);
   row.insert(QStringLiteral("createTime"), millis(p.time));
   row.insert(QStringLiteral("flag"), who && who->announcer ? kFlagAnnouncer : 0);
-  if (!p.pictures.empty()) row.insert(QStringLiteral("topicPic"), communityPictureOf(p.pictures.front()));
+  if (const QString picture = postPicture(p); !picture.isEmpty()) row.insert(QStringLiteral("topicPic"), picture);
   return row;
+}
+
+QString CommunityService::postPicture(const Post& p) const {
+  if (!p.upload.isEmpty()) return kCommunityFiles + p.upload;
+  return p.pictures.empty() ? QString() : communityPictureOf(p.pictures.front());
 }
 
 CommunityService::Reply CommunityService::posts(const Params& p) const {
@@ -789,7 +854,9 @@ CommunityService::Reply CommunityService::posts(const Params& p) const {
 }
 
 CommunityService::Reply CommunityService::postDetail(const Params& p) const {
-  const Post* post = m_world.post(communityNumber(p, "contentId", 0));
+  const qint64 id = communityNumber(p, "contentId", 0);
+  if (m_deleted.count({entity::kPost, id})) return communityEnvelope(1, QStringLiteral("该帖子不存在或已被删除"));
+  const Post* post = m_world.post(id);
   if (!post) return std::nullopt;
   QJsonObject reply = communityEnvelope();
   reply.insert(QStringLiteral("data"), postRow(*post));
@@ -862,10 +929,56 @@ CommunityService::Reply CommunityService::addPost(const Params& p) {
     post.entityType = entityType;
     post.entityId = entityId;
   }
+  const qint64 fileId = communityNumber(p, "fileId", 0);
+  if (fileId != 0) {
+    // The picture the writer uploaded to the file store just before.
+    const std::optional<std::string> key = m_uploadedFile ? m_uploadedFile(fileId) : std::nullopt;
+    if (!key) return communityEnvelope(1, QStringLiteral("图片已失效"));
+    post.upload = QString::fromStdString(*key);
+  }
   m_world.posts.push_back(std::move(post));
   QJsonObject reply = communityEnvelope();
   reply.insert(QStringLiteral("data"), QJsonObject{{QStringLiteral("contentId"), m_world.posts.back().id}});
   return reply;
+}
+
+CommunityService::Reply CommunityService::picture(const Params& p) const {
+  if (communityNumber(p, "entityType", 0) != entity::kPost) return std::nullopt;
+  const Post* post = m_world.post(communityNumber(p, "entityId", 0));
+  if (!post) return std::nullopt;
+  const QString url = postPicture(*post);
+  if (url.isEmpty()) return communityEnvelope(1, QStringLiteral("该帖子没有图片"));
+  QJsonObject reply = communityEnvelope();
+  reply.insert(QStringLiteral("picUrl"), url);
+  return reply;
+}
+
+CommunityService::Reply CommunityService::deleteDynamic(const Params& p) {
+  const qint64 id = communityNumber(p, "id", 0);
+  const bool post = communityNumber(p, "type", 0) == 1;
+  const int type = post ? entity::kPost : entity::kDynamic;
+  const Person* me = account(p);
+  qint64 writer = 0;
+  if (post) {
+    const Post* x = m_world.post(id);
+    if (!x) return m_deleted.count({type, id}) ? Reply(communityEnvelope(1, QStringLiteral("该帖子不存在或已被删除"))) : std::nullopt;
+    writer = x->user;
+  } else {
+    const Dynamic* x = m_world.dynamic(id);
+    if (!x) return m_deleted.count({type, id}) ? Reply(communityEnvelope(1, QStringLiteral("该动态不存在或已被删除"))) : std::nullopt;
+    writer = x->user;
+  }
+  if (!me) return communityEnvelope(1, QStringLiteral("请先登录"));
+  if (writer != me->id) return communityEnvelope(1, post ? QStringLiteral("只能删除自己的帖子") : QStringLiteral("只能删除自己的动态"));
+  // The record goes, and its comments with it.
+  if (post) {
+    std::erase_if(m_world.posts, [&](const Post& x) { return x.id == id; });
+  } else {
+    std::erase_if(m_world.dynamics, [&](const Dynamic& x) { return x.id == id; });
+  }
+  std::erase_if(m_world.comments, [&](const Comment& c) { return c.entityType == type && c.entityId == id; });
+  m_deleted.insert({type, id});
+  return communityEnvelope();
 }
 
 // ---- Letters and notices --------------------------------------------------------------------
@@ -964,11 +1077,15 @@ CommunityService::Reply CommunityService::commentNotices(const Params& p) const 
   struct Notice {
     const Comment* comment;
     const CommentReply* reply;
+    QString answered;  // the account's own text that was answered
   };
   std::vector<Notice> all;
   for (const Comment& c : m_world.comments) {
+    // What the account wrote last in the thread before each reply is what that reply answers.
+    QString mine = c.user == me->id ? c.text : QString();
     for (const CommentReply& r : c.replies) {
-      if (r.to == me->id && r.user != me->id) all.push_back({&c, &r});
+      if (r.to == me->id && r.user != me->id) all.push_back({&c, &r, mine.isEmpty() ? c.text : mine});
+      if (r.user == me->id) mine = r.text;
     }
   }
   std::stable_sort(all.begin(), all.end(), [](const Notice& a, const Notice& b) { return a.reply->time > b.reply->time; });
@@ -982,12 +1099,14 @@ CommunityService::Reply CommunityService::commentNotices(const Params& p) const 
     QJsonObject row = entityFields(c.entityType, c.entityId);
     const Person* who = m_catalogue.person(n->reply->user);
     row.insert(QStringLiteral("msgId"), n->reply->id);
-    row.insert(QStringLiteral("commentId"), c.id);
+    // The notice's comment is the reply itself: answering it or opening its conversation
+    // goes on from there.
+    row.insert(QStringLiteral("commentId"), n->reply->id);
     row.insert(QStringLiteral("userId"), n->reply->user);
     row.insert(QStringLiteral("userNick"), name(n->reply->user));
     row.insert(QStringLiteral("userCover"), avatar(n->reply->user));
     row.insert(QStringLiteral("content"), n->reply->text);
-    row.insert(QStringLiteral("pContent"), c.text);
+    row.insert(QStringLiteral("pContent"), n->answered);
     row.insert(QStringLiteral("createTime"), millis(n->reply->time));
     row.insert(QStringLiteral("state"), 1);
     row.insert(QStringLiteral("commentType"), 1);
@@ -1024,6 +1143,11 @@ CommunityService::Reply CommunityService::unread(const Params& p) const {
   QJsonObject reply = communityEnvelope();
   for (const char* key : {"systemCount", "commentCount", "letterCount", "followCount"}) reply.insert(QLatin1String(key), 0);
   return reply;
+}
+
+void CommunityService::setUploadedFiles(std::function<std::optional<std::string>(qint64 fileId)> keyOf) {
+  std::lock_guard lock(m_mutex);
+  m_uploadedFile = std::move(keyOf);
 }
 
 void CommunityService::addTip(int entityType, qint64 entityId, qint64 user, qint64 fen, const QString& message) {

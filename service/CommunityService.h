@@ -7,8 +7,9 @@
 // Every person is shown by one row builder, with the catalogue's name and drawn avatar,
 // and every count is the length of the list it stands for: a person's fans are the people
 // who follow them, a group's members and posts are its lists, an entity's comment count
-// is the length of its comment list. So a listener opens under the same name, avatar and
-// counts from every list that shows them.
+// is the length of its comment list (its comments and the replies under them, each a row).
+// So a listener opens under the same name, avatar and counts from every list that shows
+// them.
 //
 // State of one run, kept in memory only: what the demo accounts write (comments, replies,
 // posts, letters), whom they follow, what they like and which groups they join or leave
@@ -58,6 +59,10 @@ class CommunityService {
   // announcer's) for the rest of the run. Nothing for an entity the world does not hold.
   void addTip(int entityType, qint64 entityId, qint64 user, qint64 fen, const QString& message);
 
+  // The key in the file store of an uploaded file, by the id the upload handed out; nothing
+  // for an id it never gave. A post's picture is such a file.
+  void setUploadedFiles(std::function<std::optional<std::string>(qint64 fileId)> keyOf);
+
  private:
   using Reply = std::optional<QJsonObject>;
 
@@ -66,10 +71,11 @@ class CommunityService {
   QJsonObject personRow(const demo::Person& person, const demo::Person* viewer) const;
   QJsonObject userInfo(const demo::Person& person, const demo::Person* viewer) const;
   QJsonObject commentRow(const demo::Comment& c, const demo::Person* viewer) const;
-  QJsonObject replyRow(const demo::CommentReply& r, const demo::Person* viewer) const;
+  QJsonObject replyRow(const demo::Comment& c, const demo::CommentReply& r, const demo::Person* viewer) const;
   QJsonObject dynamicRow(const demo::Dynamic& d) const;
   QJsonObject groupRow(const demo::Group& g, const demo::Person* viewer) const;
   QJsonObject postRow(const demo::Post& p) const;
+  QString postPicture(const demo::Post& p) const;  // its address; empty when it has none
   QJsonObject entityFields(int type, qint64 id) const;
   bool holds(int entityType, qint64 entityId) const;
   std::vector<qint64> fansOf(qint64 person) const;
@@ -99,6 +105,8 @@ class CommunityService {
   Reply members(const Params& p) const;
   Reply joinOrLeave(const Params& p);
   Reply addPost(const Params& p);
+  Reply picture(const Params& p) const;
+  Reply deleteDynamic(const Params& p);
   Reply letterSessions(const Params& p) const;
   Reply letters(const Params& p) const;
   Reply addLetter(const Params& p);
@@ -116,6 +124,8 @@ class CommunityService {
   mutable std::mutex m_mutex;  // the world below changes with what the demo accounts write
   demo::Community m_world;
   std::set<std::pair<qint64, qint64>> m_likedComments;  // (person, comment or reply id)
+  std::set<std::pair<int, qint64>> m_deleted;  // (entity type, id) of the posts and dynamics deleted
+  std::function<std::optional<std::string>(qint64)> m_uploadedFile;
   qint64 m_nextId = 990001;
 };
 

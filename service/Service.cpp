@@ -227,6 +227,14 @@ Service::Service(ServiceOptions options) : m_options(std::move(options)), m_serv
         earned[r.account].push_back({r.id, r.name, r.point, r.time.toMSecsSinceEpoch()});
       }
       for (auto& [account, records] : earned) m_ledger.setEarnedBefore(account, std::move(records));
+      // A post's picture is a file its writer uploaded to the file store.
+      community->setUploadedFiles([this](qint64 fileId) -> std::optional<std::string> {
+        std::lock_guard lock(m_storeMutex);
+        for (const StoredFile& f : m_stored) {
+          if (f.fileId == fileId) return f.key;
+        }
+        return std::nullopt;
+      });
       // A tip the account book takes is one of the community's tipping records.
       m_ledger.setOnTip([community](const Ledger::Tipped& t) {
         const int type = t.orderType == 29 ? demo::entity::kProgramme : demo::entity::kBook;
@@ -1111,7 +1119,7 @@ void Service::storeUpload(const httplib::Request& req, httplib::Response& res) {
     std::lock_guard lock(m_storeMutex);
     m_stored.erase(std::remove_if(m_stored.begin(), m_stored.end(), [&](const StoredFile& f) { return f.key == name; }),
                    m_stored.end());
-    m_stored.push_back({name, file.content, file.content_type.empty() ? contentTypeFor(file.filename) : file.content_type});
+    m_stored.push_back({name, fileId, file.content, file.content_type.empty() ? contentTypeFor(file.filename) : file.content_type});
     while (m_stored.size() > kMaxStoredFiles) m_stored.pop_front();
   }
   const QJsonObject object{{QStringLiteral("hash"), QString::fromStdString(hash)},

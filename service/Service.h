@@ -263,6 +263,7 @@ class Service {
   std::deque<QJsonObject> m_requestLog;
   struct StoredFile {
     std::string key;
+    long long fileId = 0;
     std::string bytes;
     std::string contentType;
   };

@@ -74,6 +74,7 @@ struct Post {
   int entityType = 0;  // a recommended book or programme; 0: none
   qint64 entityId = 0;
   std::vector<QString> pictures;  // "books/101": pictures of the demo world (picturePath)
+  QString upload;  // a picture its writer uploaded in the run: its key in the file store
   QString topic;
   std::vector<qint64> likes;
 };

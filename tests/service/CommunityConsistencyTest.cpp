@@ -134,9 +134,12 @@ TEST_F(CommunityConsistency, EveryPersonOpensUnderOneNameAvatarAndCountsFromEver
                                         "commentId", "list", "pageSize")) {
       const QJsonObject o = v.toObject();
       see(o.value("userId").toInteger(), o.value("nickName").toString(), o.value("cover").toString(), "comments of a book");
+      if (o.value("replyUserId").toInteger() == 0) continue;
+      // A reply's conversation: the reply first, down to the comment it is under.
       QJsonArray conversation = allPages("interactclient/GetBookComment", {{"replyId", text(o.value("commentId"))}}, "commentId", "list", "pageSize");
-      ASSERT_FALSE(conversation.isEmpty());
-      EXPECT_EQ(conversation.last().toObject().value("commentId").toInteger(), o.value("commentId").toInteger());  // the comment itself, last
+      ASSERT_GE(conversation.size(), 2);
+      EXPECT_EQ(conversation.first().toObject().value("commentId").toInteger(), o.value("commentId").toInteger());
+      EXPECT_EQ(conversation.last().toObject().value("replyUserId").toInteger(), 0);
       conversation.removeLast();
       for (const QJsonValue& r : conversation) {
         see(r.toObject().value("userId").toInteger(), r.toObject().value("nickName").toString(),
@@ -289,6 +292,7 @@ TEST_F(CommunityConsistency, EveryCommentListHoldsItsOwnEntitysCommentsAndCounts
 
   std::map<qint64, std::string> owner;  // comment id → its entity
   std::set<QString> texts;
+  int allReplies = 0;
   for (const Entity& e : entities) {
     const std::string where = "entity " + e.type.toStdString() + "/" + std::to_string(e.id);
     const QJsonArray comments = allPages("interactclient/GetBookComment", {{"entityType", e.type}, {"entityId", QString::number(e.id)}},
@@ -299,26 +303,40 @@ TEST_F(CommunityConsistency, EveryCommentListHoldsItsOwnEntitysCommentsAndCounts
     if (e.count >= 0) {
       EXPECT_EQ(e.count, comments.size()) << where;
     }
+    // The list holds the comments and, as rows of their own, the replies under them: each
+    // reply's conversation ends in a comment of the same list, which counts it.
     QStringList these;
+    std::map<qint64, int> replyCounts;  // comment id → what its row says
+    std::map<qint64, int> repliesListed;
     for (const QJsonValue& v : comments) {
       const QJsonObject c = v.toObject();
       const qint64 id = c.value("commentId").toInteger();
       EXPECT_TRUE(owner.emplace(id, where).second) << where << ": comment " << id << " is also " << owner[id];
       these << c.value("commentContent").toString();
-      if (e.type == "4" || e.type == "2" || e.type == "10") {
-        EXPECT_GE(c.value("commentStar").toInt(), 1) << where;
+      if (c.value("replyUserId").toInteger() == 0) {
+        replyCounts[id] = c.value("replyCount").toInt();
+        if (e.type == "4" || e.type == "2" || e.type == "10") {
+          EXPECT_GE(c.value("commentStar").toInt(), 1) << where;
+        }
+        continue;
       }
-      QJsonArray replies = allPages("interactclient/GetBookComment", {{"replyId", QString::number(id)}}, "commentId", "list", "pageSize");
-      ASSERT_FALSE(replies.isEmpty()) << where;
-      replies.removeLast();  // the comment itself
-      EXPECT_EQ(c.value("replyCount").toInt(), replies.size()) << where;
-      for (const QJsonValue& r : replies) EXPECT_TRUE(owner.emplace(r.toObject().value("commentId").toInteger(), where).second) << where;
+      EXPECT_FALSE(c.value("replyNickName").toString().isEmpty()) << where;
+      const QJsonArray conversation = allPages("interactclient/GetBookComment", {{"replyId", QString::number(id)}}, "commentId", "list", "pageSize");
+      ASSERT_GE(conversation.size(), 2) << where;
+      EXPECT_EQ(conversation.first().toObject().value("commentId").toInteger(), id) << where;
+      ++repliesListed[conversation.last().toObject().value("commentId").toInteger()];
     }
+    for (const auto& [comment, n] : repliesListed) {
+      ASSERT_TRUE(replyCounts.count(comment)) << where << ": a reply under comment " << comment << " of another list";
+      EXPECT_EQ(replyCounts[comment], n) << where;
+    }
+    for (const auto& [comment, n] : repliesListed) allReplies += n;
     these.sort();
     if (!these.isEmpty()) {
       EXPECT_TRUE(texts.insert(these.join('|')).second) << where << ": the same comments as another entity";
     }
   }
+  EXPECT_GT(allReplies, 100);
   // A chapter's comments are its book's, on that chapter.
   const QJsonArray chapter = listOf(call("interactclient/GetBookComment", {{"entityType", "4"}, {"entityId", "105"}, {"subEntityId", "10501"},
                                                                          {"opType", "H"}, {"referId", "0"}, {"pageSize", "20"}}));
@@ -354,23 +372,43 @@ TEST(CommunityWrites, WhatTheDemoAccountWritesIsShownAtOnceWhereItBelongs) {
   EXPECT_EQ(top.value("nickName").toString(), QStringLiteral("小鲸鱼"));
   EXPECT_EQ(call("bookclient/ClientGetBookDetail", {{"id", "101"}}).value("commentCount").toInt(), before + 1);
 
-  // A reply to another listener's comment: in its replies, counted, naming whom it answers.
-  const QJsonObject other = first("interactclient/GetBookComment", {{"entityType", "4"}, {"entityId", "102"}}).first().toObject();
+  // A reply to another listener's comment: first in the book's list after a reload, as a
+  // row naming whom it answers; in the comment's conversation; counted by the book and by
+  // the comment's row.
+  const int before102 = call("bookclient/ClientGetBookDetail", {{"id", "102"}}).value("commentCount").toInt();
+  QJsonObject other;
+  for (const QJsonValue& v : first("interactclient/GetBookComment", {{"entityType", "4"}, {"entityId", "102"}})) {
+    if (other.isEmpty() && v.toObject().value("replyUserId").toInteger() == 0) other = v.toObject();
+  }
+  ASSERT_FALSE(other.isEmpty());
   const QString otherId = text(other.value("commentId"));
   const QJsonObject reply = call("interactclient/AddComment", {{"srcEntityId", "102"}, {"entityType", "4"}, {"fatherId", otherId},
-                                                               {"commentContent", "同感"}, {"commentStar", "0"}});
+                                                               {"commentContent", "同感"}, {"commentStar", "5"}});
   ASSERT_EQ(reply.value("status").toInt(-1), 0);
-  const QJsonArray replies = first("interactclient/GetBookComment", {{"replyId", otherId}});
-  ASSERT_GE(replies.size(), 2);
-  EXPECT_EQ(replies.first().toObject().value("commentContent").toString(), QStringLiteral("同感"));  // newest first
-  EXPECT_EQ(replies.first().toObject().value("replyNickName").toString(), other.value("nickName").toString());
-  EXPECT_EQ(text(replies.last().toObject().value("commentId")), otherId);
+  const QString replyId = text(reply.value("commentId"));
   const QJsonArray again = first("interactclient/GetBookComment", {{"entityType", "4"}, {"entityId", "102"}});
+  ASSERT_FALSE(again.isEmpty());
+  const QJsonObject newest = again.first().toObject();
+  EXPECT_EQ(text(newest.value("commentId")), replyId);
+  EXPECT_EQ(newest.value("commentContent").toString(), QStringLiteral("同感"));
+  EXPECT_EQ(newest.value("nickName").toString(), QStringLiteral("小鲸鱼"));
+  EXPECT_EQ(newest.value("replyNickName").toString(), other.value("nickName").toString());
+  EXPECT_EQ(newest.value("replyUserId").toInteger(), other.value("userId").toInteger());
+  EXPECT_EQ(call("bookclient/ClientGetBookDetail", {{"id", "102"}}).value("commentCount").toInt(), before102 + 1);
+  const QJsonArray replies = first("interactclient/GetBookComment", {{"replyId", replyId}});
+  ASSERT_GE(replies.size(), 2);
+  EXPECT_EQ(text(replies.first().toObject().value("commentId")), replyId);  // newest first
+  EXPECT_EQ(text(replies.last().toObject().value("commentId")), otherId);
   for (const QJsonValue& v : again) {
     if (text(v.toObject().value("commentId")) == otherId) {
-      EXPECT_EQ(v.toObject().value("replyCount").toInt(), replies.size() - 1);
+      EXPECT_EQ(v.toObject().value("replyCount").toInt(), other.value("replyCount").toInt() + 1);
     }
   }
+  // Deleting it takes it out of the list and the counts again.
+  ASSERT_EQ(call("interactclient/DelComment", {{"commentId", replyId}}).value("status").toInt(-1), 0);
+  EXPECT_NE(text(first("interactclient/GetBookComment", {{"entityType", "4"}, {"entityId", "102"}}).first().toObject().value("commentId")),
+            replyId);
+  EXPECT_EQ(call("bookclient/ClientGetBookDetail", {{"id", "102"}}).value("commentCount").toInt(), before102);
 
   // Refused writes leave the world as it was.
   EXPECT_EQ(call("interactclient/AddComment", {{"srcEntityId", "101"}, {"entityType", "4"}, {"commentContent", "   "}}).value("status").toInt(), 1);
@@ -511,6 +549,117 @@ TEST(CommunityFile, ACommunityNamingSomeoneTheCatalogueLacksIsRefusedAtStart) {
   ASSERT_TRUE(spinUntil([&] { return service.state() == QProcess::NotRunning; }, 20000));
   EXPECT_EQ(service.exitCode(), 1);
   EXPECT_TRUE(service.readAllStandardError().contains("9999 is no person of the catalogue"));
+}
+
+}  // namespace community_consistency
+
+namespace community_consistency {
+
+TEST(CommunityWrites, APostKeepsItsPictureAndADeletedPostIsGoneFromEveryList) {
+  LocalService service({QStringLiteral("--community"), kCommunity});
+  ASSERT_TRUE(service.isRunning());
+  ServiceClient client(service);
+  const auto call = [&](const QString& action, Pairs pairs) {
+    pairs.append({QStringLiteral("token"), kDemoToken});
+    return client.signedGet(action, pairs).json();
+  };
+  const auto feed = [&] {
+    return listOf(call("group/getGroupContentList", {{"groupId", "1101"}, {"type", "0"}, {"opType", "H"}, {"referId", "0"}, {"size", "50"}}));
+  };
+  const auto postsIn = [&] { return call("group/getGroupDetail", {{"groupId", "1101"}}).value("data").toObject().value("contentCount").toInt(); };
+  const auto rowOf = [&](const QString& id) {
+    for (const QJsonValue& v : feed()) {
+      if (text(v.toObject().value("contentId")) == id) return v.toObject();
+    }
+    return QJsonObject();
+  };
+  const int before = postsIn();
+
+  // The picture goes to the file store first, as the app sends it; the post names its file.
+  const QByteArray picture = QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray("a picture of the evening", 24);
+  const QByteArray boundary = "zqBoundary";
+  QByteArray body;
+  const auto part = [&](const QByteArray& name, const QByteArray& value, const QByteArray& file = {}) {
+    body += "--" + boundary + "\r\nContent-Disposition: form-data; name=\"" + name + "\"";
+    if (!file.isEmpty()) body += "; filename=\"" + file + "\"\r\nContent-Type: image/png";
+    body += "\r\n\r\n" + value + "\r\n";
+  };
+  part("token", "demo-post-image-token");
+  part("file", picture, "evening.png");
+  body += "--" + boundary + "--\r\n";
+  const QJsonObject stored = client.post("/upload/store", body, "multipart/form-data; boundary=" + boundary).json();
+  const QString fileId = text(stored.value("fileId"));
+  ASSERT_FALSE(fileId.isEmpty()) << QJsonDocument(stored).toJson().toStdString();
+
+  const QJsonObject added = call("group/addGroupAudio", {{"groupId", "1101"}, {"type", "3"}, {"desc", "傍晚的河边"}, {"fileId", fileId}});
+  ASSERT_EQ(added.value("status").toInt(-1), 0) << added.value("msg").toString().toStdString();
+  const QString postId = text(added.value("data").toObject().value("contentId"));
+  const QString shown = rowOf(postId).value("topicPic").toString();
+  ASSERT_TRUE(shown.startsWith(service.baseUrl() + "/files/")) << shown.toStdString();
+  EXPECT_EQ(call("group/getGroupContentDetail", {{"contentId", postId}}).value("data").toObject().value("topicPic").toString(), shown);
+  EXPECT_EQ(call("snsresource/getPicture", {{"entityId", postId}, {"entityType", "6"}}).value("picUrl").toString(), shown);
+  EXPECT_EQ(client.get(shown.mid(service.baseUrl().size()).toUtf8()).body, picture);
+  EXPECT_EQ(postsIn(), before + 1);
+  // A file id the store never gave is refused, and nothing is posted.
+  EXPECT_EQ(call("group/addGroupAudio", {{"groupId", "1101"}, {"type", "3"}, {"desc", "没有的图"}, {"fileId", "123456789"}}).value("status").toInt(), 1);
+  EXPECT_EQ(postsIn(), before + 1);
+
+  // A comment on it, then deleting it: gone from the feed, its detail, its comments and the
+  // group's count, and the member's own list; another's post cannot be deleted.
+  ASSERT_EQ(call("interactclient/AddComment", {{"srcEntityId", postId}, {"entityType", "6"}, {"commentContent", "好看"}}).value("status").toInt(-1), 0);
+  EXPECT_EQ(call("snsresource/delDynamic", {{"id", "7404"}, {"type", "1"}, {"groupId", "1101"}}).value("status").toInt(), 1);
+  EXPECT_FALSE(rowOf("7404").isEmpty());
+  ASSERT_EQ(call("snsresource/delDynamic", {{"id", postId}, {"type", "1"}, {"groupId", "1101"}}).value("status").toInt(-1), 0);
+  EXPECT_TRUE(rowOf(postId).isEmpty());
+  EXPECT_EQ(postsIn(), before);
+  EXPECT_NE(call("group/getGroupContentDetail", {{"contentId", postId}}).value("status").toInt(), 0);
+  EXPECT_TRUE(listOf(call("interactclient/GetBookComment", {{"entityType", "6"}, {"entityId", postId}, {"opType", "H"}, {"referId", "0"}, {"pageSize", "20"}}))
+                  .isEmpty());
+  for (const QJsonValue& v : listOf(call("group/getGroupContentList", {{"groupId", "1101"}, {"type", "100"}, {"userId", "2001"}, {"opType", "H"},
+                                                                        {"referId", "0"}, {"size", "50"}}))) {
+    EXPECT_NE(text(v.toObject().value("contentId")), postId);
+  }
+  EXPECT_NE(call("snsresource/delDynamic", {{"id", postId}, {"type", "1"}, {"groupId", "1101"}}).value("status").toInt(), 0);
+
+  // One of the account's own dynamics goes the same way; another's stays.
+  const auto ownDynamics = [&] {
+    return listOf(call("snsresource/getDynamicList", {{"type", "3"}, {"userId", "2001"}, {"opType", "H"}, {"referId", "0"}, {"size", "50"}}));
+  };
+  const int dynamics = ownDynamics().size();
+  ASSERT_GT(dynamics, 0);
+  const QString dynamicId = text(ownDynamics().first().toObject().value("contentId"));
+  const QJsonObject others = listOf(call("snsresource/getDynamicList", {{"type", "1"}, {"opType", "H"}, {"referId", "0"}, {"size", "1"}})).first().toObject();
+  ASSERT_NE(others.value("userId").toInteger(), 2001);
+  EXPECT_EQ(call("snsresource/delDynamic", {{"id", text(others.value("contentId"))}}).value("status").toInt(), 1);
+  ASSERT_EQ(call("snsresource/delDynamic", {{"id", dynamicId}}).value("status").toInt(-1), 0);
+  EXPECT_EQ(ownDynamics().size(), dynamics - 1);
+  EXPECT_NE(call("snsresource/getDynamicDetail", {{"contentId", dynamicId}}).value("status").toInt(), 0);
+}
+
+TEST(CommunityWrites, ACommentNoticeNamesWhatItIsOnAndOpensTheReplyItQuotes) {
+  LocalService service({QStringLiteral("--community"), kCommunity});
+  ASSERT_TRUE(service.isRunning());
+  ServiceClient client(service);
+  const auto call = [&](const QString& action, Pairs pairs) {
+    pairs.append({QStringLiteral("token"), kDemoToken});
+    return client.signedGet(action, pairs).json();
+  };
+  const QJsonArray notices = listOf(call("notify/getCommentNotify", {{"opType", "H"}, {"referId", "0"}, {"size", "100"}}));
+  ASSERT_FALSE(notices.isEmpty());
+  QSet<int> kinds;
+  for (const QJsonValue& v : notices) {
+    const QJsonObject n = v.toObject();
+    const std::string where = "notice " + text(n.value("msgId")).toStdString();
+    kinds.insert(n.value("cEntityType").toInt());
+    EXPECT_FALSE(n.value("entityName").toString().isEmpty()) << where << " on " << n.value("cEntityType").toInt();
+    EXPECT_FALSE(n.value("pContent").toString().isEmpty()) << where;
+    // Its comment is the reply it quotes: that reply's conversation starts with it.
+    const QJsonArray conversation = listOf(call("interactclient/GetBookComment", {{"replyId", text(n.value("commentId"))}, {"opType", "H"},
+                                                                                 {"referId", "0"}, {"pageSize", "50"}}));
+    ASSERT_FALSE(conversation.isEmpty()) << where;
+    EXPECT_EQ(conversation.first().toObject().value("commentContent").toString(), n.value("content").toString()) << where;
+  }
+  EXPECT_TRUE(kinds.contains(5) || kinds.contains(6)) << "the notices include replies under dynamics or posts";
 }
 
 }  // namespace community_consistency
