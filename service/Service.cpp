@@ -345,6 +345,13 @@ std::unique_ptr<httplib::Server> Service::makeServer() {
   // Headers and body go out in separate writes; without this each reply waits for the
   // peer's delayed acknowledgement.
   server->set_tcp_nodelay(true);
+  // The port is this service's alone: the library's default (SO_REUSEPORT) let a second
+  // service bind the same port and take half of the first one's requests. SO_REUSEADDR
+  // only lets a restart bind while the last run's connections wind down.
+  server->set_socket_options([](socket_t sock) {
+    int yes = 1;
+    setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
+  });
   return server;
 }
 

@@ -4,6 +4,8 @@
 //              [--catalogue FILE] [--reader-catalogue FILE] [--community FILE]
 //              [--listen NAME=ADDRESS[:PORT]]...
 // Port 0 takes any free port; the chosen one is printed as "listening on 127.0.0.1:N".
+// A port another program (another zq_service too) listens on is not shared: the service
+// says so and exits with status 2.
 // Each --listen also answers on a further loopback address (port 0 or none: any free
 // port), printed as "listening as NAME on ADDRESS:PORT" before that last line.
 // The fixtures, the catalogue (--catalogue "": none, and no reader catalogue either), the
@@ -13,6 +15,12 @@
 // "api.signKey" of the app's configuration file (ZQCONF_API_SIGNKEY overrides it).
 #include "Service.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -46,6 +54,21 @@ bool parseListener(const std::string& text, ExtraListener& out) {
   const size_t colon = rest.find(':');
   out.address = rest.substr(0, colon);
   return colon == std::string::npos || parsePort(rest.substr(colon + 1), out.port);
+}
+
+// Whether a socket that may not share its port cannot bind `port` because it is taken.
+bool portTaken(int port) {
+  const int sock = ::socket(AF_INET, SOCK_STREAM, 0);
+  if (sock < 0) return false;
+  int yes = 1;
+  ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_port = htons(static_cast<uint16_t>(port));
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  const bool taken = ::bind(sock, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0 && errno == EADDRINUSE;
+  ::close(sock);
+  return taken;
 }
 
 }  // namespace
@@ -126,6 +149,11 @@ int main(int argc, char** argv) {
   zqs::Service service(std::move(options));
   const int bound = service.bind(port);
   if (bound <= 0) {
+    if (port != 0 && portTaken(port)) {
+      std::fprintf(stderr, "zq_service: port %d on 127.0.0.1 is already in use (another zq_service?); "
+                   "stop that one or choose another port with --port\n", port);
+      return 2;
+    }
     std::fprintf(stderr, "zq_service: cannot listen on 127.0.0.1:%d\n", port);
     return 1;
   }

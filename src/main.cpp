@@ -11,6 +11,7 @@
 #include "platform/foundation/SerialQueue.h"
 #include "platform/media/DesktopMediaBridge.h"
 #include "platform/media/NowPlaying.h"
+#include "platform/net/InstanceGuard.h"
 #include "platform/services/ServiceSetup.h"
 #include "platform/ui/Animation.h"
 #include "platform/ui/FirstFrame.h"
@@ -19,7 +20,9 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QSocketNotifier>
 #include <QThread>
 #include <QTimer>
@@ -92,6 +95,20 @@ int main(int argc, char** argv) {
   parser.process(app);
 
   if (parser.isSet(rootOption)) zq::Paths::setRoot(parser.value(rootOption));
+  // One app per data root: a second start brings the running one's window to the front and
+  // ends, so that two apps never write the same database and settings.
+  QPointer<zq::ui::WindowHost> shownHost;
+  const auto guard = zq::InstanceGuard::claim(zq::Paths::root(), [&shownHost] {
+    if (!shownHost) return;
+    shownHost->showNormal();
+    shownHost->raise();
+    shownHost->activateWindow();
+  });
+  if (!guard) {
+    std::fprintf(stderr, "dunecast: the app already runs on %s; its window was called to the front\n",
+                 qPrintable(QDir::toNativeSeparators(zq::Paths::root())));
+    return 1;
+  }
   zq::Random::seedRandomly();
   zq::ServiceSetup::installFromConfig();  // before anything asks for a service
   zq::installMediaKeyFilter();            // the window's media keys become remote-control events
@@ -156,6 +173,7 @@ int main(int argc, char** argv) {
   zq::ui::WindowHost host;
   host.setWindowTitle(QStringLiteral("墨鲸听书"));
   host.show();
+  shownHost = &host;
   application.becomeActive();
   QObject::connect(&app, &QApplication::aboutToQuit, [&] { application.terminate(); });
   // A signal that came while the launch still ran (before the loop could quit) is honoured

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
+#include <QProcess>
 #include <QUrl>
 #include <gtest/gtest.h>
 
@@ -69,6 +70,31 @@ TEST(ListenerTest, OnlyFurtherLoopbackAddressesAreTaken) {
   }
   LocalService fixedPort({"--listen", "x=127.0.0.9:0"});
   EXPECT_TRUE(fixedPort.isRunning());
+}
+
+// A second service on a port the first listens on says so and ends; every request still
+// reaches the first.
+TEST(ListenerTest, ASecondServiceOnATakenPortEndsWithAClearMessage) {
+  LocalService first;
+  ASSERT_TRUE(first.isRunning());
+  QProcess second;
+  second.setProgram(LocalService::program());
+  second.setArguments({QStringLiteral("--port"), QString::number(first.port())});
+  second.start();
+  ASSERT_TRUE(second.waitForStarted(10000));
+  const bool ended = second.waitForFinished(10000);
+  if (!ended) second.kill();
+  ASSERT_TRUE(ended) << "the second service kept running on the same port";
+  EXPECT_EQ(second.exitCode(), 2);
+  const QString said = QString::fromUtf8(second.readAllStandardError());
+  EXPECT_TRUE(said.contains(QStringLiteral("port %1 on 127.0.0.1 is already in use").arg(first.port()))) << said.toStdString();
+  EXPECT_FALSE(QString::fromUtf8(second.readAllStandardOutput()).contains(QStringLiteral("listening")));
+
+  ServiceClient client(first);
+  ASSERT_EQ(client.get("/_test/reset").status, 200);
+  for (int i = 0; i < 12; ++i) EXPECT_EQ(client.get("/files/none-" + QByteArray::number(i)).status, 404);
+  const QJsonArray seen = client.get("/_test/requests").json().value(QStringLiteral("list")).toArray();
+  EXPECT_EQ(seen.size(), 12);
 }
 
 }  // namespace

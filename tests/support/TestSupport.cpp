@@ -149,7 +149,7 @@ LocalService::LocalService(const QStringList& args, const QList<Listener>& liste
     ++wanted;
     listen << QStringLiteral("--listen") << QStringLiteral("%1=%2").arg(QLatin1String(known.name), QLatin1String(known.address));
   }
-  m_process->setProgram(QStringLiteral(ZQ_SERVICE_BINARY));
+  m_process->setProgram(program());
   // The community's screens are tested against fixtures; a test of the demo community asks
   // for it with "--community FILE".
   QStringList own = args;
@@ -191,6 +191,8 @@ LocalService::~LocalService() {
     m_process->waitForFinished(3000);
   }
 }
+
+QString LocalService::program() { return QStringLiteral(ZQ_SERVICE_BINARY); }
 
 QString LocalService::baseUrl() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_port); }
 

@@ -111,6 +111,8 @@ class LocalService {
   QString baseUrl() const;
   // "http://127.0.0.5:<port>" and so on; empty for a listener not asked for.
   QString baseUrl(Listener listener) const;
+  // The service's program, for a test that starts one itself.
+  static QString program();
 
  private:
   std::unique_ptr<QProcess> m_process;

@@ -1,6 +1,7 @@
 #include "player/ui/ZQPlaySoloVC.h"
 
 #include <QDebug>
+#include <QLoggingCategory>
 #include <QVariantList>
 #include <cmath>
 
@@ -46,6 +47,10 @@
 #include "widgets/ui/banners/ZQPageControlDotGuideV.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 #include "widgets/ui/segments/ZQScrollTitle.h"
+
+// The manual track marks, for the debug console (off unless QT_LOGGING_RULES asks for
+// "zq.player.track.debug=true").
+Q_LOGGING_CATEGORY(lcPlaySoloTrack, "zq.player.track", QtInfoMsg)
 
 namespace zq {
 
@@ -423,7 +428,7 @@ void ZQPlaySoloVC::sendTrackMark(qint64 page) {
   const QString mark = QString::fromLatin1(kPageMarks[page]);
   const QVariantList params{manager().apm_entityId()};
   ZQUserTrackManager::updateUserTrackWithViewMark(mark, params);
-  qDebug().noquote() << QStringLiteral("manual track mark:%1, param: %2")
+  qCDebug(lcPlaySoloTrack).noquote() << QStringLiteral("manual track mark:%1, param: %2")
                             .arg(mark, QString::number(manager().apm_entityId()));
 }
 

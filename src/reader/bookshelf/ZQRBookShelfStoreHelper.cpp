@@ -23,7 +23,8 @@
 #include "reader/text/ZQRChapterStore.h"
 #include "reader/text/ZQRReadStorageHelper.h"
 
-Q_LOGGING_CATEGORY(lcReaderShelf, "zq.reader.shelf")
+// Debug lines of the shelf's syncs are off unless asked for (QT_LOGGING_RULES="zq.reader.shelf.debug=true").
+Q_LOGGING_CATEGORY(lcReaderShelf, "zq.reader.shelf", QtInfoMsg)
 
 namespace zq {
 

@@ -1,6 +1,7 @@
 #include "reader/store/ui/ZQRBookStoreViewModel.h"
 
 #include <QDebug>
+#include <QLoggingCategory>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
@@ -30,6 +31,10 @@
 #include "reader/book/ui/ZQRBookFolderBooksVM.h"
 #include "reader/store/ui/ZQRHomeBookFolderVM.h"
 #include "reader/store/ui/ZQRSubCategoryVM.h"
+
+// The store's entry taps, for the debug console (off unless QT_LOGGING_RULES asks for
+// "zq.reader.store.debug=true").
+Q_LOGGING_CATEGORY(lcReaderStoreNav, "zq.reader.store", QtInfoMsg)
 
 namespace zq {
 
@@ -101,7 +106,7 @@ void ZQRBookStoreViewModel::initialize() {
     const auto vm = self();
     const auto tag = zqrBookStoreNumberOf(input);
     if (!vm || !tag) return;
-    qDebug().noquote() << QStringLiteral("type= %1").arg(*tag);
+    qCDebug(lcReaderStoreNav).noquote() << QStringLiteral("type= %1").arg(*tag);
     auto* services = vm->services();
     switch (*tag) {
       case 101:
