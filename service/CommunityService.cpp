@@ -500,7 +500,7 @@ CommunityService::Reply CommunityService::comments(const Params& p) const {
       }
       if (c) break;
     }
-    if (!c) return std::nullopt;
+    if (!c) return communityList({});  // a comment the world never had, or one deleted
     std::vector<QJsonObject> rows;
     for (size_t i = upTo; i-- > 0;) rows.push_back(replyRow(*c, c->replies[i], viewer));
     rows.push_back(commentRow(*c, viewer));
@@ -514,8 +514,9 @@ CommunityService::Reply CommunityService::comments(const Params& p) const {
     }
     return communityList(list);
   }
-  if (m_deleted.count({type, id})) return communityList({});
-  if (!holds(type, id)) return std::nullopt;
+  // What the world does not hold (or no longer does) has no comments: the fixtures'
+  // sample comments are not shown under another world's pages.
+  if (!holds(type, id)) return communityList({});
   const qint64 section = communityNumber(p, "subEntityId", 0);
   std::vector<const Comment*> all;
   for (const Comment& c : m_world.comments) {

@@ -17,7 +17,9 @@
 // from the file.
 //
 // A request it does not answer (another action, an entity the world does not hold) is left
-// to the catalogue and the fixtures: answer() gives nothing.
+// to the catalogue and the fixtures: answer() gives nothing. Comment lists are the
+// exception: what the world does not hold has no comments, so no page shows the fixtures'
+// sample comments.
 #include "DemoCatalogue.h"
 #include "DemoCommunity.h"
 #include "Signature.h"

@@ -337,6 +337,15 @@ TEST_F(CommunityConsistency, EveryCommentListHoldsItsOwnEntitysCommentsAndCounts
     }
   }
   EXPECT_GT(allReplies, 100);
+  // What the world does not hold has no comments (not the fixtures' samples).
+  for (const Pairs& pairs : {Pairs{{"entityType", "4"}, {"entityId", "99999"}}, Pairs{{"entityType", "3"}, {"entityId", "20101"}},
+                             Pairs{{"replyId", "99999"}}}) {
+    Pairs p = pairs;
+    p.append({{"opType", "H"}, {"referId", "0"}, {"pageSize", "20"}});
+    const QJsonObject reply = call("interactclient/GetBookComment", p);
+    EXPECT_EQ(reply.value("status").toInt(-1), 0);
+    EXPECT_TRUE(listOf(reply).isEmpty()) << pairs.first().second.toStdString() << ": " << QJsonDocument(reply).toJson().toStdString();
+  }
   // A chapter's comments are its book's, on that chapter.
   const QJsonArray chapter = listOf(call("interactclient/GetBookComment", {{"entityType", "4"}, {"entityId", "105"}, {"subEntityId", "10501"},
                                                                          {"opType", "H"}, {"referId", "0"}, {"pageSize", "20"}}));
