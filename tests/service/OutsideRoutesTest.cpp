@@ -181,6 +181,12 @@ TEST_F(OutsideRoutes, TheHelpCentrePagesAreServedByNameAndRecordedWithTheirQuery
   const QJsonArray received = client.get("/_test/received?path=%2Fh5%2Fhelp%2Findex").json().value("list").toArray();
   ASSERT_EQ(received.size(), 1);
   EXPECT_EQ(received[0].toObject().value("query").toObject().value("token"), "tok+1");
+  // The money is named as the app names it.
+  for (const char* name : {"index", "coins"}) {
+    const QString page = QString::fromUtf8(client.get(QByteArray("/h5/help/") + name).body);
+    EXPECT_TRUE(page.contains(QStringLiteral("墨鲸币")) && page.contains(QStringLiteral("听读券"))) << name;
+    EXPECT_FALSE(page.contains(QStringLiteral("金币")) || page.contains(QStringLiteral("听书券"))) << name;
+  }
 }
 
 }  // namespace
