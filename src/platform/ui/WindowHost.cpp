@@ -19,6 +19,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRegularExpressionValidator>
 #include <QScrollBar>
 #include <QMouseEvent>
 #include <QPainter>
@@ -314,11 +315,29 @@ void WindowHost::followFirstResponder() {
   m_updating = true;
   m_editor->setText(field->text());
   m_editor->setEchoMode(field->isSecureTextEntry() ? QLineEdit::Password : QLineEdit::Normal);
+  m_editor->setValidator(keysValidator(static_cast<int>(field->keyboardType())));
   m_updating = false;
   field->setHostEditorActive(true);
   placeEditor();
   m_editor->show();
   m_editor->setFocus();
+}
+
+// A phone's number pads type only what their keys show; the desktop's keyboard is held to
+// the same, so that a field for an amount or a code never gets letters.
+const QValidator* WindowHost::keysValidator(int keyboardType) {
+  const char* keys = nullptr;
+  switch (static_cast<TextField::KeyboardType>(keyboardType)) {
+    case TextField::KeyboardType::NumberPad: keys = "[0-9]*"; break;
+    case TextField::KeyboardType::DecimalPad: keys = "[0-9.]*"; break;
+    case TextField::KeyboardType::Phone: keys = "[0-9+*#]*"; break;
+    default: return nullptr;
+  }
+  const QString name = QStringLiteral("keys:") + QLatin1String(keys);
+  if (auto* known = m_editor->findChild<QValidator*>(name, Qt::FindDirectChildrenOnly)) return known;
+  auto* validator = new QRegularExpressionValidator(QRegularExpression(QLatin1String(keys)), m_editor);
+  validator->setObjectName(name);
+  return validator;
 }
 
 void WindowHost::placeEditor() {

@@ -14,6 +14,7 @@
 #include <optional>
 
 class QLineEdit;
+class QValidator;
 class QPlainTextEdit;
 class QTimer;
 
@@ -64,6 +65,7 @@ class WindowHost : public QWidget {
   QRect widgetRect(const QRect& part) const;
   void followFirstResponder();
   void placeEditor();
+  const QValidator* keysValidator(int keyboardType);  // null: any text
   void followTextView(TextView* view);
   void placeTextEditor();
   void textEditorChanged();

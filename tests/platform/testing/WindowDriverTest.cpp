@@ -167,6 +167,33 @@ TEST_F(WindowDriverTest, TheOnScreenKeyboardTypesIntoTheFieldAndItsNextKeyMovesO
   EXPECT_EQ(belowTaps, 1);
 }
 
+TEST_F(WindowDriverTest, TheDesktopKeyboardTypesIntoANumberFieldOnlyWhatItsPadHas) {
+  struct Case {
+    TextField::KeyboardType type;
+    const char* typed;
+    const char* kept;
+  };
+  const Case cases[] = {
+      {TextField::KeyboardType::NumberPad, "1a2b.3", "123"},
+      {TextField::KeyboardType::DecimalPad, "1a2.5x", "12.5"},
+      {TextField::KeyboardType::Phone, "+86 138x#", "+86138#"},
+      {TextField::KeyboardType::Default, "1a2", "1a2"},
+  };
+  double y = 100;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    auto* field = new TextField;
+    field->setFrame(QRectF(20, y, 335, 44));
+    field->setKeyboardType(c.type);
+    root->addSubview(field);
+    y += 50;
+    ASSERT_TRUE(win->tap(field)) << win->lastFailure().toStdString();
+    ASSERT_EQ(driver->focusedField(), field);
+    win->typeKeys(QString::fromLatin1(c.typed));
+    EXPECT_EQ(field->text(), QString::fromLatin1(c.kept));
+  }
+}
+
 TEST_F(WindowDriverTest, APositionXAnimationMovesTheTextAcrossTheScreen) {
   auto* strip = new View(QRectF(0, 500, 375, 36));
   strip->setClipsToBounds(true);
