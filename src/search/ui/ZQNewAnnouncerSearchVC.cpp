@@ -15,16 +15,6 @@ void ZQNewAnnouncerSearchVC::viewDidLoad() {
   searchBar()->becomeFirstResponder();
 }
 
-void ZQNewAnnouncerSearchVC::viewDidAppear(bool animated) {
-  ZQNewSearchViewController::viewDidAppear(animated);
-  // The field can take the keyboard only once it is in a window: the first appearance
-  // gives it, so the keyboard is up as soon as the screen shows.
-  if (!m_keyboardGiven) {
-    m_keyboardGiven = true;
-    searchBar()->becomeFirstResponder();
-  }
-}
-
 void ZQNewAnnouncerSearchVC::viewWillLayoutSubviews() {
   ZQNewSearchViewController::viewWillLayoutSubviews();
   if (m_searchResultVC) m_searchResultVC->view()->setFrame(contentFrame());

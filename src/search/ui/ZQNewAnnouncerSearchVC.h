@@ -16,7 +16,6 @@ class ZQNewAnnouncerSearchVC : public ZQNewSearchViewController {
   ZQAnnouncerSearchResultVC* searchResultVC() const { return m_searchResultVC; }
 
   void viewDidLoad() override;
-  void viewDidAppear(bool animated) override;
   void viewWillLayoutSubviews() override;
   void addContentTableView() override {}
   void addSearchResultView() override;
@@ -28,7 +27,6 @@ class ZQNewAnnouncerSearchVC : public ZQNewSearchViewController {
 
  private:
   QPointer<ZQAnnouncerSearchResultVC> m_searchResultVC;
-  bool m_keyboardGiven = false;
 };
 
 }  // namespace zq

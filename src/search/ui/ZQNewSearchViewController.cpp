@@ -75,6 +75,13 @@ void ZQNewSearchViewController::viewWillAppear(bool animated) {
   ZQShell::shared().hiddenTabBar();
 }
 
+void ZQNewSearchViewController::viewDidAppear(bool animated) {
+  ZQBaseVC::viewDidAppear(animated);
+  if (m_keyboardGiven) return;
+  m_keyboardGiven = true;
+  if (m_searchBar) m_searchBar->becomeFirstResponder();
+}
+
 void ZQNewSearchViewController::viewWillDisappear(bool animated) {
   resignKeyboard();
   ZQBaseVC::viewWillDisappear(animated);

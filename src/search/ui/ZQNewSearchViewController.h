@@ -39,6 +39,9 @@ class ZQNewSearchViewController : public ZQBaseVC,
 
   void viewDidLoad() override;
   void viewWillAppear(bool animated) override;
+  // The first appearance gives the search bar the keyboard, so that typing can start at
+  // once (the field can take it only once it is in a window).
+  void viewDidAppear(bool animated) override;
   void viewWillDisappear(bool animated) override;
 
   // ---- building steps, in the order viewDidLoad runs them ----
@@ -107,6 +110,7 @@ class ZQNewSearchViewController : public ZQBaseVC,
   std::optional<QStringList> m_searchHistoryList;
   int m_curDisplayOption = -1;
   bool m_canResignKeyboard = false;
+  bool m_keyboardGiven = false;
 };
 
 }  // namespace zq

@@ -115,6 +115,9 @@ TEST_F(SearchScreenTest, HistoryRowsFollowTheNumberOfEntries) {
       ASSERT_TRUE(clear);
       EXPECT_TRUE(clear->deleteStyle());
       EXPECT_EQ(table->rectForRowAtIndexPath({0, c.entries + 1}).height(), 40);
+      // The keyboard the screen opened with covers the row; dragging the list takes it away.
+      driver->drag(table, QPointF(0, -10));
+      driver->settle();
       ASSERT_TRUE(driver->tap(clear)) << driver->lastFailure().toStdString();
       driver->settle();
       EXPECT_EQ(table->numberOfRowsInSection(0), 0);
@@ -261,6 +264,9 @@ TEST_F(SearchScreenTest, TypingSearchesAtOnceOnWifiAnd4GOnly) {
 TEST_F(SearchScreenTest, TheKeyboardLeavesOnlyWhenTheScreenAsks) {
   seedHistory(8);
   open();
+  // The screen opens ready for typing.
+  EXPECT_TRUE(screen->searchBar()->isEditing());
+  EXPECT_TRUE(ui::Keyboard::shared().isVisible());
   typeInBar(QStringLiteral("x"));
   ASSERT_TRUE(screen->searchBar()->isEditing());
   // Anybody else asking the field to give up the keyboard is refused.
