@@ -307,6 +307,8 @@ void ZQPersonalCenterVC::viewDidLoad() {
                      [this](const Notification&) { handleUserLoginChange(); });
   centre.addObserver(this, QString::fromLatin1(kZQMessageCenterNotificationNewFansNotification), nullptr,
                      [this](const Notification& n) { handleNewFansNotification(n); });
+  centre.addObserver(this, QString::fromLatin1(FollowManagerNotificationFollowStateDidChange), nullptr,
+                     [this](const Notification& n) { followStateChanged(n); });
 
   auto* swipe = new ui::SwipeGestureRecognizer;
   swipe->direction = ui::SwipeGestureRecognizer::Up;
@@ -359,18 +361,31 @@ void ZQPersonalCenterVC::requestAnnouncerInfo() {
     return;
   }
   home->showViewDisplayState(0);
+  fetchAnnouncerInfo(false, [home] {
+    if (home) home->loadMainPageData();
+  });
+}
+
+void ZQPersonalCenterVC::fetchAnnouncerInfo(bool countsOnly, std::function<void()> then) {
   QPointer<ZQPersonalCenterVC> self(this);
   // The account operation makes the reply the active user (and keeps it) only while its
   // id is still the active one when the reply comes, so a late reply after a logout or a
   // switch reinstates nobody.
   ZQAccountOperations::shareDataManger().getUserInfoWithUserId(
       m_announcer->aId,
-      [self, home](const std::shared_ptr<ZQUser>& user) {
+      [self, countsOnly, then](const std::shared_ptr<ZQUser>& user) {
         if (!self) {
-          if (home) home->loadMainPageData();
+          if (then) then();
           return;
         }
         ZQAnnouncer& a = *self->m_announcer;
+        if (countsOnly) {
+          a.fansCount = user->fansCount;
+          a.followsCount = user->attentionCount;
+          self->refreshCountRows();
+          if (then) then();
+          return;
+        }
         if (!user->desrc.isNull()) a.desc = user->desrc;
         a.isShowForPersonalCenter = true;
         a.isFollowLogin = user->isFollowLogin;
@@ -384,11 +399,43 @@ void ZQPersonalCenterVC::requestAnnouncerInfo() {
         self->m_navBarLabel->setText(user->nickname);
         self->headView()->setupShowContentWithUser(self->m_announcer, 2);
         self->setFollowState(self->m_isLogin ? a.isFollow : 0);
-        if (home) home->loadMainPageData();
+        self->refreshCountRows();
+        if (then) then();
       },
-      [self, home](const ZQErrorPtr&) {
-        if (self && home) home->loadMainPageData();
+      [self, then](const ZQErrorPtr&) {
+        if (self && then) then();
       });
+}
+
+void ZQPersonalCenterVC::refreshCountRows() {
+  headView()->setupShowContentWithUser(m_announcer, 2);
+  // The fans and follows lists' count rows read the person's counts.
+  for (int tab : {TabFollows, TabFans}) {
+    if (ZQPersonalCenterChildVC* p = page(tab); p && p->isViewLoaded()) p->myTableView()->reloadData();
+  }
+}
+
+void ZQPersonalCenterVC::followStateChanged(const Notification& notification) {
+  const auto changed = notification.userInfo
+                           ? notification.userInfo->value(QString::fromLatin1(kNotificationAnnouncerFollowStateChange))
+                                 .value<std::shared_ptr<ZQAnnouncer>>()
+                           : nullptr;
+  if (!changed || !m_announcer || m_announcer->aId == kAnonymousUserId) return;
+  // Whom the active user follows changed: the followed person's fans, and the user's own
+  // follows.
+  QList<int> stale;
+  if (changed->aId == m_announcer->aId) stale.append(TabFans);
+  if (isOwnCentre()) stale.append(TabFollows);
+  if (stale.isEmpty()) return;
+  for (int tab : stale) {
+    ZQPersonalCenterChildVC* p = page(tab);
+    if (!p) continue;
+    p->dataSourceArray().clear();
+    p->setNeedUpdateDataSource(true);
+    if (tab == m_selectedIndex) p->requestDataSource();
+  }
+  // The follow state is the one just accepted; the counts are the service's.
+  fetchAnnouncerInfo(true, nullptr);
 }
 
 void ZQPersonalCenterVC::updateAnnouncerInfo() {

@@ -11,6 +11,7 @@
 #include "widgets/ui/segments/ZQSegement.h"
 
 #include <QPointer>
+#include <functional>
 #include <memory>
 
 namespace zq::ui {
@@ -126,6 +127,13 @@ class ZQPersonalCenterVC : public ZQBaseVC,
   void initActionButtons();
   void createPages();
   void requestAnnouncerInfo();
+  // Reads the person's record (counts, follow state, head; with `countsOnly` the counts
+  // alone); `then` runs after the reply, whether it came or failed.
+  void fetchAnnouncerInfo(bool countsOnly, std::function<void()> then);
+  void refreshCountRows();  // the head and the lists' count rows, from the person's counts
+  // A follow or unfollow the service accepted: the counts and lists it changes on this
+  // page (the person's fans, or the own page's follows) are read again.
+  void followStateChanged(const Notification& notification);
   void updateAnnouncerInfo();
   void updatePersonalCenterInfo();
   void handleUserLoginChange();

@@ -21,6 +21,7 @@
 #include "models/ZQUser.h"
 #include "platform/image/ImageDownloader.h"
 #include "platform/net/HttpClient.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
 #include "social/ZQDataManagerComment.h"
@@ -33,6 +34,8 @@
 #include "social/ui/ZQMsgMyMessageVC.h"
 #include "social/ui/ZQPersonalCenterVC.h"
 #include "social/ui/groups/ZQLGMemberVC.h"
+#include "social/ui/personal/ZQPersonalCenterFansVC.h"
+#include "social/ui/personal/ZQPersonalCenterFollowVC.h"
 #include "social/ui/personal/ZQPersonalCenterMainPageVC.h"
 #include "support/ActionTestSupport.h"
 #include "support/TestSupport.h"
@@ -178,6 +181,75 @@ TEST_F(CommunityWorldScreens, BaiLusPageShowsHerAndHerTabsHerWorksAndDynamics) {
     }
     shot(QString::fromLatin1(names[tab]));
   }
+}
+
+// Following 南风 from her page: her fans tab and the demo account's follows tab (its own page
+// under hers) show at once what the service holds, with their counts; unfollowing takes it
+// back on both.
+TEST_F(CommunityWorldScreens, AFollowShowsAtOnceInBothPeoplesCountsAndLists) {
+  const auto centreOf = [](qint64 id, int tab) {
+    auto person = std::make_shared<ZQAnnouncer>();
+    person->aId = id;
+    auto* centre = new ZQPersonalCenterVC(1);
+    centre->setCurAnnouncer(person);
+    centre->setSelectedIndex(tab);
+    return centre;
+  };
+  const auto countShown = [&](const QString& pattern) {
+    const QRegularExpression re(pattern);
+    for (ui::View* view : driver->findAllByText(re)) {
+      auto* label = qobject_cast<ui::Label*>(view);
+      if (label && !label->isHidden() && label->window()) return re.match(label->text()).captured(1).toInt();
+    }
+    return -1;
+  };
+  const auto lists = [](ZQPersonalCenterPeopleVC* page, qint64 id) {
+    for (const auto& a : page->people()) {
+      if (a && a->aId == id) return true;
+    }
+    return false;
+  };
+
+  ZQPersonalCenterVC* own = centreOf(2001, ZQPersonalCenterVC::TabFollows);
+  ui::NavigationController* nav = showPushed(own);
+  const QString myFollows = QStringLiteral("^我关注了(\\d+)位听友$");
+  ASSERT_TRUE(driver->runUntil([&] { return countShown(myFollows) > 0; }));
+  const int follows = countShown(myFollows);
+  EXPECT_FALSE(lists(own->followPage(), 3002));
+
+  ZQPersonalCenterVC* hers = centreOf(3002, ZQPersonalCenterVC::TabFans);
+  nav->pushViewController(hers, false);
+  driver->settle();
+  const QString herFans = QStringLiteral("^(\\d+)位听友关注了Ta$");
+  ASSERT_TRUE(driver->runUntil([&] { return countShown(herFans) > 0 && !hers->fansPage()->people().isEmpty(); }));
+  const int fans = countShown(herFans);
+  ASSERT_FALSE(lists(hers->fansPage(), 2001));
+
+  ASSERT_TRUE(driver->tap(hers->followButton())) << driver->lastFailure().toStdString();
+  EXPECT_TRUE(driver->runUntil([&] { return countShown(herFans) == fans + 1 && lists(hers->fansPage(), 2001); }))
+      << countShown(herFans);
+  nav->popViewController(false);
+  driver->settle();
+  EXPECT_TRUE(driver->runUntil([&] { return countShown(myFollows) == follows + 1 && lists(own->followPage(), 3002); }))
+      << countShown(myFollows);
+
+  // Her page opened again says what the service holds; unfollowing there.
+  hers = centreOf(3002, ZQPersonalCenterVC::TabFans);
+  nav->pushViewController(hers, false);
+  driver->settle();
+  ASSERT_TRUE(driver->runUntil([&] {
+    return countShown(herFans) == fans + 1 && lists(hers->fansPage(), 2001) &&
+           hers->followButton()->titleForState(ui::StateNormal) == QStringLiteral("已关注");
+  })) << countShown(herFans) << " " << lists(hers->fansPage(), 2001) << " "
+      << hers->followButton()->titleForState(ui::StateNormal).toStdString() << " " << hers->fansPage()->people().size();
+  ASSERT_TRUE(driver->tap(hers->followButton())) << driver->lastFailure().toStdString();
+  ASSERT_TRUE(driver->tapText(QStringLiteral("确定"))) << driver->lastFailure().toStdString();
+  EXPECT_TRUE(driver->runUntil([&] { return countShown(herFans) == fans && !lists(hers->fansPage(), 2001); }))
+      << countShown(herFans);
+  nav->popViewController(false);
+  driver->settle();
+  EXPECT_TRUE(driver->runUntil([&] { return countShown(myFollows) == follows && !lists(own->followPage(), 3002); }))
+      << countShown(myFollows);
 }
 
 TEST_F(CommunityWorldScreens, TheDynamicsFeedTheLettersAndAConversation) {
