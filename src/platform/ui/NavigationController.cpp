@@ -270,10 +270,18 @@ void NavigationController::swapTop(ViewController* from, ViewController* to, boo
   const double w = content.width();
   View* fromView = from->view();
   Animator::performWithoutAnimation([&] { toView->setFrame(content.translated(push ? w : -w / 3, 0)); });
+  // While the screens slide, touches reach neither: a second tap of the finger that pushed
+  // would land on the incoming screen where it will stand, before the user sees it there.
+  const bool wasInteractive = container->isUserInteractionEnabled();
+  container->setUserInteractionEnabled(false);
+  QPointer<View> guardedContainer(container);
   Animator::animate(kTransitionDuration, [=] {
     toView->setFrame(content);
     fromView->setFrame(fromView->frame().translated(push ? -w / 3 : w, 0));
-  }, done);
+  }, [done, guardedContainer, wasInteractive](bool finished) {
+    if (guardedContainer) guardedContainer->setUserInteractionEnabled(wasInteractive);
+    done(finished);
+  });
 }
 
 void NavigationController::layoutBarAndTop() {

@@ -9,6 +9,9 @@
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Layer.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/ViewController.h"
+#include "platform/ui/Animation.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/TextField.h"
@@ -192,6 +195,48 @@ TEST_F(WindowDriverTest, TheDesktopKeyboardTypesIntoANumberFieldOnlyWhatItsPadHa
     win->typeKeys(QString::fromLatin1(c.typed));
     EXPECT_EQ(field->text(), QString::fromLatin1(c.kept));
   }
+}
+
+// A quick second click of the button that pushes a screen does not go through to the
+// screen sliding in: while it slides, neither screen takes touches.
+TEST_F(WindowDriverTest, ASecondClickDuringAPushDoesNotReachTheIncomingScreen) {
+  Animator::setMode(Animator::Mode::Timed);
+  struct InstantAgain {
+    ~InstantAgain() { Animator::setMode(Animator::Mode::Instant); }
+  } instantAgain;
+  auto* first = new ViewController;
+  auto* nav = new NavigationController(first);
+  ViewController::setRootViewController(window.get(), nav);
+  driver->settle();
+  const QRectF spot(100, 300, 175, 44);
+  auto* open = new Button(Button::Type::System);
+  open->setTitle(QStringLiteral("打开"));
+  open->setFrame(spot);
+  first->view()->addSubview(open);
+  int pushes = 0;
+  int nextTaps = 0;
+  ViewController* next = nullptr;
+  open->addTarget(nullptr, TouchUpInside, [&](Control*) {
+    ++pushes;
+    next = new ViewController;
+    auto* there = new Button(Button::Type::System);
+    there->setTitle(QStringLiteral("下一页的按钮"));
+    there->setFrame(spot);
+    there->addTarget(nullptr, TouchUpInside, [&](Control*) { ++nextTaps; });
+    next->view()->addSubview(there);
+    nav->pushViewController(next, true);
+  });
+  driver->settle();
+  const QPointF at = centre(open);
+  win->click(at);
+  ASSERT_EQ(pushes, 1);
+  win->click(at);  // at once, while the new screen slides in
+  EXPECT_EQ(nextTaps, 0);
+  EXPECT_EQ(pushes, 1);
+  driver->advance(1000);
+  ASSERT_EQ(nav->topViewController(), next);
+  win->click(at);  // once it stands, it takes the tap
+  EXPECT_EQ(nextTaps, 1);
 }
 
 TEST_F(WindowDriverTest, APositionXAnimationMovesTheTextAcrossTheScreen) {
