@@ -121,6 +121,7 @@ class ZQDBManager {
 
   // ---- Downloads ----
   bool insertDownloadTaskToDatabaseWithDonwloadItem(const ZQDownloadItem& item);
+  // Status 4 (finished) sets the progress to 1 as well.
   bool saveAudioStatus(qint64 audioId, qint64 entityType, qint64 status);
   bool saveAudioProgress(qint64 audioId, qint64 entityType, double progress);
   bool updateAllUnCompleteDownloadStatusToPause();

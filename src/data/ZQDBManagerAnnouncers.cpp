@@ -122,14 +122,15 @@ bool ZQDBManager::deleteAllProgrammesInListenBarWithType(qint64 type) {
 // ---- Announcer details and follow states ----
 
 bool ZQDBManager::insertAnnouncerDetailWith(const ZQAnnouncer& a) {
-  const bool detail = dbOperation().modifyRecordBySqlString(ZQStatement(
-      "insert or replace into AnnouncerDetail (ad_announcerId, ad_nickName, ad_cover, ad_desc, ad_flag, ad_sign) "
-      "values (?, ?, ?, ?, ?, ?)",
-      {a.aId, textOrEmpty(a.nickName), textOrEmpty(a.cover), textOrEmpty(a.desc), a.flag, textOrEmpty(a.sign)}));
-  const bool follow = dbOperation().modifyRecordBySqlString(
+  // The announcer and the follow that goes with it, both or neither.
+  return dbOperation().transationModifyRecordBySqlStrs({
+      ZQStatement("insert or replace into AnnouncerDetail (ad_announcerId, ad_nickName, ad_cover, ad_desc, ad_flag, "
+                  "ad_sign) values (?, ?, ?, ?, ?, ?)",
+                  {a.aId, textOrEmpty(a.nickName), textOrEmpty(a.cover), textOrEmpty(a.desc), a.flag,
+                   textOrEmpty(a.sign)}),
       ZQStatement("insert or replace into Follow (fo_announcerId, fo_isFollow, fo_userId) values (?, ?, ?)",
-                  {a.aId, a.isFollow, activeUserId()}));
-  return detail && follow;
+                  {a.aId, a.isFollow, activeUserId()}),
+  });
 }
 
 void ZQDBManager::insertAnnouncersDetailWith(const ZQList<ZQAnnouncer>& announcers) {

@@ -58,8 +58,12 @@ bool ZQDBManager::insertDownloadTaskToDatabaseWithDonwloadItem(const ZQDownloadI
 }
 
 bool ZQDBManager::saveAudioStatus(qint64 audioId, qint64 entityType, qint64 status) {
-  return dbOperation().modifyRecordBySqlString(ZQStatement(
-      "update Download set d_downloadState = ? where d_audioId = ? and d_entityType = ?", {status, audioId, entityType}));
+  // A finished audio is whole: its progress becomes 1 in the same statement, so that no
+  // crash can leave a finished row with the progress of a partial file.
+  return dbOperation().modifyRecordBySqlString(
+      ZQStatement("update Download set d_downloadState = ?, d_downloadProgress = case when ? = 4 then 1 else "
+                  "d_downloadProgress end where d_audioId = ? and d_entityType = ?",
+                  {status, status, audioId, entityType}));
 }
 
 bool ZQDBManager::saveAudioProgress(qint64 audioId, qint64 entityType, double progress) {

@@ -114,10 +114,13 @@ void ZQDBManager::updateMsgChatSessionListWithSessions(const ZQList<ZQChatSessio
 }
 
 void ZQDBManager::deleteMsgChatSessionListWithUserId(qint64 otherUserId, qint64 activeUserId) {
-  dbOperation().modifyRecordBySqlString(ZQStatement(
-      "delete from ChatSessionList where csl_otherUserId = ? and csl_activeUserId = ?", {otherUserId, activeUserId}));
-  dbOperation().modifyRecordBySqlString(ZQStatement(
-      "delete from ChatSessionDetail where csd_otherUserId = ? and csd_activeUserId = ?", {otherUserId, activeUserId}));
+  // One transaction: a crash between the two would keep the letters of a chat that is gone.
+  dbOperation().transationModifyRecordBySqlStrs({
+      ZQStatement("delete from ChatSessionList where csl_otherUserId = ? and csl_activeUserId = ?",
+                  {otherUserId, activeUserId}),
+      ZQStatement("delete from ChatSessionDetail where csd_otherUserId = ? and csd_activeUserId = ?",
+                  {otherUserId, activeUserId}),
+  });
 }
 
 void ZQDBManager::deleteMsgAllChatSessionWithActiveUserId(qint64 activeUserId) {

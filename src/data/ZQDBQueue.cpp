@@ -71,4 +71,12 @@ bool ZQDBQueue::inTransaction(const std::function<void(ZQDatabase&, bool& rollba
   return committed;
 }
 
+bool ZQDBQueue::inTransaction(const std::function<void(ZQDatabase&)>& block) {
+  return inTransaction([&](ZQDatabase& db, bool& rollback) {
+    const qint64 failures = db.failureCount();
+    block(db);
+    rollback = db.failureCount() != failures;
+  });
+}
+
 }  // namespace zq

@@ -34,6 +34,9 @@ class ZQDBQueue {
   // `rollback` (or the transaction could not be kept), else commits. Returns whether the
   // transaction began and was committed.
   bool inTransaction(const std::function<void(ZQDatabase&, bool& rollback)>& block);
+  // The same for a block of several writes that belong together: kept only when every
+  // statement of it ran, else rolled back as a whole.
+  bool inTransaction(const std::function<void(ZQDatabase&)>& block);
 
   // True on the thread that is running one of this queue's blocks.
   bool isCurrent() const;

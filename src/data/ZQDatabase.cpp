@@ -102,6 +102,7 @@ int ZQDatabase::busyHandler(void* self, int count) {
 }
 
 void ZQDatabase::logFailure(const char* what, const QByteArray& sql) const {
+  ++m_failures;
   const int code = lastErrorCode();
   qCDebug(lcData).noquote() << what << "failed:" << code << lastErrorMessage() << "in" << QString::fromUtf8(sql);
   if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB) {
@@ -274,7 +275,10 @@ bool ZQDatabase::bind(sqlite3_stmt* stmt, const ZQStatement& statement, QVarLeng
 }
 
 bool ZQDatabase::executeUpdate(const ZQStatement& statement) {
-  if (!statement.isValid() || !m_db) return false;
+  if (!statement.isValid() || !m_db) {
+    ++m_failures;
+    return false;
+  }
   bool cached = false;
   sqlite3_stmt* stmt = prepare(statement.sql(), &cached);
   if (!stmt) return false;

@@ -46,6 +46,10 @@ class ZQDatabase {
   // back. True only when the work succeeded and was committed.
   bool transaction(const std::function<bool(ZQDatabase&)>& work);
 
+  // Statements of this connection that could not run (refused at preparing or binding, or
+  // failed when stepped), counted from its creation.
+  qint64 failureCount() const { return m_failures; }
+
   int lastErrorCode() const;
   QString lastErrorMessage() const;
   qint64 changes() const;
@@ -84,6 +88,7 @@ class ZQDatabase {
   sqlite3* m_db = nullptr;
   int m_busyTimeoutMs = 2000;
   qint64 m_busyStartMs = 0;
+  mutable qint64 m_failures = 0;
   struct Cache;
   std::unique_ptr<Cache> m_cache;
 };

@@ -334,11 +334,9 @@ void ZQNewDownloadManager::downloadTaskWithId(qint64 id, const std::shared_ptr<c
 
 void ZQNewDownloadManager::downloadTaskStatusDidChanged(qint64 id, qint64 entityType, qint64 status) {
   if (status != ZQDownloadStatePaused) forgetFailure(id, entityType);
+  // A finished audio's progress becomes 1 with its state.
   db().saveAudioStatus(id, entityType, status);
-  if (status == ZQDownloadStateFinished) {
-    db().saveAudioProgress(id, entityType, 1);
-    ZQDisasterRecoveryManager::sharedManager().storeDownloadInfo();
-  }
+  if (status == ZQDownloadStateFinished) ZQDisasterRecoveryManager::sharedManager().storeDownloadInfo();
   sendNotificationWithName(QString::fromLatin1(ZQDownloadManagerNotificationDownloadStateChanged),
                            QVariantMap{{QStringLiteral("sectionId"), id}, {QStringLiteral("status"), status}});
 }

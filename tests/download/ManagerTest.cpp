@@ -15,6 +15,7 @@
 #include "API/ZQError.h"
 #include "DownloadTestSupport.h"
 #include "data/ZQDBManager.h"
+#include "data/ZQDBOperation.h"
 #include "download/DownloadFiles.h"
 #include "download/DownloadNotifications.h"
 #include "download/ZQDisasterRecoveryManager.h"
@@ -29,6 +30,7 @@
 #include "models/ZQSection.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/net/NetworkInfo.h"
+#include "support/CommitCut.h"
 
 namespace zq::test {
 namespace {
@@ -133,6 +135,26 @@ TEST_F(Manager, AChapterDownloadsWholeAndLeavesTheQueue) {
   EXPECT_FALSE(manager().isTaskDownloading());
   EXPECT_TRUE(events.errors.empty());
   EXPECT_EQ(counted, QStringList{"1011_4"});
+}
+
+TEST_F(Manager, AFinishedDownloadIsRecordedWholeOrNotAtAll) {
+  const auto item = chapter(1091, 1, QStringLiteral("http://127.0.0.1/1091.mp3"), 1000)->convertToDownloadItem();
+  item->belong = theBook;
+  item->entityType = 4;
+  test::expectAllOrNothing(
+      {"a download finished",
+       [&] {
+         item->downloadStatus = 2;
+         item->downloadProgress = 0.5;
+         db().insertDownloadTaskToDatabaseWithDonwloadItem(*item);
+       },
+       [] { manager().downloadTaskStatusDidChanged(1091, 4, 4); },
+       [] {
+         return QStringList{QString::number(db().queryAudioDownloadStatusWithByAudioId(1091, 4)),
+                            QString::number(db().queryDownloadProgressFromDatabaseByAudioId(1091, 4))};
+       },
+       [] { return db().dbOperation().dbUpdateQueue(); }});
+  EXPECT_EQ(db().queryDownloadProgressFromDatabaseByAudioId(1091, 4), 1.0);
 }
 
 TEST_F(Manager, AnExpiredAddressIsRefreshedAndTheDownloadCompletes) {

@@ -29,6 +29,13 @@ void historyInDatabase(const std::function<void(ZQDatabase&)>& block) {
   if (auto queue = ZQRBookHistoryInfo::dbQueue()) queue->inDatabase(block);
 }
 
+// A write of several statements, kept whole or not at all: a reading position is saved on
+// every page turn, and a crash between its delete and its insert must not leave the book
+// without its row.
+void historyInTransaction(const std::function<void(ZQDatabase&)>& block) {
+  if (auto queue = ZQRBookHistoryInfo::dbQueue()) queue->inTransaction(block);
+}
+
 ZQRBookHistoryInfo::Ptr historyRecordOfRow(const ZQResultSet& rs) {
   auto info = std::make_shared<ZQRBookHistoryInfo>();
   info->bookId = rs.longLongForColumn("bookId");
@@ -155,7 +162,7 @@ void ZQRBookHistoryInfo::addStoreBookHistoryInfo(const Ptr& info) {
   if (!info) return;
   ZQRBookHistoryInfo stamped = *info;
   stamped.createTime = stringForNowDate();
-  historyInDatabase([&](ZQDatabase& db) {
+  historyInTransaction([&](ZQDatabase& db) {
     deleteBookHistoryInfoWithId(stamped.bookId, db);
     insertBookHistoryInfo(stamped, db);
   });
@@ -163,7 +170,7 @@ void ZQRBookHistoryInfo::addStoreBookHistoryInfo(const Ptr& info) {
 }
 
 void ZQRBookHistoryInfo::deleteStoreBookHistoryInfoForBookId(qint64 bookId) {
-  historyInDatabase([&](ZQDatabase& db) {
+  historyInTransaction([&](ZQDatabase& db) {
     const std::optional<qint64> sequence = sequenceWithHistoryBookId(bookId, db);
     deleteBookHistoryInfoWithId(bookId, db);
     if (sequence && *sequence > 0) historyCloseUp(db, *sequence);
@@ -171,7 +178,7 @@ void ZQRBookHistoryInfo::deleteStoreBookHistoryInfoForBookId(qint64 bookId) {
 }
 
 void ZQRBookHistoryInfo::deleteStoreBookHistoryInfoForSequence(qint64 sequence) {
-  historyInDatabase([&](ZQDatabase& db) {
+  historyInTransaction([&](ZQDatabase& db) {
     db.executeUpdate(ZQStatement("DELETE FROM BookHistoryStoreTable WHERE sequence = ?", {sequence}));
     if (sequence > 0) historyCloseUp(db, sequence);
   });

@@ -59,7 +59,8 @@ class ZQRBookHistoryInfo : public ZQRModel {
 
   // ---- the local store, without uploads ----
   // Writes `info` as the newest entry (replacing the book's earlier one, stamped with the
-  // current local time) and drops the oldest entry beyond 20.
+  // current local time) and drops the oldest entry beyond 20. Each write of several
+  // statements is one transaction: a crash or a failed statement leaves the rows as before.
   static void addStoreBookHistoryInfo(const Ptr& info);
   static void deleteStoreBookHistoryInfoForBookId(qint64 bookId);
   static void deleteStoreBookHistoryInfoForSequence(qint64 sequence);

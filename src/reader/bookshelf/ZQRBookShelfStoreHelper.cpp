@@ -76,6 +76,34 @@ void shelfInDatabase(const std::function<void(ZQDatabase&)>& block) {
   if (auto queue = ZQRBookShelfStoreHelper::dbQueue()) queue->inDatabase(block);
 }
 
+// A write of several statements (a row replaced, a row removed and the numbers above it
+// closed up, the table merged with the service's list), kept whole or not at all: a crash
+// or a failed statement half-way would leave a book off the shelf or two rows on one
+// number. No other store's queue may be called inside: they have connections of their
+// own to the same file, which wait for this transaction. True when it was kept.
+bool shelfInTransaction(const std::function<void(ZQDatabase&)>& block) {
+  const auto queue = ZQRBookShelfStoreHelper::dbQueue();
+  return queue && queue->inTransaction(block);
+}
+
+// Merges the service's records, last first, on a connection already in a transaction; the
+// covers the reading history is to take are handed back for after it.
+QList<std::pair<qint64, QString>> shelfMergeInto(ZQDatabase& db, const QList<ZQRShelfBookInfoPtr>& books,
+                                                 bool loggedIn) {
+  QList<std::pair<qint64, QString>> covers;
+  for (auto it = books.crbegin(); it != books.crend(); ++it) {
+    if (!*it) continue;
+    ZQRBookShelfStoreHelper::mergeBookInfo(**it, db);
+    if ((*it)->updateState != 2 && (*it)->bookId) covers.append({*(*it)->bookId, (*it)->cover});
+  }
+  if (loggedIn) db.executeUpdate(ZQStatement("DELETE FROM BookShelfStoreTable WHERE collectionId IS NULL"));
+  return covers;
+}
+
+void shelfUpdateHistoryCovers(const QList<std::pair<qint64, QString>>& covers) {
+  for (const auto& [bookId, cover] : covers) ZQRBookHistoryInfo::updateBookHistoryCover(cover, bookId);
+}
+
 bool shelfOnMainThread() {
   const auto* app = QCoreApplication::instance();
   return app && QThread::currentThread() == app->thread();
@@ -138,9 +166,6 @@ void ZQRBookShelfStoreHelper::addShelfWithBookDetail(const std::shared_ptr<ZQRBo
 
 void ZQRBookShelfStoreHelper::storeShelfBookWithDetail(const std::shared_ptr<ZQRBookDetail>& detail) {
   if (!detail) return;
-  quint64 state = ZQRShelfOperateNormal;
-  shelfInDatabase([&](ZQDatabase& db) { state = operateStateWithBookId(detail->bookId, db); });
-  if (state != ZQRShelfOperateDeleted) return;
   ZQRShelfBookInfo info;
   info.bookId = detail->bookId;
   info.name = detail->name;
@@ -149,7 +174,8 @@ void ZQRBookShelfStoreHelper::storeShelfBookWithDetail(const std::shared_ptr<ZQR
   info.updateTime = stringForNowDate();
   info.downloadCount = -1;
   const bool containFree = detail->payType != 0 && !detail->freeSections.isEmpty();
-  shelfInDatabase([&](ZQDatabase& db) {
+  shelfInTransaction([&](ZQDatabase& db) {
+    if (operateStateWithBookId(detail->bookId, db) != ZQRShelfOperateDeleted) return;
     deleteBookInfoWithId(detail->bookId, db);
     insertBookInfo(info, db, ZQRShelfOperateAdded, containFree);
   });
@@ -348,7 +374,7 @@ void ZQRBookShelfStoreHelper::markDeleteBookInfoWithId(qint64 bookId) {
 }
 
 void ZQRBookShelfStoreHelper::removeHardWithBookInfoId(qint64 bookId) {
-  shelfInDatabase([&](ZQDatabase& db) { removeHardBookInfoWithId(bookId, db); });
+  shelfInTransaction([&](ZQDatabase& db) { removeHardBookInfoWithId(bookId, db); });
 }
 
 void ZQRBookShelfStoreHelper::updateNewAddOperateStateToNormalState() {
@@ -372,11 +398,11 @@ void ZQRBookShelfStoreHelper::updateBookIdOperateState(qint64 bookId, quint64 st
 }
 
 void ZQRBookShelfStoreHelper::removeDeletedBookInfos() {
-  shelfInDatabase([](ZQDatabase& db) { removeMarkedDeletedBookInfoIndataBase(db); });
+  shelfInTransaction([](ZQDatabase& db) { removeMarkedDeletedBookInfoIndataBase(db); });
 }
 
 void ZQRBookShelfStoreHelper::removeHardBookInfosWithOperationState(quint64 state) {
-  shelfInDatabase([&](ZQDatabase& db) { removeHardBookInfosWithOperationState(state, db); });
+  shelfInTransaction([&](ZQDatabase& db) { removeHardBookInfosWithOperationState(state, db); });
 }
 
 // ---- row operations -----------------------------------------------------------------------
@@ -482,7 +508,6 @@ void ZQRBookShelfStoreHelper::mergeBookInfo(const ZQRShelfBookInfo& info, ZQData
   } else {
     updateBookInfoWithId(bookId, info, db);
   }
-  ZQRBookHistoryInfo::updateBookHistoryCover(info.cover, bookId);
 }
 
 void ZQRBookShelfStoreHelper::deleteBookInfoWithId(qint64 bookId, ZQDatabase& db) {
@@ -658,23 +683,28 @@ void ZQRBookShelfStoreHelper::pullBooksAuto(SyncCompletion completion) {
         QVariant readInfo;
         QVariant isContainFree;
       };
-      QHash<qint64, Kept> kept;
-      shelfInDatabase([&](ZQDatabase& db) {
-        auto rs = db.executeQuery(ZQStatement("SELECT bookId, readInfo, isContainFree FROM BookShelfStoreTable"));
-        while (rs && rs->next()) {
-          if (rs->columnIsNull(0)) continue;
-          kept.insert(rs->longLongForColumn(0),
-                      Kept{rs->columnIsNull(1) ? QVariant() : QVariant(rs->stringForColumn(1)),
-                           rs->columnIsNull(2) ? QVariant() : QVariant(rs->longLongForColumn(2))});
+      // All in one transaction: a crash half-way keeps the old shelf, never an empty one
+      // or one without its progress.
+      const QList<ZQRShelfBookInfoPtr> books = parser->books();
+      const bool loggedIn = ZQUserManager::shareUserManager().clientIsLogin();
+      QList<std::pair<qint64, QString>> covers;
+      const bool merged = shelfInTransaction([&](ZQDatabase& db) {
+        QHash<qint64, Kept> kept;
+        if (auto rs = db.executeQuery(ZQStatement("SELECT bookId, readInfo, isContainFree FROM BookShelfStoreTable"))) {
+          while (rs->next()) {
+            if (rs->columnIsNull(0)) continue;
+            kept.insert(rs->longLongForColumn(0),
+                        Kept{rs->columnIsNull(1) ? QVariant() : QVariant(rs->stringForColumn(1)),
+                             rs->columnIsNull(2) ? QVariant() : QVariant(rs->longLongForColumn(2))});
+          }
         }
-      });
-      removeHardAllBookInfo();
-      mergeBookInfoList(parser->books());
-      shelfInDatabase([&](ZQDatabase& db) {
+        db.executeUpdate(ZQStatement("DELETE FROM BookShelfStoreTable"));
+        if (!books.isEmpty()) covers = shelfMergeInto(db, books, loggedIn);
         for (auto it = kept.cbegin(); it != kept.cend(); ++it)
           db.executeUpdate(ZQStatement("UPDATE BookShelfStoreTable SET readInfo = ?, isContainFree = ? WHERE bookId = ?",
                                        {it->readInfo, it->isContainFree, it.key()}));
       });
+      if (merged) shelfUpdateHistoryCovers(covers);
       if (completion) completion(0, QStringLiteral("同步成功！"));
     });
   });
@@ -683,11 +713,9 @@ void ZQRBookShelfStoreHelper::pullBooksAuto(SyncCompletion completion) {
 void ZQRBookShelfStoreHelper::mergeBookInfoList(const QList<ZQRShelfBookInfoPtr>& books) {
   if (books.isEmpty()) return;
   const bool loggedIn = ZQUserManager::shareUserManager().clientIsLogin();
-  shelfInDatabase([&](ZQDatabase& db) {
-    for (auto it = books.crbegin(); it != books.crend(); ++it)
-      if (*it) mergeBookInfo(**it, db);
-    if (loggedIn) db.executeUpdate(ZQStatement("DELETE FROM BookShelfStoreTable WHERE collectionId IS NULL"));
-  });
+  QList<std::pair<qint64, QString>> covers;
+  if (shelfInTransaction([&](ZQDatabase& db) { covers = shelfMergeInto(db, books, loggedIn); }))
+    shelfUpdateHistoryCovers(covers);
 }
 
 }  // namespace zq

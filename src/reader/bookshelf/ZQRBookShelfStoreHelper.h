@@ -80,7 +80,8 @@ class ZQRBookShelfStoreHelper {
   static void pullBooksAuto(SyncCompletion completion);
   static void mergeBookInfoList(const QList<ZQRShelfBookInfoPtr>& books);
 
-  // ---- one queue call each ----
+  // ---- one queue call each; those of several statements are one transaction (a crash or
+  // a failed statement leaves the table as it was) ----
   static void storeShelfBookWithDetail(const std::shared_ptr<ZQRBookDetail>& detail);
   static void markDeleteBookInfoWithId(qint64 bookId);
   static void removeHardWithBookInfoId(qint64 bookId);
@@ -108,6 +109,8 @@ class ZQRBookShelfStoreHelper {
   static void insertBookInfo(const ZQRShelfBookInfo& info, ZQDatabase& db, quint64 operateState, bool isContainFree);
   static void updateBookInfoWithId(qint64 bookId, const ZQRShelfBookInfo& info, ZQDatabase& db);
   static void modifyBookInfoWithId(qint64 bookId, const ZQRShelfBookInfo& info, ZQDatabase& db);
+  // The table's part of a merge; the caller updates the reading history's cover after
+  // its transaction.
   static void mergeBookInfo(const ZQRShelfBookInfo& info, ZQDatabase& db);
   static void deleteBookInfoWithId(qint64 bookId, ZQDatabase& db);
   static void updateBookSequenceWithId(qint64 bookId, qint64 sequence, ZQDatabase& db);

@@ -22,6 +22,12 @@ void boughtInDatabase(const std::function<void(ZQDatabase&)>& block) {
   if (auto queue = ZQRBoughtBookStoreHelper::dbQueue()) queue->inDatabase(block);
 }
 
+// The stored list is replaced whole or not at all: a crash between a book's delete and its
+// insert would drop it from the list.
+void boughtInTransaction(const std::function<void(ZQDatabase&)>& block) {
+  if (auto queue = ZQRBoughtBookStoreHelper::dbQueue()) queue->inTransaction(block);
+}
+
 QVariant boughtTextOrNull(const QString& text) { return text.isNull() ? QVariant() : QVariant(text); }
 
 }  // namespace
@@ -36,7 +42,7 @@ void ZQRBoughtBookStoreHelper::mergeBookInfoList(const QList<ZQRBoughtBookInfoPt
   // Rows written in one merge get strictly increasing stamps (a microsecond apart), so the
   // list reads back in its own order even when the clock does not move meanwhile.
   const double now = Clock::current()->nowSeconds();
-  boughtInDatabase([&](ZQDatabase& db) {
+  boughtInTransaction([&](ZQDatabase& db) {
     for (qsizetype i = 0; i < books.size(); ++i) mergeBookInfo(books.at(i), db, now + double(i) * 1e-6);
   });
 }
