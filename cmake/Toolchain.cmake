@@ -47,7 +47,11 @@ endif()
 # copied into each of the ~140 programs: links read and write less (a clean debug build
 # spent a quarter less time linking), and the tree is about 30% smaller.
 option(ZQ_SPLIT_DWARF "Keep debug information beside the objects (-gsplit-dwarf)" ON)
-if(ZQ_SPLIT_DWARF AND CMAKE_BUILD_TYPE MATCHES "^(Debug|RelWithDebInfo)$")
+# The sanitizers' runtime (GCC's) names file and line through its own reader of the
+# program's DWARF, which finds no line of a split unit: the sanitizer builds keep their
+# information in the programs.
+if(ZQ_SPLIT_DWARF AND NOT ZQ_ASAN AND NOT ZQ_TSAN
+   AND CMAKE_BUILD_TYPE MATCHES "^(Debug|RelWithDebInfo)$")
   add_compile_options(-gsplit-dwarf)
 endif()
 # How much debug information a debug build keeps. "lines" (-g1): function names and line
@@ -62,11 +66,20 @@ if(CMAKE_BUILD_TYPE STREQUAL "Debug" AND ZQ_DEBUG_INFO STREQUAL "lines" AND NOT 
   # After the build type's -g, so this level is the one that counts.
   add_compile_options(-g1)
 endif()
-# What stays in the programs (line tables, names) is compressed as well.
+# What stays in the programs (line tables, names) is compressed as well: with zstd, except
+# in the sanitizer builds. Their reports are symbolized by the runtime's own DWARF reader
+# (or llvm-symbolizer, or addr2line), and none of Debian 12's reads zstd sections: every
+# frame would show a function name only. zlib they all read.
 include(CheckLinkerFlag)
-check_linker_flag(CXX "-Wl,--compress-debug-sections=zstd" ZQ_LINK_COMPRESS_ZSTD)
-if(ZQ_LINK_COMPRESS_ZSTD)
-  add_link_options(-Wl,--compress-debug-sections=zstd)
+if(ZQ_ASAN OR ZQ_TSAN)
+  set(ZQ_LINK_DEBUG_COMPRESSION zlib)
+else()
+  set(ZQ_LINK_DEBUG_COMPRESSION zstd)
+endif()
+check_linker_flag(CXX "-Wl,--compress-debug-sections=${ZQ_LINK_DEBUG_COMPRESSION}"
+                  ZQ_LINK_COMPRESS_${ZQ_LINK_DEBUG_COMPRESSION})
+if(ZQ_LINK_COMPRESS_${ZQ_LINK_DEBUG_COMPRESSION})
+  add_link_options(-Wl,--compress-debug-sections=${ZQ_LINK_DEBUG_COMPRESSION})
 endif()
 
 if(ZQ_TSAN)
