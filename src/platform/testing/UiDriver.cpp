@@ -9,6 +9,7 @@
 #include "platform/ui/CollectionView.h"
 #include "platform/ui/CollectionViewCell.h"
 #include "platform/ui/Control.h"
+#include "platform/ui/FirstFrame.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/Render.h"
@@ -622,9 +623,17 @@ bool UiDriver::settle() {
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (showFirstFrame()) continue;  // the work it hands over runs in the next round
     if (!clockWork && events.count == before && m_clock->dueCount() == 0) return true;
   }
   return false;
+}
+
+bool UiDriver::showFirstFrame() const {
+  // Where the host paints its first frame: after a turn of the loop with a window to show.
+  if (m_firstFrameHeld || FirstFrame::isShown() || !Window::keyWindow()) return false;
+  FirstFrame::markShown();
+  return true;
 }
 
 bool UiDriver::runUntil(const std::function<bool()>& condition, int timeoutMs) {
@@ -632,6 +641,7 @@ bool UiDriver::runUntil(const std::function<bool()>& condition, int timeoutMs) {
   while (!condition()) {
     if (deadline.hasExpired()) return condition();
     QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    showFirstFrame();
   }
   return true;
 }

@@ -147,6 +147,11 @@ class UiDriver {
   static constexpr int kRunUntilMs = 8000;
   [[nodiscard]] bool runUntil(const std::function<bool()>& condition, int timeoutMs = kRunUntilMs);
   VirtualClock& clock() const;
+  // The screen's first frame comes as the window host paints it: once a window is key,
+  // settle() and runUntil() show it (ui::FirstFrame), and the work a launch left until
+  // then (the home tab's pages among it) runs in their next rounds. A test of what comes
+  // before that frame holds it, and shows it itself with FirstFrame::markShown().
+  void holdFirstFrame(bool held = true) { m_firstFrameHeld = held; }
 
   // ---- output ----
   QImage render(View* view = nullptr, double scale = 0) const;  // the screen when null
@@ -204,6 +209,8 @@ class UiDriver {
   QString m_lastFailure;
   QString m_referenceFolder, m_outputFolder;
   bool m_ownsClock = false;
+  bool m_firstFrameHeld = false;
+  bool showFirstFrame() const;  // true when it showed the frame now
   int m_previousMode = 0;
 };
 

@@ -46,6 +46,7 @@ class LaunchCoversTest : public TabShellTest {
     launchAs(launchState);
     driver.reset();
     driver = std::make_unique<ui::UiDriver>();
+    driver->holdFirstFrame();  // the test shows it once it has seen the guide before it
     ZQLaunchGuideWindow* guide = ZQLaunchGuideWindow::shareInstance();
     guide->showGuideViews();
     driver->settle();

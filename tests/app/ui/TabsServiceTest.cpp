@@ -22,7 +22,9 @@
 #include "platform/ui/Window.h"
 #include "player/ui/ZQTabbarPlayItem.h"
 #include "screen/ui/ZQNavigationBarItem.h"
+#include "store/ui/ZQAllOnlineViewController.h"
 #include "store/ui/ZQDiscoveryVC.h"
+#include "store/ui/home/ZQListenBarRecommendVC.h"
 #include "support/PicturesArrived.h"
 #include "support/TestSupport.h"
 
@@ -153,6 +155,26 @@ TEST_F(TabsServiceTest, EachTabRenderedWithBadgesAndTheCentreButton) {
       ASSERT_TRUE(picturesArrived(driver));
       for (ui::View* failure : driver.findAllByText(QRegularExpression(QStringLiteral("无法连接|失败|错误"))))
         EXPECT_FALSE(driver.isVisibleOnScreen(failure)) << i << ": " << failure->visibleText().toStdString();
+      // The home tab's recommend page, with the demo world's banner, entries and picks.
+      if (i == 0) {
+        auto* home = qobject_cast<ZQAllOnlineViewController*>(tabs->showedTopVC());
+        ASSERT_NE(home, nullptr);
+        ASSERT_NE(home->recommendVC(), nullptr);
+        EXPECT_TRUE(driver.isVisibleOnScreen(home->recommendVC()->contentTV()));
+        for (const char* text : {"海风与灯塔", "一座灯塔守望的三十年", "夜读时间", "周末读诗会", "节目", "听单"}) {
+          bool shown = false;
+          for (ui::View* v : driver.findAllByText(QString::fromUtf8(text), home->view()))
+            shown = shown || driver.isVisibleOnScreen(v);
+          EXPECT_TRUE(shown) << size.toStdString() << " shows no " << text;
+        }
+        // The banner, the entry's picture and (on the taller screen) the four picks' covers
+        // are the served pictures (a placeholder or an icon is named art).
+        int served = 0;
+        for (auto* picture : driver.findAll<ui::ImageView>(home->recommendVC()->view()))
+          if (driver.isVisibleOnScreen(picture) && !picture->image().isNull() && picture->image().name().isEmpty())
+            ++served;
+        EXPECT_GE(served, profile.height > 600 ? 6 : 2) << size.toStdString();
+      }
       // The 发现 tab's two picture tiles show the service's pictures, not their placeholder.
       if (i == 2)
         for (int tag : {ZQDiscoveryVC::kLeftPictureTag, ZQDiscoveryVC::kRightPictureTag}) {

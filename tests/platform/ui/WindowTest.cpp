@@ -119,6 +119,7 @@ TEST_F(SteppedWindows, CrossDissolveTransitionCompletesAfterItsDuration) {
 
 TEST_F(Windows, LaunchWorkWaitsForTheHostsFirstPaintThenRunsInOrderOutsideIt) {
   FirstFrame::resetForTesting();
+  driver->holdFirstFrame();  // the host paints the frame here, not the driver
   QStringList ran;
   bool painting = false;
   for (const char* name : {"a", "b"})

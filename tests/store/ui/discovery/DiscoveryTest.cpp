@@ -15,6 +15,7 @@
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/CollectionViewCell.h"
 #include "platform/ui/TableViewCell.h"
 #include "platform/ui/SegmentedControl.h"
 #include "reader/framework/ui/home/ZQRHomeViewController.h"
@@ -310,11 +311,28 @@ TEST_F(DiscoveryTest, RendersTheStoreTabAndTheDiscoveryTab) {
     EXPECT_TRUE(idle());
     driver->settle();
     const QStringList names = {"recommend", "category", "ranking", "vip"};
+    // What each page shows of the scripted lists, near its top.
+    const QList<QStringList> shows = {{"海风与灯塔", "夜读电台", "编辑推荐", "山海经讲读"},
+                                      {"有声节目", "音乐电台", "小说", "都市言情"},
+                                      {"畅听榜", "青石街旧事", "海风与灯塔", "新书榜"},
+                                      {"会员特权", "开通会员", "免费听书", "会员书库"}};
     for (int i = 0; i < 4; ++i) {
       tab->segement()->setSelectedIndex(i);
       EXPECT_TRUE(idle());
       driver->settle();
       save(QStringLiteral("store-%1-%2").arg(names[i]).arg(width));
+      for (const QString& text : shows[i]) {
+        bool shown = false;
+        for (ui::View* v : driver->findAllByText(text, tab->view())) shown = shown || driver->isVisibleOnScreen(v);
+        EXPECT_TRUE(shown) << names[i].toStdString() << " at " << width << " shows no " << text.toStdString();
+      }
+      // Its rows are laid out on the screen, under the bar.
+      int rows = 0;
+      for (ui::View* cell : driver->allViews(tab->view()))
+        if ((qobject_cast<ui::TableViewCell*>(cell) || qobject_cast<ui::CollectionViewCell*>(cell)) &&
+            driver->isVisibleOnScreen(cell))
+          ++rows;
+      EXPECT_GE(rows, 2) << names[i].toStdString() << " at " << width;
     }
     tab->segement()->setSelectedIndex(0);
     tab->checkNeedPopToAppReview();

@@ -95,7 +95,6 @@ class HomeScreensTest : public CategoryTest {
  protected:
   void SetUp() override {
     CategoryTest::SetUp();
-    ui::FirstFrame::markShown();  // the tab is opened past the launch's first frame
     ZQOnlineParams::setSource([this](const QString& key) -> std::optional<QString> {
       if (params.contains(key)) return params.value(key);
       return std::nullopt;
@@ -304,6 +303,7 @@ TEST_F(HomeScreensTest, TabSwitchesByTapAndSwipeAndOnlySwipesTellTheRecommendPag
 
 TEST_F(HomeScreensTest, ATabMadeBeforeTheLaunchsFirstFrameBuildsItsPagesAfterIt) {
   ui::FirstFrame::resetForTesting();
+  driver->holdFirstFrame();
   ZQAllOnlineViewController* tab = openTab();
   EXPECT_TRUE(tab->segement());
   EXPECT_FALSE(tab->mainContentScrollView());
