@@ -352,7 +352,11 @@ double ZQAllOnlineViewController::marqueeDuration(double width) {
 void ZQAllOnlineViewController::showNotifys(const QString& text) {
   const double pagingHeight = m_mainContentScrollView ? m_mainContentScrollView->frame().height()
                                                       : view()->bounds().height() - kBarAndTabHeight;
-  auto* strip = new ui::View(QRectF(0, pagingHeight - kStripBottomGap, view()->bounds().width(), kStripHeight));
+  // Owned by the screen from the start: until the recommend page exists (it is built
+  // after the launch's first frame) the strip waits outside the view tree, and goes with
+  // the screen if the screen goes first.
+  auto* strip =
+      new ui::View(QRectF(0, pagingHeight - kStripBottomGap, view()->bounds().width(), kStripHeight), view());
   strip->setClipsToBounds(true);
   strip->setBackgroundColor(style::store::kStrip);
 

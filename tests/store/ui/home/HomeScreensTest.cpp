@@ -2,6 +2,7 @@
 // heights, the entry buttons, taps to the router, page switching, the review prompt and
 // the notice strip (its fetch, text, link, marquee and timing).
 #include <QJsonArray>
+#include <QPointer>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <gtest/gtest.h>
@@ -314,6 +315,21 @@ TEST_F(HomeScreensTest, ATabMadeBeforeTheLaunchsFirstFrameBuildsItsPagesAfterIt)
   ASSERT_TRUE(tab->mainContentScrollView());
   ASSERT_TRUE(tab->recommendVC());
   EXPECT_EQ(tab->recommendVC()->view()->superview(), tab->mainContentScrollView());
+}
+
+TEST_F(HomeScreensTest, ANoticeStripShownBeforeThePagesExistGoesWithItsScreen) {
+  ui::FirstFrame::resetForTesting();
+  driver->holdFirstFrame();
+  QPointer<ZQAllOnlineViewController> tab = openTab();
+  ASSERT_FALSE(tab->recommendVC());
+  QPointer<ui::View> strip = tab->notifyView();
+  ASSERT_TRUE(strip);
+  EXPECT_FALSE(strip->superview());  // waiting for the recommend page
+  // The tab goes before its first frame, with the strip it made.
+  ui::ViewController::setRootViewController(window.get(), nullptr);
+  driver->settle();
+  EXPECT_FALSE(tab);
+  EXPECT_FALSE(strip);
 }
 
 TEST_F(HomeScreensTest, ReviewPromptComesAfterFourDaysWithinThirtyAndNeverAfterAReview) {
