@@ -78,6 +78,7 @@ class TextField : public Control {
   bool isEditing() const { return isFirstResponder(); }
   // While a host editor lies over the field it draws the text; the field draws the rest.
   void setHostEditorActive(bool on);
+  bool isHostEditorActive() const { return m_hostEditor; }
 
   // Cursor and selection, UTF-16 units.
   int selectionStart() const { return m_selStart; }

@@ -58,6 +58,35 @@ QString editorText(const TextView& view) {
   const auto [start, length] = view.markedTextRange();
   return start < 0 ? view.text() : QString(view.text()).remove(start, length);
 }
+// Whether another view lies over the middle of `view` and takes touches there (an
+// alert's dimming layer, a sheet): the editor then steps aside and the view draws its own
+// text, so that the clicks and keys meant for what covers it do not reach the editor.
+bool coveredByAnotherView(View* view) {
+  const QRectF onScreen = view->convertRectTo(view->bounds(), nullptr);
+  const QRectF visible = onScreen.intersected(QRectF(QPointF(0, 0), Device::profile().screenSize()));
+  if (visible.isEmpty()) return false;
+  const QPointF p = visible.center();
+  const auto stacked = Window::stackedWindows();
+  View* hit = nullptr;
+  for (auto it = stacked.crbegin(); it != stacked.crend() && !hit; ++it)
+    hit = (*it)->hitTest((*it)->convertPointFrom(p, nullptr), nullptr);
+  return hit && hit != view && !hit->isDescendantOf(view);
+}
+
+// Shows `editor` over its view, or takes it away while another view covers that one.
+// The view draws its text itself while the editor is away.
+template <class Field>
+void showUnlessCovered(QWidget* editor, Field* view) {
+  const bool covered = coveredByAnotherView(view);
+  if (covered != view->isHostEditorActive() && covered == editor->isHidden()) return;
+  view->setHostEditorActive(!covered);
+  if (covered) {
+    editor->hide();
+  } else {
+    editor->show();
+    editor->setFocus();
+  }
+}
 }  // namespace
 
 WindowHost::WindowHost(QWidget* parent) : QWidget(parent) {
@@ -317,10 +346,9 @@ void WindowHost::followFirstResponder() {
   m_editor->setEchoMode(field->isSecureTextEntry() ? QLineEdit::Password : QLineEdit::Normal);
   m_editor->setValidator(keysValidator(static_cast<int>(field->keyboardType())));
   m_updating = false;
-  field->setHostEditorActive(true);
+  field->setHostEditorActive(false);
+  m_editor->hide();
   placeEditor();
-  m_editor->show();
-  m_editor->setFocus();
 }
 
 // A phone's number pads type only what their keys show; the desktop's keyboard is held to
@@ -360,6 +388,7 @@ void WindowHost::placeEditor() {
   pal.setColor(QPalette::Text, m_field->textColor());
   pal.setColor(QPalette::Base, Qt::transparent);
   m_editor->setPalette(pal);
+  showUnlessCovered(m_editor, m_field.data());
 }
 
 void WindowHost::followTextView(TextView* view) {
@@ -394,10 +423,9 @@ void WindowHost::followTextView(TextView* view) {
     if (!m_applyingEdit) syncTextEditor();
   });
   syncTextEditor();
-  view->setHostEditorActive(true);
+  view->setHostEditorActive(false);
+  m_textEditor->hide();
   placeTextEditor();
-  m_textEditor->show();
-  m_textEditor->setFocus();
 }
 
 void WindowHost::syncTextEditor() {
@@ -478,6 +506,7 @@ void WindowHost::placeTextEditor() {
   pal.setColor(QPalette::Text, m_textView->textColor());
   pal.setColor(QPalette::Base, Qt::transparent);
   m_textEditor->setPalette(pal);
+  showUnlessCovered(m_textEditor, m_textView.data());
 }
 
 }  // namespace zq::ui

@@ -443,9 +443,14 @@ void ZQMsgChatSessionDetailVC::doCopyChatAction(ZQMsgChatBubbleCell* cell) {
 // ---- input ----
 
 void ZQMsgChatSessionDetailVC::showLimitAlert() {
+  // One notice for a run of refused edits: each further key would otherwise stack a new
+  // dimming layer over the last until the user can no longer reach any 好的.
+  if ((m_limitAlert && m_limitAlert->superview()) || m_limitNoticed) return;
+  m_limitNoticed = true;
   auto* overlay = new ZQTranslucenceView(QRectF(QPointF(0, 0), Device::profile().screenSize()));
   auto* alert = new ZQAlertView(QStringLiteral("提示"), QStringLiteral("输入字数超过限制"), {QStringLiteral("好的")}, nullptr);
   overlay->showView(alert, 0);
+  m_limitAlert = overlay;
 }
 
 bool ZQMsgChatSessionDetailVC::textViewShouldChangeText(ui::TextView* textView, int, int, const QString& replacement) {
@@ -468,7 +473,12 @@ bool ZQMsgChatSessionDetailVC::textViewShouldChangeText(ui::TextView* textView, 
 }
 
 void ZQMsgChatSessionDetailVC::textViewDidChange(ui::TextView* textView) {
-  if (textView->text().size() > kMaxLetterLength) showLimitAlert();
+  if (textView->text().size() > kMaxLetterLength) {
+    showLimitAlert();
+    return;
+  }
+  // An accepted edit within the limit: the next refused one is told again.
+  m_limitNoticed = false;
 }
 
 void ZQMsgChatSessionDetailVC::cleanupInputViewContent() {

@@ -126,6 +126,10 @@ class ZQMsgChatSessionDetailVC : public ZQBaseVC,
   ui::TapGestureRecognizer* m_tapGesture = nullptr;
   QPointer<ZQMsgChatBubbleCell> m_showMenuCell;
   bool m_footerExhausted = false;
+  // The limit notice on screen, and whether the user has had it since the text last
+  // changed within the limit: refused keys after it bring no new one.
+  QPointer<ui::View> m_limitAlert;
+  bool m_limitNoticed = false;
   double m_barInset = 0;  // the part of the table's bottom inset that the input bar takes
 };
 

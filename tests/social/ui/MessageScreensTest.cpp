@@ -24,6 +24,7 @@
 #include "platform/foundation/Device.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/UserDefaults.h"
+#include "platform/testing/WindowDriver.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Keyboard.h"
@@ -425,6 +426,41 @@ TEST_F(MessageScreensTest, TheInputLimitTheKeyboardAndTheGrowingInput) {
   driver->settle();
   EXPECT_FALSE(ui::Keyboard::shared().isVisible());
   EXPECT_EQ(chat->bottomWrapper()->frame().bottom(), chat->view()->bounds().height());
+}
+
+// Typed at the desktop's keyboard: keys past the limit bring one notice, not one each;
+// the notice lies above the input (its 好的 takes the click) and the text stays.
+TEST_F(MessageScreensTest, KeysPastTheLimitBringOneNoticeThatTakesTheClick) {
+  ui::WindowDriver win(*driver);
+  auto* chat = open(session(3002));
+  settleAll();
+  const QString typed = QString(167, QChar(u'a'));
+  ASSERT_TRUE(win.tap(chat->input())) << win.lastFailure().toStdString();
+  win.typeKeys(typed);
+  ASSERT_EQ(chat->input()->text(), typed);
+  win.typeKeys(QStringLiteral("bcdefgh"));
+  EXPECT_EQ(chat->input()->text(), typed + u'b') << "the key at the limit goes in, the rest are refused";
+  EXPECT_EQ(driver->findAllByText(QStringLiteral("输入字数超过限制")).size(), 1);
+  EXPECT_EQ(driver->findAllByClass("ZQTranslucenceView").size(), 1);
+  ASSERT_TRUE(win.tapText(QStringLiteral("好的"))) << win.lastFailure().toStdString();
+  EXPECT_TRUE(driver->findAllByText(QStringLiteral("输入字数超过限制")).isEmpty());
+  EXPECT_EQ(chat->input()->text(), typed + u'b');
+
+  // Still at the limit: more keys are refused without a new notice; once the text is
+  // shortened, the next refused key brings one again.
+  win.typeKeys(QStringLiteral("xy"));
+  EXPECT_TRUE(driver->findAllByText(QStringLiteral("输入字数超过限制")).isEmpty());
+  EXPECT_EQ(chat->input()->text(), typed + u'b');
+  win.pressKey(Qt::Key_Backspace);
+  EXPECT_EQ(chat->input()->text(), typed);
+  win.typeKeys(QStringLiteral("cd"));
+  EXPECT_EQ(chat->input()->text(), typed + u'c');
+  EXPECT_EQ(driver->findAllByText(QStringLiteral("输入字数超过限制")).size(), 1);
+  ASSERT_TRUE(win.tapText(QStringLiteral("好的"))) << win.lastFailure().toStdString();
+  // The input takes keys again once the notice is gone.
+  win.pressKey(Qt::Key_Backspace);
+  win.typeKeys(QStringLiteral("z"));
+  EXPECT_EQ(chat->input()->text(), typed + u'z');
 }
 
 TEST_F(MessageScreensTest, BubbleMenuHighlightsAndTheCellsOwnActions) {
