@@ -7,6 +7,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QStringList>
+#include <algorithm>
 #include <cstdlib>
 
 namespace zqs {
@@ -88,6 +89,21 @@ std::optional<QJsonObject> ReaderPayments::answer(const std::string& service, co
 bool ReaderPayments::bought(const std::string& token, qint64 book, int section) {
   std::lock_guard lock(m_mutex);
   return m_wholeBooks[token].count(book) > 0 || owns(token, book, section);
+}
+
+std::vector<qint64> ReaderPayments::boughtBooks(const std::string& token) {
+  std::vector<qint64> books;
+  {
+    std::lock_guard lock(m_mutex);
+    const auto order = m_purchaseOrder.find(token);
+    if (order != m_purchaseOrder.end()) books.assign(order->second.rbegin(), order->second.rend());
+  }
+  for (int s = 1; s <= ReaderBooks::chapterCount(kPayLampBook); ++s) {
+    if (!ReaderBooks::ownedFromStart(token, kPayLampBook, s)) continue;
+    if (std::find(books.begin(), books.end(), kPayLampBook) == books.end()) books.push_back(kPayLampBook);
+    break;
+  }
+  return books;
 }
 
 bool ReaderPayments::owns(const std::string& token, qint64 book, int section) const {
@@ -302,6 +318,9 @@ std::optional<QJsonObject> ReaderPayments::coinPay(const Params& params) {
     return refused;
   }
   order.paid = true;
+  std::vector<qint64>& purchases = m_purchaseOrder[order.token];
+  purchases.erase(std::remove(purchases.begin(), purchases.end(), order.book), purchases.end());
+  purchases.push_back(order.book);
   if (order.type == 24) {
     m_wholeBooks[order.token].insert(order.book);
   } else {

@@ -56,6 +56,9 @@ class ReaderPayments {
   std::optional<QJsonObject> answer(const std::string& service, const std::string& action, const Params& params);
   // Whether the session bought that chapter (or its whole book) during the run.
   bool bought(const std::string& token, qint64 book, int section);
+  // The books the session owns chapters of (or bought whole), the last bought first; a
+  // book owned before the run (ReaderBooks.h) comes after those bought in it.
+  std::vector<qint64> boughtBooks(const std::string& token);
 
  private:
   struct Order {
@@ -81,6 +84,7 @@ class ReaderPayments {
   std::map<std::string, std::map<qint64, std::set<int>>> m_bought;  // token → book → sections
   std::map<std::string, std::set<qint64>> m_wholeBooks;            // token → books bought whole
   std::map<std::string, Order> m_orders;                           // client order number → order
+  std::map<std::string, std::vector<qint64>> m_purchaseOrder;     // token → books, the last paid for last
 };
 
 }  // namespace zqs

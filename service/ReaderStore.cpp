@@ -397,7 +397,7 @@ std::optional<QJsonObject> ReaderStore::detail(const Params& params) const {
   data.insert(QStringLiteral("wordsPrice"), b->wordsPrice);
   data.insert(QStringLiteral("allPrice"), b->allPrice);
   if (isLimitedFree(id)) data.insert(QStringLiteral("freeEndTime"), double(m_freeEndMs));
-  data.insert(QStringLiteral("commentCount"), 0);
+  data.insert(QStringLiteral("commentCount"), m_commentCount ? m_commentCount(id) : 0);
   data.insert(QStringLiteral("words"), kStoreChapters * 1800);
   data.insert(QStringLiteral("isBuy"), 0);
   data.insert(QStringLiteral("refId"), 0);
@@ -408,6 +408,32 @@ std::optional<QJsonObject> ReaderStore::detail(const Params& params) const {
   QJsonObject reply = storeEnvelope(0, QStringLiteral("成功"));
   reply.insert(QStringLiteral("data"), data);
   return reply;
+}
+
+void ReaderStore::describeDetail(QJsonObject& reply) const {
+  QJsonObject data = reply.value(QStringLiteral("data")).toObject();
+  const qint64 id = data.value(QStringLiteral("id")).toInteger();
+  const demo::ReaderBook* b = m_catalogue.book(id);
+  if (!b) return;
+  const QJsonObject row = bookRow(*b);
+  for (auto it = row.begin(); it != row.end(); ++it) data.insert(it.key(), it.value());
+  data.insert(QStringLiteral("commentCount"), m_commentCount ? m_commentCount(id) : 0);
+  reply.insert(QStringLiteral("data"), data);
+}
+
+QJsonObject ReaderStore::boughtBooks(const std::vector<qint64>& ids) const {
+  QJsonArray list;
+  for (qint64 id : ids) {
+    const demo::ReaderBook* b = m_catalogue.book(id);
+    if (!b) continue;
+    list.append(QJsonObject{{QStringLiteral("id"), b->id},
+                            {QStringLiteral("name"), b->name},
+                            {QStringLiteral("cover"), storePicture(QStringLiteral("books"), b->id)},
+                            {QStringLiteral("author"), m_catalogue.authorNames(*b)},
+                            {QStringLiteral("desc"), b->desc},
+                            {QStringLiteral("status"), b->state}});
+  }
+  return storeList(list);
 }
 
 std::optional<QJsonObject> ReaderStore::shelf(const Params& params) const {

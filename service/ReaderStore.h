@@ -28,6 +28,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace zqs {
 
@@ -41,8 +42,18 @@ class ReaderStore {
   // the token belongs to, 0 for none. Without it no shelf is answered.
   void setAccountOf(std::function<qint64(const std::string& token)> accountOf) { m_accountOf = std::move(accountOf); }
 
+  // How many comments a reader book has (the community's list); without it none.
+  void setCommentCount(std::function<int(qint64 bookId)> count) { m_commentCount = std::move(count); }
+
   // A book as every store list shows it (the keys of all the store's book records).
   QJsonObject bookRow(const demo::ReaderBook& book, int resType = 0) const;
+
+  // A detail reply of a book kept elsewhere (501–505) told as the store tells it: its name,
+  // author, cover, category, state, description, readers and comment count.
+  void describeDetail(QJsonObject& reply) const;
+  // The reply to the reader's list of bought books: those books, in that order, as the
+  // shelf's bought list keeps them.
+  QJsonObject boughtBooks(const std::vector<qint64>& ids) const;
 
  private:
   std::optional<QJsonObject> recommended(const Params& params) const;
@@ -68,6 +79,7 @@ class ReaderStore {
   demo::ReaderCatalogue m_catalogue;
   qint64 m_freeEndMs = 0;  // the end of the limited-free books' free period, ms since 1970
   std::function<qint64(const std::string&)> m_accountOf;
+  std::function<int(qint64)> m_commentCount;
 };
 
 }  // namespace zqs

@@ -260,6 +260,11 @@ Service::Service(ServiceOptions options) : m_options(std::move(options)), m_serv
   m_readerBooks->setBought([this](const std::string& token, qint64 book, int section) {
     return m_readerPayments.bought(token, book, section);
   });
+  if (m_readerStore && m_community) {
+    CommunityService* community = m_community.get();
+    m_readerStore->setCommentCount(
+        [community](qint64 book) { return community->commentCount(demo::entity::kReaderBook, book); });
+  }
   if (m_catalogue && m_readerStore) {
     CatalogueService* catalogue = m_catalogue.get();
     m_readerStore->setAccountOf([catalogue](const std::string& token) { return catalogue->accountId(token); });
@@ -310,8 +315,15 @@ std::optional<std::string> Service::plainActionReply(const std::string& service,
     }
   }
   if (fixture && pairs > 0) return readFile(*fixture, kMaxBody);
+  // Both clients ask for the books bought; the reader's request names no book type ("t")
+  // and is answered with the reader's purchases.
+  if (service == "tradeclient" && action == "getBuyBookList" && m_readerStore && params.find("t") == params.end()) {
+    return QJsonDocument(m_readerStore->boughtBooks(m_readerPayments.boughtBooks(paramValue(params, "token"))))
+        .toJson(QJsonDocument::Compact)
+        .toStdString();
+  }
   if (auto reply = m_readerPayments.answer(service, action, params)) {
-    return QJsonDocument(*reply).toJson(QJsonDocument::Compact).toStdString();
+    return readerDetail(service, action, *reply);
   }
   if (m_readerStore) {
     if (auto reply = m_readerStore->answer(service, action, params)) {
@@ -325,9 +337,14 @@ std::optional<std::string> Service::plainActionReply(const std::string& service,
     if (auto reply = m_community->answerAfterCatalogue(service, action, params)) return json(*reply);
   }
   if (auto reply = m_readerBooks->answer(service, action, params)) {
-    return QJsonDocument(*reply).toJson(QJsonDocument::Compact).toStdString();
+    return readerDetail(service, action, *reply);
   }
   return fixture ? readFile(*fixture, kMaxBody) : std::nullopt;
+}
+
+std::string Service::readerDetail(const std::string& service, const std::string& action, QJsonObject reply) const {
+  if (m_readerStore && service == "read" && action == "bookInfo") m_readerStore->describeDetail(reply);
+  return QJsonDocument(reply).toJson(QJsonDocument::Compact).toStdString();
 }
 
 Service::~Service() {

@@ -219,6 +219,9 @@ class Service {
   // fixture nor the catalogue answers it.
   std::optional<std::string> actionReply(const std::string& service, const std::string& action, const Params& params);
   std::optional<std::string> plainActionReply(const std::string& service, const std::string& action, const Params& params);
+  // The text of a reply of the reader's paid or kept books; a book's detail is told as the
+  // reader's store tells it.
+  std::string readerDetail(const std::string& service, const std::string& action, QJsonObject reply) const;
   void serve(const httplib::Request& req, httplib::Response& res, const Handler& handler);
   void action(const httplib::Request& req, httplib::Response& res);
   void gateway(const httplib::Request& req, httplib::Response& res, const Params& params, bool serial);

@@ -498,7 +498,7 @@ TEST_F(CatalogueConsistency, BoughtChaptersPlayForTheBuyerAndThePriceListsThem) 
                                                        {"items", section}, {"num", "0"}, {"totalFee", fee}, {"attach", ""}, {"token", kDemoToken}});
   EXPECT_NE(again.value("status").toInt(), 0) << "a bought chapter is not sold twice";
   bool listed = false;
-  for (const QJsonValue& v : list(call("tradeclient/getBuyBookList", {{"p", "1"}, {"token", kDemoToken}}))) {
+  for (const QJsonValue& v : list(call("tradeclient/getBuyBookList", {{"p", "1"}, {"t", "1"}, {"token", kDemoToken}}))) {
     listed = listed || text(v.toObject().value("id")) == book;
   }
   EXPECT_TRUE(listed) << "the book is among the bought books";

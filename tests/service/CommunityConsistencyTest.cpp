@@ -288,7 +288,9 @@ TEST_F(CommunityConsistency, EveryCommentListHoldsItsOwnEntitysCommentsAndCounts
   for (const QJsonValue& d : allPages("snsresource/getDynamicList", {{"type", "1"}}, "contentId")) {
     entities.push_back({"5", d.toObject().value("contentId").toInteger(), d.toObject().value("commentCount").toInt()});
   }
-  for (qint64 r : {501, 502, 503, 7101, 7155}) entities.push_back({"10", r, -1});
+  for (qint64 r : {501, 502, 503, 7101, 7155}) {
+    entities.push_back({"10", r, call("read/bookInfo", {{"bookId", QString::number(r)}}).value("data").toObject().value("commentCount").toInt(-1)});
+  }
 
   std::map<qint64, std::string> owner;  // comment id → its entity
   std::set<QString> texts;

@@ -68,6 +68,12 @@ class ReaderStore : public testing::Test {
     EXPECT_EQ(detail.value("cover").toString(), cover);
     // Its licence line names the organisation (an empty one reads "授权：" alone).
     EXPECT_FALSE(detail.value("orgName").toString().isEmpty());
+    // A list row that tells more of the book tells what its detail tells.
+    for (const char* key : {"type", "typeId", "contentState", "desc", "readers"}) {
+      if (row.contains(key)) {
+        EXPECT_EQ(detail.value(key), row.value(key)) << key;
+      }
+    }
   }
 
   static std::unique_ptr<LocalService> s_service;
@@ -232,6 +238,13 @@ TEST_F(ReaderStore, TheCategoryTreeHoldsEveryBooksCategoryAndOddParamsAnswerPlai
     return list(call("read/bookList", {{"tId", QString::number(category)}, {"pt", "0"}, {"ids", ""}, {"p", "1"},
                                        {"s", "20"}, {"cs", "0"}, {"sort", "1"}}));
   };
+  // Every category has sub-categories, so the category page reaches each of them, and
+  // each one lists books.
+  EXPECT_EQ(below.size(), 11);
+  for (auto it = below.cbegin(); it != below.cend(); ++it) {
+    EXPECT_FALSE(it.value().isEmpty()) << it.key() << " has no sub-categories";
+    for (qint64 sub : it.value()) EXPECT_FALSE(books(sub).isEmpty()) << sub << " lists no book";
+  }
   const QJsonArray mystery = books(5401);
   ASSERT_FALSE(mystery.isEmpty());
   QSet<qint64> fromSubs;
@@ -257,6 +270,39 @@ TEST_F(ReaderStore, TheCategoryTreeHoldsEveryBooksCategoryAndOddParamsAnswerPlai
   EXPECT_EQ(junk.value("status").toInt(), 0);
   EXPECT_EQ(ids(list(junk)), QList<qint64>{7106});
   EXPECT_TRUE(list(call("read/bookRecommendList", {{"types", "[18]"}, {"size", "-5"}, {"p", "1"}})).isEmpty());
+}
+
+// The reader asks for its bought books without a book type: it gets the e-books the account
+// bought chapters of (or bought whole), the last bought first, as the store names them.
+TEST_F(ReaderStore, TheReadersBoughtListHoldsTheEbooksBoughtTheLastFirst) {
+  const QString token = QStringLiteral("tok-rpay-1500-0");
+  const auto bought = [&](const QString& who) {
+    return list(call("tradeclient/getBuyBookList", {{"p", "1"}, {"s", "100"}, {"token", who}}));
+  };
+  EXPECT_TRUE(bought(token).isEmpty());
+  const auto buy = [&](const QString& order, const QString& type, const QString& book, const QString& items, const QString& fee) {
+    const QJsonObject made = call("tradeclient/order", {{"outOrderNo", order}, {"type", type}, {"id", book}, {"items", items},
+                                                        {"num", "1"}, {"totalFee", fee}, {"token", token}});
+    ASSERT_EQ(made.value("status").toInt(-1), 0) << made.value("msg").toString().toStdString();
+    const QJsonObject paid = call("tradeclient/coinPay", {{"outOrderNo", order}, {"orderNo", ""}, {"totalFee", fee}, {"token", token}});
+    ASSERT_EQ(paid.value("status").toInt(-1), 0) << paid.value("msg").toString().toStdString();
+  };
+  buy("BB-1", "25", "503", "6", "10");
+  buy("BB-2", "24", "504", "504", "990");
+  EXPECT_EQ(ids(bought(token)), (QList<qint64>{504, 503}));
+  buy("BB-3", "25", "503", "7", "12");
+  const QJsonArray rows = bought(token);
+  ASSERT_EQ(ids(rows), (QList<qint64>{503, 504}));
+  for (const QJsonValue& v : rows) {
+    const QJsonObject row = v.toObject();
+    EXPECT_FALSE(row.value("desc").toString().isEmpty());
+    expectOpens(row, QStringLiteral("bought"));
+  }
+  // The audio client's list (with its book type) is not the reader's.
+  const QList<qint64> audio = ids(list(call("tradeclient/getBuyBookList", {{"p", "1"}, {"s", "20"}, {"t", "1"}, {"token", token}})));
+  EXPECT_FALSE(audio.contains(503) || audio.contains(504));
+  // The demo account owned chapters of 灯下读 before the run.
+  EXPECT_EQ(ids(bought(QStringLiteral("demo-user-token-2001"))), QList<qint64>{501});
 }
 
 TEST_F(ReaderStore, ACatalogueNamingWhatItLacksIsRefusedAtStart) {
