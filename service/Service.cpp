@@ -318,9 +318,11 @@ std::optional<std::string> Service::plainActionReply(const std::string& service,
   // Both clients ask for the books bought; the reader's request names no book type ("t")
   // and is answered with the reader's purchases.
   if (service == "tradeclient" && action == "getBuyBookList" && m_readerStore && params.find("t") == params.end()) {
-    return QJsonDocument(m_readerStore->boughtBooks(m_readerPayments.boughtBooks(paramValue(params, "token"))))
-        .toJson(QJsonDocument::Compact)
-        .toStdString();
+    const std::string& token = paramValue(params, "token");
+    const QJsonObject reply = token.empty()
+                                  ? QJsonObject{{QStringLiteral("status"), 2}, {QStringLiteral("msg"), QStringLiteral("用户未登录")}}
+                                  : m_readerStore->boughtBooks(m_readerPayments.boughtBooks(token));
+    return QJsonDocument(reply).toJson(QJsonDocument::Compact).toStdString();
   }
   if (auto reply = m_readerPayments.answer(service, action, params)) {
     return readerDetail(service, action, *reply);

@@ -1,6 +1,7 @@
 #include "platform/ui/CollectionViewFlowLayout.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace zq::ui {
 
@@ -53,7 +54,17 @@ CollectionViewFlowLayout::Result CollectionViewFlowLayout::layout(const QSizeF& 
       double sum = 0;
       for (const QSizeF& sz : sizes) sum += across(sz);
       const size_t count = sizes.size();
-      if (count == 1) {
+      // The columns a full line of the first item's size would have.
+      const double first = across(sizes[0]);
+      const int columns = first + itemGap > 0 ? int(std::floor((avail + itemGap) / (first + itemGap) + 1e-9)) : 0;
+      if (shortLinesKeepColumns && j == n && columns > int(count)) {
+        const double gap = columns > 1 ? (avail - columns * first) / double(columns - 1) : 0;
+        double c = start;
+        for (size_t k = 0; k < count; ++k) {
+          sec.items[size_t(i) + k] = rect(pos + (lineLen - along(sizes[k])) / 2, c, along(sizes[k]), across(sizes[k]));
+          c += across(sizes[k]) + gap;
+        }
+      } else if (count == 1) {
         const double c = start + (avail - sum) / 2;
         sec.items[size_t(i)] = rect(pos + (lineLen - along(sizes[0])) / 2, c, along(sizes[0]), across(sizes[0]));
       } else {

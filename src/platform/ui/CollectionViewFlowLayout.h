@@ -1,7 +1,8 @@
 #pragma once
 // The flow layout: items in lines (vertical scrolling) or columns (horizontal), with
 // minimum spacings and section insets. The spare length of a line is spread evenly
-// between its items; a line of one item is centred. Headers and footers take their
+// between its items; a line of one item is centred (unless short lines keep the columns
+// of the full ones). Headers and footers take their
 // reference size across the scrolling direction's width.
 #include "platform/ui/Geometry.h"
 #include "platform/ui/IndexPath.h"
@@ -29,6 +30,9 @@ class CollectionViewFlowLayout {
   EdgeInsets sectionInset;
   QSizeF headerReferenceSize{0, 0};
   QSizeF footerReferenceSize{0, 0};
+  // Set: a line that is not full (a grid's last row) keeps the columns of a full line of
+  // its first item's size, from the leading edge, instead of being spread or centred.
+  bool shortLinesKeepColumns = false;
 
   // Per-section and per-item values the delegate may give (unset: the fields above).
   struct Source {

@@ -25,17 +25,24 @@ TEST(FlowLayout, LinesSpreadSpareWidthCentreLoneItemsAndFillExactGrids) {
     int items;
     QList<double> xs;  // x of each item of the first line
     double lastX;  // x of the last item
+    bool keepColumns = false;
   } cases[] = {
       {375, {(375 - 3) / 4.0, 85}, 1, 5, {0, 94, 188, 282}, (375 - 93) / 2.0},  // (W − 3)/4 grid; the fifth is alone
       {320, {(320 - 3) / 4.0, 85}, 1, 4, {0, 80.25, 160.5, 240.75}, 240.75},
       {320, {100, 50}, 10, 4, {0, 110, 220}, 110},  // spare 0 spread; one item alone is centred
       {320, {90, 50}, 10, 3, {0, 115, 230}, 230},   // spare 50 spread evenly
+      // Short lines keeping the columns: a last row of two, a lone item, a short only line.
+      {320, {90, 50}, 10, 5, {0, 115, 230}, 115, true},
+      {320, {90, 50}, 10, 4, {0, 115, 230}, 0, true},
+      {320, {90, 50}, 10, 2, {0, 115}, 115, true},
+      {320, {90, 50}, 10, 1, {0}, 0, true},
   };
   for (const Case& c : cases) {
     CollectionViewFlowLayout l;
     l.itemSize = c.item;
     l.minimumInteritemSpacing = c.spacing;
     l.minimumLineSpacing = 1;
+    l.shortLinesKeepColumns = c.keepColumns;
     CollectionViewFlowLayout::Source src;
     src.sections = [] { return 1; };
     src.items = [&](int) { return c.items; };

@@ -84,6 +84,9 @@ ui::CollectionViewFlowLayout ZQRBookShelfViewController::collectionViewFlowLayou
   const double side = zqrShelfScreenWidth() <= 375 ? 13 : 17;
   layout.sectionInset = ui::EdgeInsets{0, side, 10, side};
   layout.headerReferenceSize = QSizeF(zqrShelfScreenWidth(), ZQRBookShelfHistoryHeader::referenceHight());
+  // A grid: the last row's books stand in the columns of the rows above, a single book in
+  // the first, not spread to the edges or centred.
+  layout.shortLinesKeepColumns = true;
   return layout;
 }
 

@@ -353,8 +353,13 @@ TEST_F(ShelfScreen, TheBoughtViewLoggedOutEmptyAndFailing) {
   ASSERT_TRUE(top);
   EXPECT_EQ(top->viewModel()->className(), "ZQRBookDetailVM");
   EXPECT_EQ(top->viewModel()->params(), (QVariantMap{{"dataId", 301}}));
+  // Back on the shelf, the bought list is fetched again (the service's own list of the
+  // session is not this test's).
+  replaceNextBody(*service, kBoughtPath,
+                  R"({"status":0,"list":[{"id":301,"name":"已购之书","cover":"http://127.0.0.1:1/none.png"}]})");
   nav->popViewController(false);
   driver->settle();
+  settleShelf(shelf);
 
   // Last (the request layer then turns to another host): without a network the view
   // falls back on the bought table, which holds the book fetched before.

@@ -21,6 +21,8 @@
 #include "platform/media/FakeStreamEngine.h"
 #include "platform/testing/UiDriver.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CollectionView.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ProgressHud.h"
@@ -29,6 +31,12 @@
 #include "platform/ui/TextField.h"
 #include "platform/ui/Window.h"
 #include "reader/book/ui/ZQRBookDetailVC.h"
+#include "reader/bookshelf/ui/ZQRBookShelfCurrentCell.h"
+#include "reader/bookshelf/ui/ZQRBookShelfHistoryHeader.h"
+#include "reader/bookshelf/ui/ZQRBookShelfViewController.h"
+#include "reader/bookshelf/ui/ZQRBookShelfViewModel.h"
+#include "reader/framework/ui/home/ZQRHomeViewController.h"
+#include "reader/framework/ui/home/ZQRHomeViewModel.h"
 #include "reader/bookshelf/ZQRBookHistoryInfo.h"
 #include "reader/bookshelf/ZQRBookShelfStoreHelper.h"
 #include "reader/framework/appearance/ZQRPreferanceManager.h"
@@ -585,6 +593,87 @@ TEST_F(ReadingPurchase, AChapterOfTheLampBookBoughtOpensWithItsText) {
   EXPECT_DOUBLE_EQ(ZQUserManager::shareUserManager().activeUser()->coin, 48.8);
   EXPECT_EQ(announced, 1);
   save("lamp-chapter-bought-375");
+}
+
+// The chapters bought while reading put their books on the shelf's 已购, the last bought
+// first, in the grid's columns; a row opens its book.
+TEST_F(ReadingPurchase, TheShelfsBoughtViewListsTheBooksBoughtWhileReading) {
+  login(5004, 0);
+  const auto buyChapter = [&](qint64 book, int section) {
+    auto* screen = open({{"bookId", book}, {"openChapterSection", section}});
+    ASSERT_TRUE(screen);
+    ASSERT_TRUE(pageShows(screen, ZQRReadTextDisplayVC::Buy));
+    ASSERT_TRUE(driver->tap(buyView(screen)->buyButton()));
+    ASSERT_TRUE(sheetReady(screen));
+    ASSERT_TRUE(driver->tap(option(screen, "购买本章")));
+    hud.clear();
+    ASSERT_TRUE(driver->tap(screen->popPayView()->payButton())) << driver->lastFailure().toStdString();
+    ASSERT_TRUE(driver->runUntil([&] { return hud.contains("支付成功"); }));
+    ASSERT_TRUE(pageShows(screen));
+    ui::ProgressHud::dismiss();
+    clearTips();
+    nav->popToRootViewController(false);
+    driver->settle();
+  };
+  // The reader home on its shelf, switched to 已购; the names shown, and the cells.
+  const auto boughtShelf = [&](int expected) {
+    auto model = ZQRViewModel::create<ZQRHomeViewModel>(services.get());
+    model->setEnterType(1);
+    auto* home = new ZQRHomeViewController(model);
+    nav->pushViewController(home, false);
+    driver->settle();
+    auto* shelf = qobject_cast<ZQRBookShelfViewController*>(home->viewControllers().value(0));
+    EXPECT_TRUE(shelf);
+    if (!shelf) return std::pair<ZQRBookShelfViewController*, QList<ZQRBookShelfCurrentCell*>>{};
+    const auto headers = driver->findAll<ZQRBookShelfHistoryHeader>();
+    EXPECT_FALSE(headers.isEmpty());
+    if (!headers.isEmpty()) {
+      EXPECT_TRUE(driver->tap(headers.first()->purchasedBooksBtn())) << driver->lastFailure().toStdString();
+    }
+    EXPECT_TRUE(driver->runUntil([&] {
+      driver->settle();
+      return int(shelf->model()->boughtCellVMs().get().size()) == expected &&
+             shelf->collectionView()->numberOfItemsInSection(0) == expected;
+    }));
+    QList<ZQRBookShelfCurrentCell*> cells;
+    for (int i = 0; i < expected; ++i)
+      cells << qobject_cast<ZQRBookShelfCurrentCell*>(driver->cellAt(shelf->collectionView(), ui::IndexPath(0, i)));
+    return std::pair{shelf, cells};
+  };
+
+  buyChapter(503, 6);
+  {
+    const auto [shelf, cells] = boughtShelf(1);
+    ASSERT_TRUE(shelf && cells.size() == 1 && cells[0]);
+    EXPECT_EQ(cells[0]->bookNameLB()->text(), "墨海拾遗");
+    const double left = cells[0]->frame().left();
+    EXPECT_LT(left, shelf->collectionView()->bounds().width() / 3) << "a single book stands in the first column";
+    save("shelf-bought-one-375");
+    nav->popToRootViewController(false);
+    driver->settle();
+  }
+  buyChapter(501, 7);
+  const auto [shelf, cells] = boughtShelf(2);
+  ASSERT_TRUE(shelf && cells.size() == 2 && cells[0] && cells[1]);
+  EXPECT_EQ(cells[0]->bookNameLB()->text(), "灯下读") << "the last bought first";
+  EXPECT_EQ(cells[1]->bookNameLB()->text(), "墨海拾遗");
+  // The second book in the middle column: next to the first, not at the far edge.
+  const double step = cells[1]->frame().left() - cells[0]->frame().left();
+  EXPECT_GT(step, cells[0]->frame().width());
+  EXPECT_LT(step, 2 * cells[0]->frame().width()) << "the middle column is left empty";
+  save("shelf-bought-two-375");
+
+  // A row opens its book's detail, which names it.
+  ASSERT_TRUE(driver->tap(cells[1]->bookCoverIV())) << driver->lastFailure().toStdString();
+  auto* detail = qobject_cast<ZQRBookDetailVC*>(nav->topViewController());
+  ASSERT_TRUE(detail);
+  EXPECT_EQ(detail->viewModel()->params().value("dataId").toLongLong(), 503);
+  EXPECT_TRUE(driver->runUntil([&] {
+    driver->settle();
+    ui::View* name = driver->findByText(QStringLiteral("墨海拾遗"), detail->view());
+    return name && driver->isVisibleOnScreen(name);
+  }));
+  save("shelf-bought-opens-detail-375");
 }
 
 TEST_F(ReadingPurchase, ShortBalancesGoToTheRecharge) {
