@@ -186,6 +186,7 @@ void ZQRScrollPageContainerVM::chapterPrepared(qsizetype index) {
     const auto holder = currentHolder();
     if (holder && holder->hasText()) {
       const qsizetype last = holder->pages.size() - 1;
+      const bool waited = m_keepOffset >= 0 || m_pendingPage != -2;
       if (m_keepOffset >= 0) {
         m_page = ZQRTextPaginator::pageIndexOfOffset(holder->pages, m_keepOffset);
       } else if (m_pendingPage == -1) {
@@ -194,11 +195,17 @@ void ZQRScrollPageContainerVM::chapterPrepared(qsizetype index) {
         m_page = std::min<qsizetype>(m_pendingPage, last);
       }
       m_page = std::clamp<qsizetype>(m_page, 0, last);
+      m_keepOffset = -1;
+      m_pendingPage = -2;
+      // The page that waited for the chapter's pages (the page opened at, the last one
+      // when paged back into, the page of the text kept over a new layout) is known only
+      // now: it is the position to come back to.
+      if (waited) saveHistory();
     } else {
+      // A buy view, an error or a prompt: the page asked for waits for the text (a
+      // purchase or a retry brings it), and the position saved stays.
       m_page = 0;
     }
-    m_keepOffset = -1;
-    m_pendingPage = -2;
   }
   bump();
 }
@@ -317,6 +324,9 @@ void ZQRScrollPageContainerVM::saveAutoBuyPerference(bool value) {
 }
 
 void ZQRScrollPageContainerVM::saveHistory() {
+  // While the chapter has no pages yet, the page it will show is not known; it is saved
+  // when the chapter has them.
+  if (m_pendingPage != -2 || m_keepOffset >= 0) return;
   const auto chapter = m_windows->catalogue().value(chapterIndex());
   if (!chapter) return;
   auto info = std::make_shared<ZQRBookHistoryInfo>();

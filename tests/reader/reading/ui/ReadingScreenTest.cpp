@@ -251,6 +251,73 @@ TEST_F(ReadingScreen, OpensAtTheHistoryPositionAndJumps) {
   EXPECT_EQ(far->model()->chapterIndex(), 119);
 }
 
+// The position saved is the page shown: the page opened at, before any turn, and the
+// last page of a chapter paged back into while it was still loading; opened again from
+// the saved position (as the shelf does after a restart), the screen shows that page.
+TEST_F(ReadingScreen, ThePositionSavedIsThePageShownAndReopensThere) {
+  const auto reopenFromHistory = [&]() -> ZQRScrollPageContainerVC* {
+    const auto history = ZQRBookHistoryInfo::getBookHistoryInfoForBookId(502);
+    EXPECT_TRUE(history);
+    if (!history) return nullptr;
+    return open({{"bookId", 502}, {"openChapterSection", history->chapterSection},
+                 {"openChapterPageOffset", history->chapterPageOffset}});
+  };
+  auto* screen = open({{"bookId", 502}, {"openChapterSection", 5}, {"openChapterPageOffset", 2}});
+  ASSERT_TRUE(screen);
+  ASSERT_TRUE(pageShows(screen));
+  ASSERT_EQ(screen->model()->pageIndex(), 2);
+  screen->model()->waitForHistory();
+  nav->popToRootViewController(false);
+  driver->settle();
+  EXPECT_EQ(ZQRBookHistoryInfo::getBookHistoryInfoForBookId(502)->chapterPageOffset, 2) << "opened, not turned";
+  ZQRBookHistoryInfo::resetStore();  // what a new run reads is the database
+  screen = reopenFromHistory();
+  ASSERT_TRUE(screen);
+  ASSERT_TRUE(pageShows(screen));
+  EXPECT_EQ(screen->model()->chapterIndex(), 4);
+  EXPECT_EQ(screen->model()->pageIndex(), 2);
+  nav->popToRootViewController(false);
+  driver->settle();
+
+  // Back from a chapter's first page into one whose text has not come yet: the chapter
+  // before 60 and 60 itself have their pages; the one before 59 is held at the service.
+  screen = open({{"bookId", 502}, {"openChapterSection", 60}});
+  ASSERT_TRUE(screen);
+  ASSERT_TRUE(pageShows(screen));
+  const auto vm = screen->model();
+  const auto ready = [&](qsizetype index) {
+    const auto holder = vm->windows()->holderAt(index);
+    return holder && holder->hasText();
+  };
+  ASSERT_TRUE(driver->runUntil([&] { return ready(58) && ready(60); }));
+  control(*service, "/_test/fail?path=/zzharu/gateway/batchOperation.action&times=3&hold=1");
+  ASSERT_TRUE(vm->turnToPreviousPage());
+  ASSERT_EQ(vm->chapterIndex(), 58);
+  while (vm->pageIndex() > 0) ASSERT_TRUE(vm->turnToPreviousPage());
+  ASSERT_TRUE(vm->turnToPreviousPage());
+  ASSERT_FALSE(ready(57)) << "the chapter before is still loading";
+  control(*service, "/_test/release?path=/zzharu/gateway/batchOperation.action");
+  ASSERT_TRUE(driver->runUntil([&] { return ready(57); }));
+  ASSERT_TRUE(pageShows(screen));
+  EXPECT_EQ(vm->chapterIndex(), 57);
+  const qsizetype last = vm->currentHolder()->pages.size() - 1;
+  ASSERT_GT(last, 0);
+  EXPECT_EQ(vm->pageIndex(), last);
+  vm->waitForHistory();
+  nav->popToRootViewController(false);
+  driver->settle();
+  const auto saved = ZQRBookHistoryInfo::getBookHistoryInfoForBookId(502);
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(saved->chapterSection, 58);
+  EXPECT_EQ(saved->chapterPageOffset, last) << "the page shown, not the chapter's start";
+  ZQRBookHistoryInfo::resetStore();
+  screen = reopenFromHistory();
+  ASSERT_TRUE(screen);
+  ASSERT_TRUE(pageShows(screen));
+  EXPECT_EQ(screen->model()->chapterIndex(), 57);
+  EXPECT_EQ(screen->model()->pageIndex(), last);
+}
+
 TEST_F(ReadingScreen, UnpaidChapterShowsTheBuyViewAndTheCatalogueRoundTrip) {
   auto* screen = open({{"bookId", 501}, {"openChapterSection", 8}});
   ASSERT_TRUE(screen);
