@@ -14,6 +14,7 @@
 #include "platform/foundation/Device.h"
 #include "platform/foundation/Dispatch.h"
 #include "platform/foundation/NotificationCenter.h"
+#include "platform/foundation/UserDefaults.h"
 #include "platform/ui/Animation.h"
 #include "platform/ui/AttributedString.h"
 #include "platform/ui/Button.h"
@@ -56,6 +57,12 @@ constexpr double kChatDetailOneLine = 18;
 
 qint64 chatDetailOwner() { return ZQUserManager::shareUserManager().activeUserId(); }
 
+// Where the text typed and not sent to one user waits for the next visit: per account and
+// other user, in the user defaults.
+QString chatDraftKey(qint64 otherUserId) {
+  return QStringLiteral("ZQMsgChatDraft_%1_%2").arg(chatDetailOwner()).arg(otherUserId);
+}
+
 // Sends of this run still waiting for their answer: (owner, other user, send number).
 std::set<std::tuple<qint64, qint64, qint64>>& chatDetailInFlight() {
   static std::set<std::tuple<qint64, qint64, qint64>> inFlight;
@@ -97,6 +104,11 @@ void ZQMsgChatSessionDetailVC::viewDidLoad() {
   setupViews();
   registerNotificationEvent();
   bringNavigationBarToFront(this);
+  // The letter left unsent on the last visit.
+  if (m_input && m_chatSession) {
+    const QString draft = UserDefaults::standard().stringForKey(chatDraftKey(m_chatSession->userId));
+    if (!draft.isEmpty()) m_input->setText(draft.left(kMaxLetterLength));
+  }
 }
 
 void ZQMsgChatSessionDetailVC::setupViews() {
@@ -479,10 +491,22 @@ void ZQMsgChatSessionDetailVC::textViewDidChange(ui::TextView* textView) {
   }
   // An accepted edit within the limit: the next refused one is told again.
   m_limitNoticed = false;
+  saveDraft();
+}
+
+void ZQMsgChatSessionDetailVC::saveDraft() {
+  if (!m_input || !m_chatSession) return;
+  const QString key = chatDraftKey(m_chatSession->userId);
+  if (m_input->text().isEmpty()) {
+    UserDefaults::standard().removeObjectForKey(key);
+  } else {
+    UserDefaults::standard().setString(m_input->text(), key);
+  }
 }
 
 void ZQMsgChatSessionDetailVC::cleanupInputViewContent() {
   if (m_input) m_input->setText(QString(QLatin1String("")));
+  saveDraft();  // sent: no draft is left
 }
 
 void ZQMsgChatSessionDetailVC::onSendButtonTouchEvent() {

@@ -109,6 +109,8 @@ class ZQMsgChatSessionDetailVC : public ZQBaseVC,
   void appendBatch(const ZQOptionalList<ZQChatMessageDetail>& batch);
   void scrollToTableViewBottom(bool animated = false);
   void showLimitAlert();
+  // Keeps the input's text for the next visit (none when it is empty).
+  void saveDraft();
   void keyboardWillShow(const QVariantMap& info);
   void keyboardWillHide(const QVariantMap& info);
   void updateTableInset();

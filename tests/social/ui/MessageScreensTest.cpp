@@ -463,6 +463,33 @@ TEST_F(MessageScreensTest, KeysPastTheLimitBringOneNoticeThatTakesTheClick) {
   EXPECT_EQ(chat->input()->text(), typed + u'z');
 }
 
+// A letter typed and not sent waits in the box for the next visit to that chat (not to
+// another's, not after it was sent).
+TEST_F(MessageScreensTest, AnUnsentLetterWaitsInTheBoxForTheNextVisit) {
+  auto* chat = open(session(3002));
+  settleAll();
+  ASSERT_TRUE(driver->paste(QStringLiteral("明天见面聊")));
+  nav->popViewController(false);
+  settleAll();
+  auto* other = open(session(3001));
+  settleAll();
+  EXPECT_TRUE(other->input()->text().isEmpty()) << "another chat's box is its own";
+  nav->popViewController(false);
+  settleAll();
+  chat = open(session(3002));
+  settleAll();
+  EXPECT_EQ(chat->input()->text(), QStringLiteral("明天见面聊"));
+  const int sends = arrived(kAdd);
+  driver->tap(chat->sendBtn());
+  settleAll();
+  EXPECT_EQ(arrived(kAdd), sends + 1);
+  nav->popViewController(false);
+  settleAll();
+  chat = open(session(3002));
+  settleAll();
+  EXPECT_TRUE(chat->input()->text().isEmpty()) << "sent, so nothing is left to resume";
+}
+
 TEST_F(MessageScreensTest, BubbleMenuHighlightsAndTheCellsOwnActions) {
   auto* chat = open(session(3001));
   settleAll();
