@@ -25,6 +25,11 @@ bool Responder::isFirstResponder() const {
   return w && w->firstResponder() == this;
 }
 
+bool Responder::keyPressed(int key) {
+  Responder* next = nextResponder();
+  return next && next->keyPressed(key);
+}
+
 bool Responder::canPerformAction(const QString&, QObject*) const { return false; }
 
 bool Responder::performAction(const QString&, QObject*) { return false; }

@@ -28,6 +28,10 @@ class Responder : public QObject {
   // The first responder from `from` up the chain that can perform `action`, or null.
   static Responder* targetForAction(Responder* from, const QString& action, QObject* sender);
 
+  // A key of the desktop's keyboard (a Qt::Key) that no editor took: true when it was
+  // handled here; by default it goes on to the next responder.
+  virtual bool keyPressed(int key);
+
   // Unhandled touches go to the next responder.
   virtual void touchesBegan(const TouchSet& touches, TouchEvent* event);
   virtual void touchesMoved(const TouchSet& touches, TouchEvent* event);

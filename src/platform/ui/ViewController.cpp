@@ -457,9 +457,9 @@ StatusBarStyle ViewController::preferredStatusBarStyle() const { return StatusBa
 
 void ViewController::setNeedsStatusBarAppearanceUpdate() { Window::requestDisplay(); }
 
-std::optional<StatusBarStyle> ViewController::statusBarStyleFor(const Window* window) {
+ViewController* ViewController::frontViewController(const Window* window) {
   ViewController* vc = rootViewController(window);
-  if (!vc) return std::nullopt;
+  if (!vc) return nullptr;
   // Bounded: a controller naming itself (or a cycle) must not hang the frame.
   for (int depth = 0; depth < 32; ++depth) {
     ViewController* next = vc->presentedViewController();
@@ -467,6 +467,12 @@ std::optional<StatusBarStyle> ViewController::statusBarStyleFor(const Window* wi
     if (!next || next == vc) break;
     vc = next;
   }
+  return vc;
+}
+
+std::optional<StatusBarStyle> ViewController::statusBarStyleFor(const Window* window) {
+  ViewController* vc = frontViewController(window);
+  if (!vc) return std::nullopt;
   return vc->preferredStatusBarStyle();
 }
 

@@ -80,6 +80,9 @@ class ViewController : public Responder {
   // The style over `window`: its root controller's, followed through what it presents
   // and the children it names; none when the window has no root controller.
   static std::optional<StatusBarStyle> statusBarStyleFor(const Window* window);
+  // The screen in front on `window`: its root controller followed through what it
+  // presents and the children it names; null without a root controller.
+  static ViewController* frontViewController(const Window* window);
 
   // ---- relations ----
   ViewController* parentViewController() const { return m_parent; }

@@ -5,6 +5,7 @@
 #include "platform/foundation/Log.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/Keyboard.h"
+#include "platform/ui/ViewController.h"
 
 #include <QTimeZone>
 
@@ -317,6 +318,14 @@ void Window::setDisplayRequestHandler(std::function<void()> handler) { displayHa
 int Window::activeTouchCount() { return int(activeTouches().size() + keyboardTouches().size()); }
 
 // ---------------------------------------------------------------- touches
+
+bool Window::dispatchKey(int key) {
+  Window* window = keyWindow();
+  if (!window) return false;
+  Responder* from = window->firstResponder();
+  if (!from) from = ViewController::frontViewController(window);
+  return from && from->keyPressed(key);
+}
 
 void Window::dispatchTouch(int fingerId, TouchPhase phase, const QPointF& screenPoint) {
   auto& table = activeTouches();

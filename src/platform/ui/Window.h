@@ -87,6 +87,10 @@ class Window : public View {
   static void dispatchTouch(int fingerId, TouchPhase phase, const QPointF& screenPoint);
   // Number of fingers down.
   static int activeTouchCount();
+  // ---- keys ----
+  // A key no editor took goes to the key window's first responder, or else to the screen
+  // it shows in front; true when one on the way handled it.
+  static bool dispatchKey(int key);
   // Called by recognisers when their state changes (arbitration and touch cancelling).
   static void recognizerDidChange(GestureRecognizer* recognizer, GestureState oldState);
 

@@ -81,6 +81,8 @@ void showUnlessCovered(QWidget* editor, Field* view) {
   if (covered != view->isHostEditorActive() && covered == editor->isHidden()) return;
   view->setHostEditorActive(!covered);
   if (covered) {
+    // The keys go to the host (and on to the screens) while the editor is away.
+    if (editor->hasFocus()) editor->parentWidget()->setFocus();
     editor->hide();
   } else {
     editor->show();
@@ -94,6 +96,8 @@ WindowHost::WindowHost(QWidget* parent) : QWidget(parent) {
   setFixedSize(int(profile.width), int(profile.height));
   setMouseTracking(false);
   setAttribute(Qt::WA_AcceptTouchEvents);
+  // Keys reach the host while no editor has the focus.
+  setFocusPolicy(Qt::StrongFocus);
   Window::setDisplayRequestHandler([self = QPointer<WindowHost>(this)] {
     if (self) self->requestFrame();
   });
@@ -308,6 +312,16 @@ void WindowHost::wheelEvent(QWheelEvent* e) {
   m_wheelEnd->start();
 }
 
+void WindowHost::keyPressEvent(QKeyEvent* e) {
+  // Keys no editor took (none has the focus): the screens may use them (a reader turns
+  // its pages with the arrow and page keys).
+  if (Window::dispatchKey(e->key())) {
+    e->accept();
+    return;
+  }
+  QWidget::keyPressEvent(e);
+}
+
 void WindowHost::endWheelDrag() {
   if (m_wheelTarget) m_wheelTarget->endDragging(QPointF(0, 0));
   m_wheelTarget = nullptr;
@@ -320,7 +334,10 @@ void WindowHost::followFirstResponder() {
   if (m_field && m_field != field) m_field->setHostEditorActive(false);
   if (!field) {
     m_field = nullptr;
-    if (m_editor) m_editor->hide();
+    if (m_editor) {
+      if (m_editor->hasFocus()) setFocus();
+      m_editor->hide();
+    }
     return;
   }
   m_field = field;
@@ -398,7 +415,10 @@ void WindowHost::followTextView(TextView* view) {
   }
   if (!view) {
     m_textView = nullptr;
-    if (m_textEditor) m_textEditor->hide();
+    if (m_textEditor) {
+      if (m_textEditor->hasFocus()) setFocus();
+      m_textEditor->hide();
+    }
     return;
   }
   if (m_textView == view) return;

@@ -213,6 +213,33 @@ void ZQRScrollPageContainerVC::refreshPage() {
     m_page->setupData(std::move(page));
   }
   m_naviBar->titleLabel()->setText(vm->bookTitle());
+  // An error page (no network) keeps the bars up, so that the way back stays within reach
+  // while a tap on the page tries again.
+  if (m_page->shownType() == ZQRReadTextDisplayVC::Error && !m_barsShown && !m_curPopoverView) showTopAndBottomBar();
+}
+
+bool ZQRScrollPageContainerVC::keyPressed(int key) {
+  int direction = 0;
+  switch (key) {
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+    case Qt::Key_PageUp: direction = -1; break;
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+    case Qt::Key_PageDown:
+    case Qt::Key_Space: direction = 1; break;
+    default: return ZQRViewController::keyPressed(key);
+  }
+  // A sheet or a dialog over the page keeps the page where it is.
+  if (m_curPopoverView || zqr_isDialogShown(this)) return true;
+  if (m_barsShown) hideTopAndBottomBar();
+  const auto vm = model();
+  if (direction < 0) {
+    vm->turnToPreviousPage();
+  } else {
+    vm->turnToNextPage();
+  }
+  return true;
 }
 
 void ZQRScrollPageContainerVC::handleTap(const QPointF& point) {
@@ -228,7 +255,7 @@ void ZQRScrollPageContainerVC::handleTap(const QPointF& point) {
   } else if (point.x() > 2 * third) {
     if (m_barsShown) hideTopAndBottomBar();
     vm->turnToNextPage();
-  } else if (m_page->shownType() == ZQRReadTextDisplayVC::Error && !m_barsShown && vm->currentHolder() &&
+  } else if (m_page->shownType() == ZQRReadTextDisplayVC::Error && vm->currentHolder() &&
              !(vm->currentHolder()->error && vm->currentHolder()->error->code == ZQRPaymentError::kUnpaymentCode)) {
     vm->prepareCurrentAgain();
   } else if (m_barsShown) {

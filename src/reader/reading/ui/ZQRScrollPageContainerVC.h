@@ -45,6 +45,8 @@ class ZQRScrollPageContainerVC : public ZQRViewController,
   void createContentView() override;
   // Dark over a day page, light over a night page or under the bar.
   ui::StatusBarStyle preferredStatusBarStyle() const override;
+  // The arrow and page keys (and space) turn the pages as taps on the page's sides do.
+  bool keyPressed(int key) override;
 
   // Shows the chapter of `section` from its start and records `page`; below 1 ignored.
   void jumpToSpecialChapterWithSection(qint64 section, qint64 page);

@@ -20,6 +20,7 @@
 #include "platform/media/AudioSession.h"
 #include "platform/media/FakeStreamEngine.h"
 #include "platform/testing/UiDriver.h"
+#include "platform/testing/WindowDriver.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CollectionView.h"
 #include "platform/ui/ImageView.h"
@@ -192,6 +193,38 @@ TEST_F(ReadingScreen, OpensWithoutHistoryTurnsAcrossChaptersAndSavesThePosition)
   ASSERT_TRUE(driver->tapAt(zone(1)));
   ASSERT_TRUE(driver->tap(screen->naviBar()->backButton()));
   EXPECT_TRUE(driver->runUntil([&] { return nav->topViewController() == root; }));
+}
+
+// At the desktop's keyboard, through the window host: the arrow and page keys (and space)
+// turn the pages, clicks on the page's sides too; a key with the bars shown hides them.
+TEST_F(ReadingScreen, KeysAndClicksInTheWindowTurnThePages) {
+  ui::WindowDriver win(*driver);
+  auto* screen = open({{"bookId", 502}, {"openChapterSection", 1}});
+  ASSERT_TRUE(screen);
+  ASSERT_TRUE(pageShows(screen));
+  const auto vm = screen->model();
+  ASSERT_EQ(vm->pageIndex(), 0);
+  const struct {
+    int key;
+    qsizetype page;
+  } keys[] = {{Qt::Key_Right, 1}, {Qt::Key_PageDown, 2}, {Qt::Key_Down, 3}, {Qt::Key_Space, 4},
+              {Qt::Key_Left, 3},  {Qt::Key_PageUp, 2},   {Qt::Key_Up, 1}};
+  for (const auto& k : keys) {
+    win.pressKey(k.key);
+    EXPECT_TRUE(driver->runUntil([&] { return vm->pageIndex() == k.page; })) << "key " << k.key;
+  }
+  win.click(zone(2));
+  EXPECT_TRUE(driver->runUntil([&] { return vm->pageIndex() == 2; }));
+  win.click(zone(0));
+  EXPECT_TRUE(driver->runUntil([&] { return vm->pageIndex() == 1; }));
+  win.click(zone(1));
+  ASSERT_TRUE(screen->barsShown());
+  win.pressKey(Qt::Key_Right);
+  EXPECT_TRUE(driver->runUntil([&] { return vm->pageIndex() == 2; }));
+  EXPECT_FALSE(screen->barsShown());
+  vm->waitForHistory();
+  EXPECT_EQ(ZQRBookHistoryInfo::getBookHistoryInfoForBookId(502)->chapterPageOffset, 2);
+  win.savePng(outputDir() + "/reader-reading", QStringLiteral("keys-page-3"));
 }
 
 TEST_F(ReadingScreen, OpeningClearsTheShelfsUpdateMarkAndTurnsWriteItsReadProgress) {
@@ -426,6 +459,10 @@ TEST_F(ReadingScreen, NoNetworkThenRetryAndLeavingMidPreparation) {
   auto* screen = open({{"bookId", 502}, {"openChapterSection", 3}});
   ASSERT_TRUE(screen);
   ASSERT_TRUE(pageShows(screen, ZQRReadTextDisplayVC::Error));
+  // The bars stand over the error page: the way back is in reach.
+  EXPECT_TRUE(screen->barsShown());
+  QPointF at;
+  EXPECT_TRUE(driver->whyNotTappable(screen->naviBar()->backButton(), &at).isEmpty());
   save("error");
   control(*service, "/_test/reset");
   // A tap on the error page prepares again.
@@ -433,6 +470,7 @@ TEST_F(ReadingScreen, NoNetworkThenRetryAndLeavingMidPreparation) {
   ASSERT_TRUE(pageShows(screen));
   nav->popToRootViewController(false);
   driver->settle();
+
 
   // Leaving while the chapter is being prepared: the late outcome lands nowhere.
   control(*service, "/_test/fail?path=/zzharu/gateway/batchOperation.action&times=3&hold=1");
@@ -445,6 +483,16 @@ TEST_F(ReadingScreen, NoNetworkThenRetryAndLeavingMidPreparation) {
   control(*service, "/_test/release?path=/zzharu/gateway/batchOperation.action");
   EXPECT_TRUE(spinUntilQuiet());
   EXPECT_EQ(nav->topViewController(), root);
+
+  // Offline again: the bar's back button leaves the error page (last: the services'
+  // back takes the reader's stack down).
+  control(*service, "/_test/fail?path=/zzharu/gateway/batchOperation.action&times=6&drop=1");
+  auto* again = open({{"bookId", 502}, {"openChapterSection", 80}});
+  ASSERT_TRUE(again);
+  ASSERT_TRUE(pageShows(again, ZQRReadTextDisplayVC::Error));
+  ASSERT_TRUE(driver->tap(again->naviBar()->backButton())) << driver->lastFailure().toStdString();
+  EXPECT_TRUE(driver->runUntil([&] { return nav->topViewController() == root; }));
+  control(*service, "/_test/reset");
 }
 
 TEST_F(ReadingScreen, PagesInEverySkinByDayAndNightAtThreeSizesAndTwoScreens) {
