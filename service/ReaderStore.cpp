@@ -91,6 +91,7 @@ std::optional<QJsonObject> ReaderStore::answer(const std::string& service, const
   if (service == "bookclient" && action == "getRecommendByEntity") return related(params);
   if (service == "bookclient" && action == "getCollections") return shelf(params);
   if (service == "bookclient" && action == "ClientGetBookType") return categories(params);
+  if (service == "bookclient" && action == "getCategory" && storeNumber(params, "pt", 0) == 36) return authorKinds();
   if (service == "search" && action == "readBook") return search(params);
   return std::nullopt;
 }
@@ -286,17 +287,40 @@ std::optional<QJsonObject> ReaderStore::folders(const Params& params) const {
   return storeList(list);
 }
 
+std::optional<QJsonObject> ReaderStore::authorKinds() const {
+  if (m_catalogue.authorKinds.empty()) return std::nullopt;
+  QJsonArray kinds;
+  for (const demo::ReaderAuthorKind& k : m_catalogue.authorKinds) {
+    kinds.append(QJsonObject{{QStringLiteral("pt"), 36},
+                             {QStringLiteral("url"), QString::number(k.id)},
+                             {QStringLiteral("name"), k.name},
+                             {QStringLiteral("size"), 0}});
+  }
+  return storeList(QJsonArray{QJsonObject{{QStringLiteral("pt"), 36},
+                                          {QStringLiteral("url"), QString()},
+                                          {QStringLiteral("name"), QStringLiteral("作者专栏")},
+                                          {QStringLiteral("size"), kinds.size()},
+                                          {QStringLiteral("subList"), kinds}}});
+}
+
 std::optional<QJsonObject> ReaderStore::authorList(const Params& params) const {
-  // Every author kind lists the same authors; "showOrder" is the place times ten.
+  // An author kind lists its own authors in its order, any other id every author;
+  // "showOrder" is the place times ten.
+  std::vector<const demo::ReaderAuthor*> authors;
+  if (const demo::ReaderAuthorKind* kind = m_catalogue.authorKind(storeNumber(params, "id", 0))) {
+    for (qint64 id : kind->authors) authors.push_back(m_catalogue.author(id));
+  } else {
+    for (const demo::ReaderAuthor& a : m_catalogue.authors) authors.push_back(&a);
+  }
   const qint64 referId = storeNumber(params, "referId", 0);
   // The author column's first page asks for 0: the service's own page of 20.
   qint64 size = storeSize(params, "pageSize", 20);
   if (size == 0) size = 20;
   QJsonArray list;
-  for (size_t i = 0; i < m_catalogue.authors.size() && list.size() < size; ++i) {
+  for (size_t i = 0; i < authors.size() && list.size() < size; ++i) {
     const qint64 order = qint64(i + 1) * 10;
     if (order <= referId) continue;
-    const demo::ReaderAuthor& a = m_catalogue.authors[i];
+    const demo::ReaderAuthor& a = *authors[i];
     list.append(QJsonObject{{QStringLiteral("userId"), a.id},
                             {QStringLiteral("name"), a.name},
                             {QStringLiteral("cover"), storePicture(QStringLiteral("authors"), a.id)},

@@ -62,6 +62,8 @@ class ReaderStore {
   std::optional<QJsonObject> bookList(const Params& params) const;
   std::optional<QJsonObject> folders(const Params& params) const;
   std::optional<QJsonObject> authorList(const Params& params) const;
+  // The author column's tabs (the tree of publish type 36).
+  std::optional<QJsonObject> authorKinds() const;
   std::optional<QJsonObject> related(const Params& params) const;
   std::optional<QJsonObject> categories(const Params& params) const;
   QJsonObject categoryRow(const demo::ReaderCategory& category) const;

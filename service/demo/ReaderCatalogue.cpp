@@ -32,6 +32,7 @@ std::vector<qint64> readerIds(const QJsonValue& value) {
 
 const ReaderBook* ReaderCatalogue::book(qint64 id) const { return readerFind(books, id); }
 const ReaderAuthor* ReaderCatalogue::author(qint64 id) const { return readerFind(authors, id); }
+const ReaderAuthorKind* ReaderCatalogue::authorKind(qint64 id) const { return readerFind(authorKinds, id); }
 const ReaderCategory* ReaderCatalogue::category(qint64 id) const { return readerFind(categories, id); }
 const ReaderRanking* ReaderCatalogue::ranking(qint64 id) const { return readerFind(rankings, id); }
 const ReaderFolder* ReaderCatalogue::folder(qint64 id) const { return readerFind(folders, id); }
@@ -73,6 +74,11 @@ std::optional<ReaderCatalogue> ReaderCatalogue::load(const QString& path, QStrin
     const QJsonObject o = v.toObject();
     c.authors.push_back({o.value(QLatin1String("id")).toInteger(), o.value(QLatin1String("name")).toString(),
                          o.value(QLatin1String("level")).toString(), o.value(QLatin1String("desc")).toString()});
+  }
+  for (const QJsonValue& v : root.value(QLatin1String("authorKinds")).toArray()) {
+    const QJsonObject o = v.toObject();
+    c.authorKinds.push_back({o.value(QLatin1String("id")).toInteger(), o.value(QLatin1String("name")).toString(),
+                             readerIds(o.value(QLatin1String("authors")))});
   }
   for (const QJsonValue& v : root.value(QLatin1String("books")).toArray()) {
     const QJsonObject o = v.toObject();
@@ -124,6 +130,12 @@ std::optional<ReaderCatalogue> ReaderCatalogue::load(const QString& path, QStrin
   };
   if (qint64 id = unique(c.categories)) return fail(QStringLiteral("reader category %1 twice or not positive").arg(id));
   if (qint64 id = unique(c.authors)) return fail(QStringLiteral("reader author %1 twice or not positive").arg(id));
+  if (qint64 id = unique(c.authorKinds)) return fail(QStringLiteral("reader author kind %1 twice or not positive").arg(id));
+  for (const ReaderAuthorKind& k : c.authorKinds) {
+    for (qint64 a : k.authors) {
+      if (!c.author(a)) return fail(QStringLiteral("reader author kind %1 names no author %2").arg(k.id).arg(a));
+    }
+  }
   if (qint64 id = unique(c.books)) return fail(QStringLiteral("reader book %1 twice or not positive").arg(id));
   if (qint64 id = unique(c.rankings)) return fail(QStringLiteral("reader ranking %1 twice or not positive").arg(id));
   if (qint64 id = unique(c.folders)) return fail(QStringLiteral("reader book list %1 twice or not positive").arg(id));

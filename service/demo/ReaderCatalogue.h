@@ -63,9 +63,17 @@ struct ReaderFolder {
   std::vector<qint64> books;
 };
 
+// A tab of the author column: its authors, in the tab's order.
+struct ReaderAuthorKind {
+  qint64 id = 0;
+  QString name;
+  std::vector<qint64> authors;
+};
+
 struct ReaderCatalogue {
   std::vector<ReaderCategory> categories;
   std::vector<ReaderAuthor> authors;
+  std::vector<ReaderAuthorKind> authorKinds;
   std::vector<ReaderBook> books;
   std::map<int, std::vector<qint64>> slots;  // recommendation type → books
   std::vector<ReaderRanking> rankings;
@@ -75,6 +83,7 @@ struct ReaderCatalogue {
 
   const ReaderBook* book(qint64 id) const;
   const ReaderAuthor* author(qint64 id) const;
+  const ReaderAuthorKind* authorKind(qint64 id) const;
   const ReaderCategory* category(qint64 id) const;
   // The categories right below `parent` (the root included), in file order.
   std::vector<const ReaderCategory*> children(qint64 parent) const;

@@ -272,6 +272,31 @@ TEST_F(ReaderStore, TheCategoryTreeHoldsEveryBooksCategoryAndOddParamsAnswerPlai
   EXPECT_TRUE(list(call("read/bookRecommendList", {{"types", "[18]"}, {"size", "-5"}, {"p", "1"}})).isEmpty());
 }
 
+// The author column's tabs each list their own authors, and the author popularity
+// ranking's preview opens (on the column's first tab) onto the same authors in its order.
+TEST_F(ReaderStore, AuthorTabsListTheirOwnAuthorsAndThePopularityPreviewLeadsTheFirstTab) {
+  const QJsonArray tree = list(call("bookclient/getCategory", {{"pt", "36"}, {"open", "2"}}));
+  ASSERT_FALSE(tree.isEmpty());
+  const QJsonArray tabs = tree.first().toObject().value("subList").toArray();
+  ASSERT_GE(tabs.size(), 3);
+  const auto authorsOf = [&](const QString& kind) {
+    return ids(list(call("read/authorList", {{"id", kind}, {"pageSize", "0"}, {"referId", "0"}})), "userId");
+  };
+  QSet<qint64> seen;
+  QList<QList<qint64>> lists;
+  for (const QJsonValue& tab : tabs) {
+    const QList<qint64> authors = authorsOf(tab.toObject().value("url").toString());
+    EXPECT_FALSE(authors.isEmpty()) << tab.toObject().value("name").toString().toStdString();
+    EXPECT_FALSE(lists.contains(authors)) << "two tabs list the same authors";
+    lists << authors;
+  }
+  const QJsonArray rankings = list(call("read/rankingsList", {{"rankTypes", "3"}, {"size", "3"}}));
+  ASSERT_EQ(rankings.size(), 1);
+  const QList<qint64> preview = ids(rankings.first().toObject().value("bookList").toArray());
+  ASSERT_EQ(preview.size(), 3);
+  EXPECT_EQ(lists.first().mid(0, 3), preview) << "the preview's authors lead the full list, in its order";
+}
+
 // The reader asks for its bought books without a book type: it gets the e-books the account
 // bought chapters of (or bought whole), the last bought first, as the store names them.
 TEST_F(ReaderStore, TheReadersBoughtListHoldsTheEbooksBoughtTheLastFirst) {
