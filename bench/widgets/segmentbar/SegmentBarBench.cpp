@@ -3,9 +3,6 @@
 // centred, the indicator moved in an animated layout pass) against the same 60 buttons,
 // indicator and strip placed by closed-form frames (the floor). Both first show the same
 // screens.
-#include "support/FrameDump.h"
-#include "support/SameScreen.h"
-#include "support/ViewBenchMain.h"
 #include "platform/ui/Animation.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageStore.h"
@@ -15,8 +12,11 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TextMetrics.h"
 #include "platform/ui/Window.h"
-#include "widgets/ui/segments/ZQSegBarBaseChildVM.h"
-#include "widgets/ui/segments/ZQSegmentBar.h"
+#include "screen/ui/ZQSegBarBaseChildVM.h"
+#include "screen/ui/ZQSegmentBar.h"
+#include "support/FrameDump.h"
+#include "support/SameScreen.h"
+#include "support/ViewBenchMain.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>

@@ -4,10 +4,10 @@
 #include "models/ZQBook.h"
 #include "pay/ui/ZQSubVipBookStoreChildVM.h"
 #include "pay/ui/ZQVipBookListCell.h"
-#include "widgets/ui/status/ZQListPageStates.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
+#include "screen/ui/ZQListPageStates.h"
 #include "widgets/ui/status/ZQErrorView.h"
 
 #include <QPointer>

@@ -2,7 +2,7 @@
 // A page of the VIP book store: its category's VIP books, one row each, with pull-down
 // refresh, pull-up for more, and the loading, empty and error states. A page shown again
 // only reloads its table; a tap opens the book's detail.
-#include "widgets/ui/segments/ZQSegBarBaseChildVC.h"
+#include "screen/ui/ZQSegBarBaseChildVC.h"
 
 namespace zq {
 

@@ -7,7 +7,7 @@
 #include "data/Cache.h"
 #include "models/ZQVipBook.h"
 #include "pay/ui/ZQVipPagedList.h"
-#include "widgets/ui/segments/ZQSegBarBaseChildVM.h"
+#include "screen/ui/ZQSegBarBaseChildVM.h"
 
 #include <QJsonValue>
 #include <memory>

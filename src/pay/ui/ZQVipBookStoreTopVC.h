@@ -1,6 +1,6 @@
 #pragma once
 // The VIP book store screen: the segment-bar screen over a ZQVipBookStoreVM.
-#include "widgets/ui/segments/ZQSegmentBarVC.h"
+#include "screen/ui/ZQSegmentBarVC.h"
 
 namespace zq {
 

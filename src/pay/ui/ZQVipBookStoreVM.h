@@ -5,7 +5,7 @@
 // request falls back to the cache, even a stale one.
 #include "data/Cache.h"
 #include "models/ZQBaseModel.h"
-#include "widgets/ui/segments/ZQSegBarBaseVM.h"
+#include "screen/ui/ZQSegBarBaseVM.h"
 
 #include <QJsonValue>
 #include <memory>

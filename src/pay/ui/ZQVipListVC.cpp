@@ -5,11 +5,11 @@
 #include "platform/ui/NavigationBar.h"
 #include "platform/ui/TableView.h"
 #include "screen/ui/CustomNavigationBar.h"
+#include "screen/ui/ZQListPageStates.h"
 #include "screen/ui/ZQNavigationBarItem.h"
 #include "screen/ui/ZQShell.h"
 #include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/status/ZQErrorView.h"
-#include "widgets/ui/status/ZQListPageStates.h"
 
 #include <QPointer>
 

@@ -4,8 +4,8 @@
 // sub-category, the zone loads the list containing it, selects its page and turns its
 // category into the root.
 #include "data/Cache.h"
+#include "screen/ui/ZQSegBarBaseVM.h"
 #include "store/ui/categories/ZQCategorySegmentSource.h"
-#include "widgets/ui/segments/ZQSegBarBaseVM.h"
 
 #include <QJsonValue>
 #include <memory>

@@ -4,7 +4,7 @@
 // the whole zone or 26 for one organisation, whose `url` then names the page to open.
 #include "data/Cache.h"
 #include "models/ZQBaseModel.h"
-#include "widgets/ui/segments/ZQSegBarBaseVM.h"
+#include "screen/ui/ZQSegBarBaseVM.h"
 
 #include <QJsonValue>
 #include <memory>

@@ -10,9 +10,9 @@
 #include "reader/framework/ui/navigation/ZQRBookStoreNavigationControllerStacks.h"
 #include "reader/framework/ui/navigation/ZQRViewModelServicesImpl.h"
 #include "reader/store/ui/ZQSubAuthorChildVM.h"
+#include "screen/ui/ZQListPageStates.h"
 #include "screen/ui/ZQShell.h"
 #include "widgets/ui/status/ZQErrorView.h"
-#include "widgets/ui/status/ZQListPageStates.h"
 
 namespace zq {
 

@@ -2,7 +2,7 @@
 // A page of the author column: its category's authors, one row each, with pull-down
 // refresh, pull-up for more, and the loading, empty and error states. A tap opens the
 // author's books through the reader's services.
-#include "widgets/ui/segments/ZQSegBarBaseChildVC.h"
+#include "screen/ui/ZQSegBarBaseChildVC.h"
 
 namespace zq {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The store's author column: the segment-bar paging screen over the author categories.
 #include "reader/store/ui/ZQRHomeAuthorVM.h"
-#include "widgets/ui/segments/ZQSegmentBarVC.h"
+#include "screen/ui/ZQSegmentBarVC.h"
 
 namespace zq {
 

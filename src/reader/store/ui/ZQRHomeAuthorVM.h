@@ -9,7 +9,7 @@
 
 #include "data/Cache.h"
 #include "models/ZQBaseModel.h"
-#include "widgets/ui/segments/ZQSegBarBaseVM.h"
+#include "screen/ui/ZQSegBarBaseVM.h"
 
 namespace zq {
 

@@ -10,7 +10,7 @@
 
 #include "data/Cache.h"
 #include "reader/book/ZQRAuthor.h"
-#include "widgets/ui/segments/ZQSegBarBaseChildVM.h"
+#include "screen/ui/ZQSegBarBaseChildVM.h"
 
 namespace zq {
 

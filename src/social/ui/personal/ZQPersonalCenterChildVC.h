@@ -4,7 +4,7 @@
 // scrolling back to the centre when the user pulls down at its top. The list pages share
 // their state views (loading, error with a reload button, not logged in, no data), the
 // spacer row and the paging of their load-more footer.
-#include "widgets/ui/segments/ZQSegmentBaseVC.h"
+#include "screen/ui/ZQSegmentBaseVC.h"
 
 #include "API/ZQError.h"
 

@@ -10,7 +10,7 @@
 // how the recommendations merge into the list.
 #include "data/Cache.h"
 #include "models/ZQBaseModel.h"
-#include "widgets/ui/segments/ZQSegBarBaseChildVM.h"
+#include "screen/ui/ZQSegBarBaseChildVM.h"
 
 #include <QJsonArray>
 #include <QJsonValue>

@@ -9,8 +9,8 @@
 // become rows.
 #include "data/Cache.h"
 #include "models/ZQBaseModel.h"
+#include "screen/ui/ZQSegBarBaseChildVM.h"
 #include "screen/ui/ZQTableCellViewModel.h"
-#include "widgets/ui/segments/ZQSegBarBaseChildVM.h"
 
 #include <QList>
 #include <memory>

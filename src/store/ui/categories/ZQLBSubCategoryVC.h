@@ -3,9 +3,9 @@
 // sub-category under the segment bar, titled with the category's name. It also handles
 // what its recommend page passes up: banner taps and page changes (with ad statistics)
 // and a section's "more", which selects the matching sub-category page.
+#include "screen/ui/ZQSegmentBarVC.h"
 #include "store/ui/categories/ZQCategorySegmentSource.h"
 #include "widgets/ui/banners/ZQCycleView.h"
-#include "widgets/ui/segments/ZQSegmentBarVC.h"
 
 #include <memory>
 

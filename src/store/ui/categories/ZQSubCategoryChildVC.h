@@ -4,8 +4,8 @@
 // and a native ad row where the ad manager places one. Pull-down starts the list over,
 // pull-up continues it. Any ZQCategoryBookListVM drives it.
 #include "platform/ui/Button.h"
+#include "screen/ui/ZQSegBarBaseChildVC.h"
 #include "store/ui/home/ZQGroupCell.h"
-#include "widgets/ui/segments/ZQSegBarBaseChildVC.h"
 
 #include <QPointer>
 

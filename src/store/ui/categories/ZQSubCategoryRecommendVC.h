@@ -3,8 +3,8 @@
 // its view model (section titles, book grids, the listener-group row, spacers). Its
 // carousel reports to the parent screen; "more" buttons ask the parent to select the
 // sub-category's page. Any ZQCategoryRecommendPageVM drives it.
+#include "screen/ui/ZQSegBarBaseChildVC.h"
 #include "store/ui/home/ZQGroupCell.h"
-#include "widgets/ui/segments/ZQSegBarBaseChildVC.h"
 
 #include <QPointer>
 

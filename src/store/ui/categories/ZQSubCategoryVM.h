@@ -4,8 +4,8 @@
 // opened with an id only loads the category and its sub-categories from the service and
 // keeps the reply in the JSON cache for a day.
 #include "data/Cache.h"
+#include "screen/ui/ZQSegBarBaseVM.h"
 #include "store/ui/categories/ZQCategorySegmentSource.h"
-#include "widgets/ui/segments/ZQSegBarBaseVM.h"
 
 #include <QJsonValue>
 #include <optional>

@@ -5,7 +5,7 @@
 // ZQSubRadioCategoryChildVM at a time, or on its own for a category (with its own bar).
 #include "platform/ui/Button.h"
 #include "platform/ui/ScrollView.h"
-#include "widgets/ui/segments/ZQSegBarBaseChildVC.h"
+#include "screen/ui/ZQSegBarBaseChildVC.h"
 
 #include <QPointer>
 #include <memory>

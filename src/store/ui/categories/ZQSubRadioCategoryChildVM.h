@@ -6,7 +6,7 @@
 // page shows this view model; results are stored either way.
 #include "data/Cache.h"
 #include "models/ZQBaseModel.h"
-#include "widgets/ui/segments/ZQSegBarBaseChildVM.h"
+#include "screen/ui/ZQSegBarBaseChildVM.h"
 
 #include <functional>
 #include <memory>

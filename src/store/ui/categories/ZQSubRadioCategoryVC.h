@@ -1,8 +1,8 @@
 #pragma once
 // The radio category screen: the segment-bar screen over a ZQSubRadioCategoryVM, one
 // programme page per radio category.
+#include "screen/ui/ZQSegmentBarVC.h"
 #include "store/ui/categories/ZQSubRadioCategoryVM.h"
-#include "widgets/ui/segments/ZQSegmentBarVC.h"
 
 namespace zq {
 

@@ -5,7 +5,7 @@
 // else requested, and the page of that category is selected.
 #include "data/Cache.h"
 #include "models/ZQBaseModel.h"
-#include "widgets/ui/segments/ZQSegBarBaseVM.h"
+#include "screen/ui/ZQSegBarBaseVM.h"
 
 #include <memory>
 

@@ -15,6 +15,7 @@
 #include "platform/foundation/ServiceRegistry.h"
 #include "platform/outside/FakeAnalytics.h"
 #include "platform/ui/NavigationController.h"
+#include "screen/ui/ZQSegmentBar.h"
 #include "store/ui/ZQChargeZoneVC.h"
 #include "store/ui/ZQChargeZoneVM.h"
 #include "store/ui/ZQCopyrightZoneVM.h"
@@ -26,7 +27,6 @@
 #include "store/ui/zones/ZQChargeZoneRecommendVM.h"
 #include "tracking/ZQUserTrackManager.h"
 #include "widgets/ui/banners/ZQCycleView.h"
-#include "widgets/ui/segments/ZQSegmentBar.h"
 
 using namespace zq;
 using namespace zq::test;

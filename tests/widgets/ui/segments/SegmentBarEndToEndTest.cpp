@@ -13,10 +13,10 @@
 #include "platform/ui/TableView.h"
 #include "platform/ui/TableViewCell.h"
 #include "platform/ui/Window.h"
+#include "screen/ui/ZQSegBarBaseChildVC.h"
+#include "screen/ui/ZQSegBarBaseVM.h"
+#include "screen/ui/ZQSegmentBarVC.h"
 #include "widgets/ui/segments/ZQCollectionView.h"
-#include "widgets/ui/segments/ZQSegBarBaseChildVC.h"
-#include "widgets/ui/segments/ZQSegBarBaseVM.h"
-#include "widgets/ui/segments/ZQSegmentBarVC.h"
 #include "widgets/ui/status/ZQErrorView.h"
 
 namespace zq::test {

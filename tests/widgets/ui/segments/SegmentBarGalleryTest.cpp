@@ -5,9 +5,9 @@
 #include "platform/foundation/Device.h"
 #include "platform/net/NetworkInfo.h"
 #include "platform/ui/NavigationController.h"
+#include "screen/ui/ZQSegmentBarVC.h"
+#include "screen/ui/ZQSegmentItemSelectView.h"
 #include "support/TestSupport.h"
-#include "widgets/ui/segments/ZQSegmentBarVC.h"
-#include "widgets/ui/segments/ZQSegmentItemSelectView.h"
 #include "widgets/ui/segments/ZQSegmentSelectButton.h"
 
 #include <QImage>

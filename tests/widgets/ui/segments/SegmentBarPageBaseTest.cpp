@@ -4,8 +4,8 @@
 #include "platform/ui/GestureRecognizer.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TableViewCell.h"
+#include "screen/ui/ZQSegmentBaseVC.h"
 #include "support/TestSupport.h"
-#include "widgets/ui/segments/ZQSegmentBaseVC.h"
 
 namespace zq::ui::test {
 namespace {

@@ -6,8 +6,8 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TextMetrics.h"
+#include "screen/ui/ZQSegmentItemSelectView.h"
 #include "support/TestSupport.h"
-#include "widgets/ui/segments/ZQSegmentItemSelectView.h"
 #include "widgets/ui/segments/ZQSegmentSelectButton.h"
 
 namespace zq::ui::test {

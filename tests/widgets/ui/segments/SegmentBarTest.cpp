@@ -7,7 +7,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TextMetrics.h"
-#include "widgets/ui/segments/ZQSegmentBar.h"
+#include "screen/ui/ZQSegmentBar.h"
 
 namespace zq::ui::test {
 namespace {

@@ -5,9 +5,9 @@
 #include "API/ZQError.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TableViewCell.h"
-#include "widgets/ui/segments/ZQSegBarBaseChildVC.h"
-#include "widgets/ui/segments/ZQSegBarBaseChildVM.h"
-#include "widgets/ui/segments/ZQSegBarBaseVM.h"
+#include "screen/ui/ZQSegBarBaseChildVC.h"
+#include "screen/ui/ZQSegBarBaseChildVM.h"
+#include "screen/ui/ZQSegBarBaseVM.h"
 
 #include <QStringList>
 #include <functional>

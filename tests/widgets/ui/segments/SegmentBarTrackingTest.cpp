@@ -4,10 +4,10 @@
 #include "UiTestFixture.h"
 #include "platform/net/NetworkInfo.h"
 #include "platform/ui/NavigationController.h"
+#include "screen/ui/ZQSegmentBarVC.h"
 #include "tracking/ZQTrackableViewController.h"
 #include "tracking/ZQUserTrackManager.h"
 #include "widgets/ui/segments/ZQCollectionView.h"
-#include "widgets/ui/segments/ZQSegmentBarVC.h"
 
 namespace zq::ui::test {
 namespace {

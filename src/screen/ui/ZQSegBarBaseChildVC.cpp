@@ -1,4 +1,4 @@
-#include "widgets/ui/segments/ZQSegBarBaseChildVC.h"
+#include "screen/ui/ZQSegBarBaseChildVC.h"
 
 #include "platform/foundation/Device.h"
 #include "platform/ui/TableView.h"

@@ -1,6 +1,6 @@
-#include "widgets/ui/segments/ZQSegBarBaseChildVM.h"
+#include "screen/ui/ZQSegBarBaseChildVM.h"
 
-#include "widgets/ui/segments/ZQSegBarBaseChildVC.h"
+#include "screen/ui/ZQSegBarBaseChildVC.h"
 
 namespace zq {
 

@@ -1,4 +1,4 @@
-#include "widgets/ui/segments/ZQSegmentBar.h"
+#include "screen/ui/ZQSegmentBar.h"
 
 #include "app/ZQTools.h"
 #include "base/ViewFrame.h"
@@ -10,11 +10,11 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TextMetrics.h"
 #include "platform/ui/ViewController.h"
+#include "screen/ui/ZQSegBarBaseChildVM.h"
+#include "screen/ui/ZQSegmentBarVC.h"
 #include "tracking/ZQTrackableViewController.h"
 #include "widgets/ui/ZQWidgetStyle.h"
-#include "widgets/ui/segments/ZQSegBarBaseChildVM.h"
 #include "widgets/ui/segments/ZQSegmentBarArt.h"
-#include "widgets/ui/segments/ZQSegmentBarVC.h"
 #include "widgets/ui/status/AccessibilityTexts.h"
 
 #include <QLoggingCategory>

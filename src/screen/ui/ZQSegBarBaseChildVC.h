@@ -4,7 +4,7 @@
 // setViewModel always brings its table back to the top in the content state. Its own
 // error and empty views replace the list base's, so the base's state switches act on them.
 #include "screen/ui/ZQBaseEntityListVC.h"
-#include "widgets/ui/segments/ZQSegBarBaseChildVM.h"
+#include "screen/ui/ZQSegBarBaseChildVM.h"
 #include "widgets/ui/status/ZQErrorView.h"
 #include "widgets/ui/status/ZQLoadingWaitingView.h"
 

@@ -1,4 +1,4 @@
-#include "widgets/ui/segments/ZQSegBarBaseVM.h"
+#include "screen/ui/ZQSegBarBaseVM.h"
 
 namespace zq {
 

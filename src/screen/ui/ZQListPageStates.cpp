@@ -1,4 +1,4 @@
-#include "widgets/ui/status/ZQListPageStates.h"
+#include "screen/ui/ZQListPageStates.h"
 
 #include "API/ZQNetManager.h"
 #include "platform/foundation/Device.h"

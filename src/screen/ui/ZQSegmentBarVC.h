@@ -7,11 +7,11 @@
 // many as the cells the collection view makes, each rebound to the page its cell shows.
 #include "platform/ui/CollectionView.h"
 #include "screen/ui/ZQBaseEntityListVC.h"
+#include "screen/ui/ZQSegBarBaseVM.h"
+#include "screen/ui/ZQSegmentBar.h"
+#include "screen/ui/ZQSegmentItemSelectView.h"
 #include "tracking/ZQPageTracking.h"
 #include "widgets/ui/segments/ZQCollectionView.h"
-#include "widgets/ui/segments/ZQSegBarBaseVM.h"
-#include "widgets/ui/segments/ZQSegmentBar.h"
-#include "widgets/ui/segments/ZQSegmentItemSelectView.h"
 #include "widgets/ui/status/ZQErrorView.h"
 #include "widgets/ui/status/ZQLoadingWaitingView.h"
 

@@ -1,4 +1,4 @@
-#include "widgets/ui/segments/ZQSegmentBarVC.h"
+#include "screen/ui/ZQSegmentBarVC.h"
 
 #include "API/ZQNetManager.h"
 #include "platform/foundation/Config.h"
@@ -7,13 +7,13 @@
 #include "platform/ui/TableView.h"
 #include "screen/ui/CustomNavigationBar.h"
 #include "screen/ui/ZQNavigationBarItem.h"
+#include "screen/ui/ZQSegBarBaseChildVC.h"
+#include "screen/ui/ZQSegBarBaseVM.h"
+#include "screen/ui/ZQSegmentItemSelectView.h"
 #include "screen/ui/ZQShell.h"
 #include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 #include "widgets/ui/segments/ZQCollectionView.h"
-#include "widgets/ui/segments/ZQSegBarBaseChildVC.h"
-#include "widgets/ui/segments/ZQSegBarBaseVM.h"
-#include "widgets/ui/segments/ZQSegmentItemSelectView.h"
 #include "widgets/ui/status/ZQErrorView.h"
 
 #include <QLoggingCategory>

@@ -1,4 +1,4 @@
-#include "widgets/ui/segments/ZQSegmentBaseVC.h"
+#include "screen/ui/ZQSegmentBaseVC.h"
 
 #include "platform/ui/GestureRecognizer.h"
 #include "platform/ui/TableViewCell.h"
@@ -7,7 +7,7 @@
 namespace zq {
 
 namespace {
-const QString kCellId = QStringLiteral("cell");
+const QString kSegmentBaseVCCellId = QStringLiteral("cell");
 }
 
 ZQSegmentBaseVC::ZQSegmentBaseVC(QObject* parent) : ZQBaseVC(parent) {
@@ -58,8 +58,8 @@ void ZQSegmentBaseVC::refreshViewFrame(const QRectF& frame) {
 }
 
 ui::TableViewCell* ZQSegmentBaseVC::cellForRowAtIndexPath(ui::TableView* table, const ui::IndexPath&) {
-  if (ui::TableViewCell* cell = table->dequeueReusableCell(kCellId)) return cell;
-  return new ui::TableViewCell(ui::TableViewCell::Style::Default, kCellId);
+  if (ui::TableViewCell* cell = table->dequeueReusableCell(kSegmentBaseVCCellId)) return cell;
+  return new ui::TableViewCell(ui::TableViewCell::Style::Default, kSegmentBaseVCCellId);
 }
 
 void ZQSegmentBaseVC::scrollViewWillBeginDragging(ui::ScrollView* scrollView) {

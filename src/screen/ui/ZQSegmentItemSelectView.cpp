@@ -1,4 +1,4 @@
-#include "widgets/ui/segments/ZQSegmentItemSelectView.h"
+#include "screen/ui/ZQSegmentItemSelectView.h"
 
 #include "app/ZQTools.h"
 #include "platform/foundation/Device.h"
@@ -8,8 +8,8 @@
 #include "platform/ui/ImageStore.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/ScrollView.h"
+#include "screen/ui/ZQSegBarBaseChildVM.h"
 #include "widgets/ui/ZQWidgetStyle.h"
-#include "widgets/ui/segments/ZQSegBarBaseChildVM.h"
 #include "widgets/ui/segments/ZQSegmentBarArt.h"
 #include "widgets/ui/segments/ZQSegmentSelectButton.h"
 
