@@ -35,7 +35,6 @@
 #include "reader/store/ui/ZQRHomeAuthorTopVC.h"
 #include "reader/store/ui/ZQRHomeBookFolderVM.h"
 #include "reader/store/ui/ZQRSubCategoryVM.h"
-#include "screen/ui/ZQEntityTypeName.h"
 #include "social/ui/ZQAnnouncerRadioVC.h"
 #include "social/ui/ZQHotAnnouncerVC.h"
 #include "social/ui/ZQListenCollectionDetailVC.h"
@@ -54,6 +53,7 @@
 #include "store/ui/rankings/ZQTopicListVC.h"
 #include "tracking/report/ZQStatisticsManager.h"
 #include "widgets/ui/ZQAppStyle.h"
+#include "widgets/ui/ZQEntityTypeName.h"
 #include "widgets/ui/segments/ZQSegement.h"
 
 #include <QUrl>

@@ -8,8 +8,8 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextMetrics.h"
-#include "screen/ui/ZQEntityTypeName.h"
 #include "widgets/ui/ZQAppStyle.h"
+#include "widgets/ui/ZQEntityTypeName.h"
 #include "widgets/ui/banners/ZQBannerArt.h"
 #include "widgets/ui/status/AccessibilityTexts.h"
 

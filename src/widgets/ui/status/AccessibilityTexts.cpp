@@ -1,7 +1,7 @@
 #include "widgets/ui/status/AccessibilityTexts.h"
 
 #include "models/ZQEntity.h"
-#include "screen/ui/ZQEntityTypeName.h"
+#include "widgets/ui/ZQEntityTypeName.h"
 
 
 namespace zq::accessibility {

@@ -1,4 +1,4 @@
-#include "screen/ui/ZQEntityTypeName.h"
+#include "widgets/ui/ZQEntityTypeName.h"
 
 namespace zq {
 
