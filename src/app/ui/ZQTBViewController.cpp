@@ -31,12 +31,12 @@
 #include "platform/ui/Window.h"
 #include "player/ui/ZQPlaySoloVC.h"
 #include "screen/ui/CheckNetwork.h"
+#include "screen/ui/ZQCannedAlerts.h"
 #include "screen/ui/ZQNavigationBarItem.h"
 #include "social/ZQListenCollectionManager.h"
 #include "social/ZQMessageCenter.h"
 #include "store/ui/ZQAllOnlineViewController.h"
 #include "store/ui/ZQDiscoveryVC.h"
-#include "widgets/ui/dialogs/ZQAlertView.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 
 #include <QUrl>
@@ -376,7 +376,7 @@ void ZQTBViewController::autoCheckVersion() {
 }
 
 void ZQTBViewController::popUpdateViewWithOlder(const QString& installed, const QString& newest) {
-  ZQAlertView::showUpdateAlertViewWithOlder(installed, newest, [](qint64 index, qint64) {
+  ZQCannedAlerts::showUpdateAlertViewWithOlder(installed, newest, [](qint64 index, qint64) {
     if (index != 1) return;
     const QString address = Config::value(QStringLiteral("appStore.pageUrl"));
     if (address.isEmpty()) return;
@@ -391,10 +391,10 @@ void ZQTBViewController::pushFreeFlowWithChannel(quint64 channel) {
 
 void ZQTBViewController::showFreeFlowAlertView() {
   QPointer<ZQTBViewController> self(this);
-  ZQAlertView::showAlertViewWithType(2, [self](qint64 index, qint64) {
+  ZQCannedAlerts::showAlertViewWithType(2, [self](qint64 index, qint64) {
     if (self && index == 1) self->pushFreeFlowWithChannel(10003);
   });
-  ZQAlertView::showAlertViewWithType(1, [self](qint64 index, qint64) {
+  ZQCannedAlerts::showAlertViewWithType(1, [self](qint64 index, qint64) {
     if (self && index == 1) self->pushFreeFlowWithChannel(10002);
   });
 }
@@ -409,11 +409,11 @@ void ZQTBViewController::showAlertViewWithType(quint64 type) {
   QPointer<ZQTBViewController> self(this);
   bool shown = false;
   if (type == 6) {
-    shown = ZQAlertView::showAlertViewWithType(6, [self](qint64 index, qint64 layout) {
+    shown = ZQCannedAlerts::showAlertViewWithType(6, [self](qint64 index, qint64 layout) {
       if (self && layout == 3 && index == 1) self->pushToFreeFlowVC();
     });
   } else if (type == 4) {
-    shown = ZQAlertView::showAlertViewWithType(4, [self](qint64 index, qint64 layout) {
+    shown = ZQCannedAlerts::showAlertViewWithType(4, [self](qint64 index, qint64 layout) {
       if (!self) return;
       if (layout == 0) {
         if (index == 0) self->playManager().apm_play();
@@ -438,9 +438,9 @@ void ZQTBViewController::showNetworkChangeAlertView(const Notification& notice) 
 
 void ZQTBViewController::showLongTimeListentingAlertView() {
   QPointer<ZQTBViewController> self(this);
-  ZQAlertView::showAlertViewWithType(9, [self](qint64 index, qint64) {
+  ZQCannedAlerts::showAlertViewWithType(9, [self](qint64 index, qint64) {
     if (!self || index != 0) return;
-    const bool shown = ZQAlertView::showAlertViewWithType(4, [self](qint64 index, qint64 layout) {
+    const bool shown = ZQCannedAlerts::showAlertViewWithType(4, [self](qint64 index, qint64 layout) {
       if (!self) return;
       ZQAudioPlayManager& manager = self->playManager();
       if (layout == 0) {

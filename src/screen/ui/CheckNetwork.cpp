@@ -10,9 +10,9 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TabBarController.h"
 #include "screen/ui/ZQBaseVC.h"
+#include "screen/ui/ZQCannedAlerts.h"
 #include "screen/ui/ZQNavigationBarItem.h"
 #include "screen/ui/ZQShell.h"
-#include "widgets/ui/dialogs/ZQAlertView.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 
 #include <QPointer>
@@ -59,7 +59,7 @@ void downloadCheck(ui::ViewController* vc, std::function<void(bool)> completion,
   }
   QPointer<ui::ViewController> screen(vc);
   const bool shown =
-      ZQAlertView::showAlertViewWithType(ZQAlertShowTypeOnlineDownload, [screen, answer, readerBook](qint64 index, qint64 variant) {
+      ZQCannedAlerts::showAlertViewWithType(ZQAlertShowTypeOnlineDownload, [screen, answer, readerBook](qint64 index, qint64 variant) {
         switch (variant) {
           case 0:
           case 1:
@@ -104,7 +104,7 @@ void checkNetworkIsAllowOnlineListening(ui::ViewController* vc, std::function<vo
   }
   QPointer<ui::ViewController> screen(vc);
   const bool shown =
-      ZQAlertView::showAlertViewWithType(ZQAlertShowTypeOnlineListening, [screen, answer](qint64 index, qint64 variant) {
+      ZQCannedAlerts::showAlertViewWithType(ZQAlertShowTypeOnlineListening, [screen, answer](qint64 index, qint64 variant) {
         if (variant == 0) {
           if (index == 1 && screen) pushOrderPage(screen, kListeningChannel, false);
           answer(index == 0);
@@ -114,7 +114,7 @@ void checkNetworkIsAllowOnlineListening(ui::ViewController* vc, std::function<vo
       });
   if (shown) return;
   // Another canned alert is up: the action waits for nothing and is dropped.
-  if (ZQAlertView::currentShowType() != ZQAlertShowTypeNone) return;
+  if (ZQCannedAlerts::currentShowType() != ZQAlertShowTypeNone) return;
   answer(true);
   if (proxyOn()) showTip(kFreeFlowTip);
 }

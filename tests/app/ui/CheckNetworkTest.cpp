@@ -20,7 +20,7 @@
 #include "platform/web/FakeWebView.h"
 #include "screen/ui/CheckNetwork.h"
 #include "screen/ui/ZQBaseVC.h"
-#include "widgets/ui/dialogs/ZQAlertView.h"
+#include "screen/ui/ZQCannedAlerts.h"
 
 #include <optional>
 
@@ -108,7 +108,7 @@ class CheckNetworkTest : public TabShellTest {
   // Dismisses any canned alert left up by pressing its refusing button, and lets tips go.
   void closeAlerts() {
     if (!driver) return;
-    for (int i = 0; i < 4 && ZQAlertView::currentShowType() != ZQAlertShowTypeNone; ++i) {
+    for (int i = 0; i < 4 && ZQCannedAlerts::currentShowType() != ZQAlertShowTypeNone; ++i) {
       for (const char* refuse : {"暂不收听", "暂不下载", "暂不修改", "暂不升级"})
         if (driver->tapText(QString::fromUtf8(refuse))) break;
       driver->settle();
@@ -127,12 +127,12 @@ class CheckNetworkTest : public TabShellTest {
     driver->settle();
     Outcome out;
     if (button) {
-      EXPECT_EQ(ZQAlertView::currentShowType(), expectedAlert);
+      EXPECT_EQ(ZQCannedAlerts::currentShowType(), expectedAlert);
       EXPECT_FALSE(answer.has_value()) << "answered before the alert was tapped";
       EXPECT_TRUE(driver->tapText(QString::fromUtf8(button))) << driver->lastFailure().toStdString();
       driver->settle();
     }
-    EXPECT_EQ(ZQAlertView::currentShowType(), button ? 0u : ZQAlertView::currentShowType());
+    EXPECT_EQ(ZQCannedAlerts::currentShowType(), button ? 0u : ZQCannedAlerts::currentShowType());
     out.answer = answer;
     out.code = code;
     for (const QString& tip : {kFreeFlowTip, kReaderBookTip, kNoNetworkTip})
@@ -215,10 +215,10 @@ TEST_F(CheckNetworkTest, ListeningCheckWhileAnotherAlertIsUpNeverAnswers) {
   enter({});
   checkNetworkIsAllowDownload(screen, [&](bool allowed) { download = allowed; });
   driver->settle();
-  ASSERT_EQ(ZQAlertView::currentShowType(), unsigned(ZQAlertShowTypeOnlineDownload));
+  ASSERT_EQ(ZQCannedAlerts::currentShowType(), unsigned(ZQAlertShowTypeOnlineDownload));
   checkNetworkIsAllowOnlineListening(screen, [&](bool allowed) { listening = allowed; });
   driver->settle();
-  EXPECT_EQ(ZQAlertView::currentShowType(), unsigned(ZQAlertShowTypeOnlineDownload));
+  EXPECT_EQ(ZQCannedAlerts::currentShowType(), unsigned(ZQAlertShowTypeOnlineDownload));
   EXPECT_TRUE(driver->findAllByText(QStringLiteral("继续收听")).isEmpty());
   ASSERT_TRUE(driver->tapText(QStringLiteral("继续下载")));
   driver->settle();
@@ -314,7 +314,7 @@ TEST_F(CheckNetworkTest, ReaderBookMarkStaysWithItsOwnCheck) {
   std::optional<bool> reader, ordinary;
   checkNetworkIsAllowDownloadReaderBook(screen, [&](bool allowed) { reader = allowed; });
   driver->settle();
-  ASSERT_EQ(ZQAlertView::currentShowType(), unsigned(ZQAlertShowTypeOnlineDownload));
+  ASSERT_EQ(ZQCannedAlerts::currentShowType(), unsigned(ZQAlertShowTypeOnlineDownload));
   checkNetworkIsAllowDownload(screen, [&](bool allowed) { ordinary = allowed; });
   driver->settle();
   // The ordinary check found an alert up: it goes ahead with the ordinary tip.

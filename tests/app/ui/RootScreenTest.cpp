@@ -2,6 +2,7 @@
 // hand-off to the tabs, the player's launch hook, playback-failure alerts and the daily
 // online-parameter refresh.
 #include "TabShellSupport.h"
+#include "screen/ui/ZQCannedAlerts.h"
 #include "support/OpenAdFixture.h"
 #include "support/PicturesArrived.h"
 #include "ads/ZQOpenAdManager.h"
@@ -23,7 +24,6 @@
 #include "platform/outside/Analytics.h"
 #include "platform/outside/FakeAnalytics.h"
 #include "platform/ui/Label.h"
-#include "widgets/ui/dialogs/ZQAlertView.h"
 
 namespace zq::test {
 namespace {
@@ -238,16 +238,16 @@ TEST_F(RootScreenTest, PlayerLaunchHookRunsOnceAcrossBothCoversAndAsksTheTabBar)
   ZQLaunchGuideWindow::shareInstance()->hideGuideViews();
   driver->settle();
   // The tab bar's check put up the mobile-data alert.
-  EXPECT_EQ(ZQAlertView::currentShowType(), 4u);
+  EXPECT_EQ(ZQCannedAlerts::currentShowType(), 4u);
   ASSERT_TRUE(driver->tapText(QStringLiteral("暂不收听")));
   driver->settle();
-  EXPECT_EQ(ZQAlertView::currentShowType(), 0u);
+  EXPECT_EQ(ZQCannedAlerts::currentShowType(), 0u);
   // Later the ad window hides on a return: no second run.
   ZQOpenAdWindow::shareInstance()->prepareShowOpenAd(nullptr, nullptr);
   ZQOpenAdWindow::shareInstance()->beginCountdownOpenAdShowTime();
   driver->settle();
   EXPECT_TRUE(ZQOpenAdWindow::shareInstance()->isHidden());
-  EXPECT_EQ(ZQAlertView::currentShowType(), 0u);
+  EXPECT_EQ(ZQCannedAlerts::currentShowType(), 0u);
 }
 
 }  // namespace

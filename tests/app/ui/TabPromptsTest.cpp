@@ -9,7 +9,7 @@
 #include "platform/foundation/Config.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/outside/Analytics.h"
-#include "widgets/ui/dialogs/ZQAlertView.h"
+#include "screen/ui/ZQCannedAlerts.h"
 
 namespace zq::test {
 namespace {
@@ -110,7 +110,7 @@ TEST_F(TabPromptsTest, NetworkChangeAlertsPauseOnlyWhenShown) {
   network().fireChange();
   driver->settle();
   EXPECT_EQ(driver->findAllByText(QStringLiteral("无可用网络，请检查您的网络！")).size(), 1);
-  EXPECT_EQ(ZQAlertView::currentShowType(), 0u);
+  EXPECT_EQ(ZQCannedAlerts::currentShowType(), 0u);
   // A track ends on mobile data: the listening alert goes up and playback waits for it.
   driver->advance(3000);
   network().setStatus(NetworkInfo::ReachableViaWWAN);
@@ -118,7 +118,7 @@ TEST_F(TabPromptsTest, NetworkChangeAlertsPauseOnlyWhenShown) {
   NotificationCenter::defaultCenter().post(QString::fromLatin1(kShowMobilNetworkListeningAlertNotification), nullptr,
                                            QVariantMap{{kShowLongTimeAlertViewKey, false}});
   driver->settle();
-  EXPECT_EQ(ZQAlertView::currentShowType(), 4u);
+  EXPECT_EQ(ZQCannedAlerts::currentShowType(), 4u);
   EXPECT_EQ(manager->apm_state().get(), quint64(APM_StatePause));
   ASSERT_TRUE(driver->tapText(QStringLiteral("暂不收听")));
   driver->settle();
@@ -127,7 +127,7 @@ TEST_F(TabPromptsTest, NetworkChangeAlertsPauseOnlyWhenShown) {
   manager->apm_state().set(APM_StatePlay);
   tabs->showAlertViewWithType(4);
   driver->settle();
-  EXPECT_EQ(ZQAlertView::currentShowType(), 0u);
+  EXPECT_EQ(ZQCannedAlerts::currentShowType(), 0u);
   EXPECT_EQ(manager->apm_state().get(), quint64(APM_StatePlay));
 }
 
@@ -141,11 +141,11 @@ TEST_F(TabPromptsTest, RestReminderAfterALongRun) {
   manager->apm_state().set(APM_StatePlay);
   longRun();
   driver->settle();
-  EXPECT_EQ(ZQAlertView::currentShowType(), 9u);
+  EXPECT_EQ(ZQCannedAlerts::currentShowType(), 9u);
   EXPECT_EQ(driver->findAllByText(QStringLiteral("温馨提示")).size(), 1);
   ASSERT_TRUE(driver->tapText(QStringLiteral("休息一下")));
   driver->settle();
-  EXPECT_EQ(ZQAlertView::currentShowType(), 0u);
+  EXPECT_EQ(ZQCannedAlerts::currentShowType(), 0u);
   EXPECT_NE(manager->apm_state().get(), quint64(APM_StatePlay));
   // "继续播放" on Wi-Fi: playback is asked to go on, with no second alert.
   manager->apm_state().set(APM_StatePlay);
@@ -153,7 +153,7 @@ TEST_F(TabPromptsTest, RestReminderAfterALongRun) {
   driver->settle();
   ASSERT_TRUE(driver->tapText(QStringLiteral("继续播放")));
   driver->settle();
-  EXPECT_EQ(ZQAlertView::currentShowType(), 0u);
+  EXPECT_EQ(ZQCannedAlerts::currentShowType(), 0u);
 }
 
 TEST_F(TabPromptsTest, OrderPageOpensInsideThePlayerWhenItIsShown) {

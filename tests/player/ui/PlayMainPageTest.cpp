@@ -15,6 +15,7 @@
 #include "player/ui/ZQSlider.h"
 #include "player/ui/ZQSleepModeSettingVC.h"
 #include "pay/ui/ZQPurchaseViewController.h"
+#include "screen/ui/ZQCannedAlerts.h"
 #include "widgets/ui/controls/ZQAlignHorizontalButton.h"
 #include "widgets/ui/dialogs/ZQAlertView.h"
 
@@ -354,11 +355,11 @@ TEST_F(PlayMainPageTest, NextAndPreviousAskOnlyForOnlineTracksOverMobileData) {
   // The next track is downloaded: it moves at once, no question.
   ASSERT_TRUE(driver->tap(bar()->nextButton()));
   EXPECT_EQ(manager->apm_subEntityIndex(), 4);
-  EXPECT_EQ(ZQAlertView::currentShowType(), 0u);
+  EXPECT_EQ(ZQCannedAlerts::currentShowType(), 0u);
   EXPECT_EQ(manager->autoPlayAudioCount(), 0u);
   // The previous one (3) is online: the question; refusing it stays.
   ASSERT_TRUE(driver->tap(bar()->prevButton()));
-  ASSERT_EQ(ZQAlertView::currentShowType(), 4u);
+  ASSERT_EQ(ZQCannedAlerts::currentShowType(), 4u);
   ASSERT_TRUE(driver->tapText(QStringLiteral("暂不收听")));
   driver->settle();
   EXPECT_EQ(manager->apm_subEntityIndex(), 4);
@@ -379,7 +380,7 @@ TEST_F(PlayMainPageTest, DownloadedListMovesWithoutTheQuestion) {
   network->setStatus(NetworkInfo::ReachableViaWWAN);
   ASSERT_EQ(manager->apm_listType(), 1);
   ASSERT_TRUE(driver->tap(bar()->prevButton()));
-  EXPECT_EQ(ZQAlertView::currentShowType(), 0u);
+  EXPECT_EQ(ZQCannedAlerts::currentShowType(), 0u);
   EXPECT_EQ(manager->apm_subEntityIndex(), 1);
 }
 
@@ -390,7 +391,7 @@ TEST_F(PlayMainPageTest, ACannedAlertAlreadyUpDropsTheAction) {
   network->setStatus(NetworkInfo::ReachableViaWWAN);
   states.clear();
   ASSERT_TRUE(driver->tap(bar()->playButton()));
-  ASSERT_EQ(ZQAlertView::currentShowType(), 4u);
+  ASSERT_EQ(ZQCannedAlerts::currentShowType(), 4u);
   // The alert covers the page; more requests arrive from the bar while it is up.
   page->playBarPlayButtonClicked(bar());
   page->playBarSeekForwardButtonClicked(bar());

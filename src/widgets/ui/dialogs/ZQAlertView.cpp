@@ -10,6 +10,7 @@
 #include "platform/ui/Layer.h"
 #include "platform/ui/TextMetrics.h"
 #include "widgets/ui/ZQWidgetStyle.h"
+#include "widgets/ui/dialogs/ZQFFAlertView.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 
 #include <QPointer>
@@ -180,6 +181,35 @@ void ZQAlertView::dismiss() {
       if (qobject_cast<ZQTranslucenceView*>(container)) container->deleteLater();
     }
   });
+}
+
+ZQAlertView* ZQAlertView::initFreeFlowAlertViewWithTouchCompletion(TapHandler completion) {
+  const DeviceProfile& p = Device::profile();
+  const QSizeF size = p.width <= 320 ? QSizeF(287.1, 340) : QSizeF(319, 318);
+  auto* view = new ZQAlertView(QRectF(QPointF(0, 0), size), nullptr);
+  view->setBackgroundColor(style::kClear);
+  view->setCenter(QPointF(p.width / 2 + 6, p.height / 2));
+  auto* content = new ZQFFAlertView(size, view);
+  content->setFrame(QRectF(QPointF(0, 0), size));
+  view->addSubview(content);
+  view->setTapHandler(std::move(completion));
+  return view;
+}
+
+void ZQAlertView::clickFreeFlowButton() {
+  if (isInOverlay()) dismiss();
+  if (m_tapHandler) {
+    const TapHandler handler = m_tapHandler;
+    handler(true);
+  }
+}
+
+void ZQAlertView::clickCloseButton() {
+  if (isInOverlay()) dismiss();
+  if (m_tapHandler) {
+    const TapHandler handler = m_tapHandler;
+    handler(false);
+  }
 }
 
 }  // namespace zq

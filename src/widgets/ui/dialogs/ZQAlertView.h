@@ -6,7 +6,7 @@
 // dismisses the alert with its overlay and then reports the button's index.
 //
 // The canned alerts (the free-data offers, the mobile-data warnings, the long-listening
-// and update prompts) are class-level calls here; see showAlertViewWithType.
+// and update prompts) are built on it by ZQCannedAlerts, one of the screen bases.
 #include "API/ZQFreeFlowOrder.h"
 #include "platform/ui/View.h"
 
@@ -22,34 +22,11 @@ namespace zq {
 
 inline constexpr const char* kZQAlertViewDismissNotification = "kZQAlertViewDismissNotification";
 
-// The canned alert types.
-enum ZQAlertShowType : unsigned {
-  ZQAlertShowTypeNone = 0,
-  ZQAlertShowTypeMonthBeginning = 1,    // free-data offer on days 1 to 5 of a month
-  ZQAlertShowTypeNewVersion = 2,        // free-data offer once after installing a new version
-  ZQAlertShowTypeOnlineDownload = 3,    // download over a mobile network
-  ZQAlertShowTypeOnlineListening = 4,   // online listening over a mobile network
-  ZQAlertShowTypeChangeCard = 5,        // the phone number changed: re-activate free data
-  ZQAlertShowTypeChangeNetwork = 6,     // the network turned mobile while playing
-  ZQAlertShowTypeErrorPhoneNumber = 7,  // this phone's number is not the ordered one
-  ZQAlertShowTypeUpdate = 8,            // the update prompt
-  ZQAlertShowTypeLongTimeListening = 9, // take a rest after long listening
-};
-
-// User-defaults marks of the canned alerts.
-inline constexpr const char* kMonthBeginningAlertKey = "kMonthBeginningAlertKey";
-inline constexpr const char* kNewVersionAlertKey = "kNewVersionAlertKey";
-inline constexpr const char* kOnlineDownloadAlertKey = "kOnlineDownloadAlertKey";
-inline constexpr const char* kOnlineListeningAlertKey = "kOnlineListeningAlertKey";
-inline constexpr const char* kChangeNetworkAlertKey = "kChangeNetworkAlertKey";
-
 class ZQAlertView : public ui::View {
   Q_OBJECT
  public:
   static constexpr int kButtonTagBase = 338;
   using Completion = std::function<void(qint64 index)>;
-  // A canned alert's report: the tapped button's index and which texts were shown.
-  using TapAction = std::function<void(qint64 index, qint64 variant)>;
   using TapHandler = std::function<void(bool order)>;
 
   // Builds the whole alert (unshown). Empty title or message takes no height.
@@ -95,24 +72,6 @@ class ZQAlertView : public ui::View {
   void onButtonTouchExist(ui::Button* button);
   void onButtonTouchUp(ui::Button* button);
 
-  // ---- canned alerts ----
-  // Shows the canned alert of `type` in a new overlay when its conditions allow it and
-  // answers whether one was shown.
-  static bool showAlertViewWithType(unsigned type, TapAction tapAction);
-  // Always shows the update prompt ("发现新版本").
-  static void showUpdateAlertViewWithOlder(const QString& older, const QString& newVersion, TapAction tapAction);
-  // The canned alert on screen (ZQAlertShowTypeNone when none).
-  static unsigned currentShowType();
-  // The builders: the alert, or null when its conditions say no. They neither show the
-  // alert nor set the current show type.
-  static ZQAlertView* showMonthBeginningAlertViewWithTapAction(TapAction tapAction);
-  static ZQAlertView* showNewVersionAlertViewWithTapAction(TapAction tapAction);
-  static ZQAlertView* showOnlineDownloadAlertViewWithTapAction(TapAction tapAction);
-  static ZQAlertView* showOnlineListeningAlertViewWithTapAction(TapAction tapAction);
-  static ZQAlertView* showChangeCardAlertViewWithTapAction(TapAction tapAction);
-  static ZQAlertView* showChangeNetworkAlertViewWithTapAction(TapAction tapAction);
-  static ZQAlertView* showErrorPhoneNumberAlertViewWithTapAction(TapAction tapAction);
-  static ZQAlertView* showLongTimeListeningAlertViewWithTapAction(TapAction tapAction);
   // The picture-style free-data offer: its order button reports true, its close button
   // false, each after dismissing the alert.
   static ZQAlertView* initFreeFlowAlertViewWithTouchCompletion(TapHandler completion);

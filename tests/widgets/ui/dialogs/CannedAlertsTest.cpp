@@ -18,6 +18,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Layer.h"
+#include "screen/ui/ZQCannedAlerts.h"
 #include "screen/ui/ZQNavigationBarItem.h"
 #include "widgets/ui/dialogs/ZQAlertView.h"
 #include "widgets/ui/dialogs/ZQFFAlertView.h"
@@ -239,14 +240,14 @@ TEST_F(CannedAlertsTest, TableOfConditionsTextsButtonsAndMarks) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     arrange(c);
-    ASSERT_EQ(ZQAlertView::currentShowType(), 0u);
+    ASSERT_EQ(ZQCannedAlerts::currentShowType(), 0u);
     ZQAlertView* underneath = nullptr;
     if (c.occupiedBy) {
-      ASSERT_TRUE(ZQAlertView::showAlertViewWithType(c.occupiedBy, nullptr));
+      ASSERT_TRUE(ZQCannedAlerts::showAlertViewWithType(c.occupiedBy, nullptr));
       underneath = alerts().last();
     }
     std::vector<std::pair<qint64, qint64>> reports;
-    const bool shown = ZQAlertView::showAlertViewWithType(c.type, [&](qint64 index, qint64 variant) {
+    const bool shown = ZQCannedAlerts::showAlertViewWithType(c.type, [&](qint64 index, qint64 variant) {
       reports.emplace_back(index, variant);
     });
     driver->settle();
@@ -255,7 +256,7 @@ TEST_F(CannedAlertsTest, TableOfConditionsTextsButtonsAndMarks) {
     ASSERT_EQ(onScreen.size(), (c.shown ? 1 : 0) + (underneath ? 1 : 0));
     if (c.shown) {
       ZQAlertView* alert = onScreen.last();
-      EXPECT_EQ(ZQAlertView::currentShowType(), c.type);
+      EXPECT_EQ(ZQCannedAlerts::currentShowType(), c.type);
       EXPECT_TRUE(qobject_cast<ZQTranslucenceView*>(alert->superview()));
       EXPECT_TRUE(alert->layer().animationForKey(QStringLiteral("showAlert")));
       if (c.title.isEmpty()) {
@@ -272,7 +273,7 @@ TEST_F(CannedAlertsTest, TableOfConditionsTextsButtonsAndMarks) {
       EXPECT_EQ(reports[0], std::make_pair(c.tap, c.variant));
     }
     if (underneath) tapButton(underneath, 0);
-    EXPECT_EQ(ZQAlertView::currentShowType(), 0u);
+    EXPECT_EQ(ZQCannedAlerts::currentShowType(), 0u);
     EXPECT_TRUE(alerts().isEmpty());
     for (const char* key : {kMonthBeginningAlertKey, kOnlineDownloadAlertKey, kOnlineListeningAlertKey,
                             kChangeNetworkAlertKey}) {
@@ -291,17 +292,17 @@ TEST_F(CannedAlertsTest, TableOfConditionsTextsButtonsAndMarks) {
 TEST_F(CannedAlertsTest, TheMonthOfferComesBackNextMonthAcrossARestart) {
   show();
   arrange({.name = "", .type = 1});
-  ASSERT_TRUE(ZQAlertView::showAlertViewWithType(1, nullptr));
+  ASSERT_TRUE(ZQCannedAlerts::showAlertViewWithType(1, nullptr));
   tapButton(alerts().last(), 0);
   ASSERT_TRUE(UserDefaults::standard().synchronize());
   UserDefaults::standard().reload();  // a restart reads the stored marks back
   driver->clock().setNow(QDateTime(QDate(2026, 3, 4), QTime(4, 0), Qt::UTC));
-  EXPECT_FALSE(ZQAlertView::showAlertViewWithType(1, nullptr));
+  EXPECT_FALSE(ZQCannedAlerts::showAlertViewWithType(1, nullptr));
   // New month, mobile data: offered again on its first days, not after the 5th.
   driver->clock().setNow(QDateTime(QDate(2026, 4, 6), QTime(4, 0), Qt::UTC));
-  EXPECT_FALSE(ZQAlertView::showAlertViewWithType(1, nullptr));
+  EXPECT_FALSE(ZQCannedAlerts::showAlertViewWithType(1, nullptr));
   driver->clock().setNow(QDateTime(QDate(2026, 4, 1), QTime(4, 0), Qt::UTC));
-  ASSERT_TRUE(ZQAlertView::showAlertViewWithType(1, nullptr));
+  ASSERT_TRUE(ZQCannedAlerts::showAlertViewWithType(1, nullptr));
   tapButton(alerts().last(), 1);
   EXPECT_EQ(UserDefaults::standard().dateForKey(QString::fromLatin1(kMonthBeginningAlertKey)).date(), QDate(2026, 4, 1));
 }
@@ -311,34 +312,34 @@ TEST_F(CannedAlertsTest, TheDayOfTheMonthIsTheDevicesOwn) {
   // 20:00 UTC on 5 March is already the 6th in Shanghai.
   arrange({.name = "", .type = 1, .day = 5});
   driver->clock().setNow(QDateTime(QDate(2026, 3, 5), QTime(20, 0), Qt::UTC));
-  EXPECT_FALSE(ZQAlertView::showAlertViewWithType(1, nullptr));
+  EXPECT_FALSE(ZQCannedAlerts::showAlertViewWithType(1, nullptr));
   // 20:00 UTC on the last day of February is 1 March there.
   driver->clock().setNow(QDateTime(QDate(2026, 2, 28), QTime(20, 0), Qt::UTC));
-  ASSERT_TRUE(ZQAlertView::showAlertViewWithType(1, nullptr));
+  ASSERT_TRUE(ZQCannedAlerts::showAlertViewWithType(1, nullptr));
   tapButton(alerts().last(), 0);
 }
 
 TEST_F(CannedAlertsTest, TheDownloadMarkIsForgottenWhenTheSettingChanges) {
   show();
   arrange({.name = "", .type = 3});
-  ASSERT_TRUE(ZQAlertView::showAlertViewWithType(3, nullptr));
+  ASSERT_TRUE(ZQCannedAlerts::showAlertViewWithType(3, nullptr));
   tapButton(alerts().last(), 0);  // 继续下载
-  EXPECT_FALSE(ZQAlertView::showAlertViewWithType(3, nullptr));
+  EXPECT_FALSE(ZQCannedAlerts::showAlertViewWithType(3, nullptr));
   ZQSettingManager::sharedSettingManager().setDownloadWithWifiOnly(false);
   EXPECT_FALSE(UserDefaults::standard().contains(QString::fromLatin1(kOnlineDownloadAlertKey)));
-  ASSERT_TRUE(ZQAlertView::showAlertViewWithType(3, nullptr));
+  ASSERT_TRUE(ZQCannedAlerts::showAlertViewWithType(3, nullptr));
   tapButton(alerts().last(), 2);
 }
 
 TEST_F(CannedAlertsTest, TheUpdatePromptShowsOverAnotherAlert) {
   show();
   arrange({.name = "", .type = 5});
-  ASSERT_TRUE(ZQAlertView::showAlertViewWithType(5, nullptr));
+  ASSERT_TRUE(ZQCannedAlerts::showAlertViewWithType(5, nullptr));
   std::vector<std::pair<qint64, qint64>> reports;
-  ZQAlertView::showUpdateAlertViewWithOlder(QStringLiteral("2.4.1"), QStringLiteral("2.5.0"),
+  ZQCannedAlerts::showUpdateAlertViewWithOlder(QStringLiteral("2.4.1"), QStringLiteral("2.5.0"),
                                            [&](qint64 i, qint64 v) { reports.emplace_back(i, v); });
   driver->settle();
-  EXPECT_EQ(ZQAlertView::currentShowType(), unsigned(ZQAlertShowTypeUpdate));
+  EXPECT_EQ(ZQCannedAlerts::currentShowType(), unsigned(ZQAlertShowTypeUpdate));
   ZQAlertView* update = alerts().last();
   EXPECT_EQ(update->title(), QStringLiteral("发现新版本"));
   EXPECT_EQ(update->message(), QStringLiteral("您当前安装的版本是v2.4.1，墨鲸听书已发布最新v2.5.0版本，是否现在升级？"));
@@ -346,23 +347,23 @@ TEST_F(CannedAlertsTest, TheUpdatePromptShowsOverAnotherAlert) {
   save(QStringLiteral("canned_update_over_change_card.png"));
   tapButton(update, 1);
   EXPECT_EQ(reports, (std::vector<std::pair<qint64, qint64>>{{1, 0}}));
-  EXPECT_EQ(ZQAlertView::currentShowType(), 0u);
+  EXPECT_EQ(ZQCannedAlerts::currentShowType(), 0u);
   tapButton(alerts().last(), 0);
 }
 
 TEST_F(CannedAlertsTest, BuildersAloneNeitherShowNorMarkAndTheirBlockMayBeMissing) {
   show();
   arrange({.name = "", .type = 5});
-  ZQAlertView* built = ZQAlertView::showChangeCardAlertViewWithTapAction(nullptr);
+  ZQAlertView* built = ZQCannedAlerts::showChangeCardAlertViewWithTapAction(nullptr);
   ASSERT_NE(built, nullptr);
   EXPECT_EQ(built->superview(), nullptr);
-  EXPECT_EQ(ZQAlertView::currentShowType(), 0u);
+  EXPECT_EQ(ZQCannedAlerts::currentShowType(), 0u);
   delete built;
   // Shown without a block: the tap still clears the show type and writes the mark.
   arrange({.name = "", .type = 4});
-  ASSERT_TRUE(ZQAlertView::showAlertViewWithType(4, nullptr));
+  ASSERT_TRUE(ZQCannedAlerts::showAlertViewWithType(4, nullptr));
   tapButton(alerts().last(), 0);
-  EXPECT_EQ(ZQAlertView::currentShowType(), 0u);
+  EXPECT_EQ(ZQCannedAlerts::currentShowType(), 0u);
   EXPECT_TRUE(fresh(kOnlineListeningAlertKey));
 }
 
@@ -389,7 +390,7 @@ TEST_F(CannedAlertsTest, RendersEveryVariant) {
     SCOPED_TRACE(s.file);
     show();
     arrange(s.arrange);
-    ASSERT_TRUE(ZQAlertView::showAlertViewWithType(s.arrange.type, nullptr));
+    ASSERT_TRUE(ZQCannedAlerts::showAlertViewWithType(s.arrange.type, nullptr));
     save(QStringLiteral("%1.png").arg(QLatin1String(s.file)));
     tapButton(alerts().last(), s.arrange.tap);
     window.reset();
@@ -397,7 +398,7 @@ TEST_F(CannedAlertsTest, RendersEveryVariant) {
   }
   show(DeviceProfile::phone320x480());
   arrange({.name = "", .type = 2});
-  ASSERT_TRUE(ZQAlertView::showAlertViewWithType(2, nullptr));
+  ASSERT_TRUE(ZQCannedAlerts::showAlertViewWithType(2, nullptr));
   EXPECT_EQ(alerts().last()->frame().size(), QSizeF(287.1, 340));
   save(QStringLiteral("canned_2_version_offer_320.png"));
   tapButton(alerts().last(), 0);

@@ -21,6 +21,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/ViewController.h"
 #include "platform/ui/Window.h"
+#include "screen/ui/ZQCannedAlerts.h"
 #include "support/TestSupport.h"
 #include "widgets/ui/dialogs/ZQAlertView.h"
 #include "PlayAudio/PlayerManager/ZQAPMDataSource.h"
@@ -67,7 +68,7 @@ class LongListeningEndToEnd : public ApiTest {
         [this](const Notification& n) {
           ++notices;
           if (!n.userInfo || !n.userInfo->value(QString::fromLatin1(kShowLongTimeAlertViewKey)).toBool()) return;
-          shownByObserver = ZQAlertView::showAlertViewWithType(ZQAlertShowTypeLongTimeListening,
+          shownByObserver = ZQCannedAlerts::showAlertViewWithType(ZQAlertShowTypeLongTimeListening,
                                                                [this](qint64 index, qint64 variant) {
                                                                  reports.emplace_back(index, variant);
                                                                });
@@ -136,7 +137,7 @@ TEST_F(LongListeningEndToEnd, ThePromptPausesThenGoOnResumesAndRestStaysPaused) 
   ASSERT_TRUE(manager().promptUserToRest(false));
   EXPECT_EQ(notices, 1);
   ASSERT_TRUE(shownByObserver);
-  EXPECT_EQ(ZQAlertView::currentShowType(), unsigned(ZQAlertShowTypeLongTimeListening));
+  EXPECT_EQ(ZQCannedAlerts::currentShowType(), unsigned(ZQAlertShowTypeLongTimeListening));
   ZQAlertView* alert = topAlert();
   ASSERT_NE(alert, nullptr);
   EXPECT_EQ(alert->title(), QStringLiteral("温馨提示"));
@@ -147,7 +148,7 @@ TEST_F(LongListeningEndToEnd, ThePromptPausesThenGoOnResumesAndRestStaysPaused) 
 
   tap(QStringLiteral("继续播放"));
   EXPECT_EQ(reports, (std::vector<std::pair<qint64, qint64>>{{0, 0}}));
-  EXPECT_EQ(ZQAlertView::currentShowType(), 0u);
+  EXPECT_EQ(ZQCannedAlerts::currentShowType(), 0u);
   // The chapter starts again on a fresh stream and plays.
   EXPECT_NE(manager().apm_state().get(), APM_StatePause);
   if (manager().apm_state().get() != APM_StatePlay) {
@@ -173,7 +174,7 @@ TEST_F(LongListeningEndToEnd, TheEndOfALongRunAsksForTheRestPrompt) {
   manager().setAutoPlayAudioCount(49);
   engine().emitState(StreamState::PlaybackCompleted);  // the 50th track in a row ends
   ASSERT_TRUE(spinUntil([&] { return shownByObserver; }));
-  EXPECT_EQ(ZQAlertView::currentShowType(), unsigned(ZQAlertShowTypeLongTimeListening));
+  EXPECT_EQ(ZQCannedAlerts::currentShowType(), unsigned(ZQAlertShowTypeLongTimeListening));
   EXPECT_NE(manager().apm_state().get(), APM_StatePlay);
   tap(QStringLiteral("继续播放"));
   EXPECT_EQ(reports, (std::vector<std::pair<qint64, qint64>>{{0, 0}}));
@@ -200,12 +201,12 @@ TEST_F(LongListeningEndToEnd, TheNetworkWarningSkipsADownloadedTrack) {
     return std::nullopt;
   });
   EXPECT_TRUE(item->audioURL().isLocalFile());
-  EXPECT_FALSE(ZQAlertView::showAlertViewWithType(ZQAlertShowTypeChangeNetwork, nullptr));
+  EXPECT_FALSE(ZQCannedAlerts::showAlertViewWithType(ZQAlertShowTypeChangeNetwork, nullptr));
   EXPECT_EQ(topAlert(), nullptr);
 
   // Streamed over 4G with free data off: the two-button warning; going on plays and marks.
   setDownloadedAudioLocator(nullptr);
-  ASSERT_TRUE(ZQAlertView::showAlertViewWithType(ZQAlertShowTypeChangeNetwork,
+  ASSERT_TRUE(ZQCannedAlerts::showAlertViewWithType(ZQAlertShowTypeChangeNetwork,
                                                  [this](qint64 i, qint64 v) { reports.emplace_back(i, v); }));
   ASSERT_NE(topAlert(), nullptr);
   EXPECT_EQ(topAlert()->buttonTitles(), (QStringList{"暂不收听", "继续收听"}));

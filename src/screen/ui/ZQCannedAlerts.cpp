@@ -1,7 +1,5 @@
-// The canned alerts of ZQAlertView: the free-data offers, the mobile-data warnings, the
-// re-activation prompts, the long-listening prompt and the update prompt. Each is limited
-// by its conditions and by user-defaults marks so that it does not nag, and only one of
-// them (besides the long-listening and update prompts) is on screen at a time.
+#include "screen/ui/ZQCannedAlerts.h"
+
 #include <QLoggingCategory>
 #include <cmath>
 
@@ -16,9 +14,6 @@
 #include "platform/foundation/UserDefaults.h"
 #include "screen/ui/ZQNavigationBarItem.h"
 #include "screen/ui/ZQShell.h"
-#include "widgets/ui/ZQAppStyle.h"
-#include "widgets/ui/dialogs/ZQAlertView.h"
-#include "widgets/ui/dialogs/ZQFFAlertView.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 
 #include <QTimeZone>
@@ -70,7 +65,7 @@ bool isFresh(const char* name) {
 
 void markNow(const char* name) { defaults().setDate(now(), key(name)); }
 
-void report(const ZQAlertView::TapAction& action, qint64 index, qint64 variant) {
+void report(const ZQCannedAlerts::TapAction& action, qint64 index, qint64 variant) {
   if (action) action(index, variant);
 }
 
@@ -83,9 +78,9 @@ const QString kFlowTitle = QStringLiteral("流量消耗提醒");
 
 }  // namespace
 
-unsigned ZQAlertView::currentShowType() { return showType(); }
+unsigned ZQCannedAlerts::currentShowType() { return showType(); }
 
-bool ZQAlertView::showAlertViewWithType(unsigned type, TapAction tapAction) {
+bool ZQCannedAlerts::showAlertViewWithType(unsigned type, TapAction tapAction) {
   // Only the offers and prompts about the free-data service itself wait for it to be on;
   // the long-listening prompt must show even then, or a long run stops without a word.
   const bool aboutFreeData = type == ZQAlertShowTypeMonthBeginning || type == ZQAlertShowTypeNewVersion ||
@@ -115,7 +110,7 @@ bool ZQAlertView::showAlertViewWithType(unsigned type, TapAction tapAction) {
   return true;
 }
 
-void ZQAlertView::showUpdateAlertViewWithOlder(const QString& older, const QString& newVersion, TapAction tapAction) {
+void ZQCannedAlerts::showUpdateAlertViewWithOlder(const QString& older, const QString& newVersion, TapAction tapAction) {
   showType() = ZQAlertShowTypeUpdate;
   const DeviceProfile& p = Device::profile();
   auto* overlay = new ZQTranslucenceView(QRectF(0, 0, p.width, p.height));
@@ -128,7 +123,7 @@ void ZQAlertView::showUpdateAlertViewWithOlder(const QString& older, const QStri
   overlay->showView(view, 0);
 }
 
-ZQAlertView* ZQAlertView::showMonthBeginningAlertViewWithTapAction(TapAction tapAction) {
+ZQAlertView* ZQCannedAlerts::showMonthBeginningAlertViewWithTapAction(TapAction tapAction) {
   if (!isUnicom() || ordered()) return nullptr;
   const QDate today = localDate(now());
   if (today.day() > kLastOfferDay) return nullptr;
@@ -139,18 +134,18 @@ ZQAlertView* ZQAlertView::showMonthBeginningAlertViewWithTapAction(TapAction tap
     if (status == ZQNetworkNone || status == ZQNetworkWiFi || sameMonth) return nullptr;
   }
   if (showType() != ZQAlertShowTypeNone) return nullptr;
-  return initFreeFlowAlertViewWithTouchCompletion([tapAction](bool order) {
+  return ZQAlertView::initFreeFlowAlertViewWithTouchCompletion([tapAction](bool order) {
     report(tapAction, order ? 1 : 0, 2);
     showType() = ZQAlertShowTypeNone;
     markNow(kMonthBeginningAlertKey);
   });
 }
 
-ZQAlertView* ZQAlertView::showNewVersionAlertViewWithTapAction(TapAction tapAction) {
+ZQAlertView* ZQCannedAlerts::showNewVersionAlertViewWithTapAction(TapAction tapAction) {
   if (!isUnicom() || ordered()) return nullptr;
   if (defaults().boolForKey(key(kNewVersionAlertKey))) return nullptr;
   if (showType() != ZQAlertShowTypeNone) return nullptr;
-  return initFreeFlowAlertViewWithTouchCompletion([tapAction](bool order) {
+  return ZQAlertView::initFreeFlowAlertViewWithTouchCompletion([tapAction](bool order) {
     report(tapAction, order ? 1 : 0, 2);
     showType() = ZQAlertShowTypeNone;
     defaults().setBool(true, key(kNewVersionAlertKey));
@@ -158,7 +153,7 @@ ZQAlertView* ZQAlertView::showNewVersionAlertViewWithTapAction(TapAction tapActi
   });
 }
 
-ZQAlertView* ZQAlertView::showOnlineDownloadAlertViewWithTapAction(TapAction tapAction) {
+ZQAlertView* ZQCannedAlerts::showOnlineDownloadAlertViewWithTapAction(TapAction tapAction) {
   if (!mobileNetwork() || showType() != ZQAlertShowTypeNone || isFresh(kOnlineDownloadAlertKey) || ordered())
     return nullptr;
   const bool offer = offerAllowed();
@@ -192,7 +187,7 @@ ZQAlertView* ZQAlertView::showOnlineDownloadAlertViewWithTapAction(TapAction tap
                });
 }
 
-ZQAlertView* ZQAlertView::showOnlineListeningAlertViewWithTapAction(TapAction tapAction) {
+ZQAlertView* ZQCannedAlerts::showOnlineListeningAlertViewWithTapAction(TapAction tapAction) {
   if (!mobileNetwork() || showType() != ZQAlertShowTypeNone || isFresh(kOnlineListeningAlertKey)) return nullptr;
   const bool offer = offerAllowed();
   if (offer && ordered()) return nullptr;
@@ -213,7 +208,7 @@ ZQAlertView* ZQAlertView::showOnlineListeningAlertViewWithTapAction(TapAction ta
                });
 }
 
-ZQAlertView* ZQAlertView::showChangeCardAlertViewWithTapAction(TapAction tapAction) {
+ZQAlertView* ZQCannedAlerts::showChangeCardAlertViewWithTapAction(TapAction tapAction) {
   if (!isUnicom() || showType() != ZQAlertShowTypeNone) return nullptr;
   return alert(QStringLiteral("激活提示"),
                QStringLiteral("系统检测到您的手机号码已变更，重新激活后才能使用免流量服务，不激活将消耗您的手机流量。"),
@@ -223,7 +218,7 @@ ZQAlertView* ZQAlertView::showChangeCardAlertViewWithTapAction(TapAction tapActi
                });
 }
 
-ZQAlertView* ZQAlertView::showChangeNetworkAlertViewWithTapAction(TapAction tapAction) {
+ZQAlertView* ZQCannedAlerts::showChangeNetworkAlertViewWithTapAction(TapAction tapAction) {
   ZQAudioPlayManager& manager = screensPlayManager();
   if (!manager.isAboutPlay()) return nullptr;
   const std::shared_ptr<ZQPlayItem> item = manager.apm_curPlayItem();
@@ -257,7 +252,7 @@ ZQAlertView* ZQAlertView::showChangeNetworkAlertViewWithTapAction(TapAction tapA
                });
 }
 
-ZQAlertView* ZQAlertView::showErrorPhoneNumberAlertViewWithTapAction(TapAction tapAction) {
+ZQAlertView* ZQCannedAlerts::showErrorPhoneNumberAlertViewWithTapAction(TapAction tapAction) {
   if (showType() != ZQAlertShowTypeNone) return nullptr;
   return alert(QStringLiteral("激活提示"),
                QStringLiteral("系统检测到您的本机号码与已开通号码不一致，继续使用会消耗您的手机流量，请激活本机号码。"),
@@ -267,7 +262,7 @@ ZQAlertView* ZQAlertView::showErrorPhoneNumberAlertViewWithTapAction(TapAction t
                });
 }
 
-ZQAlertView* ZQAlertView::showLongTimeListeningAlertViewWithTapAction(TapAction tapAction) {
+ZQAlertView* ZQCannedAlerts::showLongTimeListeningAlertViewWithTapAction(TapAction tapAction) {
   screensPlayManager().apm_pause();
   return alert(QStringLiteral("温馨提示"), QStringLiteral("您已连续听书较长时间，让耳朵休息有助于保护听力哦~是否休息一下？"),
                {QStringLiteral("继续播放"), QStringLiteral("休息一下")}, [tapAction](qint64 index) {
@@ -275,35 +270,6 @@ ZQAlertView* ZQAlertView::showLongTimeListeningAlertViewWithTapAction(TapAction 
                  showType() = ZQAlertShowTypeNone;
                  report(tapAction, index, 0);
                });
-}
-
-ZQAlertView* ZQAlertView::initFreeFlowAlertViewWithTouchCompletion(TapHandler completion) {
-  const DeviceProfile& p = Device::profile();
-  const QSizeF size = p.width <= 320 ? QSizeF(287.1, 340) : QSizeF(319, 318);
-  auto* view = new ZQAlertView(QRectF(QPointF(0, 0), size), nullptr);
-  view->setBackgroundColor(style::kClear);
-  view->setCenter(QPointF(p.width / 2 + 6, p.height / 2));
-  auto* content = new ZQFFAlertView(size, view);
-  content->setFrame(QRectF(QPointF(0, 0), size));
-  view->addSubview(content);
-  view->setTapHandler(std::move(completion));
-  return view;
-}
-
-void ZQAlertView::clickFreeFlowButton() {
-  if (isInOverlay()) dismiss();
-  if (m_tapHandler) {
-    const TapHandler handler = m_tapHandler;
-    handler(true);
-  }
-}
-
-void ZQAlertView::clickCloseButton() {
-  if (isInOverlay()) dismiss();
-  if (m_tapHandler) {
-    const TapHandler handler = m_tapHandler;
-    handler(false);
-  }
 }
 
 }  // namespace zq
