@@ -2,7 +2,7 @@
 #   - core code (every folder but the ui/ ones) includes no ui/ folder except the view
 #     layer, platform/ui/;
 #   - the screen bases (screen/ui/) and the shared widgets (widgets/ui/) include no area's
-#     ui/ folder and not the shell (app/ui/);
+#     ui/ folder and not the shell (app/ui/), and the shared widgets no screen base;
 #   - an area's ui/ folder includes not the shell.
 # The shell and the process entry (main.cpp) are on top and may include anything.
 # Every include is resolved to the file the compiler would take: a quoted one beside the
@@ -38,7 +38,7 @@ set(zq_upward_pairs
   view>bases view>widgets view>area view>shell
   core>bases core>widgets core>area core>shell
   bases>area bases>shell
-  widgets>area widgets>shell
+  widgets>bases widgets>area widgets>shell
   area>shell)
 
 # The file below `root` that `written` (an include's path, `form` " or <) of `file` names,
@@ -120,6 +120,7 @@ if(DEFINED SELFTEST)
     "screen/ui/Base2.h|\"app/ui/Tabs.h\""
     "widgets/ui/rows/Row.cpp|\"screen/ui/Base.h\""
     "widgets/ui/rows/Row.h|\"reader/framework/ui/Cell.h\""
+    "widgets/ui/status/State.cpp|\"widgets/ui/Row.h\""
     "detail/ui/Screen.cpp|\"social/ui/Peer.h\""
     "detail/ui/Screen2.h|\"app/ui/Tabs.h\""
     "reader/payment/ui/Pay.cpp|\"app/ui/Router.h\""
@@ -128,6 +129,7 @@ if(DEFINED SELFTEST)
     # Angle includes resolve below src/ as quoted ones do; a library's header has no tier.
     "pay/Angle.cpp|<detail/ui/Screen.h>"
     "widgets/ui/Angle.cpp|<app/ui/Tabs.h>"
+    "widgets/ui/Angle2.cpp|<screen/ui/Base.h>"
     "pay/Library.cpp|<QString>"
     # Quoted includes beside the file, and relative ones.
     "pay/Purchase.cpp|\"ui/Sheet.h\""
@@ -157,6 +159,8 @@ if(DEFINED SELFTEST)
     "reader/payment/ui/Pay.cpp: app/ui/Router.h"
     "screen/ui/Base2.h: app/ui/Tabs.h"
     "widgets/ui/Angle.cpp: app/ui/Tabs.h"
+    "widgets/ui/Angle2.cpp: screen/ui/Base.h"
+    "widgets/ui/rows/Row.cpp: screen/ui/Base.h"
     "widgets/ui/rows/Row.h: reader/framework/ui/Cell.h"
     "widgets/ui/rows/Up.cpp: ../../../detail/ui/Screen.h (detail/ui/Screen.h)")
   file(REMOVE_RECURSE "${SELFTEST}")
@@ -176,6 +180,6 @@ zq_upward_includes("${ROOT}" found)
 if(found)
   list(LENGTH found count)
   string(REPLACE ";" "\n  " found "${found}")
-  message(FATAL_ERROR "${count} includes point up the tiers (core <- screen bases and widgets <- areas' screens <- shell):\n  ${found}")
+  message(FATAL_ERROR "${count} includes point up the tiers (core <- shared widgets <- screen bases <- areas' screens <- shell):\n  ${found}")
 endif()
 message(STATUS "every include of src/ points down the tiers")
