@@ -21,6 +21,7 @@
 #include "platform/foundation/UserDefaults.h"
 #include "platform/foundation/ValueText.h"
 #include "models/ZQListenCollection.h"
+#include "social/ZQCommentNotifications.h"
 #include "social/ZQListenCollectionManager.h"
 #include "API/ZQRunSignedApi.h"
 #include "social/ZQCollectionRows.h"
@@ -160,7 +161,7 @@ void fetchItems(qint64 userId, const QString& ids) {
           ZQDBManager::shareDBManager().saveCollections(collectionrows::withoutPendingEntities(*items));
           post(kLocalBookUpdateStateChangeNotification);
         }
-        NotificationCenter::defaultCenter().post(QStringLiteral("SuccessGetCollection"));
+        NotificationCenter::defaultCenter().post(QString::fromLatin1(kSuccessGetCollectionNotification));
       },
       nullptr);
 }
@@ -275,7 +276,7 @@ bool fileItem(const std::shared_ptr<ZQCollection>& item) {
   const QList<ZQCarriedRow> carried = collectionrows::capture({item});
   uploadOne(*item, [carried] {
     collectionrows::markSynced(carried);
-    post("CreateDynamicNotice");
+    post(kCreateDynamicNotice);
   });
   ZQListenCollectionManager::updateListenCollectionModifyDateWithId(item->belongListenCollectionId);
   return written;

@@ -20,6 +20,10 @@ class ZQBookDetail;
 class ZQProgramme;
 class ZQListenCollection;
 
+// Posted when the user's collections have been read from the service and stored; no
+// object, no user info.
+inline constexpr const char* kSuccessGetCollectionNotification = "SuccessGetCollection";
+
 class ZQUserCollectionSync {
  public:
   // Called with whether every upload went through (or nothing was pending), and the user

@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "PlayAudio/PlayerManager/ZQALPDataSource.h"
+#include "account/ZQUserManager.h"
 #include "data/ZQDBManager.h"
 #include "models/ZQEntityType.h"
 #include "models/ZQPlayAlbum.h"
@@ -25,7 +26,7 @@ ZQAPMDataSource& ZQAPMDataSource::shareInstance() {
   static ZQAPMDataSource* instance = [] {
     auto* pager = new ZQAPMDataSource();
     NotificationCenter::defaultCenter().addObserver(
-        QStringLiteral("LoginUserChangeNotice"), nullptr,
+        QString::fromLatin1(kLoginUserChangeNotice), nullptr,
         [pager](const Notification& notification) { pager->changeUserSuccess(notification); });
     ZQALPDataSource::setPageReload([pager](qint64 index, std::function<void()> success,
                                            std::function<void(const ZQErrorPtr&)> failure) {

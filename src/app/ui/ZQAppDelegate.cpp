@@ -9,6 +9,7 @@
 #include "API/ZQOptimalBaseUrl.h"
 #include "API/ZQProxyManager.h"
 #include "API/ZQRequestAgent.h"
+#include "PlayAudio/PlayerManager/AudioHistorySave.h"
 #include "PlayAudio/PlayerManager/ZQAudioPlayManager.h"
 #include "account/ZQThirdPlatformManager.h"
 #include "account/ZQUDIDTools.h"

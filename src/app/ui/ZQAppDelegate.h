@@ -30,7 +30,7 @@ class Window;
 }
 
 // "notifyApplicationEnterForeground" is kNotifyApplicationEnterForeground (screen/ui/ZQShell.h).
-inline constexpr const char* kNotifyApplicationWillTerminate = "notifyApplicationWillTerminate";
+// "notifyApplicationWillTerminate" is kNotifyApplicationWillTerminate (PlayAudio/PlayerManager/AudioHistorySave.h).
 // "notifyApplicationDidBecomeActive" is kApplicationDidBecomeActiveNotice (account/ZQUserManager.h).
 
 class ZQAppDelegate : public QObject,

@@ -22,6 +22,7 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TextMetrics.h"
 #include "platform/ui/Window.h"
+#include "record/ui/ZQRecordManager.h"
 #include "screen/ui/CustomNavigationBar.h"
 #include "screen/ui/ZQNavigationBarItem.h"
 #include "screen/ui/ZQNavigationBarPlayingButton.h"
@@ -112,7 +113,7 @@ bool ZQBBookDetailVC::isSameVC(ui::ViewController* other) const {
 
 void ZQBBookDetailVC::viewDidLoad() {
   ZQBaseVC::viewDidLoad();
-  NotificationCenter::defaultCenter().post(QStringLiteral("pauseLGRecording"));
+  NotificationCenter::defaultCenter().post(QString::fromLatin1(kPauseLGRecordingNotification));
 
   QPointer<ZQBBookDetailVC> self(this);
   m_infoVC->ownVM()->bookDetail().observe(this, [self](const std::shared_ptr<ZQBookDetail>& detail,

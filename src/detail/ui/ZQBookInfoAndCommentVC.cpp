@@ -31,6 +31,7 @@
 #include "platform/ui/TableViewCell.h"
 #include "reader/framework/ui/base/ZQMiddleTextCell.h"
 #include "screen/ui/ZQShell.h"
+#include "social/ZQUserCollectionSync.h"
 #include "social/ui/ZQCommentHelper.h"
 #include "social/ui/ZQEntityCell.h"
 #include "social/ui/ZQEntityInFolderVC.h"
@@ -232,7 +233,7 @@ void ZQBookInfoAndCommentVC::addNotice() {
   center.addObserver(this, QString::fromLatin1(kLoginUserChangeNotice), nullptr, [self](const Notification&) {
     if (self) self->changeUserSuccess();
   });
-  center.addObserver(this, QStringLiteral("SuccessGetCollection"), nullptr, [self](const Notification&) {
+  center.addObserver(this, QString::fromLatin1(kSuccessGetCollectionNotification), nullptr, [self](const Notification&) {
     if (self) self->getCollectionSuccess();
   });
 }

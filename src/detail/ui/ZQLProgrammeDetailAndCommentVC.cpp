@@ -26,6 +26,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableViewCell.h"
+#include "social/ZQUserCollectionSync.h"
 #include "social/ui/ZQCommentHelper.h"
 #include "social/ui/ZQEntityCell.h"
 #include "social/ui/ZQMutiAnnouncerCell.h"
@@ -246,7 +247,7 @@ void ZQLProgrammeDetailAndCommentVC::addNotice() {
   center.addObserver(this, QString::fromLatin1(kLoginUserChangeNotice), nullptr, [self](const Notification&) {
     if (self) self->changeUserSuccess();
   });
-  center.addObserver(this, QStringLiteral("SuccessGetCollection"), nullptr, [self](const Notification&) {
+  center.addObserver(this, QString::fromLatin1(kSuccessGetCollectionNotification), nullptr, [self](const Notification&) {
     if (self) self->getCollectionSuccess();
   });
 }

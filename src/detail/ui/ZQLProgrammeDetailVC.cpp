@@ -3,6 +3,7 @@
 #include "API/ZQNetManager.h"
 #include "PlayAudio/PlayerManager/ZQAudioPlayManager.h"
 #include "data/ZQDBManager.h"
+#include "detail/ui/ZQChangeOrderView.h"
 #include "detail/ui/ZQDetailPageParts.h"
 #include "detail/ui/ZQLProgrammeContentListVC.h"
 #include "detail/ui/ZQLProgrammeContentListVCModel.h"
@@ -26,6 +27,7 @@
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/TextMetrics.h"
 #include "platform/ui/Window.h"
+#include "record/ui/ZQRecordManager.h"
 #include "screen/ui/CustomNavigationBar.h"
 #include "screen/ui/LoadingView.h"
 #include "screen/ui/ZQNavigationBarItem.h"
@@ -146,7 +148,7 @@ void ZQLProgrammeDetailVC::viewDidLoad() {
   initNavigationBar();
   createContentViews();
   registerNotificatoinEvent();
-  NotificationCenter::defaultCenter().post(QStringLiteral("pauseLGRecording"));
+  NotificationCenter::defaultCenter().post(QString::fromLatin1(kPauseLGRecordingNotification));
   loadProgrammeData();
 }
 
@@ -428,7 +430,7 @@ void ZQLProgrammeDetailVC::viewDidAppear(bool animated) {
 // ---- bar ----
 
 void ZQLProgrammeDetailVC::onTitleTouch() {
-  NotificationCenter::defaultCenter().post(QStringLiteral("ZQChangeOrderNotificationDidSelectedBtn"));
+  NotificationCenter::defaultCenter().post(QString::fromLatin1(kZQChangeOrderNotificationDidSelectedBtn));
 }
 
 void ZQLProgrammeDetailVC::onBackButtonClicked() {

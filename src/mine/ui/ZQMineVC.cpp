@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "API/ZQNetManager.h"
+#include "PlayAudio/PlayerManager/AudioHistorySave.h"
 #include "account/CheckAccountLogin.h"
 #include "account/ZQUserManager.h"
 #include "base/Date.h"
@@ -149,7 +150,7 @@ void ZQMineVC::refreshBadgeUpdateState() {
 void ZQMineVC::addNotices() {
   NotificationCenter& center = NotificationCenter::defaultCenter();
   QPointer<ZQMineVC> self(this);
-  center.addObserver(this, QStringLiteral("ZQPlayManagerNotificationPlayHistoryChanged"), nullptr,
+  center.addObserver(this, QString::fromLatin1(kZQPlayManagerNotificationPlayHistoryChanged), nullptr,
                      [self](const Notification&) {
                        if (!self || !self->m_model) return;
                        self->m_model->refreshHistoryPlayDataSources();

@@ -91,7 +91,7 @@ void ZQLGDynamicDetailVC::viewDidLoad() {
   ZQBaseEntityListVC::viewDidLoad();
   addDetailBarAndTable(style::kPageBackground);
   QPointer<ZQLGDynamicDetailVC> self(this);
-  NotificationCenter::defaultCenter().addObserver(this, QStringLiteral("LoginUserChangeNotice"), nullptr,
+  NotificationCenter::defaultCenter().addObserver(this, QString::fromLatin1(kLoginUserChangeNotice), nullptr,
                                                   [self](const Notification&) {
                                                     if (self) self->tableView()->reloadData();
                                                   });
@@ -358,7 +358,7 @@ void ZQLGDynamicDetailVC::deleteDynamic() {
       [self, post](ZQRequest&) {
         lgDetailTip(QStringLiteral("帖子已删除"));
         dispatchMain([self, post] {
-          NotificationCenter::defaultCenter().post(QStringLiteral("notificationDeleteDynamic"), nullptr,
+          NotificationCenter::defaultCenter().post(QString::fromLatin1(kNotificationDeleteDynamic), nullptr,
                                                    QVariantMap{{QStringLiteral("delLGDynamic"), lgDynamicVariant(post)}});
           if (self && self->navigationController()) self->navigationController()->popViewController(true);
         });
@@ -424,7 +424,7 @@ void ZQLGDynamicDetailVC::sendTopRequest(ZQLGDynamicCell* cell, bool recommend) 
         }
         dispatchMain([post] {
           NotificationCenter::defaultCenter().post(
-              QStringLiteral("upTopDynamicNotification"), nullptr,
+              QString::fromLatin1(kUpTopDynamicNotification), nullptr,
               QVariantMap{{QStringLiteral("upTopOrRecommendChangedDynamic"), lgDynamicVariant(post)}});
         });
       },

@@ -18,6 +18,13 @@ class ZQLGDynamicFrame;
 class ZQListenerGroupDetail;
 class ZQListenerGroupDynamic;
 
+// Posted when a post or a dynamic was deleted (here or on a dynamic's own page), the
+// deleted one in the user info.
+inline constexpr const char* kNotificationDeleteDynamic = "notificationDeleteDynamic";
+// Posted when a post was pinned or recommended, or that was taken back; user info
+// "upTopOrRecommendChangedDynamic", the post.
+inline constexpr const char* kUpTopDynamicNotification = "upTopDynamicNotification";
+
 class ZQLGDynamicDetailVC : public ZQBaseEntityListVC, public ZQLGDynamicCellDelegate, public ZQLGActionCellDelegate {
   Q_OBJECT
  public:

@@ -159,7 +159,7 @@ void ZQListenCollectionDetailVC::viewDidLoad() {
     }
   });
   if (m_model->detailViewType == 0) {
-    center.addObserver(this, QStringLiteral("SuccessGetCollection"), nullptr, [self](const Notification&) {
+    center.addObserver(this, QString::fromLatin1(kSuccessGetCollectionNotification), nullptr, [self](const Notification&) {
       if (self) self->loadCollectionItemsData();
     });
   }

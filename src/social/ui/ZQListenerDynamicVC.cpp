@@ -32,6 +32,7 @@
 #include "social/ZQDataManagerAnnouncer.h"
 #include "social/ui/ZQAnnouncerListVC.h"
 #include "social/ui/ZQAnnouncerRowFollow.h"
+#include "social/ui/ZQLGDynamicDetailVC.h"
 #include "social/ui/ZQPersonalCenterVC.h"
 #include "social/ui/personal/ZQDynamicDetailVC.h"
 #include "social/ui/personal/ZQPersonalCentreArt.h"
@@ -132,7 +133,7 @@ void ZQListenerDynamicVC::viewDidLoad() {
   auto& notes = NotificationCenter::defaultCenter();
   notes.addObserver(this, QString::fromLatin1(kLoginUserChangeNotice), nullptr,
                     [this](const Notification&) { handleLoginChange(); });
-  notes.addObserver(this, QStringLiteral("notificationDeleteDynamic"), nullptr,
+  notes.addObserver(this, QString::fromLatin1(kNotificationDeleteDynamic), nullptr,
                     [this](const Notification& n) { handleDeleteDynamic(n); });
   m_loadingWaitingView = new ZQLoadingWaitingView(table->frame());
   m_loadingWaitingView->setBackgroundColor(table->backgroundColor());

@@ -39,12 +39,14 @@
 #include "screen/ui/ZQNaviBarItem.h"
 #include "screen/ui/ZQShell.h"
 #include "social/ZQLGNotifications.h"
+#include "social/ui/ZQDiscoveryVCModel.h"
 #include "social/ui/ZQLGDynamicDetailVC.h"
 #include "social/ui/ZQLGShareManager.h"
 #include "social/ui/ZQPersonalCenterVC.h"
 #include "social/ui/ZQShareManager.h"
 #include "social/ui/groups/ZQGroupsArt.h"
 #include "social/ui/groups/ZQLGActionCell.h"
+#include "social/ui/groups/ZQLGBaseVC.h"
 #include "social/ui/groups/ZQLGDynamicCell.h"
 #include "social/ui/groups/ZQLGHeaderView.h"
 #include "social/ui/groups/ZQLGJoinButton.h"
@@ -53,9 +55,11 @@
 #include "social/ui/groups/ZQLGPostActions.h"
 #include "social/ui/groups/ZQLGPostKindPageVC.h"
 #include "social/ui/groups/ZQLGRecommendListVC.h"
+#include "social/ui/groups/ZQLGSearchResultDetailVC.h"
 #include "social/ui/groups/ZQListenerGroupPostView.h"
 #include "social/ui/groups/ZQListenerGroupTopVCModel.h"
 #include "social/ui/groups/ZQPostTopicVC.h"
+#include "social/ui/groups/ui/ZQLGRecommendPostVC.h"
 #include "social/ui/groups/ui/ZQPostTopicManager.h"
 #include "tracking/ZQUserTrackManager.h"
 #include "widgets/ui/ZQAppStyle.h"
@@ -630,7 +634,7 @@ void ZQListenerGroupTopVC::sendJoinOrLeave(bool join) {
         self->updateSegmentBarTitles();
         self->m_subViewControllers.at(kLGTopMembers)->setGroupDetail(self->m_groupDetail);
         NotificationCenter::defaultCenter().post(
-            QStringLiteral("ZQLGJoinGroupNotification"), self,
+            QString::fromLatin1(kZQLGJoinGroupNotification), self,
             QVariantMap{{QStringLiteral("JoinGroup"), join},
                         {QStringLiteral("GroupDetail"), QVariant::fromValue(self->m_groupDetail)}});
       },
@@ -789,12 +793,12 @@ void ZQListenerGroupTopVC::registerNotification() {
     });
   };
   on(kZQLGDynamicHeadClickNotify, [](ZQListenerGroupTopVC* s, const Notification& n) { s->clickLGDynamicHead(n); });
-  on("LoginUserChangeNotice", [](ZQListenerGroupTopVC* s, const Notification&) { s->loadListenGroupDetail(); });
+  on(kLoginUserChangeNotice, [](ZQListenerGroupTopVC* s, const Notification&) { s->loadListenGroupDetail(); });
   on(kZQLGRepublisBtnClickNotify, [](ZQListenerGroupTopVC* s, const Notification& n) { s->republishButtonClick(n); });
   auto republishOf = [](const Notification& n) {
     return n.userInfo && n.userInfo->value(QStringLiteral("republish")).toBool();
   };
-  on("PostRecordingSuccessNotification", [republishOf](ZQListenerGroupTopVC* s, const Notification& n) {
+  on(kPostRecordingSuccessNotification, [republishOf](ZQListenerGroupTopVC* s, const Notification& n) {
     const bool r = republishOf(n);
     if (s->m_groupDetail) {
       ++s->m_groupDetail->audioCount;
@@ -803,12 +807,12 @@ void ZQListenerGroupTopVC::registerNotification() {
     s->m_subViewControllers.at(kLGTopSound)->reloadDataWithCompletion(nullptr);
     s->afterPosting(!r, true);
   });
-  on("PostImageTopicSuccessNotification",
+  on(kPostImageTopicSuccessNotification,
      [republishOf](ZQListenerGroupTopVC* s, const Notification& n) { s->afterPosting(!republishOf(n), true); });
-  for (const char* failed : {"PostRecordingFailNotification", "PostImageTopicFailedNotification"})
+  for (const char* failed : {kPostRecordingFailNotification, kPostImageTopicFailedNotification})
     on(failed, [republishOf](ZQListenerGroupTopVC* s, const Notification& n) { s->showFailedPosts(republishOf(n)); });
-  on("postTopicDone", [](ZQListenerGroupTopVC* s, const Notification&) { s->afterPosting(true, true); });
-  on("postRecommendTopicDone", [](ZQListenerGroupTopVC* s, const Notification&) {
+  on(kPostTopicDoneNotification, [](ZQListenerGroupTopVC* s, const Notification&) { s->afterPosting(true, true); });
+  on(kPostRecommendTopicDoneNotification, [](ZQListenerGroupTopVC* s, const Notification&) {
     if (s->m_groupDetail) {
       ++s->m_groupDetail->recommentCount;
       s->updateSegmentBarTitles();
@@ -816,20 +820,20 @@ void ZQListenerGroupTopVC::registerNotification() {
     s->m_subViewControllers.at(kLGTopRecommend)->reloadDataWithCompletion(nullptr);
     s->afterPosting(true, true);
   });
-  on("LGLikeActionNotification", [](ZQListenerGroupTopVC* s, const Notification&) {
+  on(kLGLikeActionNotification, [](ZQListenerGroupTopVC* s, const Notification&) {
     for (ZQLGBaseVC* page : s->m_subViewControllers) page->reloadDataWithCompletion(nullptr);
   });
-  on("upTopDynamicNotification", [](ZQListenerGroupTopVC* s, const Notification& n) { s->upTopDynamicNotificationHandle(n); });
-  on("notificationDeleteDynamic", [](ZQListenerGroupTopVC* s, const Notification& n) { s->deleteDynamicNotificationHandle(n); });
-  on("ZQReloadGroupDetailNotification", [](ZQListenerGroupTopVC* s, const Notification&) { s->loadListenGroupDetail(); });
-  on("ZQLGBeginPostTopic", [](ZQListenerGroupTopVC* s, const Notification&) { s->showPostsPage(); });
-  on("willPlayRecoringAudio", [](ZQListenerGroupTopVC* s, const Notification& n) {
+  on(kUpTopDynamicNotification, [](ZQListenerGroupTopVC* s, const Notification& n) { s->upTopDynamicNotificationHandle(n); });
+  on(kNotificationDeleteDynamic, [](ZQListenerGroupTopVC* s, const Notification& n) { s->deleteDynamicNotificationHandle(n); });
+  on(kZQReloadGroupDetailNotification, [](ZQListenerGroupTopVC* s, const Notification&) { s->loadListenGroupDetail(); });
+  on(kZQLGBeginPostTopicNotification, [](ZQListenerGroupTopVC* s, const Notification&) { s->showPostsPage(); });
+  on(kWillPlayRecoringAudioNotification, [](ZQListenerGroupTopVC* s, const Notification& n) {
     const auto entity = n.userInfo ? n.userInfo->value(QStringLiteral("audio")).value<std::shared_ptr<ZQLGDynamicEntity>>()
                                    : nullptr;
     if (entity) s->playAudioEntity(entity);
   });
-  on("pauseLGRecording", [](ZQListenerGroupTopVC* s, const Notification&) { s->pauseFromOutside(); });
-  on("LGMemberStatusChangeNotice", [](ZQListenerGroupTopVC* s, const Notification& n) { s->memeberStateChange(n); });
+  on(kPauseLGRecordingNotification, [](ZQListenerGroupTopVC* s, const Notification&) { s->pauseFromOutside(); });
+  on(kLGMemberStatusChangeNotice, [](ZQListenerGroupTopVC* s, const Notification& n) { s->memeberStateChange(n); });
 }
 
 void ZQListenerGroupTopVC::showPostsPage() {

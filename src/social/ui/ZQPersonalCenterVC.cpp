@@ -303,7 +303,7 @@ void ZQPersonalCenterVC::viewDidLoad() {
   createPages();
 
   auto& centre = NotificationCenter::defaultCenter();
-  centre.addObserver(this, QStringLiteral("LoginUserChangeNotice"), nullptr,
+  centre.addObserver(this, QString::fromLatin1(kLoginUserChangeNotice), nullptr,
                      [this](const Notification&) { handleUserLoginChange(); });
   centre.addObserver(this, QString::fromLatin1(kZQMessageCenterNotificationNewFansNotification), nullptr,
                      [this](const Notification& n) { handleNewFansNotification(n); });

@@ -2,6 +2,7 @@
 
 #include "API/ZQError.h"
 #include "API/ZQNetManager.h"
+#include "account/ZQUserManager.h"
 #include "app/ZQOnlineParams.h"
 #include "app/ZQRemoteSwitch.h"
 #include "base/ImageWebCache.h"
@@ -146,7 +147,7 @@ void ZQDiscoveryVC::setupNavBar() {
 void ZQDiscoveryVC::registerNotification() {
   NotificationCenter& center = NotificationCenter::defaultCenter();
   QPointer<ZQDiscoveryVC> self(this);
-  center.addObserver(this, QStringLiteral("LoginUserChangeNotice"), nullptr, [self](const Notification&) {
+  center.addObserver(this, QString::fromLatin1(kLoginUserChangeNotice), nullptr, [self](const Notification&) {
     if (!self) return;
     self->vcModel()->cleanMyGroupsCache();
     self->reloadQuickGroup();

@@ -2,6 +2,7 @@
 
 #include <QPointer>
 
+#include "PlayAudio/PlayerManager/AudioHistorySave.h"
 #include "mine/ui/tab/ZQHistoryListView.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "screen/ui/CustomNavigationBar.h"
@@ -9,10 +10,6 @@
 #include "screen/ui/ZQShell.h"
 
 namespace zq {
-
-namespace {
-const QString kHistoryChangedNotice = QStringLiteral("ZQPlayManagerNotificationPlayHistoryChanged");
-}  // namespace
 
 ZQHistoryListVC::ZQHistoryListVC(QObject* parent) : ZQBaseVC(parent) {}
 
@@ -29,9 +26,10 @@ ZQHistoryListView* ZQHistoryListVC::historyListView() {
 void ZQHistoryListVC::viewDidLoad() {
   ZQBaseVC::viewDidLoad();
   QPointer<ZQHistoryListVC> self(this);
-  NotificationCenter::defaultCenter().addObserver(this, kHistoryChangedNotice, nullptr, [self](const Notification&) {
-    if (self) self->historyListView()->loadHistoryData();
-  });
+  NotificationCenter::defaultCenter().addObserver(this, QString::fromLatin1(kZQPlayManagerNotificationPlayHistoryChanged),
+                                                  nullptr, [self](const Notification&) {
+                                                    if (self) self->historyListView()->loadHistoryData();
+                                                  });
   addCustomNavigationBar(this);
   setVCTitle(this, QStringLiteral("最近收听"));
   addLeftBackBarItem(this);

@@ -114,7 +114,7 @@ ui::TableViewCell* lgStatusRowCell(ui::View* status) {
 void ZQLGBaseVC::setupPostsStatusViews(const QString& emptyText, std::function<bool()> reloadWithGroup) {
   const ZQLGStatusViews views = lgMakeStatusViews(
       QRectF(0, 0, Device::profile().width, postsStatusHeight()), emptyText, [reload = std::move(reloadWithGroup)] {
-        if (!reload || !reload()) NotificationCenter::defaultCenter().post(QStringLiteral("ZQReloadGroupDetailNotification"));
+        if (!reload || !reload()) NotificationCenter::defaultCenter().post(QString::fromLatin1(kZQReloadGroupDetailNotification));
       },
       this);
   for (ZQErrorView* v : {views.error, views.empty})

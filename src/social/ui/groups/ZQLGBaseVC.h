@@ -25,6 +25,9 @@ class ZQListenerGroupDetail;
 class ZQLoadingWaitingView;
 class ZQRefreshTailView;
 
+// Asks the group page to load the group's detail again.
+inline constexpr const char* kZQReloadGroupDetailNotification = "ZQReloadGroupDetailNotification";
+
 // The three status views of a list of posts, grey, of `frame`'s size: the error view with
 // "网络连接失败" and its "重新加载" button running `reload`, the group loading view, and the
 // empty view with `emptyText` and no button.

@@ -67,7 +67,7 @@ ui::ViewController* lgEntityScreenOfPost(const ZQListenerGroupDynamic& post) {
 void lgOpenEntityOfPost(ui::NavigationController* nav, const std::shared_ptr<ZQListenerGroupDynamic>& post) {
   if (!post || !post->entity) return;
   if (post->entity->entityType == 1) {
-    NotificationCenter::defaultCenter().post(QStringLiteral("willPlayRecoringAudio"), nullptr,
+    NotificationCenter::defaultCenter().post(QString::fromLatin1(kWillPlayRecoringAudioNotification), nullptr,
                                              QVariantMap{{QStringLiteral("audio"), QVariant::fromValue(post->entity)}});
     return;
   }
@@ -95,7 +95,7 @@ void lgLikePost(QObject* screen, const std::shared_ptr<ZQListenerGroupDynamic>& 
 
 void lgPostLikeNotice(QObject* sender, const std::shared_ptr<ZQListenerGroupDynamic>& post, bool like) {
   NotificationCenter::defaultCenter().post(
-      QStringLiteral("LGLikeActionNotification"), sender,
+      QString::fromLatin1(kLGLikeActionNotification), sender,
       QVariantMap{{QStringLiteral("LGTopic"), lgDynamicVariant(post)}, {QStringLiteral("LikeMode"), like}});
 }
 

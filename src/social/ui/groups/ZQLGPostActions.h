@@ -27,6 +27,11 @@ class ZQLGTopicViewController;
 class ZQListenerGroupDetail;
 class ZQListenerGroupDynamic;
 
+// Posted with the recording ("audio") of a post whose item was tapped.
+inline constexpr const char* kWillPlayRecoringAudioNotification = "willPlayRecoringAudio";
+// Posted when a post was liked or its like withdrawn (lgPostLikeNotice).
+inline constexpr const char* kLGLikeActionNotification = "LGLikeActionNotification";
+
 // The attached item has no name (the service removed it).
 bool lgPostEntityNameIsNull(const std::shared_ptr<ZQListenerGroupDynamic>& post);
 bool lgPostEntityNameIsEmpty(const std::shared_ptr<ZQListenerGroupDynamic>& post);

@@ -106,7 +106,7 @@ void ZQLGSearchResultDetailVC::viewDidLoad() {
                      [self](const Notification& n) {
                        if (self) self->handlePersonCenterFollowStateChange(n);
                      });
-  for (const char* name : {"notificationDeleteDynamic", "LGLikeActionNotification"})
+  for (const char* name : {kNotificationDeleteDynamic, kLGLikeActionNotification})
     center.addObserver(this, QString::fromLatin1(name), nullptr, [self](const Notification&) {
       if (self) self->loadData();
     });
@@ -405,7 +405,7 @@ void ZQLGSearchResultDetailVC::setupVicePresidentWithMember(const std::shared_pt
     lgSearchResultDetailTip(isCancel ? QStringLiteral("已取消设置副会长") : QStringLiteral("副会长设置成功"));
     member->memberType = isCancel ? 3 : 2;
     if (self && self->m_tableView) self->m_tableView->reloadData();
-    NotificationCenter::defaultCenter().post(QStringLiteral("LGMemberStatusChangeNotice"));
+    NotificationCenter::defaultCenter().post(QString::fromLatin1(kLGMemberStatusChangeNotice));
   };
   if (isCancel) {
     sendMemberChange(member, 4, changed);
@@ -427,7 +427,7 @@ void ZQLGSearchResultDetailVC::removeFromGroupWithMember(const std::shared_ptr<Z
     if (!self) return;
     self->sendMemberChange(member, 5, [member] {
       lgSearchResultDetailTip(QStringLiteral("已经将%1移出听友会").arg(member->nickName));
-      NotificationCenter::defaultCenter().post(QStringLiteral("LGMemberStatusChangeNotice"), nullptr,
+      NotificationCenter::defaultCenter().post(QString::fromLatin1(kLGMemberStatusChangeNotice), nullptr,
                                                QVariantMap{{QStringLiteral("delete"), 1}});
     });
     // The page closes at once, before the service answers.

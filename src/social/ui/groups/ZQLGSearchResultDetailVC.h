@@ -13,6 +13,7 @@
 #include "platform/ui/TableView.h"
 #include "screen/ui/ZQBaseVC.h"
 #include "social/ui/ZQAnnouncerListCell.h"
+#include "social/ui/groups/ZQLGMemberListCell.h"
 #include "social/ui/groups/ZQLGMenuView.h"
 #include "social/ui/groups/ZQLGPostRows.h"
 

@@ -46,7 +46,7 @@ void ZQLGTopicViewController::viewDidLoad() {
   configurateUI();
   QPointer<ZQLGTopicViewController> self(this);
   auto& center = NotificationCenter::defaultCenter();
-  for (const char* name : {"notificationDeleteDynamic", "LGLikeActionNotification"})
+  for (const char* name : {kNotificationDeleteDynamic, kLGLikeActionNotification})
     center.addObserver(this, QString::fromLatin1(name), nullptr, [self](const Notification&) {
       if (self) self->requestData();
     });

@@ -23,6 +23,7 @@
 #include "screen/ui/ZQNavigationBarItem.h"
 #include "screen/ui/ZQShell.h"
 #include "social/ui/ZQCommentHelper.h"
+#include "social/ui/ZQLGDynamicDetailVC.h"
 #include "social/ui/ZQPersonalCenterVC.h"
 #include "tracking/ZQTrackableViewController.h"
 #include "widgets/ui/ZQAppStyle.h"
@@ -189,7 +190,7 @@ void ZQDynamicDetailVC::deleteDynamic() {
       [self, deleted](ZQRequest&) {
         ZQTranslucenceView::showTipsWithTitle(QStringLiteral("动态已删除"), QString());
         dispatchMain([self, deleted] {
-          NotificationCenter::defaultCenter().post(QStringLiteral("notificationDeleteDynamic"), nullptr,
+          NotificationCenter::defaultCenter().post(QString::fromLatin1(kNotificationDeleteDynamic), nullptr,
                                                    QVariantMap{{QStringLiteral("delDynamic"), QVariant::fromValue(deleted)}});
           if (self && self->navigationController()) self->navigationController()->popViewController(true);
         });

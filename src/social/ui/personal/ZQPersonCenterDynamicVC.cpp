@@ -11,6 +11,7 @@
 #include "models/ZQProgramme.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/NavigationController.h"
+#include "social/ui/ZQLGDynamicDetailVC.h"
 #include "social/ui/personal/ZQDynamicDetailVC.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 
@@ -31,7 +32,7 @@ void ZQPersonCenterDynamicVC::viewDidLoad() {
   addStateViews(QStringLiteral("登录后查看我的动态"), kDynamicTabDetail, QStringLiteral("暂时没有动态"), kDynamicTabDetail, [self] {
     if (self) self->loadDynamicDataWithReferId(0, kPageSize);
   });
-  NotificationCenter::defaultCenter().addObserver(this, QStringLiteral("notificationDeleteDynamic"), nullptr,
+  NotificationCenter::defaultCenter().addObserver(this, QString::fromLatin1(kNotificationDeleteDynamic), nullptr,
                                                   [this](const Notification& n) { handleDynamicDelete(n); });
 }
 
