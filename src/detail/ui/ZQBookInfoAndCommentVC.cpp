@@ -13,7 +13,6 @@
 #include "detail/ui/ZQBookInfoAndCommentVM.h"
 #include "detail/ui/ZQBookInfoView.h"
 #include "detail/ui/ZQBookShareTabCell.h"
-#include "detail/ui/ZQCollectFlow.h"
 #include "detail/ui/ZQDetailPageParts.h"
 #include "mine/ui/ZQFeedbackVC.h"
 #include "models/ReplyReading.h"
@@ -24,20 +23,17 @@
 #include "models/ZQEntityType.h"
 #include "models/ZQListenCollection.h"
 #include "platform/foundation/Application.h"
-#include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableViewCell.h"
 #include "reader/framework/ui/base/ZQMiddleTextCell.h"
 #include "screen/ui/ZQShell.h"
-#include "social/ZQUserCollectionSync.h"
 #include "social/ui/ZQCommentHelper.h"
 #include "social/ui/ZQEntityCell.h"
 #include "social/ui/ZQEntityInFolderVC.h"
 #include "social/ui/ZQListenCollectionDetailVC.h"
 #include "social/ui/ZQMutiAnnouncerCell.h"
-#include "social/ui/ZQShareManager.h"
 #include "tracking/ZQTrackableViewController.h"
 #include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/rows/ZQRecommendSectionHeaderCell.h"
@@ -69,14 +65,7 @@ ZQBookInfoAndCommentVC::ZQBookInfoAndCommentVC(std::shared_ptr<ZQBookDetail> det
   m_vm->bookDetail().setSilently(std::move(detail));
 }
 
-ZQBookInfoAndCommentVC::~ZQBookInfoAndCommentVC() {
-  NotificationCenter::defaultCenter().removeObserver(this);
-  if (m_table) {
-    m_table->setTableHeaderView(nullptr);
-    m_table->setDelegate(nullptr);
-    m_table->setDataSource(nullptr);
-  }
-}
+ZQBookInfoAndCommentVC::~ZQBookInfoAndCommentVC() { releaseDetailInfoPage(this, m_table); }
 
 void ZQBookInfoAndCommentVC::setTrackingParams(const QVariant& params) {
   pageTrackingState(this).trackingParams = params;
@@ -228,14 +217,7 @@ void ZQBookInfoAndCommentVC::refreshRecommendData() {
 // ---- notifications ----
 
 void ZQBookInfoAndCommentVC::addNotice() {
-  QPointer<ZQBookInfoAndCommentVC> self(this);
-  auto& center = NotificationCenter::defaultCenter();
-  center.addObserver(this, QString::fromLatin1(kLoginUserChangeNotice), nullptr, [self](const Notification&) {
-    if (self) self->changeUserSuccess();
-  });
-  center.addObserver(this, QString::fromLatin1(kSuccessGetCollectionNotification), nullptr, [self](const Notification&) {
-    if (self) self->getCollectionSuccess();
-  });
+  observeDetailInfoNotices(this, [this] { changeUserSuccess(); }, [this] { getCollectionSuccess(); });
 }
 
 void ZQBookInfoAndCommentVC::changeUserSuccess() {
@@ -372,14 +354,9 @@ ui::TableViewCell* ZQBookInfoAndCommentVC::toolsCellWithIndex(ui::TableView* tab
   cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
   cell->setupCellMark(detail && ZQDBManager::shareDBManager().checkBookIsCollection(detail->bId));
   cell->showCellReward(detail && detail->bookReward != 0);
-  QPointer<ZQBookInfoAndCommentVC> self(this);
-  QPointer<ZQBookShareTabCell> row(cell);
-  cell->setItemTapBlock([self, row](int tag) {
-    if (self) self->onToolsItem(tag, row);
-  });
-  cell->setMarkTapBlock([self](int, ZQBookShareTabCell* tapped) {
-    if (self) self->onToolsMark(tapped);
-  });
+  connectDetailToolsCell(
+      cell, this, [this](int tag, ZQBookShareTabCell* row) { onToolsItem(tag, row); },
+      [this](ZQBookShareTabCell* row) { onToolsMark(row); });
   return cell;
 }
 
@@ -505,46 +482,33 @@ void ZQBookInfoAndCommentVC::didSelectRowAtIndexPath(ui::TableView* table, const
 void ZQBookInfoAndCommentVC::onToolsItem(int tag, ZQBookShareTabCell* cell) {
   const auto detail = m_vm->detail();
   if (!detail) return;
-  if (tag == ZQBookShareTabCell::TagReward) {
-    jumpToRewardVCWithVC(m_father, ZQPlayerEntityBook, detail->bId);
-    return;
-  }
-  if (tag == ZQBookShareTabCell::TagFeedback) {
-    if (ZQUserManager::shareUserManager().activeUserId() == kAnonymousUserId) {
-      m_clickFeedbackBtn = true;
-      QPointer<ZQBookInfoAndCommentVC> self(this);
-      // A login screen closed without a login must not leave the report pending for a
-      // later, unrelated login.
-      checkloginWithVC(m_father, [self](bool isLogined) {
-        if (self && !isLogined) self->m_clickFeedbackBtn = false;
-      });
-      markPresented();
-      return;
-    }
+  detailToolsItemTapped(tag, cell, m_father, ZQPlayerEntityBook, detail->bId, detail, [this] { onReport(); });
+}
+
+void ZQBookInfoAndCommentVC::onReport() {
+  if (ZQUserManager::shareUserManager().activeUserId() == kAnonymousUserId) {
+    m_clickFeedbackBtn = true;
+    QPointer<ZQBookInfoAndCommentVC> self(this);
+    // A login screen closed without a login must not leave the report pending for a
+    // later, unrelated login.
+    checkloginWithVC(m_father, [self](bool isLogined) {
+      if (self && !isLogined) self->m_clickFeedbackBtn = false;
+    });
     markPresented();
-    openFeedback(true);
     return;
   }
-  ZQShareManager& share = ZQShareManager::defaultShareManeger();
-  share.setPopFromView(cell ? cell->buttonShare() : nullptr);
-  share.shareContentWithInfo(detail);
+  markPresented();
+  openFeedback(true);
 }
 
 void ZQBookInfoAndCommentVC::onToolsMark(ZQBookShareTabCell* cell) {
   const auto detail = m_vm->detail();
   if (!detail) return;
   QPointer<ZQBookInfoAndCommentVC> self(this);
-  QPointer<ZQBookShareTabCell> row(cell);
-  ZQCollectHost host;
-  host.item = detail;
-  host.hostScreen = m_father;
-  host.markCallback = [row](bool marked) {
-    if (row) row->setupCellMark(marked);
-  };
-  host.presentedHook = [self] {
-    if (self) self->markPresented();
-  };
-  ZQCollectFlow::run(host, ZQDBManager::shareDBManager().checkBookIsCollection(detail->bId));
+  detailToolsMarkTapped(cell, m_father, detail, ZQDBManager::shareDBManager().checkBookIsCollection(detail->bId),
+                        QString(), [self] {
+                          if (self) self->markPresented();
+                        });
 }
 
 void ZQBookInfoAndCommentVC::openFeedback(bool withTracking) {

@@ -97,6 +97,8 @@ class ZQBookInfoAndCommentVC : public ZQBaseVC, public ui::TableViewDataSource, 
   ui::NavigationController* containerNav() const;
   void onToolsItem(int tag, ZQBookShareTabCell* cell);
   void onToolsMark(ZQBookShareTabCell* cell);
+  // The report item: the feedback screen, after a login when there is none.
+  void onReport();
   void openFeedback(bool withTracking);
   void openFolderList();
 

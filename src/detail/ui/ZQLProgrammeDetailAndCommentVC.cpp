@@ -10,7 +10,6 @@
 #include "detail/ui/ZQBookDescCell.h"
 #include "detail/ui/ZQDetailPageParts.h"
 #include "detail/ui/ZQBookShareTabCell.h"
-#include "detail/ui/ZQCollectFlow.h"
 #include "detail/ui/ZQLProgrammeDetailAndCommentVCModel.h"
 #include "detail/ui/ZQLProgrammeDetailVC.h"
 #include "detail/ui/ZQProgrammeInfoView.h"
@@ -21,16 +20,13 @@
 #include "models/ZQUser.h"
 #include "platform/foundation/Config.h"
 #include "platform/foundation/Device.h"
-#include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableViewCell.h"
-#include "social/ZQUserCollectionSync.h"
 #include "social/ui/ZQCommentHelper.h"
 #include "social/ui/ZQEntityCell.h"
 #include "social/ui/ZQMutiAnnouncerCell.h"
-#include "social/ui/ZQShareManager.h"
 #include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/dialogs/ZQAlertView.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
@@ -66,14 +62,7 @@ ZQLProgrammeDetailAndCommentVC::ZQLProgrammeDetailAndCommentVC(std::shared_ptr<Z
   m_vcModel->programme = std::move(programme);
 }
 
-ZQLProgrammeDetailAndCommentVC::~ZQLProgrammeDetailAndCommentVC() {
-  NotificationCenter::defaultCenter().removeObserver(this);
-  if (m_tableView) {
-    m_tableView->setTableHeaderView(nullptr);
-    m_tableView->setDelegate(nullptr);
-    m_tableView->setDataSource(nullptr);
-  }
-}
+ZQLProgrammeDetailAndCommentVC::~ZQLProgrammeDetailAndCommentVC() { releaseDetailInfoPage(this, m_tableView); }
 
 std::shared_ptr<ZQProgramme> ZQLProgrammeDetailAndCommentVC::programme() const { return m_vcModel->programme; }
 
@@ -242,14 +231,7 @@ void ZQLProgrammeDetailAndCommentVC::refreshRecommendData() {
 // ---- notifications ----
 
 void ZQLProgrammeDetailAndCommentVC::addNotice() {
-  QPointer<ZQLProgrammeDetailAndCommentVC> self(this);
-  NotificationCenter& center = NotificationCenter::defaultCenter();
-  center.addObserver(this, QString::fromLatin1(kLoginUserChangeNotice), nullptr, [self](const Notification&) {
-    if (self) self->changeUserSuccess();
-  });
-  center.addObserver(this, QString::fromLatin1(kSuccessGetCollectionNotification), nullptr, [self](const Notification&) {
-    if (self) self->getCollectionSuccess();
-  });
+  observeDetailInfoNotices(this, [this] { changeUserSuccess(); }, [this] { getCollectionSuccess(); });
 }
 
 void ZQLProgrammeDetailAndCommentVC::getCollectionSuccess() {
@@ -343,14 +325,9 @@ ui::TableViewCell* ZQLProgrammeDetailAndCommentVC::toolsCellWithIndexPath(ui::Ta
     const std::shared_ptr<ZQProgramme> p = programme();
     cell->showCellReward(p && p->proReward != 0);
   }
-  QPointer<ZQLProgrammeDetailAndCommentVC> self(this);
-  QPointer<ZQBookShareTabCell> row(cell);
-  cell->setItemTapBlock([self, row](int tag) {
-    if (self) self->onToolsItem(tag, row);
-  });
-  cell->setMarkTapBlock([self](int, ZQBookShareTabCell* tapped) {
-    if (self) self->onToolsMark(tapped);
-  });
+  connectDetailToolsCell(
+      cell, this, [this](int tag, ZQBookShareTabCell* row) { onToolsItem(tag, row); },
+      [this](ZQBookShareTabCell* row) { onToolsMark(row); });
   return cell;
 }
 
@@ -419,35 +396,17 @@ void ZQLProgrammeDetailAndCommentVC::didSelectRowAtIndexPath(ui::TableView* tabl
 void ZQLProgrammeDetailAndCommentVC::onToolsItem(int tag, ZQBookShareTabCell* cell) {
   const std::shared_ptr<ZQProgramme> p = programme();
   if (!p) return;
-  if (tag == ZQBookShareTabCell::TagReward) {
-    jumpToRewardVCWithVC(m_ownerVC.data(), ZQPlayerEntityProgramme, p->pId);
-    return;
-  }
-  if (tag == ZQBookShareTabCell::TagFeedback) {
-    onReport(cell);
-    return;
-  }
-  ZQShareManager& share = ZQShareManager::defaultShareManeger();
-  share.setPopFromView(cell ? cell->buttonShare() : nullptr);
-  share.shareContentWithInfo(p);
+  QPointer<ZQBookShareTabCell> row(cell);
+  detailToolsItemTapped(tag, cell, m_ownerVC.data(), ZQPlayerEntityProgramme, p->pId, p, [this, row] { onReport(row); });
 }
 
 void ZQLProgrammeDetailAndCommentVC::onToolsMark(ZQBookShareTabCell* cell) {
   const std::shared_ptr<ZQProgramme> p = programme();
   if (!p) return;
   QPointer<ZQLProgrammeDetailAndCommentVC> self(this);
-  QPointer<ZQBookShareTabCell> row(cell);
-  ZQCollectHost host;
-  host.item = p;
-  host.hostScreen = m_ownerVC.data();
-  host.removalMessage = kRemovalQuestion;
-  host.markCallback = [row](bool marked) {
-    if (row) row->setupCellMark(marked);
-  };
-  host.presentedHook = [self] {
+  detailToolsMarkTapped(cell, m_ownerVC.data(), p, m_vcModel->isMarked(), kRemovalQuestion, [self] {
     if (self) self->markPresented();
-  };
-  ZQCollectFlow::run(host, m_vcModel->isMarked());
+  });
 }
 
 void ZQLProgrammeDetailAndCommentVC::onReport(ZQBookShareTabCell* cell) {
