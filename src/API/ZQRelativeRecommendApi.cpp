@@ -1,6 +1,7 @@
 #include "API/ZQRelativeRecommendApi.h"
 
 #include "models/ZQBook.h"
+#include "models/ZQEntityType.h"
 #include "models/ZQProgramme.h"
 
 namespace zq {
@@ -15,7 +16,7 @@ std::shared_ptr<ZQRelativeRecommendApi> ZQRelativeRecommendApi::initWithEntityTy
 
 bool ZQRelativeRecommendApi::parseResponseWithJSONObject(const QJsonValue& json) {
   ZQList<ZQBaseModel> items;
-  if (m_entityType == 0) {
+  if (m_entityType == ZQRouteBook) {
     for (auto& book : ZQBook::parseRecommendBookWithDataSource(json)) items.append(std::move(book));
   } else {
     for (auto& programme : ZQProgramme::parseRecommendProgramWithDataSource(json)) items.append(std::move(programme));

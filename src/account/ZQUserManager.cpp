@@ -5,6 +5,7 @@
 #include "data/ZQDBOperation.h"
 #include "data/ZQDataLog.h"
 #include "models/ZQBookDetail.h"
+#include "models/ZQEntityType.h"
 #include "models/ZQPlayHistory.h"
 #include "models/ZQProgramme.h"
 #include "models/ZQSection.h"
@@ -389,7 +390,7 @@ bool ZQUserManager::checkHistoryRecordNeedSync() const {
 void ZQUserManager::transformWithPlayHistory(const ZQPlayHistory* history,
                                              const PlayEntityCompletion& completion) const {
   if (!completion) return;
-  if (history && history->entityType == 4) {
+  if (history && history->entityType == ZQPlayerEntityBook) {
     auto detail = std::make_shared<ZQBookDetail>();
     detail->bId = history->entityId;
     detail->setName(history->title);
@@ -406,7 +407,7 @@ void ZQUserManager::transformWithPlayHistory(const ZQPlayHistory* history,
     completion(detail, section);
     return;
   }
-  if (history && history->entityType == 2) {
+  if (history && history->entityType == ZQPlayerEntityProgramme) {
     auto programme = std::make_shared<ZQProgramme>();
     programme->pId = history->entityId;
     programme->name = history->title;

@@ -5,6 +5,7 @@
 #include "data/ZQDBRows.h"
 #include "data/ZQResultSet.h"
 #include "models/ZQBookDetail.h"
+#include "models/ZQEntityType.h"
 #include "models/ZQListenPriceModel.h"
 #include "models/ZQSection.h"
 
@@ -159,8 +160,8 @@ bool ZQDBManager::updateBookCommentCountWithBookId(qint64 bookId, qint64 count) 
 }
 
 bool ZQDBManager::updateEntityCommentCountWithEntityId(qint64 entityId, qint64 entityType, qint64 count) {
-  if (entityType == 4) return updateBookCommentCountWithBookId(entityId, count);
-  if (entityType == 2) {
+  if (entityType == ZQPlayerEntityBook) return updateBookCommentCountWithBookId(entityId, count);
+  if (entityType == ZQPlayerEntityProgramme) {
     return dbOperation().modifyRecordBySqlString(
         ZQStatement("update ProgrammeDetail set pd_commentCount = ? where pd_id = ?", {count, entityId}));
   }

@@ -6,6 +6,7 @@
 #include "data/ZQResultSet.h"
 #include "models/ZQBookDetail.h"
 #include "models/ZQDownloadItem.h"
+#include "models/ZQEntityType.h"
 #include "models/ZQProgramme.h"
 #include "models/ZQSection.h"
 
@@ -36,12 +37,12 @@ std::shared_ptr<ZQDownloadItem> queuedItemFromRow(const ZQResultSet& rs, qint64 
 bool ZQDBManager::insertDownloadTaskToDatabaseWithDonwloadItem(const ZQDownloadItem& item) {
   qint64 entityId = 0;
   QString cover;
-  if (item.entityType == 4) {
+  if (item.entityType == ZQPlayerEntityBook) {
     if (auto book = std::dynamic_pointer_cast<ZQBook>(item.belong)) {
       entityId = book->bId;
       cover = book->storedCover();
     }
-  } else if (item.entityType == 2) {
+  } else if (item.entityType == ZQPlayerEntityProgramme) {
     if (auto programme = std::dynamic_pointer_cast<ZQProgramme>(item.belong)) {
       entityId = programme->pId;
       cover = programme->cover;
@@ -83,7 +84,7 @@ bool ZQDBManager::updateAllUnCompleteDownloadStatusToWait() {
 }
 
 bool ZQDBManager::updateDownloadStatusAndSetLoclPathNull(qint64 audioId, qint64 entityType) {
-  if (entityType == 4) {
+  if (entityType == ZQPlayerEntityBook) {
     return dbOperation().transationModifyRecordBySqlStrs({
         ZQStatement("update T_book_sections set BS_local_path = null where BS_section_id = ?", {audioId}),
         ZQStatement("delete from Download where d_audioId = ? and d_entityType = 4", {audioId}),
@@ -187,13 +188,13 @@ ZQList<ZQDownloadItem> ZQDBManager::queryAllHaveDownloadCompleteAudios() {
           item->dId = rs->longLongForColumn("d_audioId");
           item->insertDBTime = rs->doubleForColumn("d_updateTime");
           item->name = rs->stringForColumn("d_audioName");
-          if (entityType == 4) {
+          if (entityType == ZQPlayerEntityBook) {
             auto book = std::make_shared<ZQBookDetail>();
             book->bId = entityId;
             book->setCover(rs->stringForColumn("d_cover"));
             book->downloadedSectionCount = 1;
             item->belong = book;
-          } else if (entityType == 2) {
+          } else if (entityType == ZQPlayerEntityProgramme) {
             auto programme = std::make_shared<ZQProgramme>();
             programme->pId = entityId;
             programme->cover = rs->stringForColumn("d_cover");
@@ -206,13 +207,13 @@ ZQList<ZQDownloadItem> ZQDBManager::queryAllHaveDownloadCompleteAudios() {
       });
   // The stored details, read after the query has finished, replace the minimal owners.
   for (const auto& item : items) {
-    if (item->entityType == 4) {
+    if (item->entityType == ZQPlayerEntityBook) {
       auto counted = std::static_pointer_cast<ZQBook>(item->belong);
       if (auto detail = getOneBookInfoFromDatabaseByBookId(item->dEntityId)) {
         detail->downloadedSectionCount = counted->downloadedSectionCount;
         item->belong = detail;
       }
-    } else if (item->entityType == 2) {
+    } else if (item->entityType == ZQPlayerEntityProgramme) {
       auto counted = std::static_pointer_cast<ZQProgramme>(item->belong);
       if (auto detail = queryProgrammeDetailWithId(item->dEntityId)) {
         detail->downloadedAudioCount = counted->downloadedAudioCount;
@@ -225,7 +226,7 @@ ZQList<ZQDownloadItem> ZQDBManager::queryAllHaveDownloadCompleteAudios() {
 
 ZQList<ZQBaseModel> ZQDBManager::queryAllDownloadedAudioByEntityId(qint64 entityId, qint64 entityType, qint64 sort) {
   const auto make = [entityType](const ZQResultSet& rs) -> std::shared_ptr<ZQBaseModel> {
-    if (entityType == 4) {
+    if (entityType == ZQPlayerEntityBook) {
       auto s = std::make_shared<ZQSection>();
       s->sId = rs.longLongForColumn("d_audioId");
       s->size = rs.longLongForColumn("d_audioSize");
@@ -261,7 +262,7 @@ ZQList<ZQBaseModel> ZQDBManager::queryAllDownloadedAudioByEntityId(qint64 entity
 
 ZQList<ZQBaseModel> ZQDBManager::queryAllCouldBeDownloadAudioByEntityId(qint64 entityId, qint64 entityType,
                                                                         qint64 start) {
-  if (entityType == 4) {
+  if (entityType == ZQPlayerEntityBook) {
     return readList<ZQBaseModel>(
         dbOperation(),
         ZQStatement("select * from T_book_sections where BS_book_id = ? and BS_section_index >= ? and "
@@ -286,7 +287,7 @@ ZQList<ZQBaseModel> ZQDBManager::queryAllCouldBeDownloadAudioByEntityId(qint64 e
           return s;
         });
   }
-  if (entityType == 2) {
+  if (entityType == ZQPlayerEntityProgramme) {
     return readList<ZQBaseModel>(
         dbOperation(),
         ZQStatement("select * from ProgrammeAudios where pa_programmeId = ? and pa_section >= ? and "

@@ -8,6 +8,7 @@
 #include "data/ZQResultSet.h"
 #include "models/ZQBook.h"
 #include "models/ZQCollection.h"
+#include "models/ZQEntityType.h"
 #include "models/ZQPlayHistory.h"
 #include "models/ZQPlayItem.h"
 #include "models/ZQProgramme.h"
@@ -115,7 +116,7 @@ bool ZQDBManager::saveLastPlayAudio(const ZQPlayItem& item) {
   qint64 entityId = 0;
   QVariant cover, title, announcer, author;
   qint64 entityState = 0, countAudio = 0, source = 0;
-  if (item.entityType == 4) {
+  if (item.entityType == ZQPlayerEntityBook) {
     const auto book = std::dynamic_pointer_cast<ZQBook>(item.belong());
     if (!book) return false;
     entityId = book->bId;
@@ -126,7 +127,7 @@ bool ZQDBManager::saveLastPlayAudio(const ZQPlayItem& item) {
     author = textOrNull(book->author);
     countAudio = book->sections;
     source = 1;
-  } else if (item.entityType == 2) {
+  } else if (item.entityType == ZQPlayerEntityProgramme) {
     const auto programme = std::dynamic_pointer_cast<ZQProgramme>(item.belong());
     if (!programme) return false;
     entityId = programme->pId;

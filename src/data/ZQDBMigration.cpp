@@ -4,6 +4,7 @@
 #include "data/ZQDataLog.h"
 #include "data/ZQDatabase.h"
 #include "data/ZQResultSet.h"
+#include "models/ZQEntityType.h"
 
 #include <initializer_list>
 #include <vector>
@@ -337,7 +338,7 @@ bool ZQDBMigration::updateDBVersionTo16() {
 
   bool ok = true;
   for (const Row& row : rows) {
-    const bool book = row.entityType == 4;
+    const bool book = row.entityType == ZQPlayerEntityBook;
     QString description;
     auto desc = book ? m_db.executeQuery(ZQStatement(
                            "select BL_description from T_BOOK_LIST where BL_book_id = ?",

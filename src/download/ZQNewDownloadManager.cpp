@@ -15,6 +15,7 @@
 #include "models/ZQDownloadItem.h"
 #include "models/ZQDownloadState.h"
 #include "models/ZQEntityType.h"
+#include "models/ZQPayType.h"
 #include "models/ZQProgramme.h"
 #include "models/ZQSection.h"
 #include "platform/foundation/Clock.h"
@@ -110,7 +111,7 @@ void ZQNewDownloadManager::addNewBatchDownloadMissionWithBook(const std::shared_
   for (qint64 i = 0; i < n; ++i) {
     const auto* section = dynamic_cast<const ZQSection*>(candidates[i].get());
     if (!section) continue;
-    if (section->payType != 0 && section->hasBuy == 0) continue;  // a paid chapter not bought
+    if (section->payType != ZQPayTypeFree && section->hasBuy == 0) continue;  // a paid chapter not bought
     if (section->strategy >= 4) continue;                         // restricted
     chapters.append(candidates[i]);
   }

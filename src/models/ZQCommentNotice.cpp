@@ -6,6 +6,7 @@
 #include "models/ReplyList.h"
 #include "models/ReplyReading.h"
 #include "models/ZQComment.h"
+#include "models/ZQEntityType.h"
 
 namespace zq {
 
@@ -83,7 +84,7 @@ QString ZQCommentNotice::dynamicReasonInfo(const QString& activeNickName) const 
 }
 
 QString ZQCommentNotice::getDynamicReasonWithContentType(qint64 contentType, qint64 entityType) {
-  const bool book = entityType == 4;
+  const bool book = entityType == EntityTypeBook;
   switch (contentType) {
     case 2: return QStringLiteral(" 创建了节目");
     case 3: return QStringLiteral(" 更新了节目");

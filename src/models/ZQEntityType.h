@@ -1,14 +1,42 @@
 #pragma once
-// The two code sets that say what an item is. Stored rows and replies carry these numbers
-// as they are; code reads them by name.
+// The code sets that say what an item is. Stored rows and replies carry these numbers as
+// they are; code reads them by name.
 #include <QtGlobal>
 
 namespace zq {
 
 // What a play list, the play history, collections, downloads, comments and tips belong to.
 enum ZQPlayerEntityType : qint64 {
+  ZQPlayerEntityNone = 0,  // not given yet
   ZQPlayerEntityProgramme = 2,
   ZQPlayerEntityBook = 4,
+};
+
+// What the service's comments, likes, dynamics and resource paths say a record is about: a
+// comment's or like's entity type, a dynamic's dy_entityType, a comment notice's
+// cEntityType, a reader book's resource path. The player's two are among them.
+enum ZQCommentEntityType : qint64 {
+  EntityTypeAlbum = 1,  // a programme, as older records name it
+  EntityTypeProgramme = 2,
+  EntityTypeBook = 4,
+  EntityTypeDynamic = 5,
+  EntityTypeGroupPost = 6,
+  EntityTypeListenFolder = 7,
+  EntityTypeTopic = 7,    // the like service's name of the same code
+  EntityTypeComment = 8,  // a comment, as the like service names it
+  EntityTypeReaderBook = 10,
+};
+
+// What a listener-group post carries (ZQLGDynamicEntity::entityType).
+enum ZQLGPostEntityType : qint64 {
+  ZQLGPostEntityRecording = 1,
+  ZQLGPostEntityProgramme = 2,
+  ZQLGPostEntityBook = 4,
+};
+
+// What the listen collections holding an item are looked up for (ZQGetFolderByEntityApi).
+enum ZQFolderEntityType : qint64 {
+  ZQFolderEntityBook = 1,
 };
 
 // The router's code (ZQEntity::et_type): which screen an entity opens.

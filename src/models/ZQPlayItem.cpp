@@ -5,6 +5,7 @@
 
 #include "models/FreeFlowUrl.h"
 #include "models/ZQBook.h"
+#include "models/ZQEntityType.h"
 #include "models/ZQPlayAlbum.h"
 #include "models/ZQProgramme.h"
 
@@ -41,9 +42,9 @@ QString ZQPlayItem::audioAlbumName() const {
 
 qint64 ZQPlayItem::albumId() const {
   const auto owner = belong();
-  if (entityType == 4) {
+  if (entityType == ZQPlayerEntityBook) {
     if (const auto* book = dynamic_cast<const ZQBook*>(owner.get())) return book->bId;
-  } else if (entityType == 2) {
+  } else if (entityType == ZQPlayerEntityProgramme) {
     if (const auto* programme = dynamic_cast<const ZQProgramme*>(owner.get())) return programme->pId;
   }
   return 0;
@@ -51,9 +52,9 @@ qint64 ZQPlayItem::albumId() const {
 
 bool ZQPlayItem::isLastTrack() const {
   const auto owner = belong();
-  if (entityType == 4) {
+  if (entityType == ZQPlayerEntityBook) {
     if (const auto* book = dynamic_cast<const ZQBook*>(owner.get())) return section == book->sections;
-  } else if (entityType == 2) {
+  } else if (entityType == ZQPlayerEntityProgramme) {
     if (const auto* programme = dynamic_cast<const ZQProgramme*>(owner.get())) return section == programme->sections;
   }
   return false;

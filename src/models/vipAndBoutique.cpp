@@ -3,6 +3,7 @@
 #include "models/ZQBook.h"
 #include "models/ZQBuyBook.h"
 #include "models/ZQCollection.h"
+#include "models/ZQPayType.h"
 #include "models/ZQVipBook.h"
 
 #include <optional>
@@ -31,7 +32,7 @@ bool isVIP(const ZQBaseModel* record) {
 
 bool isBoutique(const ZQBaseModel* record) {
   const auto badges = badgesOf(record);
-  return badges && badges->payType != 0;
+  return badges && badges->payType != ZQPayTypeFree;
 }
 
 }  // namespace zq

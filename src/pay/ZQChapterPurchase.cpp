@@ -15,6 +15,7 @@
 #include "base/Money.h"
 #include "base/Saturated.h"
 #include "data/ZQDBManager.h"
+#include "models/ZQPayType.h"
 #include "models/ZQServerCode.h"
 #include "models/ZQUser.h"
 #include "platform/foundation/Clock.h"
@@ -42,7 +43,7 @@ qint64 coinThousandths(double coin) {
 // Marks the stored chapters of a price reply bought and unbought (books sold whole or by
 // the chapter only).
 void markBoughtSections(const ZQListenPriceModel& price, qint64 bookId) {
-  if (price.payType != 1 && price.payType != 2) return;
+  if (price.payType != ZQPayTypeWholeBook && price.payType != ZQPayTypeBySection) return;
   auto& db = ZQDBManager::shareDBManager();
   if (price.buySectionIndexs) db.updateBookSectionBuyStatus(1, bookId, *price.buySectionIndexs);
   if (price.unbuySectionIndexs) db.updateBookSectionBuyStatus(0, bookId, *price.unbuySectionIndexs);
@@ -138,11 +139,11 @@ void ZQChapterPurchase::loadPriceForChapter(qint64 bookId, qint64 chapter, Price
         if (price) {
           auto& db = ZQDBManager::shareDBManager();
           markBoughtSections(*price, bookId);
-          if (price->payType == 0) {
-            db.updateWholeBookPayType(0, bookId);
+          if (price->payType == ZQPayTypeFree) {
+            db.updateWholeBookPayType(ZQPayTypeFree, bookId);
           } else {
-            const qint64 paid = price->payType == 1 ? 1 : 2;
-            if (price->freeSectionIndexs) db.updateBookSectionPayType(0, bookId, *price->freeSectionIndexs);
+            const qint64 paid = price->payType == ZQPayTypeWholeBook ? ZQPayTypeWholeBook : ZQPayTypeBySection;
+            if (price->freeSectionIndexs) db.updateBookSectionPayType(ZQPayTypeFree, bookId, *price->freeSectionIndexs);
             if (const ZQSectionIndexs all = price->priceModelAllPayIndexs()) db.updateBookSectionPayType(paid, bookId, *all);
           }
           db.saveOneBookPriceInfoToDatabase(*price);

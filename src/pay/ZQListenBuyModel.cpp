@@ -5,6 +5,7 @@
 #include "account/CheckAccountLogin.h"
 #include "base/Money.h"
 #include "base/Saturated.h"
+#include "models/ZQPayType.h"
 
 namespace zq {
 
@@ -33,7 +34,7 @@ std::optional<ZQList<ZQListenBuyModel>> ZQListenBuyModel::listenBuyModelsWithPri
   if (!price.isUnbuySectionForIndex(sectionIndex)) return std::nullopt;
   const QList<qint64>& unbought = *price.unbuySectionIndexs;
   ZQList<ZQListenBuyModel> out;
-  if (price.payType == 1) {
+  if (price.payType == ZQPayTypeWholeBook) {
     auto whole = std::make_shared<ZQListenBuyModel>();
     whole->isBuyWholeBook = true;
     whole->sectionIndexs = unbought;

@@ -17,6 +17,7 @@
 #include "data/ZQDBOperation.h"
 #include "models/ReplyReading.h"
 #include "models/ZQCollection.h"
+#include "models/ZQEntityType.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/foundation/ValueText.h"
@@ -106,7 +107,7 @@ void appendNumber(QString& out, qint64 value) { appendCanonicalValueText(out, QV
 
 // One item of the change list, appended to `out`.
 void appendItemText(QString& out, const ZQCollection& item) {
-  const qint64 srcType = item.entityType == 4 ? 3 : item.entityType;
+  const qint64 srcType = item.entityType == ZQPlayerEntityBook ? 3 : item.entityType;
   const qint64 opType = item.stateType == 0 ? 0 : item.stateType == -1 ? 1 : item.stateType;
   out += QLatin1String("{\"srcType\":");
   appendNumber(out, srcType);
@@ -308,11 +309,11 @@ bool deleteWithCollection(const std::shared_ptr<ZQCollection>& item) {
 std::shared_ptr<ZQBaseModel> transformToEntityWithCollection(const std::shared_ptr<ZQCollection>& item) {
   if (!item) return nullptr;
   auto& db = ZQDBManager::shareDBManager();
-  if (item->entityType == 2) {
+  if (item->entityType == ZQPlayerEntityProgramme) {
     if (auto programme = db.queryProgrammeDetailWithId(item->entityId)) return programme;
     return item->createProgrammeFromCollection();
   }
-  if (item->entityType == 4) {
+  if (item->entityType == ZQPlayerEntityBook) {
     if (auto book = db.getOneBookInfoFromDatabaseByBookId(item->entityId)) return book;
     return item->createBookDetailFromCollection();
   }

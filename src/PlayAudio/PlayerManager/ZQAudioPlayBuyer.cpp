@@ -5,6 +5,7 @@
 #include "account/ZQUserManager.h"
 #include "data/ZQDBManager.h"
 #include "models/ZQEntityType.h"
+#include "models/ZQPayType.h"
 #include "models/ZQPlayItem.h"
 #include "models/ZQSection.h"
 #include "models/ZQUser.h"
@@ -69,7 +70,7 @@ bool ZQAudioPlayBuyer::checkPlayManagerCanPlayWithSection(const std::shared_ptr<
   if (!section) return true;
   if (section->hasBuy != 0) return true;
 
-  const bool paid = section->payType != 0;
+  const bool paid = section->payType != ZQPayTypeFree;
   const qint64 strategy = section->strategy;
   if (activeUserIsMember()) {
     if (paid && strategy == 0) {

@@ -13,6 +13,7 @@
 #include "account/ZQUserManager.h"
 #include "base/Date.h"
 #include "data/ZQDBManager.h"
+#include "models/ZQEntityType.h"
 #include "models/ZQPlayHistory.h"
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/NotificationCenter.h"
@@ -98,7 +99,7 @@ void playHistorySyncMerge(const ZQList<ZQPlayHistory>& records) {
   if (records.size() > 3) {
     qint64 marked = 0;
     for (qsizetype i = 3; i < records.size(); ++i) {
-      if (records[i] && records[i]->entityType == 4 && records[i]->updateState != 0) ++marked;
+      if (records[i] && records[i]->entityType == ZQPlayerEntityBook && records[i]->updateState != 0) ++marked;
     }
     auto& defaults = UserDefaults::standard();
     const QString key = QString::fromLatin1(ZQPlayHistorySync::kMoreUpdateCountKey);

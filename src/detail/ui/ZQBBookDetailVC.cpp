@@ -11,6 +11,7 @@
 #include "download/ui/ZQDownloadVC.h"
 #include "models/ZQBookDetail.h"
 #include "models/ZQEntityType.h"
+#include "models/ZQPayType.h"
 #include "models/ZQSection.h"
 #include "models/ZQServerCode.h"
 #include "pay/ui/ZQPurchaseViewModel.h"
@@ -282,7 +283,7 @@ void ZQBBookDetailVC::onDetailDelivered(const std::shared_ptr<ZQBookDetail>& det
             if (self) self->onSectionsFailed(error);
           });
     }
-    if (detail->payType != 0) ZQPurchaseViewModel::cachePriceFromServerByBookId(bookId(), {}, {});
+    if (detail->payType != ZQPayTypeFree) ZQPurchaseViewModel::cachePriceFromServerByBookId(bookId(), {}, {});
   }
   setPagesAcceptTouches(true);
 }

@@ -45,7 +45,6 @@ namespace zq {
 namespace {
 
 constexpr double kHeaderInitialHeight = 140;
-constexpr qint64 kFolderEntityType = 1;
 
 const QString kPurchaseCellId = QStringLiteral("identityPurchaseCell");
 const QString kShareCellId = QStringLiteral("identityShareCell");
@@ -528,7 +527,7 @@ void ZQBookInfoAndCommentVC::openFeedback(bool withTracking) {
 void ZQBookInfoAndCommentVC::openFolderList() {
   const auto detail = m_vm->detail();
   if (!detail) return;
-  auto* list = new ZQEntityInFolderVC(kFolderEntityType, detail->bId);
+  auto* list = new ZQEntityInFolderVC(ZQFolderEntityBook, detail->bId);
   list->setTrackingParams(bookTracking(detail->bId));
   if (ui::NavigationController* nav = containerNav()) {
     nav->pushViewController(list, true);

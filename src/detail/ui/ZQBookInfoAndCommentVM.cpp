@@ -17,6 +17,7 @@
 #include "models/ZQAnnouncer.h"
 #include "models/ZQBook.h"
 #include "models/ZQBookDetail.h"
+#include "models/ZQEntityType.h"
 #include "models/ZQListenCollection.h"
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/Device.h"
@@ -111,7 +112,7 @@ void ZQBookInfoAndCommentVM::requestBookDetailDataSuccess(
 void ZQBookInfoAndCommentVM::requestIncludeFolderAndRecommendBookDataFinish(std::function<void()> finish) {
   const auto& detail = m_bookDetail.get();
   if (!detail) return;
-  auto recommend = ZQRelativeRecommendApi::initWithEntityType(0, detail->bId, kRecommendSize);
+  auto recommend = ZQRelativeRecommendApi::initWithEntityType(ZQRouteBook, detail->bId, kRecommendSize);
   auto folders = ZQGetFolderByEntityApi::initWithEntityType(1, detail->bId, kFolderSize);
   auto batch = ZQBatchOperationApi::batchOperationApiWithRequestAPIs({recommend, folders});
   std::weak_ptr<ZQBaseModel> weakSelf = weak_from_this();

@@ -4,6 +4,7 @@
 #include "PlayAudio/PlayerManager/ZQBookOriginalData.h"
 #include "account/CheckAccountLogin.h"
 #include "account/ZQUserManager.h"
+#include "models/ZQPayType.h"
 #include "screen/ui/CheckNetwork.h"
 #include "screen/ui/ZQNavigationBarItem.h"
 #include "app/ZQTools.h"
@@ -822,7 +823,7 @@ void ZQBookSectionListVC::onDidRefreshSectionsSuccessNotification() {
 
 void ZQBookSectionListVC::onAccountDidChangedNotification() {
   const std::shared_ptr<ZQBookDetail> detail = m_vm->bookDetail();
-  if (!detail || detail->payType == 0) return;
+  if (!detail || detail->payType == ZQPayTypeFree) return;
   changeSectionlistDisplayWithOption(0);
   ZQDBManager::shareDBManager().invalidBookSectionsByBookId(detail->bId);
   loadSectionlistData();
@@ -979,7 +980,7 @@ void ZQBookSectionListVC::addDownloadTaskToDownloadManager(ui::TableViewCell* ce
   const bool member = haveVIP();
   const bool restricted = strategy == 4 || strategy == 8;
   if (hasBuy == 0 && status != ZQDownloadStateFinished) {
-    if (payType != 0) {
+    if (payType != ZQPayTypeFree) {
       switch (strategy) {
         case 0:
           willShowPurchaseViewWithIndex(r);
@@ -1579,7 +1580,7 @@ void ZQBookSectionListVC::showAlterViewAndStartBatchDownloadFrom(qint64 start, q
       for (const auto& record : ZQDBManager::shareDBManager().queryAllCouldBeDownloadAudioByEntityId(
                detail->bId, ZQPlayerEntityBook, start)) {
         const auto* section = dynamic_cast<const ZQSection*>(record.get());
-        if (section && section->section <= end && section->payType != 0 && section->hasBuy == 0) ++unbought;
+        if (section && section->section <= end && section->payType != ZQPayTypeFree && section->hasBuy == 0) ++unbought;
       }
     ZQNewDownloadManager::sharedDownloadManager().addNewBatchDownloadMissionWithBook(
         detail, start, end, [self, vm, unbought](const std::optional<ZQList<ZQBaseModel>>& queued) {

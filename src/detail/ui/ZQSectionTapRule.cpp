@@ -1,6 +1,7 @@
 #include "detail/ui/ZQSectionTapRule.h"
 
 #include "models/ZQDownloadState.h"
+#include "models/ZQPayType.h"
 
 namespace zq {
 
@@ -34,7 +35,7 @@ ZQSectionTapAction sectionTapAction(const ZQSectionTapInput& in) {
   if (in.playingThis) return make(Kind::TogglePlayPause);
   if (in.hasBuy != 0 || in.downloadStatus == ZQDownloadStateFinished) return play(in);
 
-  const bool free = in.payType == 0;
+  const bool free = in.payType == ZQPayTypeFree;
   if (in.haveVIP) {
     if (free || in.strategy != 0) return play(in);
     return make(Kind::PurchaseSheet);

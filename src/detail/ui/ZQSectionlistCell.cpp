@@ -4,6 +4,7 @@
 #include "detail/ui/ZQDetailArt.h"
 #include "detail/ui/ZQDetailStyle.h"
 #include "models/ZQDownloadState.h"
+#include "models/ZQPayType.h"
 #include "models/ZQProgramme.h"
 #include "models/ZQSection.h"
 #include "platform/foundation/Device.h"
@@ -59,7 +60,7 @@ class MaybeLock {
 
 QString sectionDownloadIconName(qint64 hasBuy, qint64 payType, qint64 strategy, bool downloadsBarred) {
   if (hasBuy != 0) return downloadsBarred ? kBarredIcon : kStartIcon;
-  const bool free = payType == 0;
+  const bool free = payType == ZQPayTypeFree;
   if (!free && (strategy & 2)) return kVipIcon;
   if (free && (strategy & (4 | 8))) return kVipIcon;
   if (free || (strategy != 0 && !(strategy & 1))) return downloadsBarred ? kBarredIcon : kStartIcon;

@@ -13,6 +13,7 @@
 #include "base/InternalNullExtention.h"
 #include "base/LineSpace.h"
 #include "base/Money.h"
+#include "models/ZQPayType.h"
 #include "models/ZQStrategy.h"
 #include "models/ZQUser.h"
 #include "pay/ui/ZQMoneyArt.h"
@@ -252,7 +253,7 @@ void ZQPurchaseViewController::buildViews() {
 }
 
 bool ZQPurchaseViewController::isWholeBook() const {
-  return m_viewModel && m_viewModel->bookPrice() && m_viewModel->bookPrice()->payType == 1;
+  return m_viewModel && m_viewModel->bookPrice() && m_viewModel->bookPrice()->payType == ZQPayTypeWholeBook;
 }
 
 void ZQPurchaseViewController::layoutPanel() {

@@ -75,8 +75,8 @@ QPointer<ZQQuickVipPayVC> ZQQuickVipPayVC::show(qint64 payType, qint64 defaultPr
 }
 
 bool ZQQuickVipPayVC::showsRights() const {
-  if (m_curPayType == 1) return true;
-  return (m_curPayType == 2 || m_curPayType == 3) && currentResolution() >= 3;
+  if (m_curPayType == ZQQuickVipOpen) return true;
+  return (m_curPayType == ZQQuickVipTrial || m_curPayType == ZQQuickVipChapter) && currentResolution() >= 3;
 }
 
 const ZQList<ZQStrategy>& ZQQuickVipPayVC::vipProducts() {
@@ -148,17 +148,17 @@ void ZQQuickVipPayVC::viewDidLoad() {
   // The description's height as a label sizes itself, at the width it is laid out in
   // (the sheet's less both margins), so that no line of it is cut off.
   {
-    ui::Label measure(m_curPayType == 2 ? kTrialText : kChapterText);
+    ui::Label measure(m_curPayType == ZQQuickVipTrial ? kTrialText : kChapterText);
     measure.setFont(quickVipPayVCSystemFont(style::kBodyFontSize));
     measure.setNumberOfLines(0);
     m_payPromptLabelHeight = measure.sizeThatFits(QSizeF(root->bounds().width() - 2 * kMargin, 1.0e6)).height();
   }
-  if (m_curPayType == 0) m_quickVipPayVCHeight = 213;
-  else if (m_curPayType == 1) m_quickVipPayVCHeight = 326;
+  if (m_curPayType == ZQQuickVipRenew) m_quickVipPayVCHeight = 213;
+  else if (m_curPayType == ZQQuickVipOpen) m_quickVipPayVCHeight = 326;
   else m_quickVipPayVCHeight = m_payPromptLabelHeight + (currentResolution() >= 3 ? 372 : 272);
   root->setFrame(QRectF(0, screen.height() - m_quickVipPayVCHeight, screen.width(), m_quickVipPayVCHeight));
 
-  const bool described = m_curPayType == 2 || m_curPayType == 3;
+  const bool described = m_curPayType == ZQQuickVipTrial || m_curPayType == ZQQuickVipChapter;
   if (m_curPayType >= 1 && m_curPayType <= 3) {
     static const QString titles[] = {QString(), QStringLiteral("开通会员"), QStringLiteral("开通会员试听"),
                                      QStringLiteral("开通会员听VIP章节")};
@@ -168,13 +168,13 @@ void ZQQuickVipPayVC::viewDidLoad() {
   }
   if (described) {
     m_payTypeDesL =
-        quickVipPayVCLabel(m_curPayType == 2 ? kTrialText : kChapterText, style::kBodyFontSize, style::kTextDark);
+        quickVipPayVCLabel(m_curPayType == ZQQuickVipTrial ? kTrialText : kChapterText, style::kBodyFontSize, style::kTextDark);
     m_payTypeDesL->setNumberOfLines(0);
     root->addSubview(m_payTypeDesL);
     m_separateLine_1 = line();
     root->addSubview(m_separateLine_1);
   }
-  m_payMonthTitleL = quickVipPayVCLabel(m_curPayType == 0 ? QStringLiteral("续费月份：") : QStringLiteral("开通月份："),
+  m_payMonthTitleL = quickVipPayVCLabel(m_curPayType == ZQQuickVipRenew ? QStringLiteral("续费月份：") : QStringLiteral("开通月份："),
                                         style::kBodyFontSize, style::kTextBlack);
   root->addSubview(m_payMonthTitleL);
   for (ui::Button* button : monthBtns()) root->addSubview(button);
@@ -183,7 +183,7 @@ void ZQQuickVipPayVC::viewDidLoad() {
   m_payMoneyDesL = quickVipPayVCLabel(QString(), style::kBodyFontSize, style::kTextBlack);
   root->addSubview(m_payMoneyDesL);
   m_payBtn = new ui::Button(ui::Button::Type::Custom);
-  m_payBtn->setTitle(m_curPayType == 0 ? QStringLiteral("立即续费") : QStringLiteral("立即开通"));
+  m_payBtn->setTitle(m_curPayType == ZQQuickVipRenew ? QStringLiteral("立即续费") : QStringLiteral("立即开通"));
   m_payBtn->setTitleColor(style::kWhite);
   m_payBtn->titleLabel()->setFont(quickVipPayVCSystemFont(style::kBodyFontSize));
   m_payBtn->setBackgroundColor(style::kOrange);

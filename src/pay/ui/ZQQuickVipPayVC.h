@@ -4,7 +4,7 @@
 // price struck through for packages over 30 days), a pay button that buys it through the
 // in-app purchase service, and in most situations a strip of the membership's rights.
 //
-// Pay situations: 0 renew, 1 open membership, 2 VIP trial of a new book, 3 VIP chapter.
+// Pay situations: see ZQQuickVipPayType.
 // Hosting: the sheet's view goes straight onto a full-screen dimming overlay
 // (show() does it); the overlay owns the sheet until dismiss() removes it, so openers
 // keep only a guarded pointer.
@@ -21,6 +21,14 @@ class ScrollView;
 }  // namespace zq::ui
 
 namespace zq {
+
+// Why the sheet opens (its pay type); the texts, the height and the rights strip follow it.
+enum ZQQuickVipPayType : qint64 {
+  ZQQuickVipRenew = 0,    // renew the membership
+  ZQQuickVipOpen = 1,     // open a membership
+  ZQQuickVipTrial = 2,    // the VIP trial of a new book
+  ZQQuickVipChapter = 3,  // a VIP chapter
+};
 
 class ZQQuickVipPayVC : public ZQBaseVC {
   Q_OBJECT

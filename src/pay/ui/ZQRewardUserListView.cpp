@@ -7,6 +7,7 @@
 #include "account/ZQUserManager.h"
 #include "base/DeviceAddition.h"
 #include "models/ZQAnnouncer.h"
+#include "models/ZQEntityType.h"
 #include "models/ZQUser.h"
 #include "pay/ui/ZQAlbumRewardRecordVC.h"
 #include "pay/ui/ZQRewardUserListCell.h"
@@ -68,7 +69,7 @@ void ZQRewardUserListView::setEntityType(qint64 entityType) {
 }
 
 void ZQRewardUserListView::fetchIfReady() {
-  if (m_entityId == 0 || m_entityType == 0) return;
+  if (m_entityId == 0 || m_entityType == ZQPlayerEntityNone) return;
   const quint64 pageSize = currentScreenSizeClass() == ZQScreenSizeClass::Other ? 20 : 10;
   auto api = ZQRewardRecordApi::initRewardRecordWithEntityType(quint64(m_entityType), quint64(m_entityId), 0, pageSize);
   QPointer<ZQRewardUserListView> self(this);

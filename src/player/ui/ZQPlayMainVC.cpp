@@ -12,6 +12,7 @@
 #include "detail/ui/ZQLProgrammeDetailVC.h"
 #include "models/ZQBookDetail.h"
 #include "models/ZQEntityType.h"
+#include "models/ZQPayType.h"
 #include "models/ZQPlayItem.h"
 #include "models/ZQProgramme.h"
 #include "models/ZQSection.h"
@@ -161,7 +162,7 @@ ZQPlayMainLoadingLook playMainLoadingLook(quint64 state) {
 
 ZQPlayMainPrompt playMainPromptFor(bool hasBuy, qint64 payType, qint64 strategy, bool member) {
   if (hasBuy) return ZQPlayMainPrompt::None;
-  if (payType != 0 && strategy == 0) return ZQPlayMainPrompt::Purchase;
+  if (payType != ZQPayTypeFree && strategy == 0) return ZQPlayMainPrompt::Purchase;
   if (!member) {
     if (strategy & 2) return ZQPlayMainPrompt::BecomeVip;
     if (strategy & 1) return ZQPlayMainPrompt::Purchase;

@@ -6,6 +6,7 @@
 
 #include "API/ZQAudioTextApi.h"
 #include "data/ZQSimpleDBCache.h"
+#include "models/ZQEntityType.h"
 #include "reader/bookshelf/ZQRBookHistoryInfo.h"
 #include "reader/text/ZQREncryptHelper.h"
 #include "reader/text/ZQRResourcePathApi.h"
@@ -87,7 +88,7 @@ void ZQPlayTextVM::requestReadAttachDataWithSuccessBlock(TextSuccess success, Te
   const quint64 generation = m_generation;
   const QString key = cacheKey();
   auto parser = std::make_shared<ZQRResourcePathParser>();
-  auto api = std::make_shared<ZQRResourcePathApi>(m_relativeId, kReaderEntityType, kReaderSectionType,
+  auto api = std::make_shared<ZQRResourcePathApi>(m_relativeId, EntityTypeReaderBook, kReaderSectionType,
                                                   QList<qint64>{m_section, m_section},
                                                   ZQREncryptHelper::securityVersion(), kReaderOperationType);
   QPointer<ZQPlayTextVM> self(this);

@@ -22,8 +22,8 @@ class ZQPlayTextVM : public ZQBaseVCModel, public ObjectCache {
   using TextSuccess = std::function<void(ZQPlayTextVM* model)>;
   using TextFailure = std::function<void(const ZQErrorPtr& error, ZQPlayTextVM* model)>;
 
-  // The e-book chapter request's entity type, section type and operation type.
-  static constexpr qint64 kReaderEntityType = 10;
+  // The e-book chapter request's section type and operation type (its entity type is
+  // EntityTypeReaderBook).
   static constexpr qint64 kReaderSectionType = 1;
   static constexpr qint64 kReaderOperationType = 2;
 

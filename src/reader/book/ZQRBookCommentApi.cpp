@@ -3,6 +3,7 @@
 #include <QJsonObject>
 
 #include "API/ZQReplyValues.h"
+#include "models/ZQEntityType.h"
 #include "models/ZQServerCode.h"
 #include "reader/book/ZQRCommentError.h"
 
@@ -55,7 +56,7 @@ std::optional<QVariantMap> ZQRAddBookCommentApi::roughArgument() const {
   QVariantMap arguments{{QStringLiteral("commentContent"), commentContent},
                         {QStringLiteral("commentStar"), commentStar},
                         {QStringLiteral("nickName"), nickName},
-                        {QStringLiteral("entityType"), kZQRBookCommentEntityType},
+                        {QStringLiteral("entityType"), EntityTypeReaderBook},
                         {QStringLiteral("srcEntityId"), bookId},
                         {QStringLiteral("checkType"), isReply ? 0 : checkType}};
   if (isReply) arguments.insert(QStringLiteral("fatherId"), fatherId);

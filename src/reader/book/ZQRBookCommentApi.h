@@ -3,12 +3,11 @@
 // comment or a reply, deleting and reporting a comment; each with its reply parser.
 #include <QList>
 
+#include "models/ZQEntityType.h"
 #include "reader/book/ZQRBookComment.h"
 #include "reader/framework/network/ZQRRequest.h"
 
 namespace zq {
-
-inline constexpr qint64 kZQRBookCommentEntityType = 10;
 
 // One page of a book's comments: "opType" "H" (hot) for operation type 0, else "T".
 class ZQRBookCommentListApi : public ZQRRequest {
@@ -17,7 +16,7 @@ class ZQRBookCommentListApi : public ZQRRequest {
   qint64 opertaionType = 0;
   qint64 referId = 0;
   qint64 pageSize = 20;
-  qint64 entityType = kZQRBookCommentEntityType;
+  qint64 entityType = EntityTypeReaderBook;
   // Both are set from bookId and opertaionType when the arguments are built.
   mutable QString opType;
   mutable qint64 entityId = 0;

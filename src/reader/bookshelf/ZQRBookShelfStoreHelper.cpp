@@ -11,6 +11,7 @@
 #include "base/NSDate.h"
 #include "data/ZQDatabase.h"
 #include "data/ZQResultSet.h"
+#include "models/ZQPayType.h"
 #include "platform/foundation/Dispatch.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/Paths.h"
@@ -173,7 +174,7 @@ void ZQRBookShelfStoreHelper::storeShelfBookWithDetail(const std::shared_ptr<ZQR
   info.updateState = 0;
   info.updateTime = stringForNowDate();
   info.downloadCount = -1;
-  const bool containFree = detail->payType != 0 && !detail->freeSections.isEmpty();
+  const bool containFree = detail->payType != ZQPayTypeFree && !detail->freeSections.isEmpty();
   shelfInTransaction([&](ZQDatabase& db) {
     if (operateStateWithBookId(detail->bookId, db) != ZQRShelfOperateDeleted) return;
     deleteBookInfoWithId(detail->bookId, db);

@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "models/ZQEntityType.h"
 #include "reader/payment/ZQRPriceListCache.h"
 #include "reader/reading/ZQRReadingConstants.h"
 #include "reader/text/ZQRBookDownloadTask.h"
@@ -52,7 +53,7 @@ std::optional<ZQRError> ZQRBookDownloadRunner::run(const std::shared_ptr<ZQRBook
   const qint64 last = chapters.last()->serverSection;
   for (qint64 from = chapters.first()->serverSection; from <= last; from += kZQRPathBatch) {
     if (stopped()) return std::nullopt;
-    auto api = std::make_shared<ZQRResourcePathApi>(bookId, kZQRReaderEntityType, kZQRReaderSectionType,
+    auto api = std::make_shared<ZQRResourcePathApi>(bookId, EntityTypeReaderBook, kZQRReaderSectionType,
                                                     QList<qint64>{from, std::min(last, from + kZQRPathBatch - 1)},
                                                     ZQREncryptHelper::securityVersion(), kZQRDownloadOperationType);
     auto parser = std::make_shared<ZQRResourcePathParser>();

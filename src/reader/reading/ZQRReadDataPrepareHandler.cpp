@@ -6,6 +6,7 @@
 
 #include "API/ZQReplyValues.h"
 #include "base/Stack.h"
+#include "models/ZQEntityType.h"
 #include "platform/foundation/Dispatch.h"
 #include "platform/foundation/SerialQueue.h"
 #include "platform/net/HttpClient.h"
@@ -71,7 +72,7 @@ bool ZQRReadDataPrepareHandler::requestSourcePathWithApi(const std::shared_ptr<Z
 
 std::optional<ZQRSourcePath> ZQRReadDataPrepareHandler::sourcePathByParallelCall(std::shared_ptr<ZQRBookPrice>* price) {
   const ZQRChapter& c = m_job.chapter;
-  auto pathApi = std::make_shared<ZQRResourcePathApi>(m_job.bookId, kZQRReaderEntityType, kZQRReaderSectionType,
+  auto pathApi = std::make_shared<ZQRResourcePathApi>(m_job.bookId, EntityTypeReaderBook, kZQRReaderSectionType,
                                                       QList<qint64>{c.serverSection, c.serverSection},
                                                       ZQREncryptHelper::securityVersion(), kZQRReadOperationType);
   auto priceApi = std::make_shared<ZQRBookPriceApi>(QList<qint64>{m_job.bookId}, QList<qint64>{c.serverSection});

@@ -2,6 +2,7 @@
 
 #include "account/ZQUserManager.h"
 #include "data/ZQDataManager.h"
+#include "models/ZQEntityType.h"
 #include "reader/bookshelf/ZQRBookHistoryInfo.h"
 #include "reader/bookshelf/ZQRBookShelfStoreHelper.h"
 #include "reader/bookshelf/ZQRBoughtBookStoreHelper.h"
@@ -42,7 +43,7 @@ void ZQRReaderServices::install() {
   ZQRReadDataPrepareHandler::setAutoPurchaseStep(
       [](const ZQRPrepareJob& job, std::optional<ZQRError>* error) -> std::optional<ZQRSourcePath> {
         const qint64 section = job.chapter.serverSection;
-        auto path = std::make_shared<ZQRResourcePathApi>(job.bookId, kZQRReaderEntityType, kZQRReaderSectionType,
+        auto path = std::make_shared<ZQRResourcePathApi>(job.bookId, EntityTypeReaderBook, kZQRReaderSectionType,
                                                          QList<qint64>{section, section},
                                                          ZQREncryptHelper::securityVersion(), kZQRReadOperationType);
         const ZQRAutoPurchaseResult result = zqrAutoPurchaseChapter(job.bookId, job.userId, section, std::move(path));

@@ -4,7 +4,6 @@
 
 namespace zq {
 
-inline constexpr qint64 kZQRReaderEntityType = 10;
 inline constexpr qint64 kZQRReaderSectionType = 1;
 // The operation type of a source-path request: reading a chapter, or downloading the book.
 inline constexpr qint64 kZQRReadOperationType = 1;

@@ -12,6 +12,7 @@
 #include "base/FormatNumber.h"
 #include "base/ImageWebCache.h"
 #include "models/ZQComment.h"
+#include "models/ZQEntityType.h"
 #include "platform/foundation/Device.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/Button.h"
@@ -284,7 +285,7 @@ void ZQCommentListCell::sendLike() {
   // The change shows at once; a refusal puts the comment back as it was and tells every
   // row showing it.
   ZQLikeManager::shareLikeManager().likeEntity(
-      comment, !wasLiked, kCommentLikeEntityType, nullptr,
+      comment, !wasLiked, EntityTypeComment, nullptr,
       [comment, wasCommentLiked, countBefore](const ZQErrorPtr& error) {
         comment->isLike = wasCommentLiked ? 1 : 0;
         comment->likeCounts = countBefore;

@@ -35,9 +35,6 @@ class ZQCommentListCell : public ui::TableViewCell {
   Q_OBJECT
  public:
   using TouchBlock = std::function<void(const std::shared_ptr<ZQComment>& comment)>;
-  // Entity type of a comment in a like.
-  static constexpr qint64 kCommentLikeEntityType = 8;
-
   explicit ZQCommentListCell(Style style = Style::Default, const QString& reuseIdentifier = QString(),
                              QObject* parent = nullptr);
 

@@ -11,6 +11,7 @@
 #include "PlayAudio/PlayerManager/ZQAudioPlayManager.h"
 #include "account/CheckAccountLogin.h"
 #include "account/ZQUserManager.h"
+#include "models/ZQEntityType.h"
 #include "models/ZQLGDynamicFrame.h"
 #include "models/ZQListenerGroupDetail.h"
 #include "models/ZQListenerGroupDynamic.h"
@@ -164,7 +165,7 @@ void ZQLGDynamicDetailVC::loadGroupDetail() {
 
 void ZQLGDynamicDetailVC::setupCommentHelper() {
   if (m_commentHelper || !m_curLGDynamic) return;
-  m_commentHelper = new ZQCommentHelper(this, tableView(), kCommentEntityType, m_curLGDynamic->contentId, this);
+  m_commentHelper = new ZQCommentHelper(this, tableView(), EntityTypeGroupPost, m_curLGDynamic->contentId, this);
   m_commentHelper->setTotalCommentCount(m_curLGDynamic->commentCount.get());
 }
 
@@ -459,7 +460,7 @@ void ZQLGDynamicDetailVC::ZQLGActionCell_didClickMiddleButtonWithDynamic(ZQLGAct
                                                                          const std::shared_ptr<ZQListenerGroupDynamic>& post) {
   if (!post || !checkloginWithVC(this)) return;
   informCommentWithEntityId(
-      post->contentId, kCommentEntityType, [] { lgDetailTip(QStringLiteral("举报成功,感谢您对墨鲸听书的支持")); },
+      post->contentId, EntityTypeGroupPost, [] { lgDetailTip(QStringLiteral("举报成功,感谢您对墨鲸听书的支持")); },
       [](const ZQErrorPtr& error) { lgDetailTip(error ? error->errorMessage() : QString()); });
 }
 

@@ -28,7 +28,6 @@ inline constexpr const char* kUpTopDynamicNotification = "upTopDynamicNotificati
 class ZQLGDynamicDetailVC : public ZQBaseEntityListVC, public ZQLGDynamicCellDelegate, public ZQLGActionCellDelegate {
   Q_OBJECT
  public:
-  static constexpr qint64 kCommentEntityType = 6;
   enum : int { kSectionPost = 0, kSectionCommentTitle = 1, kSectionComments = 2 };
 
   // Opened by the post's id.

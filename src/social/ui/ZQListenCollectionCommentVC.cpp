@@ -2,6 +2,7 @@
 
 #include "account/ZQUserManager.h"
 #include "ads/ui/ZQNativeAdsManager.h"
+#include "models/ZQEntityType.h"
 #include "models/ZQListenCollectionDetail.h"
 #include "platform/foundation/Config.h"
 #include "platform/foundation/NotificationCenter.h"
@@ -127,7 +128,7 @@ void ZQListenCollectionCommentVC::setupHeadViewData() {
 
 void ZQListenCollectionCommentVC::setupCommentHelper() {
   if (m_commentHelper || !m_detail) return;
-  m_commentHelper = new ZQCommentHelper(this, tableView(), kCommentEntityType, m_detail->folderId, this);
+  m_commentHelper = new ZQCommentHelper(this, tableView(), EntityTypeListenFolder, m_detail->folderId, this);
   m_commentHelper->setTotalCommentCount(m_detail->commentCount);
 }
 

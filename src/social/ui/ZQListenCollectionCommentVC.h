@@ -20,9 +20,6 @@ class ZQListenCollectionDetail;
 class ZQListenCollectionCommentVC : public ZQBaseEntityListVC {
   Q_OBJECT
  public:
-  // The comment entity type of a listen collection.
-  static constexpr qint64 kCommentEntityType = 7;
-
   explicit ZQListenCollectionCommentVC(QObject* parent = nullptr);
   // initWithListenFolderID:
   static ZQListenCollectionCommentVC* initWithListenFolderID(qint64 folderId);

@@ -7,6 +7,7 @@
 #include "base/ImageWebCache.h"
 #include "models/ZQCollection.h"
 #include "models/ZQEntityType.h"
+#include "models/ZQPayType.h"
 #include "models/vipAndBoutique.h"
 #include "platform/foundation/Device.h"
 #include "platform/ui/ImageStore.h"
@@ -107,7 +108,7 @@ void ZQListenCollectionDetailCell::setCellDataWithCollection(const std::shared_p
   if (updated) {
     const double contentWidth = contentView()->bounds().width() > 0 ? contentView()->bounds().width()
                                                                     : Device::profile().width;
-    const double room = contentWidth - 105 - (c.payType != 0 ? 32 : 0);
+    const double room = contentWidth - 105 - (c.payType != ZQPayTypeFree ? 32 : 0);
     const double width =
         std::min(ZQTools::getMinWidthWithFont(m_title->font(), kTitleFitHeight, c.entityTitle), room);
     QRectF title = m_title->frame();

@@ -13,6 +13,7 @@
 #include "models/ZQAnnouncer.h"
 #include "models/ZQBookDetail.h"
 #include "models/ZQCollection.h"
+#include "models/ZQEntityType.h"
 #include "models/ZQListenCollection.h"
 #include "models/ZQListenCollectionDetail.h"
 #include "models/ZQProgramme.h"
@@ -464,7 +465,7 @@ void ZQListenCollectionDetailVC::didSelectRowAtIndexPath(ui::TableView* table, c
   }
   const auto item = m_model->collectionItems.value(index);
   if (!item || !navigationController()) return;
-  if (item->entityType == 4) {
+  if (item->entityType == ZQPlayerEntityBook) {
     auto entity = transformToEntityWithCollection(item);
     auto book = std::dynamic_pointer_cast<ZQBook>(entity);
     if (!book) return;
@@ -477,7 +478,7 @@ void ZQListenCollectionDetailVC::didSelectRowAtIndexPath(ui::TableView* table, c
                                                QVariantMap{{QStringLiteral("UserInfoFirstItemKey"), book->bId}});
     }
     navigationController()->pushViewController(page, true);
-  } else if (item->entityType == 2) {
+  } else if (item->entityType == ZQPlayerEntityProgramme) {
     auto programme = std::dynamic_pointer_cast<ZQProgramme>(transformToEntityWithCollection(item));
     if (!programme) return;
     auto* page = new ZQLProgrammeDetailVC(programme);

@@ -15,6 +15,7 @@
 #include "models/ZQBook.h"
 #include "models/ZQBookDetail.h"
 #include "models/ZQDynamic.h"
+#include "models/ZQEntityType.h"
 #include "models/ZQProgramme.h"
 #include "models/ZQUser.h"
 #include "platform/foundation/Device.h"
@@ -655,7 +656,7 @@ void ZQListenerDynamicVC::didClickEntityCoverInCell(ZQMsgCommentCell* cell) {
   const auto d = cell ? cell->dynamic() : nullptr;
   if (!d) return;
   QPointer<ZQListenerDynamicVC> self(this);
-  if (d->dy_entityType == 4) {
+  if (d->dy_entityType == EntityTypeBook) {
     if (auto stored = ZQDataManager::shareDataManger().getOneBookDetailInfoWithBookId(d->dy_entityId)) {
       push(new ZQBBookDetailVC(stored));
       return;
@@ -668,7 +669,7 @@ void ZQListenerDynamicVC::didClickEntityCoverInCell(ZQMsgCommentCell* cell) {
           if (self && detail) self->push(new ZQBBookDetailVC(detail));
         },
         [](ZQErrorPtr error) { ZQTranslucenceView::showTipsWithTitle(error ? error->errorMessage() : QString(), QString()); });
-  } else if (d->dy_entityType == 1 || d->dy_entityType == 2) {
+  } else if (d->dy_entityType == EntityTypeAlbum || d->dy_entityType == EntityTypeProgramme) {
     const QString announcer = d->dy_entityAnnouncer;
     if (auto stored = ZQDBManager::shareDBManager().queryProgrammeDetailWithId(d->dy_entityId)) {
       stored->nickName = announcer;

@@ -18,6 +18,7 @@
 #include "detail/ui/ZQLProgrammeDetailVC.h"
 #include "models/ZQAnnouncer.h"
 #include "models/ZQBook.h"
+#include "models/ZQEntityType.h"
 #include "models/ZQLGDynamicFrame.h"
 #include "models/ZQListenerGroupDetail.h"
 #include "models/ZQProgramme.h"
@@ -697,7 +698,7 @@ void ZQListenerGroupTopVC::pushScreen(ui::ViewController* screen) {
 void ZQListenerGroupTopVC::subViewControllerDidClickEntityCover(ZQLGBaseVC*,
                                                                const std::shared_ptr<ZQListenerGroupDynamic>& post) {
   if (!post || !post->entity) return;
-  if (post->entity->entityType == 1) {
+  if (post->entity->entityType == ZQLGPostEntityRecording) {
     playAudioEntity(post->entity);
     return;
   }

@@ -7,6 +7,7 @@
 #include "account/ZQUserManager.h"
 #include "models/ZQCommentNotice.h"
 #include "models/ZQDynamic.h"
+#include "models/ZQEntityType.h"
 #include "models/ZQUser.h"
 #include "platform/foundation/Device.h"
 #include "platform/ui/AttributedString.h"
@@ -227,7 +228,7 @@ double ZQMsgCommentCell::measuredTextHeight(const QString& cleaned) {
 
 bool ZQMsgCommentCell::showsQuote(const ZQCommentNotice& notice) {
   const bool named = !notice.entityName.isEmpty();
-  if (notice.commentType == 0) return named && (notice.cEntityType == 5 || notice.cEntityType == 6);
+  if (notice.commentType == 0) return named && (notice.cEntityType == EntityTypeDynamic || notice.cEntityType == EntityTypeGroupPost);
   if (notice.commentType == 1) return named && !notice.pContent.isEmpty();
   return false;
 }
@@ -399,7 +400,7 @@ void ZQMsgCommentCell::setCellDataWithDynamic(const std::shared_ptr<ZQDynamic>& 
     zq_setImageWithURL(m_entityCover, d.dy_entityCover, ui::ImageStore::named(QStringLiteral("square_default")));
     m_entityName->setText(d.dy_entityName);
     const QString who = d.dy_entityAnnouncer.isEmpty() ? QStringLiteral("佚名") : d.dy_entityAnnouncer;
-    m_entityAnnouncer->setText((d.dy_entityType == 4 ? QStringLiteral("主播：") : QStringLiteral("上传：")) + who);
+    m_entityAnnouncer->setText((d.dy_entityType == EntityTypeBook ? QStringLiteral("主播：") : QStringLiteral("上传：")) + who);
   }
   m_replyButton->setHidden(true);
   m_commentCount->setHidden(m_cellType == DynamicDetailHead);

@@ -38,9 +38,6 @@ constexpr double kReplyCounterTop = 146;
 constexpr double kReplyLineTop = 167.5;
 constexpr qint64 kReplyStars = 5;
 // Entity types of the records that decide a reply's entity.
-constexpr qint64 kReplyDynamicType = 5;
-constexpr qint64 kReplyGroupPostType = 6;
-constexpr qint64 kReplyCollectionType = 7;
 
 void replyTip(const QString& text) { ZQTranslucenceView::showTipsWithTitle(text, QString()); }
 }  // namespace
@@ -122,13 +119,13 @@ void ZQReplyCommentVC::takeEntityFromRecord() {
     m_entityType = ZQPlayerEntityProgramme;
   } else if (m_curDynamic) {
     m_entityId = m_curDynamic->dy_id;
-    m_entityType = kReplyDynamicType;
+    m_entityType = EntityTypeDynamic;
   } else if (m_curLGDynamic) {
     m_entityId = m_curLGDynamic->contentId;
-    m_entityType = kReplyGroupPostType;
+    m_entityType = EntityTypeGroupPost;
   } else if (m_curListenCollection) {
     m_entityId = m_curListenCollection->folderId;
-    m_entityType = kReplyCollectionType;
+    m_entityType = EntityTypeListenFolder;
   }
 }
 

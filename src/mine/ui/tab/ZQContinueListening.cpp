@@ -10,6 +10,7 @@
 #include "detail/ui/ZQBBookDetailVC.h"
 #include "detail/ui/ZQLProgrammeDetailVC.h"
 #include "models/ZQBookDetail.h"
+#include "models/ZQEntityType.h"
 #include "models/ZQPlayHistory.h"
 #include "models/ZQPlayItem.h"
 #include "models/ZQProgramme.h"
@@ -37,7 +38,7 @@ void ZQContinueListening::playWithHistory(ui::NavigationController* nav, const s
   if (!history || !nav) return;
   const bool offline = ZQNetManager::getNetworkStatus() == 0;
   const qint64 listType = offline && isLocalSection ? 1 : history->enterType;
-  if (history->entityType == 4) {
+  if (history->entityType == ZQPlayerEntityBook) {
     std::shared_ptr<ZQBookDetail> detail;
     std::shared_ptr<ZQSection> section;
     ZQUserManager::shareUserManager().transformWithPlayHistory(
@@ -55,7 +56,7 @@ void ZQContinueListening::playWithHistory(ui::NavigationController* nav, const s
     nav->pushViewController(screen, true);
     return;
   }
-  if (history->entityType == 2) {
+  if (history->entityType == ZQPlayerEntityProgramme) {
     std::shared_ptr<ZQProgramme> programme;
     std::shared_ptr<ZQProgrammeAudio> audio;
     ZQUserManager::shareUserManager().transformWithPlayHistory(
@@ -90,7 +91,7 @@ void ZQContinueListening::continueWithHistory(ui::ViewController* host, ui::Navi
     return;
   }
   std::shared_ptr<ZQSection> chapter;
-  if (history->entityType == 4) {
+  if (history->entityType == ZQPlayerEntityBook) {
     chapter = ZQDBManager::shareDBManager().queryBookSetionFromDatabaseWithBookId(history->entityId, history->audioId);
   }
   QPointer<ui::ViewController> screen(host);

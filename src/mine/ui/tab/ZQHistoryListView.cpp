@@ -7,6 +7,7 @@
 #include "base/Date.h"
 #include "mine/ui/ZQMineArt.h"
 #include "mine/ui/tab/ZQContinueListening.h"
+#include "models/ZQEntityType.h"
 #include "models/ZQPlayHistory.h"
 #include "platform/foundation/Device.h"
 #include "platform/foundation/NotificationCenter.h"
@@ -127,7 +128,7 @@ void ZQHistoryListView::deleteDidFinishWithCell(ZQBooklistCell* cell) {
                                   ZQUserManager::shareUserManager().deleteHistoryWithEntityId(history->entityId,
                                                                                               history->entityType);
                                   self->m_table->reloadData();
-                                  if (history->entityType == 4 && history->updateState == 1) {
+                                  if (history->entityType == ZQPlayerEntityBook && history->updateState == 1) {
                                     NotificationCenter::defaultCenter().post(
                                         QString::fromLatin1(kLocalBookUpdateStateChangeNotification));
                                   }

@@ -5,6 +5,7 @@
 #include "account/ZQUserManager.h"
 #include "account/requests/ZQPlayHistorySync.h"
 #include "data/ZQDBManager.h"
+#include "models/ZQEntityType.h"
 #include "models/ZQListenCollection.h"
 #include "models/ZQPlayHistory.h"
 #include "models/ZQUser.h"
@@ -114,7 +115,7 @@ bool ZQMineVCModel::tabarBadgeFor(const ZQList<ZQPlayHistory>& history, bool mor
   bool show = false;
   if (!history.isEmpty()) {
     for (const auto& h : history) {
-      if (h && h->entityType == 4 && h->updateState != 0) show = true;
+      if (h && h->entityType == ZQPlayerEntityBook && h->updateState != 0) show = true;
     }
     if (moreBadge) show = true;
   }

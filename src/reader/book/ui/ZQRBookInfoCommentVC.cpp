@@ -3,6 +3,7 @@
 #include "detail/ui/ZQBBookDetailVC.h"
 #include "detail/ui/ZQDetailPageParts.h"
 #include "models/ZQBook.h"
+#include "models/ZQEntityType.h"
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/Device.h"
 #include "platform/foundation/Dispatch.h"
@@ -27,7 +28,6 @@
 namespace zq {
 
 namespace {
-constexpr qint64 kZQRBookInfoCommentEntityType = 10;
 constexpr double kZQRBookInfoCommentFooterHeight = 66;
 constexpr double kZQRBookInfoCommentDescTitleSize = style::kBodyFontSize;
 const QString kZQRBookInfoCommentDescCellId = QStringLiteral("kBookDescCellid");
@@ -119,7 +119,7 @@ void ZQRBookInfoCommentVC::viewDidLoad() {
           self->m_tableHeader->setAddedBookShelf(true);
       });
 
-  m_commentHelper = new ZQCommentHelper(this, tableView(), kZQRBookInfoCommentEntityType, vm->bookId(), this);
+  m_commentHelper = new ZQCommentHelper(this, tableView(), EntityTypeReaderBook, vm->bookId(), this);
   m_commentPart.setCommentHelper(m_commentHelper);
 }
 

@@ -5,6 +5,7 @@
 #include "data/ZQDBOperation.h"
 #include "data/ZQSql.h"
 #include "models/ZQComment.h"
+#include "models/ZQEntityType.h"
 #include "models/ZQUser.h"
 #include "platform/foundation/Clock.h"
 #include "reader/book/ZQRBookCommentApi.h"
@@ -49,7 +50,7 @@ std::shared_ptr<ZQRCommand> ZQRReadCommentVM::sendCommentCommand() {
           comment->isV = user ? user->isV : 0;
           comment->isMember = user && user->feeType != ZQUser::kFeeTypeNone ? 1 : 0;
           postCommentNotification(QString::fromLatin1(kReplySuccessNotification), comment, self->bookId,
-                                  kZQRBookCommentEntityType, {{QStringLiteral("reply"), QVariant::fromValue(comment)}});
+                                  EntityTypeReaderBook, {{QStringLiteral("reply"), QVariant::fromValue(comment)}});
           self->storeRaisedCommentCount();
           done({}, QVariantMap{{QStringLiteral("point"), parser->point}});
         },

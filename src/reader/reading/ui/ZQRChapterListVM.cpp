@@ -1,5 +1,6 @@
 #include "reader/reading/ui/ZQRChapterListVM.h"
 
+#include "models/ZQPayType.h"
 #include "platform/foundation/Clock.h"
 #include "reader/book/ui/ZQRBookDetailVM.h"
 #include "reader/bookshelf/ZQRBookHistoryInfo.h"
@@ -44,7 +45,7 @@ void ZQRChapterListVM::loadRows() {
         {{QStringLiteral("chapter"), QVariant::fromValue(c)},
          {QStringLiteral("title"), c->title},
          {QStringLiteral("reading"), c->chapterId == m_readingChapterId},
-         {QStringLiteral("locked"), c->payType == 1 && c->bought == 0}});
+         {QStringLiteral("locked"), c->payType == ZQRChapterPaid && c->bought == 0}});
     row->setCellHeight(kZQRChapterRowHeight);
     rows.append(row);
   }

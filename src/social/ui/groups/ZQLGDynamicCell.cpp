@@ -8,6 +8,7 @@
 #include "base/ImageWebCache.h"
 #include "base/LabelMeasure.h"
 #include "base/ZQAddition.h"
+#include "models/ZQEntityType.h"
 #include "models/ZQLGDynamicFrame.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/Button.h"
@@ -419,7 +420,7 @@ void ZQLGDynamicCell::fillEntity() {
   }
   m_noEntityView->setHidden(true);
   m_entityView->setHidden(false);
-  if (e->entityType == 1)
+  if (e->entityType == ZQLGPostEntityRecording)
     m_entityCoverImage->setImage(ui::ImageStore::named(QStringLiteral("tacitly_voice")));
   else
     zq_setImageWithURL(m_entityCoverImage, e->entityCover, ui::ImageStore::named(QStringLiteral("square_default")));

@@ -3,13 +3,13 @@
 #include <QVariantMap>
 
 #include "API/ZQLikeApi.h"
+#include "models/ZQEntityType.h"
 #include "models/ZQListenerGroupDynamic.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 
 namespace zq {
 
 namespace {
-constexpr int kLGLikeEntityType = 6;  // a group post
 }
 
 ZQLGLikeManager& ZQLGLikeManager::shareManager() {
@@ -39,7 +39,7 @@ void ZQLGLikeManager::cancelLikeWithTopic(const std::shared_ptr<ZQListenerGroupD
 
 void ZQLGLikeManager::send(const std::shared_ptr<ZQListenerGroupDynamic>& topic, int opType, Completion completion) {
   const QVariantMap params{{QStringLiteral("entityId"), topic ? topic->contentId : 0},
-                           {QStringLiteral("entityType"), kLGLikeEntityType},
+                           {QStringLiteral("entityType"), EntityTypeGroupPost},
                            {QStringLiteral("opType"), opType}};
   m_finished = false;
   auto api = std::make_shared<ZQLikeApi>(params);

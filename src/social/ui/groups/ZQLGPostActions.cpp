@@ -10,6 +10,7 @@
 #include "detail/ui/ZQLProgrammeDetailVC.h"
 #include "models/ZQBook.h"
 #include "models/ZQBookDetail.h"
+#include "models/ZQEntityType.h"
 #include "models/ZQListenerGroupDetail.h"
 #include "models/ZQListenerGroupDynamic.h"
 #include "models/ZQProgramme.h"
@@ -43,7 +44,7 @@ void lgShowEntityGoneTip() { ZQTranslucenceView::showTipsWithTitle(QStringLitera
 ui::ViewController* lgEntityScreenOfPost(const ZQListenerGroupDynamic& post) {
   if (!post.entity) return nullptr;
   const ZQLGDynamicEntity& e = *post.entity;
-  if (e.entityType == 4) {
+  if (e.entityType == ZQLGPostEntityBook) {
     if (auto detail = ZQDataManager::shareDataManger().getOneBookDetailInfoWithBookId(e.entityId))
       return new ZQBBookDetailVC(detail);
     auto book = std::make_shared<ZQBook>();
@@ -51,7 +52,7 @@ ui::ViewController* lgEntityScreenOfPost(const ZQListenerGroupDynamic& post) {
     book->name = e.entityName;
     return new ZQBBookDetailVC(book);
   }
-  if (e.entityType == 2) {
+  if (e.entityType == ZQLGPostEntityProgramme) {
     auto programme = ZQDBManager::shareDBManager().queryProgrammeDetailWithId(e.entityId);
     if (!programme) {
       programme = std::make_shared<ZQProgramme>();
@@ -66,7 +67,7 @@ ui::ViewController* lgEntityScreenOfPost(const ZQListenerGroupDynamic& post) {
 
 void lgOpenEntityOfPost(ui::NavigationController* nav, const std::shared_ptr<ZQListenerGroupDynamic>& post) {
   if (!post || !post->entity) return;
-  if (post->entity->entityType == 1) {
+  if (post->entity->entityType == ZQLGPostEntityRecording) {
     NotificationCenter::defaultCenter().post(QString::fromLatin1(kWillPlayRecoringAudioNotification), nullptr,
                                              QVariantMap{{QStringLiteral("audio"), QVariant::fromValue(post->entity)}});
     return;

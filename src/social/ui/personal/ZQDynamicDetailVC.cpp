@@ -13,6 +13,7 @@
 #include "models/ZQBook.h"
 #include "models/ZQBookDetail.h"
 #include "models/ZQDynamic.h"
+#include "models/ZQEntityType.h"
 #include "models/ZQProgramme.h"
 #include "platform/foundation/Device.h"
 #include "platform/foundation/Dispatch.h"
@@ -60,7 +61,7 @@ void ZQDynamicDetailVC::viewDidLoad() {
   addDetailBarAndTable(style::kPageBackground);
   ui::TableView* table = tableView();
   setUpheadWithDynamic();
-  m_commentHelper = new ZQCommentHelper(this, table, kCommentEntityType, shownId(), this);
+  m_commentHelper = new ZQCommentHelper(this, table, EntityTypeDynamic, shownId(), this);
   bringNavigationBarToFront(this);
 }
 
@@ -140,7 +141,7 @@ void ZQDynamicDetailVC::didClickEntityCoverInCell(ZQMsgCommentCell*) {
     if (self && self->navigationController()) self->navigationController()->pushViewController(next, true);
     else delete next;
   };
-  if (m_curDynamic->dy_entityType == 4) {
+  if (m_curDynamic->dy_entityType == EntityTypeBook) {
     if (auto stored = ZQDataManager::shareDataManger().getOneBookDetailInfoWithBookId(id)) {
       push(new ZQBBookDetailVC(stored));
       return;
@@ -152,7 +153,7 @@ void ZQDynamicDetailVC::didClickEntityCoverInCell(ZQMsgCommentCell*) {
         [](ZQErrorPtr error) {
           ZQTranslucenceView::showTipsWithTitle(error ? error->errorMessage() : QString(), QString());
         });
-  } else if (m_curDynamic->dy_entityType == 1 || m_curDynamic->dy_entityType == 2) {
+  } else if (m_curDynamic->dy_entityType == EntityTypeAlbum || m_curDynamic->dy_entityType == EntityTypeProgramme) {
     if (auto stored = ZQDBManager::shareDBManager().queryProgrammeDetailWithId(id)) {
       push(new ZQLProgrammeDetailVC(stored));
       return;

@@ -17,7 +17,6 @@ class ZQDynamic;
 class ZQDynamicDetailVC : public ZQBaseEntityListVC, public ZQMsgCommentCellDelegate {
   Q_OBJECT
  public:
-  static constexpr qint64 kCommentEntityType = 5;
   explicit ZQDynamicDetailVC(QObject* parent = nullptr);
   // Opened by id; the caller sets the title.
   explicit ZQDynamicDetailVC(qint64 dynamicID, QObject* parent = nullptr);

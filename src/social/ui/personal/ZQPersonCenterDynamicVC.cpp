@@ -8,6 +8,7 @@
 #include "detail/ui/ZQLProgrammeDetailVC.h"
 #include "models/ZQBook.h"
 #include "models/ZQDynamic.h"
+#include "models/ZQEntityType.h"
 #include "models/ZQProgramme.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/NavigationController.h"
@@ -134,14 +135,14 @@ void ZQPersonCenterDynamicVC::didClickEntityCoverInCell(ZQMsgCommentCell* cell) 
   const auto d = cell ? cell->dynamic() : nullptr;
   ui::NavigationController* nav = navigationController();
   if (!d || !nav) return;
-  if (d->dy_entityType == 4) {
+  if (d->dy_entityType == EntityTypeBook) {
     auto book = std::make_shared<ZQBook>();
     book->bId = d->dy_entityId;
     book->setCover(d->dy_entityCover);
     book->setName(d->dy_entityName);
     book->setAnnouncer(d->dy_entityAnnouncer);
     nav->pushViewController(new ZQBBookDetailVC(book), true);
-  } else if (d->dy_entityType == 1 || d->dy_entityType == 2) {
+  } else if (d->dy_entityType == EntityTypeAlbum || d->dy_entityType == EntityTypeProgramme) {
     auto programme = std::make_shared<ZQProgramme>();
     programme->pId = d->dy_entityId;
     programme->setCover(d->dy_entityCover);

@@ -2,6 +2,7 @@
 
 #include "base/ImageWebCache.h"
 #include "models/ZQBook.h"
+#include "models/ZQPayType.h"
 #include "models/ZQProgramme.h"
 #include "platform/ui/ImageStore.h"
 #include "platform/ui/ImageView.h"
@@ -60,7 +61,7 @@ void ZQRecentListenCell::setUpCellWithData(const std::shared_ptr<ZQBaseModel>& i
     second = QStringLiteral("主播：") + book->announcer;
     cover = book->cover();
     if (book->strategy & 0x6) tagType = ZQRTagView::TagTypeVip;
-    else if (book->payType != 0 || (book->strategy & 0x1)) tagType = ZQRTagView::TagTypeBoutique;
+    else if (book->payType != ZQPayTypeFree || (book->strategy & 0x1)) tagType = ZQRTagView::TagTypeBoutique;
   }
   m_nameLabel->setText(name);
   m_authorLabel->setText(second);

@@ -3,6 +3,7 @@
 #include "API/ZQNetManager.h"
 #include "account/CheckAccountLogin.h"
 #include "base/Saturated.h"
+#include "models/ZQEntityType.h"
 #include "models/ZQTopic.h"
 #include "platform/foundation/Device.h"
 #include "platform/ui/AttributedString.h"
@@ -20,7 +21,6 @@ namespace zq {
 
 namespace {
 constexpr double kButtonInset = 3.75;
-constexpr qint64 kTopicEntityType = 7;
 
 ui::AttributedString styledDescription(const QString& text) {
   ui::TextAttributes attributes;
@@ -111,7 +111,7 @@ void ZQTopicDescCell::likeBtnDidClicked() {
   QPointer<ZQTopicDescCell> self(this);
   const std::shared_ptr<ZQTopic> topic = m_topic;
   likes.likeEntity(
-      topic, liked, kTopicEntityType,
+      topic, liked, EntityTypeTopic,
       [topic, liked] { topic->isLike = liked ? 1 : 0; },
       [self, topic](const ZQErrorPtr& error) {
         ZQTranslucenceView::showTipsWithTitle(error ? error->errorMessage() : ZQError::defaultNetworkErrorMessage());

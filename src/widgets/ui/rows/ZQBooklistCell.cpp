@@ -9,6 +9,7 @@
 #include "models/ZQDownloadItem.h"
 #include "models/ZQEntityType.h"
 #include "models/ZQListenerGroupDetail.h"
+#include "models/ZQPayType.h"
 #include "models/ZQPlayHistory.h"
 #include "models/ZQProgramme.h"
 #include "platform/foundation/Device.h"
@@ -489,12 +490,12 @@ void ZQBooklistCell::applyTagRule(qint64 payType, qint64 strategy, TagVariant va
   if (variant == TagVariant::Book) {
     if (strategy & (2 | 4))
       tagType = ZQRTagView::TagTypeVip;
-    else if (payType != 0 || (strategy & 1))
+    else if (payType != ZQPayTypeFree || (strategy & 1))
       tagType = ZQRTagView::TagTypeBoutique;
   } else {
     if (strategy != 0)
       tagType = ZQRTagView::TagTypeVip;
-    else if (payType != 0)
+    else if (payType != ZQPayTypeFree)
       tagType = ZQRTagView::TagTypeBoutique;
   }
   const double left = cellTitle()->frame().x();

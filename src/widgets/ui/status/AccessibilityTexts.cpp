@@ -1,6 +1,7 @@
 #include "widgets/ui/status/AccessibilityTexts.h"
 
 #include "models/ZQEntity.h"
+#include "models/ZQEntityType.h"
 #include "widgets/ui/ZQEntityTypeName.h"
 
 
@@ -73,7 +74,7 @@ QString entityLabel(const ZQEntity& entity) {
 }
 
 ui::AccessibilityTraits attachRecommendTraits(qint64 entityType) {
-  return entityType == 7 ? ui::TraitStaticText : ui::TraitButton;
+  return entityType == ZQRouteOutsideAddress ? ui::TraitStaticText : ui::TraitButton;
 }
 
 QString hotKeywordLabel(const QString& keyword) { return QStringLiteral("热搜词,%1").arg(keyword); }

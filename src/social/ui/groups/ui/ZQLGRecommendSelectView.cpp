@@ -1,6 +1,7 @@
 #include "social/ui/groups/ui/ZQLGRecommendSelectView.h"
 
 #include "base/ImageWebCache.h"
+#include "models/ZQEntityType.h"
 #include "models/ZQPlayHistory.h"
 #include "platform/foundation/Device.h"
 #include "platform/ui/Button.h"
@@ -76,9 +77,9 @@ void ZQLGRecommendSelectView::setPlayHistory(const std::shared_ptr<ZQPlayHistory
   setCoverWithId(history->entityId, history->entityType, history->cover);
   m_titleLabel->setText(history->title);
   // Any other kind of record keeps the line's text.
-  if (history->entityType == 2) {
+  if (history->entityType == ZQPlayerEntityProgramme) {
     m_announcerLabel->setText(QStringLiteral("%1：%2").arg(QStringLiteral("上传"), history->author));
-  } else if (history->entityType == 4) {
+  } else if (history->entityType == ZQPlayerEntityBook) {
     m_announcerLabel->setText(QStringLiteral("主播：%1").arg(history->announcer));
   }
 }
