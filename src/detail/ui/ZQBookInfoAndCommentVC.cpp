@@ -234,7 +234,7 @@ void ZQBookInfoAndCommentVC::getCollectionSuccess() {
 
 // ---- table ----
 
-int ZQBookInfoAndCommentVC::numberOfRowsInSection(ui::TableView*, int section) {
+int ZQBookInfoAndCommentVC::infoRowsInSection(int section) {
   const auto& detail = m_vm->detail();
   switch (section) {
     case SectionPurchase:
@@ -250,15 +250,13 @@ int ZQBookInfoAndCommentVC::numberOfRowsInSection(ui::TableView*, int section) {
     }
     case SectionRecommend:
       return ZQInfoCommentTablePart::recommendRowCount(m_vm->recommendBooks().size(), m_curRecommendIndex);
-    case SectionCommentTitle:
-    case SectionComments:
-      return m_commentPart.numberOfRows(section);
     default:
       return 0;
   }
 }
 
 double ZQBookInfoAndCommentVC::heightForRowAtIndexPath(ui::TableView* table, const ui::IndexPath& p) {
+  if (p.section == SectionComments) return m_commentPart.commentHeight(p);
   const int row = p.row;
   switch (p.section) {
     case SectionPurchase:
@@ -283,22 +281,12 @@ double ZQBookInfoAndCommentVC::heightForRowAtIndexPath(ui::TableView* table, con
       return row == numberOfRowsInSection(table, p.section) - 1 ? 8 : 70;
     case SectionCommentTitle:
       return 60;
-    case SectionComments:
-      return m_commentPart.commentHeight(p);
     default:
       return 0;
   }
 }
 
-double ZQBookInfoAndCommentVC::heightForHeaderInSection(ui::TableView*, int section) {
-  return m_commentPart.headerHeight(section);
-}
-
-ui::View* ZQBookInfoAndCommentVC::viewForHeaderInSection(ui::TableView*, int section) {
-  return m_commentPart.headerView(section);
-}
-
-ui::TableViewCell* ZQBookInfoAndCommentVC::cellForRowAtIndexPath(ui::TableView* table, const ui::IndexPath& p) {
+ui::TableViewCell* ZQBookInfoAndCommentVC::infoCellForRow(ui::TableView* table, const ui::IndexPath& p) {
   switch (p.section) {
     case SectionPurchase:
       return purchaseEnterCellWithIndex(table, p);
@@ -324,9 +312,6 @@ ui::TableViewCell* ZQBookInfoAndCommentVC::cellForRowAtIndexPath(ui::TableView* 
       if (p.row == numberOfRowsInSection(table, p.section) - 1)
         return ZQInfoCommentTablePart::blankCell(table, p, kBlankCellId);
       return recommendCellWithIndex(table, p);
-    case SectionCommentTitle:
-    case SectionComments:
-      return m_commentPart.cell(p);
     default:
       return nullptr;
   }
@@ -350,12 +335,10 @@ ui::TableViewCell* ZQBookInfoAndCommentVC::toolsCellWithIndex(ui::TableView* tab
   auto* cell = table->dequeueReusableCell<ZQBookShareTabCell>(kShareCellId, p);
   if (!cell) return nullptr;
   const auto& detail = m_vm->detail();
-  cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
-  cell->setupCellMark(detail && ZQDBManager::shareDBManager().checkBookIsCollection(detail->bId));
-  cell->showCellReward(detail && detail->bookReward != 0);
-  connectDetailToolsCell(
-      cell, this, [this](int tag, ZQBookShareTabCell* row) { onToolsItem(tag, row); },
-      [this](ZQBookShareTabCell* row) { onToolsMark(row); });
+  setupDetailToolsCell(cell, this, detail && ZQDBManager::shareDBManager().checkBookIsCollection(detail->bId),
+                       detail && detail->bookReward != 0,
+                       [this](int tag, ZQBookShareTabCell* row) { onToolsItem(tag, row); },
+                       [this](ZQBookShareTabCell* row) { onToolsMark(row); });
   return cell;
 }
 

@@ -29,7 +29,7 @@ class ZQCommentHelper;
 class ZQErrorView;
 class ZQLoadingWaitingView;
 
-class ZQBookInfoAndCommentVC : public ZQBaseVC, public ui::TableViewDataSource, public ui::TableViewDelegate {
+class ZQBookInfoAndCommentVC : public ZQBaseVC, public ZQInfoCommentTable {
   Q_OBJECT
  public:
   enum Section {
@@ -80,11 +80,7 @@ class ZQBookInfoAndCommentVC : public ZQBaseVC, public ui::TableViewDataSource, 
   void viewWillLayoutSubviews() override;
 
   int numberOfSectionsInTableView(ui::TableView*) override { return SectionCount; }
-  int numberOfRowsInSection(ui::TableView*, int section) override;
-  ui::TableViewCell* cellForRowAtIndexPath(ui::TableView* table, const ui::IndexPath& indexPath) override;
   double heightForRowAtIndexPath(ui::TableView*, const ui::IndexPath& indexPath) override;
-  double heightForHeaderInSection(ui::TableView*, int section) override;
-  ui::View* viewForHeaderInSection(ui::TableView*, int section) override;
   void didSelectRowAtIndexPath(ui::TableView* table, const ui::IndexPath& indexPath) override;
 
  private:
@@ -124,6 +120,9 @@ class ZQBookInfoAndCommentVC : public ZQBaseVC, public ui::TableViewDataSource, 
   std::unique_ptr<ZQBookDescCell> m_propertyCell;
   ZQCommentHelper* m_commentHelper = nullptr;
   ZQInfoCommentTablePart m_commentPart{SectionCommentTitle, SectionComments};
+  const ZQInfoCommentTablePart& commentPart() const override { return m_commentPart; }
+  int infoRowsInSection(int section) override;
+  ui::TableViewCell* infoCellForRow(ui::TableView* table, const ui::IndexPath& p) override;
   ZQLoadingWaitingView* m_loadingWaitingView = nullptr;
   ZQErrorView* m_errorView = nullptr;
 };

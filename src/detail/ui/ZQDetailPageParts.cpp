@@ -68,9 +68,12 @@ ui::TableViewCell* detailAnnouncerCell(ui::TableView* table, const ui::IndexPath
   return cell;
 }
 
-void connectDetailToolsCell(ZQBookShareTabCell* cell, QObject* screen,
-                            std::function<void(int tag, ZQBookShareTabCell* row)> onItem,
-                            std::function<void(ZQBookShareTabCell* row)> onMark) {
+void setupDetailToolsCell(ZQBookShareTabCell* cell, QObject* screen, bool marked, bool rewardable,
+                          std::function<void(int tag, ZQBookShareTabCell* row)> onItem,
+                          std::function<void(ZQBookShareTabCell* row)> onMark) {
+  cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
+  cell->setupCellMark(marked);
+  cell->showCellReward(rewardable);
   QPointer<QObject> self(screen);
   QPointer<ZQBookShareTabCell> row(cell);
   cell->setItemTapBlock([self, row, onItem = std::move(onItem)](int tag) {

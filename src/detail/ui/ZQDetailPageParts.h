@@ -50,11 +50,12 @@ void toggleDetailDescSpread(ui::TableView* table, bool& spreadOut);
 ui::TableViewCell* detailAnnouncerCell(ui::TableView* table, const ui::IndexPath& p, const QString& cellId,
                                        ui::ViewController* jumpVC, const QList<qint64>* announcerIds);
 
-// The tools row's taps while `screen` lives: an item's to `onItem` with its tag, the collect
-// mark's to `onMark`, each with the row (null once the row is gone).
-void connectDetailToolsCell(ZQBookShareTabCell* cell, QObject* screen,
-                            std::function<void(int tag, ZQBookShareTabCell* row)> onItem,
-                            std::function<void(ZQBookShareTabCell* row)> onMark);
+// The tools row: not selectable, its collect mark `marked`, its tip item shown when
+// `rewardable`; while `screen` lives, an item's tap goes to `onItem` with its tag, the
+// collect mark's to `onMark`, each with the row (null once the row is gone).
+void setupDetailToolsCell(ZQBookShareTabCell* cell, QObject* screen, bool marked, bool rewardable,
+                          std::function<void(int tag, ZQBookShareTabCell* row)> onItem,
+                          std::function<void(ZQBookShareTabCell* row)> onMark);
 
 // An item of the tools row tapped for `item` (of `entityType`, id `entityId`): the tip
 // screen from `host` for the tip item, `feedback` for the report item, else the share

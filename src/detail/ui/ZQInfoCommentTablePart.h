@@ -8,6 +8,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include "platform/ui/TableView.h"
+
 #include <functional>
 #include <memory>
 
@@ -17,10 +19,7 @@ class ZQBaseModel;
 class ZQCommentHelper;
 
 namespace ui {
-struct IndexPath;
-class TableView;
 class TableViewCell;
-class View;
 }  // namespace ui
 
 class ZQInfoCommentTablePart {
@@ -62,6 +61,26 @@ class ZQInfoCommentTablePart {
   int m_titleSection;
   int m_commentsSection;
   ZQCommentHelper* m_helper = nullptr;
+};
+
+// The table data source and delegate of a page with these comment sections: the comment
+// sections' rows and cells and every section header are the part's; the page answers its
+// own sections (infoRowsInSection, infoCellForRow) and the rest, and gives its part.
+class ZQInfoCommentTable : public ui::TableViewDataSource, public ui::TableViewDelegate {
+ public:
+  int numberOfRowsInSection(ui::TableView*, int section) override {
+    return commentPart().isCommentSection(section) ? commentPart().numberOfRows(section) : infoRowsInSection(section);
+  }
+  ui::TableViewCell* cellForRowAtIndexPath(ui::TableView* table, const ui::IndexPath& p) override {
+    return commentPart().isCommentSection(p.section) ? commentPart().cell(p) : infoCellForRow(table, p);
+  }
+  double heightForHeaderInSection(ui::TableView*, int section) override { return commentPart().headerHeight(section); }
+  ui::View* viewForHeaderInSection(ui::TableView*, int section) override { return commentPart().headerView(section); }
+
+ protected:
+  virtual const ZQInfoCommentTablePart& commentPart() const = 0;
+  virtual int infoRowsInSection(int section) = 0;
+  virtual ui::TableViewCell* infoCellForRow(ui::TableView* table, const ui::IndexPath& p) = 0;
 };
 
 }  // namespace zq

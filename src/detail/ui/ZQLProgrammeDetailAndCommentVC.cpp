@@ -249,7 +249,7 @@ void ZQLProgrammeDetailAndCommentVC::changeUserSuccess() {
 
 // ---- table ----
 
-int ZQLProgrammeDetailAndCommentVC::numberOfRowsInSection(ui::TableView*, int section) {
+int ZQLProgrammeDetailAndCommentVC::infoRowsInSection(int section) {
   switch (section) {
     case SectionTools:
     case SectionDesc:
@@ -259,15 +259,13 @@ int ZQLProgrammeDetailAndCommentVC::numberOfRowsInSection(ui::TableView*, int se
     case SectionRecommend:
       return ZQInfoCommentTablePart::recommendRowCount(
           m_vcModel->recommendPrograms ? m_vcModel->recommendPrograms->size() : 0, m_curRecommendIndex);
-    case SectionCommentTitle:
-    case SectionComments:
-      return m_commentPart.numberOfRows(section);
     default:
       return 0;
   }
 }
 
 double ZQLProgrammeDetailAndCommentVC::heightForRowAtIndexPath(ui::TableView* table, const ui::IndexPath& p) {
+  if (p.section == SectionComments) return m_commentPart.commentHeight(p);
   switch (p.section) {
     case SectionTools:
       return kToolsHeight;
@@ -282,22 +280,12 @@ double ZQLProgrammeDetailAndCommentVC::heightForRowAtIndexPath(ui::TableView* ta
       if (p.row == 0) return kSeparatorHeight;
       if (p.row == 1) return kRecommendTitleHeight;
       return p.row == numberOfRowsInSection(table, p.section) - 1 ? kBlankHeight : kRecommendRowHeight;
-    case SectionComments:
-      return m_commentPart.commentHeight(p);
     default:
       return 0;
   }
 }
 
-double ZQLProgrammeDetailAndCommentVC::heightForHeaderInSection(ui::TableView*, int section) {
-  return m_commentPart.headerHeight(section);
-}
-
-ui::View* ZQLProgrammeDetailAndCommentVC::viewForHeaderInSection(ui::TableView*, int section) {
-  return m_commentPart.headerView(section);
-}
-
-ui::TableViewCell* ZQLProgrammeDetailAndCommentVC::cellForRowAtIndexPath(ui::TableView* table, const ui::IndexPath& p) {
+ui::TableViewCell* ZQLProgrammeDetailAndCommentVC::infoCellForRow(ui::TableView* table, const ui::IndexPath& p) {
   switch (p.section) {
     case SectionTools:
       return toolsCellWithIndexPath(table, p);
@@ -307,9 +295,6 @@ ui::TableViewCell* ZQLProgrammeDetailAndCommentVC::cellForRowAtIndexPath(ui::Tab
       return p.row == 0 ? seprateCellWithIndexPath(table, p) : announcerCellWithIndexPath(table, p);
     case SectionRecommend:
       return recommendCellWithIndexPath(table, p);
-    case SectionCommentTitle:
-    case SectionComments:
-      return m_commentPart.cell(p);
     default:
       return nullptr;
   }
@@ -318,16 +303,11 @@ ui::TableViewCell* ZQLProgrammeDetailAndCommentVC::cellForRowAtIndexPath(ui::Tab
 ui::TableViewCell* ZQLProgrammeDetailAndCommentVC::toolsCellWithIndexPath(ui::TableView* table, const ui::IndexPath& p) {
   auto* cell = table->dequeueReusableCell<ZQBookShareTabCell>(kLProgrammeDetailAndCommentVCShareCellId, p);
   if (!cell) return nullptr;
-  cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
   cell->changeReportStauts(ZQCommentHelper::checkUserIsAdmin());
-  if (m_vcModel) {
-    cell->setupCellMark(m_vcModel->isMarked());
-    const std::shared_ptr<ZQProgramme> p = programme();
-    cell->showCellReward(p && p->proReward != 0);
-  }
-  connectDetailToolsCell(
-      cell, this, [this](int tag, ZQBookShareTabCell* row) { onToolsItem(tag, row); },
-      [this](ZQBookShareTabCell* row) { onToolsMark(row); });
+  const std::shared_ptr<ZQProgramme> shown = programme();
+  setupDetailToolsCell(cell, this, m_vcModel->isMarked(), shown && shown->proReward != 0,
+                       [this](int tag, ZQBookShareTabCell* row) { onToolsItem(tag, row); },
+                       [this](ZQBookShareTabCell* row) { onToolsMark(row); });
   return cell;
 }
 

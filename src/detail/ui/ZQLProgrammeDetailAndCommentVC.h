@@ -26,7 +26,7 @@ class ZQLProgrammeDetailVC;
 class ZQProgramme;
 class ZQProgrammeInfoView;
 
-class ZQLProgrammeDetailAndCommentVC : public ZQBaseVC, public ui::TableViewDataSource, public ui::TableViewDelegate {
+class ZQLProgrammeDetailAndCommentVC : public ZQBaseVC, public ZQInfoCommentTable {
   Q_OBJECT
  public:
   enum Section { SectionTools = 0, SectionDesc, SectionAnnouncer, SectionRecommend, SectionCommentTitle, SectionComments, SectionCount };
@@ -72,11 +72,7 @@ class ZQLProgrammeDetailAndCommentVC : public ZQBaseVC, public ui::TableViewData
   void viewWillDisappear(bool animated) override;
 
   int numberOfSectionsInTableView(ui::TableView*) override { return SectionCount; }
-  int numberOfRowsInSection(ui::TableView*, int section) override;
-  ui::TableViewCell* cellForRowAtIndexPath(ui::TableView* table, const ui::IndexPath& indexPath) override;
   double heightForRowAtIndexPath(ui::TableView* table, const ui::IndexPath& indexPath) override;
-  double heightForHeaderInSection(ui::TableView*, int section) override;
-  ui::View* viewForHeaderInSection(ui::TableView*, int section) override;
   void didSelectRowAtIndexPath(ui::TableView* table, const ui::IndexPath& indexPath) override;
 
   // The placement of the native ad this page selects while it shows.
@@ -109,6 +105,9 @@ class ZQLProgrammeDetailAndCommentVC : public ZQBaseVC, public ui::TableViewData
   std::unique_ptr<ZQBookDescCell> m_propertyCell;
   ZQCommentHelper* m_commentHelper = nullptr;
   ZQInfoCommentTablePart m_commentPart{SectionCommentTitle, SectionComments};
+  const ZQInfoCommentTablePart& commentPart() const override { return m_commentPart; }
+  int infoRowsInSection(int section) override;
+  ui::TableViewCell* infoCellForRow(ui::TableView* table, const ui::IndexPath& p) override;
   int m_option = OptionContent;
   bool m_descCellSpreadOut = false;
   qint64 m_curRecommendIndex = 0;
