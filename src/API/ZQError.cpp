@@ -5,6 +5,8 @@
 #include "API/ZQErrorManager.h"
 #include "API/ZQRequest.h"
 #include "API/ZQReplyValues.h"
+#include "models/ZQServerCode.h"
+#include "platform/net/NetError.h"
 
 namespace zq {
 
@@ -24,6 +26,12 @@ ZQErrorPtr ZQError::errorWithCode(qint64 code) {
 
 ZQErrorPtr ZQError::defaultNetworkError() { return errorWithCode(kZQNoErrorCode); }
 
+ZQErrorPtr ZQError::connectionFailureError() {
+  auto error = std::make_shared<ZQError>(defaultNetworkErrorMessage(), ZQErrorCodeCannotConnect);
+  error->m_connectionFailure = true;
+  return error;
+}
+
 ZQErrorPtr ZQError::errorWithReply(const std::optional<QJsonValue>& reply, const QString& path) {
   QString message;
   qint64 code = kZQNoErrorCode;
@@ -36,6 +44,10 @@ ZQErrorPtr ZQError::errorWithReply(const std::optional<QJsonValue>& reply, const
 }
 
 ZQErrorPtr ZQError::errorWithRequest(const ZQRequest& request) {
+  // Without a connection there is no reply to read: the service was not reached.
+  if (const auto transport = request.transportErrorCode(); transport && NetError::isUnreachableCode(*transport)) {
+    return connectionFailureError();
+  }
   return errorWithReply(request.responseJSONObject(), request.pathUrl());
 }
 

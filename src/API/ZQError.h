@@ -22,6 +22,10 @@ class ZQError {
   // Null only for errorWithMessage() given none.
   const QString& errorMessage() const { return m_errorMessage; }
   qint64 errorCode() const { return m_errorCode; }
+  // True when the request never reached the service (refused, timed out, no route, cut
+  // before the reply). Such an error reads like a service failure (code 404 with the
+  // default network message), but for the user it is a lost network.
+  bool isConnectionFailure() const { return m_connectionFailure; }
 
   // A null message becomes the default network message.
   static ZQErrorPtr errorWithMessage(const QString& message, qint64 code);
@@ -29,6 +33,9 @@ class ZQError {
   static ZQErrorPtr errorWithMessage(const QString& message);
   static ZQErrorPtr errorWithCode(qint64 code);
   static ZQErrorPtr defaultNetworkError();
+  // The error of a request that could not reach the service: code 404, the default
+  // network message, isConnectionFailure().
+  static ZQErrorPtr connectionFailureError();
   static QString defaultNetworkErrorMessage();
 
   // The error of a service reply, rewritten for the request's action.
@@ -48,6 +55,7 @@ class ZQError {
  private:
   QString m_errorMessage;
   qint64 m_errorCode;
+  bool m_connectionFailure = false;
 };
 
 }  // namespace zq

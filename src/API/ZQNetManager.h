@@ -4,6 +4,8 @@
 #include <QObject>
 #include <QString>
 
+#include "API/ZQError.h"
+
 namespace zq {
 
 class NetworkInfo;
@@ -32,6 +34,11 @@ class ZQNetManager : public QObject {
   static int getNetworkStatus();
   static int getNetworkDetailStatus();
   static bool networkIsAvailable() { return getNetworkStatus() != ZQNetworkNone; }
+  // Whether a failed request is, for the user, a lost network: none is available now, or
+  // the request could not reach the service at all.
+  static bool failureIsNetworkLoss(const ZQErrorPtr& failure) {
+    return !networkIsAvailable() || (failure && failure->isConnectionFailure());
+  }
   // The address of "en0" or "pdp_ip0", the latter winning when both have one; empty when none.
   static QString getIPAddress();
 

@@ -150,6 +150,7 @@ TEST_F(RequestServiceTest, HttpFailuresMapToErrorsHostSwitchesAndSessionEnd) {
     qint64 code;
     QString message;
     bool movesHost;
+    bool unreachable = false;  // no reply came: the error says the service was not reached
   };
   const std::vector<Case> cases = {
       {"status=503" + body, 7, "参数错", true},
@@ -162,7 +163,9 @@ TEST_F(RequestServiceTest, HttpFailuresMapToErrorsHostSwitchesAndSessionEnd) {
       {"status=418&content=%7B%7D", 418, defaultMessage, false},
       {"status=404&body=malformed", 404, defaultMessage, true},
       {"body=malformed", 404, defaultMessage, true},
-      {"drop=1", 404, defaultMessage, true},
+      {"content=%7B%22status%22%3A1%2C%22msg%22%3A%22%E7%B3%BB%E7%BB%9F%E5%BC%82%E5%B8%B8%22%7D", 404,
+       defaultMessage, false},
+      {"drop=1", 404, defaultMessage, true, true},
       {"status=482", 482, "您的帐号已过期，请重新登录！", false},
       {"status=481", 481, "您的帐号已在别的移动设备登录，请检查帐号密码是否泄露！", false},
   };
@@ -186,6 +189,7 @@ TEST_F(RequestServiceTest, HttpFailuresMapToErrorsHostSwitchesAndSessionEnd) {
     ASSERT_TRUE(outcome.error) << c.rule.toStdString();
     EXPECT_EQ(outcome.error->errorCode(), c.code) << c.rule.toStdString();
     EXPECT_EQ(outcome.error->errorMessage(), c.message) << c.rule.toStdString();
+    EXPECT_EQ(outcome.error->isConnectionFailure(), c.unreachable) << c.rule.toStdString();
     EXPECT_EQ(list()->discardIps().contains(service->baseUrl()), c.movesHost) << c.rule.toStdString();
     if (c.code == 481 || c.code == 482) {
       const QString code = QString::number(c.code);
@@ -196,6 +200,21 @@ TEST_F(RequestServiceTest, HttpFailuresMapToErrorsHostSwitchesAndSessionEnd) {
   }
   center.removeObserver(will);
   center.removeObserver(autoLogin);
+}
+
+// A port where nothing listens: the same error as a service failure, but marked as one
+// that never reached the service.
+TEST_F(RequestServiceTest, ARefusedConnectionIsMarkedUnreachable) {
+  const QString dead = QStringLiteral("127.0.0.1:%1").arg(closedPort());
+  startRoles(dead, dead, dead);
+  auto api = std::make_shared<TestApi>(kDetail, ZQRequestMethodGet, QVariantMap{{"id", 101}});
+  const Outcome outcome = run(api);
+  ASSERT_TRUE(outcome.done);
+  ASSERT_TRUE(outcome.error);
+  EXPECT_EQ(outcome.error->errorCode(), 404);
+  EXPECT_EQ(outcome.error->errorMessage(), ZQError::defaultNetworkErrorMessage());
+  EXPECT_TRUE(outcome.error->isConnectionFailure());
+  EXPECT_EQ(api->transportErrorCode(), std::optional<int>(kNetErrorCannotConnect));
 }
 
 TEST_F(RequestServiceTest, EveryFinishedCallLeavesATimingRecordExceptFilteredOnes) {

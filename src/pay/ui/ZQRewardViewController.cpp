@@ -621,7 +621,8 @@ void ZQRewardViewController::payReward(qint64 price) {
 }
 
 void ZQRewardViewController::showRewardErrMsgWithOriginalErr(const ZQErrorPtr& error) {
-  if (!ZQNetManager::networkIsAvailable()) {
+  // A service that cannot be reached is no busy service: the user sees the network tip.
+  if (ZQNetManager::failureIsNetworkLoss(error)) {
     ZQTranslucenceView::showNetErrorTips();
     return;
   }

@@ -31,6 +31,12 @@ struct NetError {
   QString message;
 
   bool isCancelled() const { return kind == Kind::Transport && code == kNetErrorCancelled; }
+  // The exchange never reached the server: refused, timed out, no route or host, or cut
+  // before a reply came. For the user this is a lost network, whatever the device reports.
+  static bool isUnreachableCode(int code) {
+    return code == kNetErrorTimedOut || code == kNetErrorHostNotFound || code == kNetErrorCannotConnect ||
+           code == kNetErrorConnectionLost || code == kNetErrorNotConnected;
+  }
   static NetError transport(int code, const QString& message = {}) { return {Kind::Transport, code, message}; }
 };
 

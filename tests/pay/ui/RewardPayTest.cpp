@@ -276,6 +276,24 @@ TEST_F(RewardPayTest, NoNetworkWhenTheFailureArrives) {
   EXPECT_EQ(shownTip().first, "无可用网络，请检查您的网络!");
 }
 
+// The device still has its network, but the service cannot be reached (stopped, or the
+// port refuses): for the user that is a lost network, not a busy service.
+TEST_F(RewardPayTest, AServiceThatCannotBeReachedReadsAsNoNetwork) {
+  storePayType(2);
+  setCoins(100);
+  auto* page = openReward(4, kBook);
+  page->leaveMsgTextField()->setText("留言");
+  const QString dead = QStringLiteral("127.0.0.1:%1").arg(closedPort());
+  startRoles(dead, dead, dead);
+  tip(page);
+  ASSERT_TRUE(waitForOutcome(page));
+  EXPECT_FALSE(ui::ProgressHud::isVisible());
+  EXPECT_EQ(shownTip(), (std::pair<QString, QString>{"无可用网络，请检查您的网络!", "wifi_home"}));
+  EXPECT_EQ(page->leaveMsgTextField()->text(), "留言");
+  EXPECT_DOUBLE_EQ(currentUserCoin(), 100.0);
+  EXPECT_TRUE(announced.isEmpty());
+}
+
 TEST_F(RewardPayTest, ASecondTapWhilePayingIsRefused) {
   storePayType(0);
   auto* page = openReward(2, kProgramme);
