@@ -129,7 +129,11 @@ void ZQRBookInfoCommentVC::dataCommandFinished() {
   if (detail) zqr_hideErrorView(assistContentView());
   if (m_tableHeader) m_tableHeader->bindViewModel(detail);
   handleFreeEndTime();
-  if (m_commentHelper) m_commentHelper->setTotalCommentCount(detail ? detail->commentCount : 0);
+  if (m_commentHelper) {
+    m_commentHelper->setTotalCommentCount(detail ? detail->commentCount : 0);
+    // A detail that comes after the whole comment list gives way to what the list showed.
+    m_commentHelper->correctTotalCommentCount();
+  }
   if (tableView()) tableView()->reloadData();
 }
 

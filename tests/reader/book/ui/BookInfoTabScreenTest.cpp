@@ -418,6 +418,30 @@ TEST_F(BookInfoTabScreen, ATabClosedWhileItsDetailIsOnTheWayIgnoresTheLateReply)
   EXPECT_FALSE(ZQRBookDetail::readBookDetailFromDBWithID(7002));  // nobody took the reply
 }
 
+// The whole comment list is in before the detail: the detail's own count gives way to the
+// list at once, not only when the list is scrolled to its end again.
+TEST_F(BookInfoTabScreen, ADetailAfterTheWholeCommentListKeepsTheListsCount) {
+  const QString reply = QStringLiteral(
+      R"({"status":0,"msg":"成功","data":{"id":7002,"name":"听潮集","author":"周屿","type":"散文",)"
+      R"("commentCount":4,"sections":30,"payType":2,"contentState":2,"words":98000,"allPrice":1500}})");
+  const int before = arrived(kInfoPath);
+  const int comments = arrived(kCommentsPath);
+  control(*service, QStringLiteral("/_test/fail?times=1&hold=1&status=200&path=") + kInfoPath +
+                        QStringLiteral("&content=") + QString::fromLatin1(QUrl::toPercentEncoding(reply)));
+  open(7002);
+  // The (empty) list has come and ended while the detail is held.
+  ASSERT_TRUE(w.driver->runUntil([&] {
+    ZQRefreshFooter* more = footer(table());
+    return arrived(kInfoPath) == before + 1 && arrived(kCommentsPath) > comments && more &&
+           (more->state() == ZQRefreshFooter::State::NoMoreData || !more->isRefreshEnabled());
+  }));
+  release(kInfoPath);
+  ASSERT_TRUE(w.driver->runUntil([&] { return loaded(); }));
+  w.driver->settle();
+  EXPECT_EQ(screen->commentHelper()->totalCommentCount(), 0);
+  EXPECT_EQ(screen->commentHelper()->writeBarText(), ZQCommentHelper::writeCommentText(0));
+}
+
 TEST_F(BookInfoTabScreen, AHostileBookShowsAndItsLongDescriptionFoldsOutAndBack) {
   open(7098);
   ASSERT_TRUE(w.driver->runUntil([&] { return loaded(); }));
