@@ -94,6 +94,10 @@ class ProgrammeAudioListScreenTest : public ActionTest {
     show(DeviceProfile::phone375x667());
   }
   void TearDown() override {
+    // A batch the screen handed to the worker pool may still be queuing its transfers
+    // after the screen says it is done (the overlay goes before the queue starts them):
+    // it ends before the download engine and its session are reset under it.
+    EXPECT_TRUE(spinUntilBackgroundWorkDone());
     ui::ViewController::setRootViewController(window.get(), nullptr);
     driver->settle();
     window.reset();

@@ -135,6 +135,10 @@ class SectionDownloadTest : public ActionTest {
     driver->settle();
   }
   void TearDown() override {
+    // A batch the screen handed to the worker pool may still be queuing its transfers
+    // after the screen says it is done (the overlay goes before the queue starts them):
+    // it ends before the download engine and its session are reset under it.
+    EXPECT_TRUE(spinUntilBackgroundWorkDone());
     ui::ProgressHud::dismiss();
     ui::ViewController::setRootViewController(window.get(), nullptr);
     driver->settle();
