@@ -124,9 +124,7 @@ int main(int argc, char** argv) {
   // However the run ends, the background queues (pictures, caches, the database's writes)
   // finish what they were given while the delegate and the application object still exist,
   // before main returns and the statics go.
-  struct DrainQueuesAtEnd {
-    ~DrainQueuesAtEnd() { zq::SerialQueue::drainAll(); }
-  } drainQueuesAtEnd;
+  const zq::QueuesDrainedAtEnd drainQueuesAtEnd;
   application.setDelegate(&delegate);
   application.finishLaunching();
 

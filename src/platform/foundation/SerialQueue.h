@@ -58,4 +58,15 @@ class SerialQueue {
   std::unique_ptr<Impl> d;
 };
 
+// Held by the process's entry over the whole run, declared after what the queues' tasks
+// may reach (the application object, the app's delegate): however the run ends, its end
+// runs SerialQueue::drainAll() before those go and before the statics do.
+class QueuesDrainedAtEnd {
+ public:
+  QueuesDrainedAtEnd() = default;
+  ~QueuesDrainedAtEnd() { SerialQueue::drainAll(); }
+  QueuesDrainedAtEnd(const QueuesDrainedAtEnd&) = delete;
+  QueuesDrainedAtEnd& operator=(const QueuesDrainedAtEnd&) = delete;
+};
+
 }  // namespace zq

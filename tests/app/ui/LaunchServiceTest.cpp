@@ -268,6 +268,9 @@ class DelegateDownloadTest : public DelegateServiceTest {
     ZQAppDelegate::installStartupWiring();
   }
   void TearDown() override {
+    // The launch recreates the stored downloads on the worker pool; that task ends before
+    // the engine and its session are reset under it.
+    EXPECT_TRUE(spinUntilBackgroundWorkDone());
     ZQDownloadTask::shareManager().reset();
     drainMainQueue();
     ZQDownloader::sharedDownloadManager().reset();

@@ -5,7 +5,11 @@
 #include "platform/foundation/Timer.h"
 #include "support/TestSupport.h"
 
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QThread>
+#include <cstdlib>
 #include <atomic>
 #include <gtest/gtest.h>
 
@@ -94,6 +98,35 @@ TEST(SerialQueue, DrainAllWaitsForWorkHandedOnAndServesTheMainThread) {
   EXPECT_EQ(written.load(), 1);
   EXPECT_TRUE(mainServed);
   EXPECT_GE(passes, 2);
+}
+
+// The end of a run as the app's entry holds it: a writer queued before the end, which asks
+// the main thread for what it writes, has written its file by the time the process exits.
+// Its queue is never destroyed, like the app's queues held by statics: only the drain lets
+// it finish. The run ends in a child process, which exits right after the end's scope.
+TEST(SerialQueue, WorkQueuedBeforeTheEndOfARunHasLandedWhenTheProcessExits) {
+  GTEST_FLAG_SET(death_test_style, "fast");
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString path = dir.filePath(QStringLiteral("written-at-end"));
+  EXPECT_EXIT(
+      {
+        {
+          const QueuesDrainedAtEnd end;
+          auto* writer = new SerialQueue(QStringLiteral("late-writer"));  // never destroyed
+          writer->async([path] {
+            QByteArray text;
+            dispatchMainSync([&] { text = QCoreApplication::applicationName().toUtf8(); });
+            QFile file(path);
+            if (file.open(QIODevice::WriteOnly)) file.write(text);
+          });
+        }
+        std::exit(0);
+      },
+      testing::ExitedWithCode(0), "");
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "the queued writer never ran before the exit";
+  EXPECT_EQ(file.readAll(), QCoreApplication::applicationName().toUtf8());
 }
 
 TEST(VirtualClockTimers, DispatchAfterAndTimersRunInTimeOrder) {
