@@ -103,12 +103,17 @@ TEST(SerialQueue, DrainAllWaitsForWorkHandedOnAndServesTheMainThread) {
 // The end of a run as the app's entry holds it: a writer queued before the end, which asks
 // the main thread for what it writes, has written its file by the time the process exits.
 // Its queue is never destroyed, like the app's queues held by statics: only the drain lets
-// it finish. The run ends in a child process, which exits right after the end's scope.
+// it finish. The run ends in a child process, which exits right after the end's scope; the
+// child is a fresh start of this program (no fork of a process with threads), which runs
+// this test again up to there and takes the parent's file from the environment.
 TEST(SerialQueue, WorkQueuedBeforeTheEndOfARunHasLandedWhenTheProcessExits) {
-  GTEST_FLAG_SET(death_test_style, "fast");
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  constexpr const char* kFileVariable = "ZQ_TEST_WRITTEN_AT_END";
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
-  const QString path = dir.filePath(QStringLiteral("written-at-end"));
+  const bool parent = qEnvironmentVariableIsEmpty(kFileVariable);
+  if (parent) qputenv(kFileVariable, dir.filePath(QStringLiteral("written-at-end")).toUtf8());
+  const QString path = qEnvironmentVariable(kFileVariable);
   EXPECT_EXIT(
       {
         {
@@ -124,6 +129,7 @@ TEST(SerialQueue, WorkQueuedBeforeTheEndOfARunHasLandedWhenTheProcessExits) {
         std::exit(0);
       },
       testing::ExitedWithCode(0), "");
+  if (parent) qunsetenv(kFileVariable);
   QFile file(path);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "the queued writer never ran before the exit";
   EXPECT_EQ(file.readAll(), QCoreApplication::applicationName().toUtf8());
