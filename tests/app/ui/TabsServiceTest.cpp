@@ -161,7 +161,7 @@ TEST_F(TabsServiceTest, EachTabRenderedWithBadgesAndTheCentreButton) {
         ASSERT_NE(home, nullptr);
         ASSERT_NE(home->recommendVC(), nullptr);
         EXPECT_TRUE(driver.isVisibleOnScreen(home->recommendVC()->contentTV()));
-        for (const char* text : {"海风与灯塔", "一座灯塔守望的三十年", "夜读时间", "周末读诗会", "节目", "听单"}) {
+        for (const char* text : {"海风与灯塔", "一座灯塔守望的三十年", "夜读时间", "周末读诗会", "节目", "听单", "编辑推荐"}) {
           bool shown = false;
           for (ui::View* v : driver.findAllByText(QString::fromUtf8(text), home->view()))
             shown = shown || driver.isVisibleOnScreen(v);

@@ -32,6 +32,21 @@ constexpr qint64 kBookPickHeadTopic = 37;
 
 bool wideScreen() { return Device::profile().width > 320; }
 
+// Whether a stored gateway reply holds an answer for each of `operations`. The page asks
+// for fewer books per section on a narrow screen: a page stored under other counts
+// answers none of its sections and is no copy of this one.
+bool answersEveryOperation(const QJsonValue& stored, const QStringList& operations) {
+  QStringList names;
+  for (const QJsonValue& item : stored.toObject().value(QLatin1String("list")).toArray())
+    names.append(item.toObject().value(QLatin1String("name")).toString());
+  for (const QString& operation : operations) {
+    const qsizetype at = names.indexOf(operation);
+    if (at < 0) return false;
+    names.removeAt(at);
+  }
+  return true;
+}
+
 std::shared_ptr<ZQEntity> headEntity(const QString& id, const QString& name, qint64 type) {
   auto head = std::make_shared<ZQEntity>();
   head->et_id = id;
@@ -205,8 +220,10 @@ void ZQListenBarRecommendVM::loadRecommendDataAndRawBannerDataWithSuccessBlock(S
   auto batch = ZQBatchOperationApi::batchOperationApiWithRequestAPIs(apiArray());
   batch->setIsSpecialBatchApi(true);
   const auto stored = getObjectFromCache();
-  const bool parsed = stored && batch->parseResponseWithJSONObject(*stored);
-  // A stored reply that no longer parses counts as none: the server answer replaces it.
+  const bool parsed = stored && answersEveryOperation(*stored, batch->operationTexts()) &&
+                      batch->parseResponseWithJSONObject(*stored);
+  // A stored reply that no longer parses, or was stored for other requests, counts as
+  // none: the server answer replaces it.
   loadWithCache(cachedBatchLoadOf(this, parsed, batch), std::move(success), std::move(failure), ignoreCache);
 }
 
