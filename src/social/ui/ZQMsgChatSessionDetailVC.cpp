@@ -529,21 +529,20 @@ void ZQMsgChatSessionDetailVC::onBackButtonClicked() {
 
 void ZQMsgChatSessionDetailVC::resizeInputView() {
   if (!m_input || !m_bottomWrapper) return;
-  const double h = m_input->contentSize().height();
-  if (h <= kInputMaxHeight) {
-    const double d = h - m_input->frame().height();
-    if (d != 0) {
-      QRectF bar = m_bottomWrapper->frame();
-      bar.setTop(bar.top() - d);
-      m_bottomWrapper->setFrame(bar);
-      QRectF box = m_input->frame();
-      box.setHeight(box.height() + d);
-      m_input->setFrame(box);
-      QRectF button = m_sendBtn->frame();
-      button.moveTop(button.top() + d);
-      m_sendBtn->setFrame(button);
-      updateTableInset();
-    }
+  // The box grows with its text up to its greatest height and scrolls beyond it; a text
+  // set at once (a restored draft, a paste) may pass that height in one step.
+  const double h = std::min(m_input->contentSize().height(), kInputMaxHeight);
+  if (const double d = h - m_input->frame().height(); d != 0) {
+    QRectF bar = m_bottomWrapper->frame();
+    bar.setTop(bar.top() - d);
+    m_bottomWrapper->setFrame(bar);
+    QRectF box = m_input->frame();
+    box.setHeight(box.height() + d);
+    m_input->setFrame(box);
+    QRectF button = m_sendBtn->frame();
+    button.moveTop(button.top() + d);
+    m_sendBtn->setFrame(button);
+    updateTableInset();
   }
   m_input->scrollRangeToVisible(m_input->selectionStart(), m_input->selectionLength());
 }

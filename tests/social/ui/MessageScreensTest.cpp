@@ -490,6 +490,38 @@ TEST_F(MessageScreensTest, AnUnsentLetterWaitsInTheBoxForTheNextVisit) {
   EXPECT_TRUE(chat->input()->text().isEmpty()) << "sent, so nothing is left to resume";
 }
 
+// A draft of several lines comes back in a box sized to them, as typed text sizes it: a
+// short one to its lines, a long one to the box's greatest height; the bar stays on the
+// keyboard or the screen's foot.
+TEST_F(MessageScreensTest, ARestoredDraftOfSeveralLinesSizesTheBox) {
+  for (const QString draft : {QStringLiteral("一\n二\n三"), QStringLiteral("一\n二\n三\n四\n五\n六\n七\n八")}) {
+    auto* chat = open(session(3002));
+    settleAll();
+    const double oneLine = chat->input()->frame().height();
+    const double barHeight = chat->bottomWrapper()->frame().height();
+    ASSERT_TRUE(driver->paste(draft));
+    settleAll();
+    nav->popViewController(false);
+    settleAll();
+    chat = open(session(3002));
+    settleAll();
+    ASSERT_EQ(chat->input()->text(), draft);
+    const double box = chat->input()->frame().height();
+    EXPECT_GT(box, oneLine) << draft.count(u'\n') + 1 << " lines";
+    EXPECT_EQ(box, std::min(chat->input()->contentSize().height(), ZQMsgChatSessionDetailVC::kInputMaxHeight));
+    EXPECT_EQ(chat->bottomWrapper()->frame().height(), barHeight + box - oneLine);
+    const ui::Keyboard& keyboard = ui::Keyboard::shared();
+    EXPECT_EQ(chat->bottomWrapper()->frame().bottom(),
+              keyboard.isVisible() ? chat->view()->convertRectFrom(keyboard.frame(), window.get()).top()
+                                   : chat->view()->bounds().height());
+    shot(QStringLiteral("restored-draft-%1-lines").arg(draft.count(u'\n') + 1));
+    ASSERT_TRUE(driver->tap(chat->input()));
+    driver->clear();
+    nav->popViewController(false);
+    settleAll();
+  }
+}
+
 TEST_F(MessageScreensTest, BubbleMenuHighlightsAndTheCellsOwnActions) {
   auto* chat = open(session(3001));
   settleAll();
