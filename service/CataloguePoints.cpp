@@ -3,6 +3,7 @@
 // as a redeem record, the redeem records twenty a page, newest first, and the balance and
 // sign-in state in the extra information. Other tokens are left to the fixtures.
 #include "CatalogueService.h"
+#include "WorldClock.h"
 
 #include <QDateTime>
 
@@ -53,7 +54,7 @@ CatalogueService::Reply CatalogueService::pointSwap(const Params& p) {
   if (!m_ledger.spendPoints(token, cost)) return pointsEnvelope(3, QStringLiteral("积分不足"));
   if (!request.empty()) points.requests.insert(request);
   points.redeemed.push_back({item.value(QLatin1String("id")).toInteger(), item.value(QLatin1String("name")).toString(), cost,
-                             QDateTime::currentMSecsSinceEpoch()});
+                             worldNowMSecs()});
   return pointsEnvelope(0, QStringLiteral("兑换成功"));
 }
 

@@ -1,5 +1,7 @@
 #include "CatalogueService.h"
 
+#include "WorldClock.h"
+
 #include <QDateTime>
 #include <QJsonDocument>
 #include <QJsonValue>
@@ -1436,7 +1438,7 @@ CatalogueService::Reply CatalogueService::boughtBooks(const Params& p) const {
   QJsonArray list;
   for (qint64 id : cataloguePage(books, catalogueNumber(p, "p", 1), 20)) {
     QJsonObject row = bookRow(*m_catalogue.book(id));
-    row.insert(QStringLiteral("buyTime"), QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+    row.insert(QStringLiteral("buyTime"), worldDateText(worldNow()));
     list.append(row);
   }
   QJsonObject reply = catalogueEnvelope();

@@ -1,5 +1,7 @@
 #include "CommunityService.h"
 
+#include "WorldClock.h"
+
 #include <QJsonArray>
 
 #include <algorithm>
@@ -442,7 +444,7 @@ QJsonObject CommunityService::commentRow(const Comment& c, const Person* viewer)
       {QStringLiteral("cover"), avatar(c.user)},
       {QStringLiteral("commentContent"), c.text},
       {QStringLiteral("commentStar"), c.star},
-      {QStringLiteral("lastModify"), c.time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))},
+      {QStringLiteral("lastModify"), worldDateText(c.time)},
       {QStringLiteral("createTime"), millis(c.time)},
       {QStringLiteral("replyCount"), static_cast<int>(c.replies.size())},
       {QStringLiteral("likeCounts"), static_cast<int>(c.likes.size())},
@@ -464,7 +466,7 @@ QJsonObject CommunityService::replyRow(const Comment& c, const CommentReply& r, 
       {QStringLiteral("commentContent"), r.text},
       {QStringLiteral("replyUserId"), r.to},
       {QStringLiteral("replyNickName"), name(r.to)},
-      {QStringLiteral("lastModify"), r.time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))},
+      {QStringLiteral("lastModify"), worldDateText(r.time)},
       {QStringLiteral("createTime"), millis(r.time)},
       {QStringLiteral("likeCounts"), 0},
       {QStringLiteral("isLike"), viewer && m_likedComments.count({viewer->id, r.id}) ? 1 : 0},

@@ -1,5 +1,7 @@
 #include "Ledger.h"
 
+#include "WorldClock.h"
+
 #include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -25,7 +27,7 @@ constexpr int kLedgerTimedPagePublishType = 43;
 constexpr int kLedgerAdMissionType = 3;
 // A demo account's ticket stays valid for the whole of the year after the run's.
 const qint64 kLedgerTicketDeadline =
-    QDateTime(QDate(QDate::currentDate().year() + 1, 12, 31), QTime(23, 59, 59)).toMSecsSinceEpoch();
+    worldDateTime(QDate(worldToday().year() + 1, 12, 31), QTime(23, 59, 59)).toMSecsSinceEpoch();
 
 QJsonObject ledgerEnvelope(int status = 0, const QString& msg = QStringLiteral("成功")) {
   return QJsonObject{{QStringLiteral("status"), status}, {QStringLiteral("msg"), msg}};
@@ -33,7 +35,7 @@ QJsonObject ledgerEnvelope(int status = 0, const QString& msg = QStringLiteral("
 
 std::optional<qint64> ledgerNumber(const Params& params, const char* key) { return paramInteger(params, key); }
 
-qint64 ledgerNow() { return QDateTime::currentMSecsSinceEpoch(); }
+qint64 ledgerNow() { return worldNowMSecs(); }
 
 // The message of a tip order: its "attach" is a JSON object with "leaveMsg", or empty.
 QString tipMessage(const std::string& attach) {
@@ -178,11 +180,11 @@ bool Ledger::spendPoints(const std::string& token, qint64 points) {
 
 bool Ledger::signedToday(const std::string& token) {
   std::lock_guard lock(m_mutex);
-  return account(token).signedDays.count(QDate::currentDate().toJulianDay()) > 0;
+  return account(token).signedDays.count(worldToday().toJulianDay()) > 0;
 }
 
 std::string Ledger::nextOrderNo(char kind) {
-  return kind + QStringLiteral("%1%2").arg(QDate::currentDate().toString(QStringLiteral("yyyyMMdd"))).arg(m_nextOrder++, 6, 10, QLatin1Char('0')).toStdString();
+  return kind + QStringLiteral("%1%2").arg(worldToday().toString(QStringLiteral("yyyyMMdd"))).arg(m_nextOrder++, 6, 10, QLatin1Char('0')).toStdString();
 }
 
 void Ledger::putBalance(const Account& a, QJsonObject& user) {
@@ -320,7 +322,7 @@ std::optional<QJsonObject> Ledger::answer(const std::string& service, const std:
 }
 
 QJsonObject Ledger::signIn(const std::string& token) {
-  const QDate today = QDate::currentDate();
+  const QDate today = worldToday();
   std::lock_guard lock(m_mutex);
   Account& a = account(token);
   if (a.signedDays.count(today.toJulianDay())) return ledgerEnvelope(2, QStringLiteral("今天已经签到过了"));
@@ -377,7 +379,7 @@ qint64 Ledger::missionState(const Account& a, const QJsonObject& mission) const 
   const qint64 id = mission.value(QLatin1String("id")).toInteger();
   if (a.missionsDone.count(id)) return 2;
   if (mission.value(QLatin1String("publishType")).toInt() == kLedgerSignPublishType) {
-    return a.signedDays.count(QDate::currentDate().toJulianDay()) ? 2 : 0;
+    return a.signedDays.count(worldToday().toJulianDay()) ? 2 : 0;
   }
   // Done by the run's first comment, whatever the list said of an earlier day.
   if (id == kLedgerCommentTask) return 0;
@@ -513,7 +515,7 @@ void Ledger::amend(const std::string& service, const std::string& action, const 
     if (!reply.contains(QLatin1String("data")) || ledgerNumber(params, "type").value_or(0) != 0) return;
     QJsonObject data = reply.value(QLatin1String("data")).toObject();
     data.insert(QStringLiteral("point"), a.points);
-    data.insert(QStringLiteral("sign"), a.signedDays.count(QDate::currentDate().toJulianDay()) ? 1 : 0);
+    data.insert(QStringLiteral("sign"), a.signedDays.count(worldToday().toJulianDay()) ? 1 : 0);
     reply.insert(QStringLiteral("data"), data);
   } else if (service == "integral" && action == "taskList") {
     QJsonArray groups = reply.value(QLatin1String("list")).toArray();

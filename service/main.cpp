@@ -2,7 +2,7 @@
 // service when running the app on one machine and in end-to-end tests (routes: Service.h).
 //   zq_service [--port N] [--fixtures DIR] [--files DIR] [--pages DIR] [--config FILE]
 //              [--catalogue FILE] [--reader-catalogue FILE] [--community FILE]
-//              [--listen NAME=ADDRESS[:PORT]]...
+//              [--now ISO-MOMENT] [--listen NAME=ADDRESS[:PORT]]...
 // Port 0 takes any free port; the chosen one is printed as "listening on 127.0.0.1:N".
 // A port another program (another zq_service too) listens on is not shared: the service
 // says so and exits with status 2.
@@ -13,7 +13,10 @@
 // world (--community "": none, and the fixtures answer the community) and the files default
 // to the demo catalogue of the build, whose generated files the build wrote; the signing key is
 // "api.signKey" of the app's configuration file (ZQCONF_API_SIGNKEY overrides it).
+// The demo world keeps China time whatever the machine's zone (WorldClock.h); --now starts
+// its clock at another moment than the machine's, for tests of the day's turn.
 #include "Service.h"
+#include "WorldClock.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -102,6 +105,14 @@ int main(int argc, char** argv) {
       readerCatalogue = argv[++i];
     } else if (std::strcmp(argv[i], "--community") == 0 && hasValue) {
       community = argv[++i];
+    } else if (std::strcmp(argv[i], "--now") == 0 && hasValue) {
+      // The demo world's clock starts at this moment (ISO 8601 with its zone).
+      const QDateTime now = QDateTime::fromString(QString::fromLocal8Bit(argv[++i]), Qt::ISODate);
+      if (!now.isValid()) {
+        std::fprintf(stderr, "zq_service: bad moment %s (ISO 8601, e.g. 2026-12-31T16:05:00Z)\n", argv[i]);
+        return 2;
+      }
+      zqs::startWorldClockAt(now);
     } else if (std::strcmp(argv[i], "--listen") == 0 && hasValue) {
       ExtraListener listener;
       if (!parseListener(argv[++i], listener)) {
@@ -112,7 +123,8 @@ int main(int argc, char** argv) {
     } else {
       std::fprintf(stderr,
                    "usage: zq_service [--port N] [--fixtures DIR] [--files DIR] [--pages DIR] [--config FILE]"
-                   " [--catalogue FILE] [--reader-catalogue FILE] [--community FILE] [--listen NAME=ADDRESS[:PORT]]...\n");
+                   " [--catalogue FILE] [--reader-catalogue FILE] [--community FILE] [--now ISO-MOMENT]"
+                   " [--listen NAME=ADDRESS[:PORT]]...\n");
       return 2;
     }
   }

@@ -8,6 +8,7 @@
 #include "support/TestSupport.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QJsonArray>
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -186,7 +187,7 @@ TEST_F(AccountBook, EveryChangeOfTheRunIsTheBalanceOfEveryReplyAndIsListed) {
   const QJsonObject signedIn = call("integral/taskEvent", {{"taskId", "6"}, {"reqId", "1"}});
   ASSERT_EQ(signedIn.value("status").toInt(-1), 0);
   const QString attach = signedIn.value("data").toObject().value("attach").toString();
-  const int today = QDate::currentDate().dayOfWeek();
+  const int today = QDateTime::currentDateTimeUtc().toOffsetFromUtc(8 * 3600).date().dayOfWeek();  // China time
   EXPECT_TRUE(attach.contains(QStringLiteral("week=%1;").arg(today))) << attach.toStdString();
   EXPECT_TRUE(attach.endsWith(QStringLiteral("weekNum=%1").arg(today))) << attach.toStdString();
   EXPECT_EQ(signState(), 1);
@@ -306,6 +307,32 @@ TEST(AccountBookWorld, ThePointsHistoryListsThePastAndTheRun) {
   // Pages run on across both.
   EXPECT_EQ(history(2, 4).size(), 3);
   EXPECT_EQ(history(2, 4).last().toObject().value("id").toInteger(), 7101);
+}
+
+// The world's day turns at midnight China time, the phone's zone, not at the machine's: at
+// 16:05 UTC on a Thursday it is already Friday, and the sign-in ticks Friday.
+TEST(AccountBookWorld, TheSignInTicksTheDayOfChinaTime) {
+  const QDateTime start = QDateTime(QDate(2026, 12, 31), QTime(16, 5), Qt::UTC);  // a Thursday in UTC
+  LocalService service({QStringLiteral("--now"), start.toString(Qt::ISODate)});
+  ASSERT_TRUE(service.isRunning());
+  ServiceClient client(service);
+  const auto call = [&](const QString& action, Pairs pairs) {
+    pairs.append({QStringLiteral("token"), kDemo});
+    return client.signedGet(action, pairs).json();
+  };
+  const QJsonObject signedIn = call("integral/taskEvent", {{"taskId", "6"}, {"reqId", "1"}});
+  ASSERT_EQ(signedIn.value("status").toInt(-1), 0);
+  const QString attach = signedIn.value("data").toObject().value("attach").toString();
+  EXPECT_TRUE(attach.contains(QStringLiteral("week=5;"))) << attach.toStdString();
+  EXPECT_TRUE(attach.endsWith(QStringLiteral("weekNum=5"))) << attach.toStdString();
+  EXPECT_EQ(call("userclient/userExtInfo", {{"type", "0"}}).value("data").toObject().value("sign").toInteger(-1), 1);
+  // The record of the sign-in is dated by the same clock.
+  const QJsonArray earned = call("integral/pointRecordList", {{"type", "1"}, {"pageNum", "1"}, {"pageSize", "20"}})
+                                .value("list").toArray();
+  ASSERT_FALSE(earned.isEmpty());
+  const qint64 at = earned.first().toObject().value("createTime").toInteger();
+  EXPECT_GE(at, start.toMSecsSinceEpoch());
+  EXPECT_LT(at, start.addSecs(3600).toMSecsSinceEpoch());
 }
 
 TEST_F(AccountBook, ACoinPaymentTheCoinsCannotCoverTakesNothing) {

@@ -5,6 +5,7 @@
 // checked against the step and against the others; what they showed is printed per step.
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QRegularExpression>
 #include <iostream>
 
@@ -32,6 +33,7 @@
 #include "pay/ui/ZQStandingListVC.h"
 #include "pay/ui/ZQTaskHistoryVC.h"
 #include "pay/ui/ZQTicketVC.h"
+#include "platform/foundation/Device.h"
 #include "platform/media/AudioSession.h"
 #include "platform/media/FakeStreamEngine.h"
 #include "platform/ui/Button.h"
@@ -314,7 +316,7 @@ TEST_F(SessionWalk, EveryScreenAgreesWithEveryStep) {
     popup = signPopUp();
     return popup != nullptr;
   }));
-  const int today = QDate::currentDate().dayOfWeek();
+  const int today = QDateTime::currentDateTimeUtc().toTimeZone(Device::timeZone()).date().dayOfWeek();  // the phone's day
   for (ZQSignOneDayButton* day : popup->buttons()) {
     const qint64 n = day->dayOfWeek() + 1;
     EXPECT_EQ(day->signState(), n == today ? 1 : n < today ? 2 : 0) << "周" << n;
