@@ -2,6 +2,7 @@
 #include "ServiceClient.h"
 #include "support/TestSupport.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -155,6 +156,29 @@ TEST(FixtureTest, DemoFixturesAreReplyEnvelopes) {
     EXPECT_TRUE(doc.object().value("status").isDouble()) << path.toStdString();
   }
   EXPECT_GT(count, 0);
+}
+
+// A comment is dated by its "lastModify" ("yyyy-MM-dd HH:mm:ss"); one without it would read
+// "刚刚" in every list that shows it. The hostile comments of entity 8204 keep their bad
+// dates on purpose.
+TEST(FixtureTest, EveryFixtureCommentCarriesItsDate) {
+  int comments = 0;
+  QDirIterator it(QStringLiteral(ZQ_SERVICE_FIXTURES_DIR "/interactclient"), {QStringLiteral("GetBookComment*.json")},
+                  QDir::Files);
+  while (it.hasNext()) {
+    const QString path = it.next();
+    if (QFileInfo(path).fileName().startsWith(QLatin1String("GetBookComment.entityId-8204."))) continue;
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    for (const QJsonValue& v : QJsonDocument::fromJson(file.readAll()).object().value("list").toArray()) {
+      ++comments;
+      const QString date = v.toObject().value("lastModify").toString();
+      EXPECT_TRUE(QDateTime::fromString(date, QStringLiteral("yyyy-MM-dd HH:mm:ss")).isValid())
+          << path.toStdString() << ": comment " << v.toObject().value("commentId").toInteger() << " dated \""
+          << date.toStdString() << "\"";
+    }
+  }
+  EXPECT_GT(comments, 0);
 }
 
 }  // namespace
