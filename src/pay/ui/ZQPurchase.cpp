@@ -41,19 +41,6 @@ constexpr qint64 kStillPayingMs = 240 * 1000;
 constexpr qint64 kMembershipOrderType = 23;
 const QString kMembershipPrefix = QStringLiteral("dunecast.vip.");
 
-QString resultText(qint64 status) {
-  switch (status) {
-    case ZQTradeOrder::kSucceeded: return QStringLiteral("支付成功！");
-    case ZQTradeOrder::kRegisterFailed: return QStringLiteral("支付失败，请检查您的网络或者登录后再尝试！");
-    case ZQTradeOrder::kCreateOrderFailed: return QStringLiteral("创建支付订单失败，请稍后再尝试！");
-    case ZQTradeOrder::kCancelled: return QStringLiteral("您已取消支付！");
-    case ZQTradeOrder::kPayFailed: return QStringLiteral("支付请求失败，请稍后再尝试！");
-    case ZQTradeOrder::kConfirmFailed: return QStringLiteral("支付验证失败，请稍后再尝试！");
-    case ZQTradeOrder::kProductInfoFailed: return QStringLiteral("支付信息获取失败，请稍后再尝试！");
-    default: return QStringLiteral("支付失败，请稍后再尝试！");
-  }
-}
-
 void showProgress(const QString& text) { ui::ProgressHud::show(text, ui::ProgressHud::MaskType::Clear); }
 
 QString itemService() { return Bundle::info().identifier; }
@@ -79,6 +66,19 @@ QString receiptText(const StoreTransaction& transaction) {
 }
 
 }  // namespace
+
+QString ZQPurchase::resultText(qint64 status) {
+  switch (status) {
+    case ZQTradeOrder::kSucceeded: return QStringLiteral("支付成功！");
+    case ZQTradeOrder::kRegisterFailed: return QStringLiteral("支付失败，请检查您的网络或者登录后再尝试！");
+    case ZQTradeOrder::kCreateOrderFailed: return QStringLiteral("创建支付订单失败，请稍后再尝试！");
+    case ZQTradeOrder::kCancelled: return QStringLiteral("您已取消支付！");
+    case ZQTradeOrder::kPayFailed: return QStringLiteral("支付请求失败，请稍后再尝试！");
+    case ZQTradeOrder::kConfirmFailed: return QStringLiteral("支付验证失败，请稍后再尝试！");
+    case ZQTradeOrder::kProductInfoFailed: return QStringLiteral("支付信息获取失败，请稍后再尝试！");
+    default: return QStringLiteral("支付失败，请稍后再尝试！");
+  }
+}
 
 struct ZQPurchase::Run {
   std::shared_ptr<ZQStrategy> strategy;

@@ -34,6 +34,8 @@ class ZQPurchase : public StoreObserver {
 
   static ZQPurchase& sharePurchase();
   ~ZQPurchase() override;
+  // The message the result alert shows for a final status (a ZQTradeOrder status).
+  static QString resultText(qint64 status);
 
   // Start-up, once: the session and life-cycle notices, the active user's list, then the
   // store observer.

@@ -178,6 +178,12 @@ void ZQQuickVipPayVC::viewDidLoad() {
                                         style::kBodyFontSize, style::kTextBlack);
   root->addSubview(m_payMonthTitleL);
   for (ui::Button* button : monthBtns()) root->addSubview(button);
+  if (monthBtns().isEmpty()) {
+    // No package to buy: the row of month buttons says so, as the purchase would.
+    m_noPackageL = quickVipPayVCLabel(ZQPurchase::resultText(ZQTradeOrder::kProductInfoFailed), style::kBodyFontSize, style::kTextDark);
+    m_noPackageL->setTextAlignment(ui::TextAlignment::Center);
+    root->addSubview(m_noPackageL);
+  }
   m_separateLine_2 = line();
   root->addSubview(m_separateLine_2);
   m_payMoneyDesL = quickVipPayVCLabel(QString(), style::kBodyFontSize, style::kTextBlack);
@@ -237,6 +243,7 @@ void ZQQuickVipPayVC::layoutElements() {
       buttons.at(i)->setFrame(QRectF(kMargin + double(i) * (width + kMargin), m_payMonthTitleL->frame().bottom() + 10,
                                      width, 34));
   }
+  if (m_noPackageL) m_noPackageL->setFrame(QRectF(kMargin, m_payMonthTitleL->frame().bottom() + 10, rowWidth, 34));
   const double line2Top = m_payMonthTitleL->frame().bottom() + 62;
   m_separateLine_2->setFrame(QRectF(kMargin, line2Top, rowWidth, pixel));
   m_payMoneyDesL->setFrame(QRectF(kMargin, line2Top + 10, rowWidth, 24));

@@ -54,6 +54,8 @@ class ZQQuickVipPayVC : public ZQBaseVC {
   ui::Label* payTypeDesL() const { return m_payTypeDesL; }
   ui::Label* payMonthTitleL() const { return m_payMonthTitleL; }
   ui::Label* payMoneyDesL() const { return m_payMoneyDesL; }
+  // Shown in place of the month buttons when there is no package; null otherwise.
+  ui::Label* noPackageL() const { return m_noPackageL; }
   ui::Button* payBtn() const { return m_payBtn; }
   ui::View* separateLine(int i) const { return i == 1 ? m_separateLine_1 : i == 2 ? m_separateLine_2 : m_separateLine_3; }
   ui::Label* vipRightsTitleL() const { return m_vipRightsTitleL; }
@@ -79,6 +81,7 @@ class ZQQuickVipPayVC : public ZQBaseVC {
   ui::Label* m_payTypeDesL = nullptr;
   ui::Label* m_payMonthTitleL = nullptr;
   ui::Label* m_payMoneyDesL = nullptr;
+  ui::Label* m_noPackageL = nullptr;
   ui::Button* m_payBtn = nullptr;
   ui::View* m_separateLine_1 = nullptr;
   ui::View* m_separateLine_2 = nullptr;

@@ -180,7 +180,8 @@ TEST_F(VipViewsTest, PayBuysTheSelectedPackageAsMembership) {
 }
 
 TEST_F(VipViewsTest, SheetWithoutPackagesOrWithHostileOnes) {
-  // No package: no buttons, no amount, the pay button disabled.
+  // No package: no buttons, no amount, the pay button disabled, and the row of month
+  // buttons says why, below its caption and above the line.
   ASSERT_TRUE(ZQStrategyStore::shareStrategyStore().saveWithStrategies({}, 4));
   QPointer<ZQQuickVipPayVC> empty = ZQQuickVipPayVC::show(1);
   driver->settle();
@@ -189,6 +190,11 @@ TEST_F(VipViewsTest, SheetWithoutPackagesOrWithHostileOnes) {
   EXPECT_TRUE(empty->payMoneyDesL()->text().isEmpty());
   EXPECT_FALSE(empty->payBtn()->isEnabled());
   EXPECT_FALSE(driver->tap(empty->payBtn()));
+  ui::View* why = driver->findByText(QStringLiteral("支付信息获取失败，请稍后再尝试！"), empty->view());
+  ASSERT_NE(why, nullptr);
+  EXPECT_TRUE(driver->isVisibleOnScreen(why));
+  EXPECT_GE(why->frame().top(), empty->payMonthTitleL()->frame().bottom());
+  EXPECT_LE(why->frame().bottom(), empty->separateLine(2)->frame().top());
   save("sheet-no-packages");
   empty->dismiss();
   driver->settle();
