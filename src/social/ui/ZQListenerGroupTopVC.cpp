@@ -281,6 +281,28 @@ void ZQListenerGroupTopVC::addPostView() {
   view()->bringSubviewToFront(menu);
   menu->postViewDismiss();
   m_postView = menu;
+  keepPagesClearOfPostView();
+}
+
+void ZQListenerGroupTopVC::keepPagesClearOfPostView() {
+  if (!m_postView || !m_contentScrollView || !m_segTabBar) return;
+  // With the bar pinned, the page area starts under it; a list scrolled to its end shows
+  // its last row just above its bottom inset. Each page's list is a page of the area.
+  const double pagesTop = m_targetY + m_segTabBar->frame().height();
+  double inset = 0;
+  for (ZQLGBaseVC* page : m_subViewControllers)
+    inset = std::max(inset, pagesTop + page->view()->frame().bottom() - m_postView->frame().top());
+  for (ZQLGBaseVC* page : m_subViewControllers) {
+    ui::TableView* table = page->tableView();
+    ui::EdgeInsets insets = table->contentInset();
+    insets.bottom += inset - m_postViewInset;  // other holders (a load-more footer) keep theirs
+    table->setContentInset(insets);
+  }
+  m_postViewInset = inset;
+}
+
+double ZQListenerGroupTopVC::pageContentHeight(ZQLGBaseVC* page) const {
+  return page->tableView()->contentSize().height() + m_postViewInset;
 }
 
 // ---- the group ----
@@ -509,7 +531,7 @@ void ZQListenerGroupTopVC::handleSegTabBarMovingWithScrollView(ui::ScrollView* s
 void ZQListenerGroupTopVC::setSubViewControllersScrollEnable(bool enable) {
   ZQLGBaseVC* current = currentPage();
   if (!current) return;
-  const auto h = m_linkage.setPagesScrollEnable(enable, pageAreaHeight(), current->tableView()->contentSize().height());
+  const auto h = m_linkage.setPagesScrollEnable(enable, pageAreaHeight(), pageContentHeight(current));
   if (!h.applies) return;
   m_scrollView->setBounces(h.outerBounces);
   for (ZQLGBaseVC* page : m_subViewControllers) {
@@ -555,7 +577,7 @@ void ZQListenerGroupTopVC::scrollViewDidEndDecelerating(ui::ScrollView* scrollVi
     m_loadingView->stopAnimating();
     ZQLGBaseVC* current = currentPage();
     if (current && m_segTabBar->frame().y() <= m_targetY &&
-        current->tableView()->contentSize().height() < pageAreaHeight()) {
+        pageContentHeight(current) < pageAreaHeight()) {
       m_scrollView->setBounces(true);
       current->tableView()->setBounces(true);
       setAllSubVCScrollToTop();

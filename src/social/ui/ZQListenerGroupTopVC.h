@@ -128,6 +128,11 @@ class ZQListenerGroupTopVC : public ZQBaseVC,
   void addListenGroupPlayBar();
   void playBarStartTiming();
   void shortenPageArea();
+  // Every page's list ends with room under its last row down to the page area's bottom
+  // once the bar is pinned, so that the last row scrolls clear of the floating "+".
+  void keepPagesClearOfPostView();
+  // A page's rows with that room, as far as the page reaches when scrolled to its end.
+  double pageContentHeight(ZQLGBaseVC* page) const;
   void pauseFromOutside();
   void handleSegTabBarMovingWithScrollView(ui::ScrollView* scrollView);
   void setSubViewControllersScrollEnable(bool enable);
@@ -172,6 +177,7 @@ class ZQListenerGroupTopVC : public ZQBaseVC,
   bool m_didClickBackItem = true;
   bool m_republish = false;
   double m_targetY = 64;
+  double m_postViewInset = 0;  // the part of the pages' bottom inset that keepPagesClearOfPostView holds
   ZQLGScrollLinkage m_linkage;
 };
 

@@ -186,6 +186,29 @@ TEST_F(LGGroupHub, OpeningShowsTheGroupItsCountsAndItsPosts) {
   }
 }
 
+// The floating "+" stands over the lower right of the posts: scrolled to its end, the list
+// leaves the last post's action bar clear of it, so its 分享 can be tapped.
+TEST_F(LGGroupHub, TheLastPostsShareButtonScrollsClearOfThePlus) {
+  auto* screen = open(601);
+  ASSERT_TRUE(loaded(screen));
+  ASSERT_TRUE(postsShown(screen));
+  ui::TableView* table = screen->mainPage()->tableView();
+  ASSERT_TRUE(scrollGroupPageToEnd(screen, table));
+  const int section = table->numberOfSections() - 1;
+  const int lastRow = table->numberOfRowsInSection(section) - 1;
+  auto* last = qobject_cast<ZQLGDynamicCell*>(table->cellForRowAtIndexPath({section, lastRow}));
+  ASSERT_TRUE(last) << "the last post is on screen";
+  ui::Button* share = last->actionCell()->shareButton();
+  ASSERT_TRUE(driver->isVisibleOnScreen(share));
+  ui::Button* plus = screen->postView()->postButton();
+  const QRectF shareRect = share->convertRectTo(share->bounds(), nullptr);
+  const QRectF plusRect = plus->convertRectTo(plus->bounds(), nullptr);
+  EXPECT_FALSE(shareRect.intersects(plusRect)) << "分享 at y " << shareRect.top() << "–" << shareRect.bottom()
+                                               << ", the + from " << plusRect.top();
+  EXPECT_LE(shareRect.bottom(), plusRect.top());
+  saveGroups(QStringLiteral("hub_posts_end_375"));
+}
+
 TEST_F(LGGroupHub, MissingGroupAndFailedLoadsWithAndWithoutCache) {
   auto* missing = open(602);
   ASSERT_TRUE(loaded(missing));

@@ -18,6 +18,11 @@
 #include "platform/ui/NavigationController.h"
 #include "screen/ui/ZQBaseVC.h"
 #include "social/ZQListenCollectionManager.h"
+#include "social/ui/ZQListenerGroupTopVC.h"
+#include "platform/ui/TableView.h"
+#include "widgets/ui/status/ZQRefresh.h"
+#include "widgets/ui/status/ZQRefreshFooter.h"
+#include "widgets/ui/segments/ZQSegement.h"
 #include "support/PicturesArrived.h"
 #include "support/TestSupport.h"
 
@@ -95,6 +100,24 @@ QString SocialUiTest::save(const QString& name, ui::View* view) {
   // Replies may be held at the service here: the picture waits on the covers and avatars.
   EXPECT_TRUE(picturesLoaded(*driver)) << name.toStdString();
   return driver->savePng(outputDir() + QStringLiteral("/social"), name, view);
+}
+
+bool SocialUiTest::scrollGroupPageToEnd(ZQListenerGroupTopVC* group, ui::TableView* table) {
+  const double pinned = 64;  // the segment bar's place under the navigation bar
+  driver->dragTo(group->scrollView(), QPointF(0, group->segTabBar()->frame().y() - pinned));
+  driver->settle();
+  if (group->segTabBar()->frame().y() != pinned) return false;
+  for (int round = 0; round < 20; ++round) {
+    const double height = table->contentSize().height();
+    driver->dragTo(table, table->maximumContentOffset());
+    driver->settle();
+    const ZQRefreshFooter* more = footer(table);
+    if (!driver->runUntil([&] { return !more || !more->isRefreshing(); })) return false;
+    driver->settle();
+    if (table->contentSize().height() == height)
+      return table->contentOffset().y() == table->maximumContentOffset().y();
+  }
+  return false;
 }
 
 QString SocialUiTest::saveGroups(const QString& name, ui::View* view) {

@@ -16,8 +16,10 @@
 
 namespace zq {
 class ZQListenCollection;
+class ZQListenerGroupTopVC;
 namespace ui {
 class NavigationController;
+class TableView;
 class ViewController;
 }  // namespace ui
 }  // namespace zq
@@ -71,6 +73,10 @@ class SocialUiTest : public ActionTest {
   QString save(const QString& name, ui::View* view = nullptr);
   // The same under "social/groups".
   QString saveGroups(const QString& name, ui::View* view = nullptr);
+  // Scrolls a group screen's current page (its list `table`) to its very end as a finger
+  // would: the screen up until the segment bar pins, then the list to its last offset,
+  // again while load-more brings further rows. False when the list cannot get there.
+  bool scrollGroupPageToEnd(ZQListenerGroupTopVC* group, ui::TableView* table);
   // The tip shows, then goes after its time, uncovering what lay under it.
   bool tipShown(const QString& text);
   // Some view on screen (shown, in a window, not clipped away) shows a text holding `text`.

@@ -28,6 +28,7 @@
 #include "social/ui/groups/ZQLGSearchCell.h"
 #include "social/ui/groups/ZQLGSearchResultDetailVC.h"
 #include "social/ui/groups/ZQLGSearchVC.h"
+#include "social/ui/groups/ZQListenerGroupPostView.h"
 #include "support/TestSupport.h"
 #include "widgets/ui/status/ZQErrorView.h"
 #include "widgets/ui/status/ZQRefresh.h"
@@ -124,6 +125,24 @@ TEST_F(LGMembersTabTest, InformationAndMemberRowsThenPagingToTheEnd) {
   page->loadMoreMembers();
   ASSERT_TRUE(driver->runUntil([&] { return tipShows(QStringLiteral("无可用网络，请检查您的网络!")); }));
   EXPECT_EQ(sent(kUsers), before);
+}
+
+// The floating "+" stands over the right end of the member rows: scrolled to its end, the
+// list leaves the last member's follow button clear of it.
+TEST_F(LGMembersTabTest, TheLastMembersFollowButtonScrollsClearOfThePlus) {
+  ZQLGMemberVC* page = showMembersTab(openMembers());
+  ASSERT_TRUE(scrollGroupPageToEnd(group, page->tableView()));
+  ZQLGMemberListCell* last = row(page, 3);
+  ASSERT_TRUE(last);
+  ui::Button* follow = last->followButton();
+  ASSERT_TRUE(driver->isVisibleOnScreen(follow));
+  EXPECT_EQ(follow->titleForState(ui::StateNormal), "加关注");
+  ui::Button* plus = group->postView()->postButton();
+  const QRectF followRect = follow->convertRectTo(follow->bounds(), nullptr);
+  const QRectF plusRect = plus->convertRectTo(plus->bounds(), nullptr);
+  EXPECT_LE(followRect.bottom(), plusRect.top()) << "加关注 at y " << followRect.top() << "–" << followRect.bottom()
+                                                 << ", the + from " << plusRect.top();
+  save(QStringLiteral("groups/members_tab_end"));
 }
 
 TEST_F(LGMembersTabTest, NarrowScreenKeepsTheRowsToItsWidth) {
