@@ -235,6 +235,11 @@ TEST_F(BookInfoPageTest, DemoBookShowsEverySectionFromOneGatewayRequest) {
   EXPECT_EQ(rows(Page::SectionComments), 2);
   png(QStringLiteral("info-page-vip"));
   table()->scrollToRowAtIndexPath({Page::SectionRecommend, 0}, ui::TableViewScrollPosition::Top, false);
+  ASSERT_TRUE(picturesArrived(*driver));  // the rows scrolled into view with their covers
+  // The comments are dated by their days, weeks before the phone's clock.
+  EXPECT_TRUE(driver->findByText(QStringLiteral("2025-12-15")));
+  EXPECT_TRUE(driver->findByText(QStringLiteral("2025-12-14")));
+  EXPECT_EQ(driver->findByText(QStringLiteral("刚刚")), nullptr);
   png(QStringLiteral("info-page-lists"));
 }
 

@@ -61,7 +61,7 @@ QString commentsReply(int count) {
                             {QStringLiteral("userId"), 3000 + i},
                             {QStringLiteral("nickName"), QStringLiteral("听友%1").arg(i + 1)},
                             {QStringLiteral("commentContent"), QStringLiteral("第%1条评论").arg(i + 1)},
-                            {QStringLiteral("createTime"), QStringLiteral("2026-12-15 10:00:00")}});
+                            {QStringLiteral("lastModify"), QStringLiteral("2025-12-15 10:00:00")}});
   const QByteArray body =
       QJsonDocument(QJsonObject{{QStringLiteral("status"), 0}, {QStringLiteral("list"), list}}).toJson(QJsonDocument::Compact);
   return QStringLiteral("content=") + QString::fromUtf8(QUrl::toPercentEncoding(QString::fromUtf8(body)));
@@ -153,6 +153,10 @@ TEST_F(PlayerCommentPageTest, HeadRowsFollowTheNumberOfAnnouncers) {
     ASSERT_NE(write, nullptr);
     EXPECT_EQ(write->commentCountLabel()->text(), QStringLiteral("我来发表第13条评论"));
     EXPECT_EQ(hint(), QString());
+    // Each comment is dated by its day, weeks before the phone's clock.
+    EXPECT_TRUE(driver->findByText(QStringLiteral("2025-12-15"), p->tableView()));
+    EXPECT_TRUE(driver->findByText(QStringLiteral("2025-12-14"), p->tableView()));
+    EXPECT_EQ(driver->findByText(QStringLiteral("刚刚")), nullptr);
     if (c.announcers == 1) shot(QStringLiteral("comments-page-375"));
     // A new count from the driver reloads the write row.
     p->commentHelper()->setTotalCommentCount(40);

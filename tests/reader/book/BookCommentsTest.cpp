@@ -341,7 +341,7 @@ TEST_F(BookCommentService, PagesAndANewCommentOfTheDemoBook) {
   ASSERT_TRUE(newest->comments);
   EXPECT_EQ(idsOf(*newest->comments), (QList<qint64>{700105, 700104, 700103}));
   EXPECT_EQ(newest->comments->at(1)->replyNickname, "白露");
-  EXPECT_EQ(newest->comments->at(1)->cLastModify, "2026-12-18 09:05:00");
+  EXPECT_EQ(newest->comments->at(1)->cLastModify, "2025-12-18 09:05:00");
 
   auto parser = std::make_shared<ZQRAddBookCommentParser>();
   EXPECT_TRUE(send(newComment(), parser)->succeeded);
