@@ -8,6 +8,9 @@
 #include <QJsonObject>
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+#include <algorithm>
+
 #include "CommentUiSupport.h"
 #include "PlayAudio/PlayerManager/ZQAudioListPlayer.h"
 #include "PlayAudio/PlayerManager/ZQAudioPlayManager.h"
@@ -482,6 +485,10 @@ TEST_P(CommentSectionPngTest, HotMoreHeadAndNewestInBothStyles) {
   table->setContentOffset(QPointF(0, table->rectForSection(Page::SectionCommentTitle).top()));
   save(QStringLiteral("comments-hot-") + width);
   table->scrollToRowAtIndexPath({Page::SectionComments, 5}, ui::TableViewScrollPosition::Top, false);
+  // The longest comment (168 characters) shows to its last sentence.
+  driver->settle();
+  const QList<ui::View*> longest = driver->findAllByText(QRegularExpression(QStringLiteral("明天还要接着听。$")), table);
+  EXPECT_TRUE(std::any_of(longest.begin(), longest.end(), [&](ui::View* v) { return driver->isVisibleOnScreen(v); }));
   save(QStringLiteral("comments-newest-") + width);
 
   ListHost* dark = openList(
