@@ -5,6 +5,8 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 #include "MessagesUiSupport.h"
 #include "account/ZQUserManager.h"
 #include "account/ui/login/ZQLoginViewController.h"
@@ -439,6 +441,9 @@ TEST_P(MessageCommentsPngTest, Rows) {
   for (int shot = 0; shot < 3; ++shot) {
     page->commentTable()->scrollToRowAtIndexPath({0, shot * 4}, ui::TableViewScrollPosition::Top, false);
     driver->settle();
+    // Each notice is dated by its day, weeks before the phone's clock.
+    EXPECT_EQ(driver->findAllByText(QRegularExpression(QStringLiteral("刚刚")), page->commentTable()).size(), 0) << "shot " << shot;
+    EXPECT_FALSE(driver->findAllByText(QRegularExpression(QStringLiteral("^2025-12-\\d+ (评论|回复)了")), page->commentTable()).isEmpty()) << "shot " << shot;
     EXPECT_FALSE(save(QStringLiteral("messages-comments-%1-%2").arg(shot).arg(width)).isEmpty());
   }
   page->showViewWithViewType(ZQMsgCommentListVC::NoDataShown);
