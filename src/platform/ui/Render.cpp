@@ -318,12 +318,23 @@ struct Motion {
   bool whole = false;
   QRect area;
   bool backdrop = false;  // a view that reads what lies under it was drawn
+  // The one view whose clip holds all the motion (the innermost view clipping where it was
+  // noted); null when none does or the motion lies in more than one.
+  const View* holder = nullptr;
+  bool holders = false;  // motion was noted under more than one holder
 };
 thread_local Motion t_motion;
 thread_local Motion t_screenMotion;
 thread_local int t_viewClips = 0;   // clips set by the views being drawn
+thread_local const View* t_clipView = nullptr;  // the innermost view clipping what is drawn
 thread_local int t_drawnApart = 0;  // drawing into a picture other than the screen
 thread_local int t_screenDepth = 0;  // screens being drawn (one inside another for a backdrop)
+// A frame drawn over a kept underlay (KeptUnderlay): the holder whose underlay is put back
+// when it is reached, nothing before it being drawn; or the one whose underlay is kept.
+thread_local KeptUnderlay* t_underlay = nullptr;
+thread_local bool t_skippingToHolder = false;
+thread_local bool t_underlayFailed = false;  // the kept underlay could not stand in for what it covers
+
 bool showsMotion(const View* view) { return view->runsViewAnimations() || view->layer().hasAdvancingAnimations(); }
 void noteMotion(const QPainter& p) {
   t_motion.any = true;
@@ -333,17 +344,63 @@ void noteMotion(const QPainter& p) {
     return;
   }
   t_motion.area |= p.transform().mapRect(p.clipBoundingRect()).toAlignedRect().adjusted(-1, -1, 1, 1);
+  if (!t_motion.holders && t_motion.holder != t_clipView) {
+    t_motion.holders = t_motion.holder != nullptr;
+    t_motion.holder = t_motion.holders ? nullptr : t_clipView;
+  }
 }
-// Counts the view clips set while it lives.
+// Counts the view clips set while it lives, and makes `view` the innermost clipping one.
 struct ViewClip {
-  explicit ViewClip(bool on) : on(on) { t_viewClips += on; }
-  ~ViewClip() { t_viewClips -= on; }
+  ViewClip(bool on, const View* view) : on(on), outer(t_clipView) {
+    t_viewClips += on;
+    if (on) t_clipView = view;
+  }
+  ~ViewClip() {
+    t_viewClips -= on;
+    t_clipView = outer;
+  }
   bool on;
+  const View* outer;
 };
 struct DrawnApart {
   DrawnApart() { ++t_drawnApart; }
   ~DrawnApart() { --t_drawnApart; }
 };
+
+bool holdsUnderlayHolder(const View* view) {
+  for (const QObject* v = t_underlay->holder.data(); v; v = static_cast<const View*>(v)->superview())
+    if (v == view) return true;
+  return false;
+}
+
+// At `view` while a frame goes to the holder of its kept underlay: true when `view` is the
+// holder (its underlay is put back and the frame goes on as usual) or holds it (walked,
+// its own drawing left out); false for a view drawn before the holder, whose pixels lie in
+// the underlay. In a frame that keeps the underlay, keeps it when `view` is the holder.
+bool reachUnderlay(QPainter& p, View* view) {
+  if (!t_underlay || t_screenDepth != 1 || t_underlay->holder.data() != static_cast<QObject*>(view)) {
+    return !t_skippingToHolder || holdsUnderlayHolder(view);
+  }
+  auto* image = dynamic_cast<QImage*>(p.device());
+  if (!t_skippingToHolder) {
+    // The pixels under the holder, for the next frame.
+    if (image && t_drawnApart == 0 && !t_underlay->part.isNull()) t_underlay->pixels = image->copy(t_underlay->part);
+    return true;
+  }
+  t_skippingToHolder = false;
+  if (!image || t_drawnApart > 0) {
+    t_underlayFailed = true;
+    return false;
+  }
+  p.save();
+  p.resetTransform();
+  p.setClipRect(t_underlay->part, Qt::ReplaceClip);
+  p.setOpacity(1);
+  p.setCompositionMode(QPainter::CompositionMode_Source);
+  p.drawImage(t_underlay->part.topLeft(), t_underlay->pixels);
+  p.restore();
+  return true;
+}
 
 void drawLayer(QPainter& p, const Layer& layer) {
   if (layer.hidden) return;
@@ -677,6 +734,9 @@ bool keepsClearOfCorners(const QPainter& p, View* view, const QRectF& b, double 
 void drawContents(QPainter& p, View* view, const QRectF& b, const QPainterPath* maskClip, const QRectF* visible) {
   Layer& L = view->layer();
   L.markDisplayed();
+  // A view holding the holder of a kept underlay, before the holder: what it draws under
+  // its subviews lies in the underlay.
+  const bool under = t_skippingToHolder;
   const bool clips = view->clipsToBounds();
   // The outline is a path only where a rounded fill, clip or shadow uses it; a square
   // view fills and clips with its rect.
@@ -687,17 +747,17 @@ void drawContents(QPainter& p, View* view, const QRectF& b, const QPainterPath* 
   // A mask cuts everything the view draws, its border included; a clip to the bounds
   // cuts the shadow and what is drawn inside, not the border.
   const bool masked = maskClip != nullptr;
-  const ViewClip maskedClip(masked);
+  const ViewClip maskedClip(masked, view);
   if (masked) {
     p.save();
     p.setClipPath(*maskClip, Qt::IntersectClip);
     ++t_renderPathClips;
-  } else if (L.shadowOpacity() > 0 && !clips) {
+  } else if (L.shadowOpacity() > 0 && !clips && !under) {
     drawShadow(p, L, L.shadowPath() ? *L.shadowPath() : shape, view->opaqueContentRect(p, b));
   }
   const QColor bg = view->hasViewAnimations() ? view->presentationValue(QStringLiteral("backgroundColor")).value<QColor>()
                                                : view->backgroundColor();
-  if (bg.alpha() > 0) {
+  if (bg.alpha() > 0 && !under) {
     if (L.cornerRadius() > 0) p.fillPath(shape, bg);
     else if (!fillAroundCovers(p, view, b, bg))
       fillBackground(p, b, bg);
@@ -705,7 +765,7 @@ void drawContents(QPainter& p, View* view, const QRectF& b, const QPainterPath* 
   // Clipping with the rounded outline itself: no off-screen pass for a rounded clip.
   const bool roundedClip = clips && rounded && !keepsClearOfCorners(p, view, b, L.cornerRadius());
   std::optional<ViewClip> ownClip;
-  if (clips) ownClip.emplace(true);
+  if (clips) ownClip.emplace(true, view);
   if (clips) {
     p.save();
     if (roundedClip) {
@@ -715,12 +775,13 @@ void drawContents(QPainter& p, View* view, const QRectF& b, const QPainterPath* 
       p.setClipRect(b, Qt::IntersectClip);
     }
   }
-  {
+  if (!under) {
     DrawingGuard guard(p);
     view->drawRect(p, b);
     L.drawContent(p, b);
   }
-  for (const auto& sub : L.sublayers()) drawLayer(p, *sub);
+  if (!under)
+    for (const auto& sub : L.sublayers()) drawLayer(p, *sub);
   // A view that clips shows nothing of what lies outside its bounds, nor do the views
   // inside it (the pages and rows a scroll view has scrolled away, the titles of a strip
   // held by a content view in the scroll view): a subview drawn wholly outside what the
@@ -781,6 +842,7 @@ void drawContents(QPainter& p, View* view, const QRectF& b, const QPainterPath* 
 
 void drawTree(QPainter& p, View* view, const QRectF* visible) {
   if (!view || view->isHidden()) return;
+  if ((t_skippingToHolder || t_underlay) && !reachUnderlay(p, view)) return;
   if (showsMotion(view) || (view->layer().maskLayer && view->layer().maskLayer->hasAdvancingAnimations())) noteMotion(p);
   if (view->wantsBackdrop()) t_motion.backdrop = true;
   const bool animating = view->hasViewAnimations();
@@ -793,6 +855,12 @@ void drawTree(QPainter& p, View* view, const QRectF* visible) {
   // painter directly.
   const std::optional<QPainterPath> outline = L.maskLayer ? maskOutline(*L.maskLayer) : std::nullopt;
   const bool group = (alpha < 1 && !view->subviews().isEmpty()) || (L.maskLayer && !outline);
+  if (group && t_skippingToHolder) {
+    // Drawn apart, the holder's underlay would not lie on the screen's pixels.
+    t_underlayFailed = true;
+    t_skippingToHolder = false;
+    return;
+  }
   if (!group) {
     // The contents put back all they change but the place and the opacity.
     const QTransform outer = p.transform();
@@ -990,9 +1058,11 @@ void drawScreen(QPainter& p, bool withStatusBar, const QRectF* visible) {
     bool nested = t_screenDepth++ > 0;
     Motion outer = std::exchange(t_motion, Motion());
     int outerClips = std::exchange(t_viewClips, 0);
+    const View* outerClipView = std::exchange(t_clipView, nullptr);
     ~Done() {
       --t_screenDepth;
       t_viewClips = outerClips;
+      t_clipView = outerClipView;
       const Motion inner = std::exchange(t_motion, Motion());
       if (!nested) {
         t_screenMotion = inner;
@@ -1025,7 +1095,7 @@ void drawScreen(QPainter& p, bool withStatusBar, const QRectF* visible) {
     }
   };
   drawWindows(0, aboveBar);
-  if (withStatusBar && !StatusBar::isHidden()) {
+  if (withStatusBar && !StatusBar::isHidden() && !t_skippingToHolder) {
     const QRectF bar = StatusBar::frame();
     if (StatusBar::inCall()) p.fillRect(bar, QColor(76, 217, 100));
     const QColor ink = statusBarInk(shownStatusBarStyle(stacked), p, bar);
@@ -1046,7 +1116,8 @@ void drawScreen(QPainter& p, bool withStatusBar, const QRectF* visible) {
   if (const Keyboard* keyboard = Keyboard::existing()) keyboard->draw(p);
 }
 
-void renderScreenInto(QImage& img, double scale, bool withStatusBar, const QColor& ground, const QRect* only) {
+void renderScreenInto(QImage& img, double scale, bool withStatusBar, const QColor& ground, const QRect* only,
+                      KeptUnderlay* keep) {
   const auto& profile = Device::profile();
   const int w = int(std::ceil(profile.width * scale)), h = int(std::ceil(profile.height * scale));
   // The ground shows only where no window fills the screen: under one that covers it
@@ -1078,7 +1149,35 @@ void renderScreenInto(QImage& img, double scale, bool withStatusBar, const QColo
   p.scale(scale, scale);
   const QRectF visible =
       QTransform::fromScale(1 / scale, 1 / scale).mapRect(QRectF(part.adjusted(-1, -1, 1, 1)).intersected(QRectF(img.rect())));
-  drawScreen(p, withStatusBar, part.isNull() ? nullptr : &visible);
+  if (!keep || part.isNull()) {
+    drawScreen(p, withStatusBar, part.isNull() ? nullptr : &visible);
+    // The holder of the motion shown, whose underlay the next frame keeps.
+    if (keep) *keep = KeptUnderlay{const_cast<View*>(t_screenMotion.holder), QRect(), QImage()};
+    return;
+  }
+  // Over the underlay kept for this part, or keeping it.
+  if (keep->part != part || keep->pixels.size() != part.size()) keep->pixels = QImage();
+  keep->part = part;
+  const bool over = keep->holder && !keep->pixels.isNull();
+  t_underlay = keep;
+  t_skippingToHolder = over;
+  t_underlayFailed = false;
+  drawScreen(p, withStatusBar, &visible);
+  const bool failed = over && (t_skippingToHolder || t_underlayFailed);
+  t_underlay = nullptr;
+  t_skippingToHolder = false;
+  if (failed) {
+    // The holder was not reached as it lay: the part is drawn as a whole.
+    p.end();
+    *keep = KeptUnderlay();
+    renderScreenInto(img, scale, withStatusBar, ground, only);
+    return;
+  }
+  View* holder = const_cast<View*>(t_screenMotion.holder);
+  if (keep->holder.data() != static_cast<QObject*>(holder)) {
+    keep->holder = holder;
+    keep->pixels = QImage();
+  }
 }
 
 QImage renderScreen(double scale, bool withStatusBar, const QColor& ground) {

@@ -3,6 +3,7 @@
 // the whole screen with every visible window (and the status bar), headless or on screen.
 #include <QColor>
 #include <QImage>
+#include <QPointer>
 #include <QRect>
 #include <QSizeF>
 #include <QString>
@@ -33,8 +34,22 @@ QImage renderScreen(double scale, bool withStatusBar = true, const QColor& groun
 // drawing frame after frame makes no new picture for each).
 // With `only` (device pixels), the rest of `image` is taken to show the screen as it is, and
 // only that part is drawn again.
+// What a window drawing frame after frame keeps for frames that only motion asks for: the
+// pixels of the part it draws as they lie under the one view whose clip holds all the
+// motion (a marquee's strip), before that view draws. While only that motion changes the
+// screen, those pixels are the same from frame to frame: a frame drawn with them puts them
+// back and draws that view and what lies over it, and nothing under it again.
+struct KeptUnderlay {
+  QPointer<QObject> holder;  // the view whose clip held the motion of the last frame
+  QRect part;                // the part of the screen (device pixels) `pixels` cover
+  QImage pixels;             // null until kept
+};
+// With `keep`, a frame that draws only a part puts back what it finds kept there for that
+// part instead of drawing what lies under the holder, or keeps it for the next frame; any
+// frame notes the holder of the motion it shows. The caller clears `keep.pixels` when
+// anything but that motion changed.
 void renderScreenInto(QImage& image, double scale, bool withStatusBar = true, const QColor& ground = Qt::black,
-                      const QRect* only = nullptr);
+                      const QRect* only = nullptr, KeptUnderlay* keep = nullptr);
 // Draws the screen into `painter`, which maps points to the device; with `visible` (in
 // points), only the views that reach it.
 void drawScreen(QPainter& painter, bool withStatusBar, const QRectF* visible = nullptr);

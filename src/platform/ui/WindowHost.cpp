@@ -254,9 +254,12 @@ void WindowHost::paintEvent(QPaintEvent* event) {
   layoutScreen();
   const std::optional<QRect> part = partToDraw(Window::takeChangedArea());
   const bool draw = m_changed || m_moving || !m_drawn;
+  // Under the motion alone, what lies under the view that clips it stays as it was; a
+  // change may have changed it.
+  if (m_changed || !m_drawn) m_underlay.pixels = QImage();
   m_changed = false;
   if (draw) {
-    renderScreenInto(m_screen, Device::profile().scale, true, Qt::black, part ? &*part : nullptr);
+    renderScreenInto(m_screen, Device::profile().scale, true, Qt::black, part ? &*part : nullptr, &m_underlay);
     ++m_framesDrawn;
     // What moves on screen is drawn again at the next frame.
     m_moving = screenMoves();

@@ -5,6 +5,8 @@
 // view (a line editor or a plain-text editor), so that the real keyboard and input
 // methods type into it. Our view keeps the model: every edit goes through its pipeline
 // and a refused one is undone in the editor.
+#include "platform/ui/Render.h"
+
 #include <QImage>
 #include <QPointF>
 #include <QPointer>
@@ -80,6 +82,7 @@ class WindowHost : public QWidget {
   QTimer* m_wheelEnd = nullptr;
   QTimer* m_paint = nullptr;  // the drawing a frame asked for, on the loop's next pass
   QImage m_screen;            // the last frame drawn, at the device's scale (its pixels are reused)
+  KeptUnderlay m_underlay;    // what lies under the motion of the frames only motion asks for
   QPointer<ScrollView> m_wheelTarget;
   QPointF m_wheelTranslation;
   QSet<int> m_touchFingers;     // touch-screen fingers down

@@ -462,6 +462,77 @@ TEST_F(Windows, AFrameForMotionAloneDrawsOnlyWhereItCanShow) {
   EXPECT_EQ(host.lastFrame(), renderScreen(scale));
 }
 
+// Under a marquee, what lies under its clipping strip is the same from frame to frame: a
+// frame for the motion alone puts those pixels back and draws the strip and what lies over
+// it, not the views under it. The kept frame is still what the whole screen would give,
+// after a change elsewhere and after one of the views under the strip.
+TEST_F(Windows, UnderAMarqueeOnlyTheStripAndWhatLiesOverItAreDrawnAgain) {
+  struct Counted : View {
+    using View::View;
+    int draws = 0;
+    void drawRect(QPainter& p, const QRectF& r) override {
+      ++draws;
+      View::drawRect(p, r);
+    }
+  };
+  WindowHost host;
+  host.show();
+  root->setBackgroundColor(Qt::white);
+  auto* under = new Counted(QRectF(0, 380, 375, 80));  // a row of covers the strip lies over
+  under->setBackgroundColor(QColor(200, 120, 40));
+  auto* strip = new View(QRectF(0, 400, 375, 36));
+  strip->setClipsToBounds(true);
+  strip->setBackgroundColor(QColor(34, 34, 34, 230));
+  auto* label = new Label;
+  label->setText(QStringLiteral("新书上线：一本新书的名字"));
+  label->setFrame(QRectF(0, 0, 260, 36));
+  strip->addSubview(label);
+  auto* over = new Counted(QRectF(160, 390, 55, 64));  // art standing over the strip's edge
+  over->setBackgroundColor(QColor(250, 250, 250, 200));
+  over->layer().setCornerRadius(27.5);
+  auto* elsewhere = new View(QRectF(300, 100, 40, 40));
+  elsewhere->setBackgroundColor(Qt::blue);
+  root->addSubview(under);
+  root->addSubview(strip);
+  root->addSubview(over);
+  root->addSubview(elsewhere);
+  driver->settle();
+  const double scale = Device::profile().scale;
+  const auto frame = [&] {
+    driver->advance(16);
+    QCoreApplication::processEvents();
+  };
+  auto slide = LayerAnimation::basic("position.x");
+  slide->fromValue = 280.0;
+  slide->toValue = -130.0;
+  slide->duration = 8.8;
+  slide->repeatCount = HUGE_VAL;
+  label->layer().addAnimation(slide, "marquee");
+  // Motion frames, each showing what the whole screen would; the draws of the views under
+  // and over the strip are counted across the host's frames alone.
+  const auto motion = [&](int n, const char* after) {
+    int underDraws = 0, overDraws = 0;
+    const int drawn = host.framesDrawn();
+    for (int i = 0; i < n; ++i) {
+      const int u = under->draws, o = over->draws;
+      frame();
+      underDraws += under->draws - u;
+      overDraws += over->draws - o;
+      EXPECT_EQ(host.lastFrame(), renderScreen(scale)) << after << ", frame " << i;
+    }
+    EXPECT_GE(host.framesDrawn() - drawn, n - 1) << after;
+    EXPECT_LE(underDraws, 2) << after << ": the view under the strip is drawn again";
+    EXPECT_GE(overDraws, n - 1) << after << ": what lies over the strip is drawn with it";
+  };
+  motion(12, "the marquee starting");
+  elsewhere->setBackgroundColor(Qt::green);
+  motion(8, "a change elsewhere");
+  under->setBackgroundColor(QColor(40, 120, 200));
+  motion(8, "a change under the strip");
+  over->setBackgroundColor(QColor(250, 250, 250, 120));
+  motion(8, "a change over the strip");
+}
+
 // A change inside a view that clips to its bounds is drawn again only there: a scroll inside
 // the scroll view, a label's new text inside the clipping box that holds it; the kept frame
 // is the picture the whole screen would give. A change no view clips, or a screen with a
