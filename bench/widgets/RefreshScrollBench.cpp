@@ -46,5 +46,5 @@ BENCHMARK(BM_ScrollFrame_Bare)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   return zq::bench::runViewBenchmarks(
-      argc, argv, {{"with header and footer / bare", "BM_ScrollFrame_WithHeaderAndFooter", "BM_ScrollFrame_Bare"}});
+      argc, argv, {{"with header and footer / bare", "BM_ScrollFrame_WithHeaderAndFooter", "BM_ScrollFrame_Bare", zq::bench::kVariants}});
 }

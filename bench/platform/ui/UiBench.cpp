@@ -170,19 +170,20 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   zq::bench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  // Our code against its floor (or against the same screen without the costly part).
+  // Our code against its floor, or (kVariants) against the same screen without the costly part.
   const struct {
     const char *label, *ours, *floor;
+    double aim = zq::bench::kTimeAim;
   } pairs[] = {
       {"measuring ratio (ours, cache cleared / direct)", "BM_Measure1000_Ours", "BM_Measure1000_Floor"},
       {"rendering ratio (ours / direct QPainter)", "BM_RenderScreen_Ours", "BM_RenderScreen_Floor"},
-      {"self-sized rows / fixed heights", "BM_ScrollRows_SelfSized", "BM_ScrollRows_FixedHeights"},
+      {"self-sized rows / fixed heights", "BM_ScrollRows_SelfSized", "BM_ScrollRows_FixedHeights", zq::bench::kVariants},
       {"rounded clipped covers / QPainter clip path", "BM_RoundedCovers_Ours", "BM_RoundedCovers_Floor"},
       {"chapter list frame, rounded cover / plain cover", "BM_ChapterListFrame_RoundedCover",
-       "BM_ChapterListFrame_PlainCover"},
+       "BM_ChapterListFrame_PlainCover", zq::bench::kVariants},
       {"table scroll frame / QPainter", "BM_TableScrollFrame_Ours", "BM_TableScrollFrame_Floor"},
   };
-  for (const auto& pair : pairs) reporter.printRatio(pair.label, pair.ours, pair.floor);
+  for (const auto& pair : pairs) reporter.printRatio(pair.label, pair.ours, pair.floor, pair.aim);
   benchmark::Shutdown();
   return 0;
 }

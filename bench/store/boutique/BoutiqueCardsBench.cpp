@@ -74,5 +74,5 @@ BENCHMARK(BM_BoutiqueCards_UntouchedFloor)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
   zq::Device::setProfile(zq::DeviceProfile::phone375x667());
   return zq::bench::runViewBenchmarks(
-      argc, argv, {{"card swipe / untouched cards", "BM_BoutiqueCards_Swipe", "BM_BoutiqueCards_UntouchedFloor"}});
+      argc, argv, {{"card swipe / untouched cards", "BM_BoutiqueCards_Swipe", "BM_BoutiqueCards_UntouchedFloor", zq::bench::kVariants}});
 }

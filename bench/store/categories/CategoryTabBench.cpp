@@ -124,5 +124,5 @@ BENCHMARK(BM_CategoryTab_PlainButtonsFloor)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
   zq::Device::setProfile(zq::DeviceProfile::phone375x667());
   return zq::bench::runViewBenchmarks(
-      argc, argv, {{"category tab scroll / plain buttons", "BM_CategoryTab_Scroll", "BM_CategoryTab_PlainButtonsFloor"}});
+      argc, argv, {{"category tab scroll / plain buttons", "BM_CategoryTab_Scroll", "BM_CategoryTab_PlainButtonsFloor", zq::bench::kVariants}});
 }

@@ -198,5 +198,5 @@ int main(int argc, char** argv) {
   }
   return zq::bench::runAndCompare(
       argc, argv,
-      {{"segment bar selection / closed-form floor", "BM_SegmentBar_Select", "BM_SegmentBar_ClosedFormFloor"}});
+      {{"segment bar selection / closed-form floor", "BM_SegmentBar_Select", "BM_SegmentBar_ClosedFormFloor", zq::bench::kVariants}});
 }
