@@ -92,6 +92,10 @@ double floorPeakMb() {
   return peak;
 }
 
+// The aim of the home page's peak against the minimal program's: the app holds more than one
+// window's drawing (its database, caches, the service clients), but at most this much more.
+constexpr double kMemoryAim = 1.6;
+
 // With ZQ_WALK_SMAPS naming a file, the process's mappings and what each keeps resident
 // (/proc/self/smaps) on the home page are written there; with ZQ_WALK_STOP set as well, the
 // walk then stops itself (SIGSTOP), so that a tool outside can read its pages
@@ -213,7 +217,7 @@ int main(int argc, char** argv) {
   if (const double floor = floorPeakMb(); homePeak > 0 && floor > 0) {
     std::printf("peak resident MB on the home page %.1f, the minimal Qt program's at its first frame %.1f\n", homePeak,
                 floor);
-    bench::reportPair("peak memory on the home page / minimal Qt program", homePeak / floor, 2.0);
+    bench::reportPair("peak memory on the home page / minimal Qt program", homePeak / floor, kMemoryAim);
   }
 
   tabs = nullptr;
