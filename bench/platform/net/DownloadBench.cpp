@@ -1,6 +1,8 @@
 // Download throughput on loopback: our DownloadSession (a Qt network manager on its
 // serial queue, chunks handed to a delegate) beside libcurl fetching the same file from
-// the same in-process server. Both only count the bytes, so the transports are compared.
+// the same in-process server. Before timing, each side fetches the file once keeping what it
+// received, which must be the served file byte for byte; the timed fetches only count the
+// bytes, so that the transports are compared.
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
 #include <httplib.h>
@@ -8,6 +10,7 @@
 #include <QCoreApplication>
 #include <QTemporaryDir>
 #include <condition_variable>
+#include <cstdio>
 #include <mutex>
 #include <thread>
 
@@ -49,7 +52,10 @@ Server& server() {
 class CountingDelegate final : public zq::DownloadSessionDelegate {
  public:
   bool didReceiveResponse(zq::DownloadTask&, int, const zq::HeaderList&) override { return true; }
-  void didReceiveData(zq::DownloadTask&, const QByteArray& chunk) override { bytes += chunk.size(); }
+  void didReceiveData(zq::DownloadTask&, const QByteArray& chunk) override {
+    bytes += chunk.size();
+    if (kept) kept->append(chunk);
+  }
   void didComplete(zq::DownloadTask&, const std::optional<zq::NetError>& e) override {
     std::lock_guard lock(mutex);
     failed = e.has_value();
@@ -63,6 +69,7 @@ class CountingDelegate final : public zq::DownloadSessionDelegate {
   }
   qint64 bytes = 0;
   bool failed = false;
+  QByteArray* kept = nullptr;  // what arrived, when set
 
  private:
   std::mutex mutex;
@@ -90,6 +97,34 @@ size_t countBytes(char*, size_t size, size_t n, void* user) {
   return size * n;
 }
 
+size_t keepBytes(char* data, size_t size, size_t n, void* user) {
+  static_cast<QByteArray*>(user)->append(data, qsizetype(size * n));
+  return size * n;
+}
+
+// One fetch by each side, keeping what it received: empty when one failed.
+QByteArray fetchOurs() {
+  CountingDelegate delegate;
+  QByteArray received;
+  delegate.kept = &received;
+  zq::DownloadSession session(&delegate);
+  session.dataTask(QUrl(QString::fromStdString(server().url())), {}, QStringLiteral("bench"))->resume();
+  delegate.wait();
+  return delegate.failed ? QByteArray() : received;
+}
+
+QByteArray fetchCurl() {
+  CURL* curl = curl_easy_init();
+  QByteArray received;
+  curl_easy_setopt(curl, CURLOPT_URL, server().url().c_str());
+  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, keepBytes);
+  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &received);
+  curl_easy_setopt(curl, CURLOPT_HTTP_VERSION, CURL_HTTP_VERSION_1_1);
+  const bool ok = curl_easy_perform(curl) == CURLE_OK;
+  curl_easy_cleanup(curl);
+  return ok ? received : QByteArray();
+}
+
 void BM_CurlFloor(benchmark::State& state) {
   CURL* curl = curl_easy_init();
   qint64 bytes = 0;
@@ -113,15 +148,24 @@ int main(int argc, char** argv) {
   QTemporaryDir root;
   zq::Paths::setRoot(root.path());
   curl_global_init(CURL_GLOBAL_DEFAULT);
+  const QByteArray served = QByteArray::fromStdString(server().body);
+  const QByteArray ours = fetchOurs(), curl = fetchCurl();
+  if (ours != served || curl != served) {
+    std::fprintf(stderr, "a side did not receive the file served (%lld bytes): DownloadSession %lld bytes%s, curl %lld bytes%s\n",
+                 qlonglong(served.size()), qlonglong(ours.size()), ours == served ? "" : " (differs)",
+                 qlonglong(curl.size()), curl == served ? "" : " (differs)");
+    return 1;
+  }
   benchmark::Initialize(&argc, argv);
   zq::bench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  const double ours = reporter.time("BM_DownloadSession"), floor = reporter.time("BM_CurlFloor");
+  const double oursTime = reporter.time("BM_DownloadSession"), floorTime = reporter.time("BM_CurlFloor");
   const auto [low, high] = reporter.range("BM_DownloadSession", "BM_CurlFloor");
-  if (ours > 0 && floor > 0) {
-    std::printf("download time ratio (DownloadSession / curl): median %.2f, range %.2f-%.2f\n", ours / floor, low,
-                high);
-    zq::bench::reportPair("download, DownloadSession / curl (time)", ours / floor, zq::bench::kThroughputAim, low, high);
+  if (oursTime > 0 && floorTime > 0) {
+    std::printf("download time ratio (DownloadSession / curl): median %.2f, range %.2f-%.2f\n", oursTime / floorTime,
+                low, high);
+    zq::bench::reportPair("download, DownloadSession / curl (time)", oursTime / floorTime, zq::bench::kThroughputAim,
+                          low, high, "BM_DownloadSession", "BM_CurlFloor");
   }
   curl_global_cleanup();
   benchmark::Shutdown();
