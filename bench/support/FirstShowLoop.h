@@ -1,8 +1,8 @@
 #pragma once
-// The timed loop of a screen's first show: each round makes the screen and draws its first
-// frame (`show`), checks that it was built as it should (`built`, else the run stops with
-// `notBuilt`), and closes it untimed, with the main loop's turn that lets its deferred
-// deletions and picture requests end.
+// The timed loops of a screen's first show, ours and its floor's, which time the same span:
+// each round makes the screen and draws its first frame (`show`), checks what it made, and
+// then, untimed, lets the screen and its frame go, with the main loop's turn that lets
+// deferred deletions and picture requests end.
 #include "support/MainLoopTurn.h"
 
 #include <QImage>
@@ -28,6 +28,25 @@ void timeFirstShows(benchmark::State& state, const QString& setupError, Show sho
     benchmark::DoNotOptimize(frame.constBits());
     state.PauseTiming();
     delete screen;
+    frame = QImage();
+    mainLoopTurn();
+    state.ResumeTiming();
+  }
+}
+
+// The floor's loop: `show` draws the first frame directly; a null frame stops the run with
+// `notDrawn`.
+template <class Show>
+void timeFloorFirstShows(benchmark::State& state, Show show, const char* notDrawn) {
+  for (auto _ : state) {
+    QImage frame = show();
+    if (frame.isNull()) {
+      state.SkipWithError(notDrawn);
+      break;
+    }
+    benchmark::DoNotOptimize(frame.constBits());
+    state.PauseTiming();
+    frame = QImage();
     mainLoopTurn();
     state.ResumeTiming();
   }

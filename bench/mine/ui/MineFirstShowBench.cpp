@@ -177,10 +177,7 @@ void BM_MineTab_Floor(benchmark::State& state) {
     return;
   }
   const Floor floor;
-  for (auto _ : state) {
-    const QImage frame = floor.firstShow();
-    benchmark::DoNotOptimize(frame.constBits());
-  }
+  bench::timeFloorFirstShows(state, [&] { return floor.firstShow(); }, "the floor drew nothing");
 }
 
 BENCHMARK(BM_MineTab_FirstShow)->Unit(benchmark::kMicrosecond)->Repetitions(5);

@@ -115,10 +115,7 @@ class Floor {
 
 void BM_TipPage_Floor(benchmark::State& state) {
   const Floor floor;
-  for (auto _ : state) {
-    const QImage frame = floor.firstShow();
-    benchmark::DoNotOptimize(frame.constBits());
-  }
+  bench::timeFloorFirstShows(state, [&] { return floor.firstShow(); }, "the floor drew nothing");
 }
 
 BENCHMARK(BM_TipPage_FirstShow)->Unit(benchmark::kMicrosecond)->Repetitions(5);

@@ -14,6 +14,7 @@
 // Both entries are seeded from the local service's demo catalogue replies, and both pairs
 // first draw the same screen.
 #include "support/CacheEntryReader.h"
+#include "support/FirstShowLoop.h"
 #include "support/FloorFrame.h"
 #include "support/FrameDump.h"
 #include "support/MainLoopTurn.h"
@@ -126,8 +127,6 @@ Root& root() {
 // Rows whose cells the first frame holds, by the table's own record.
 int visibleRows(ZQListenBarRecommendVC& page) { return int(page.contentTV()->visibleCells().size()); }
 
-int g_ourRows = -1;
-
 // One timed first load: the page opened (both entries read, parsed and composed) and its
 // first frame drawn. Each side's timed work is one function of its own, which an
 // instruction count (callgrind's --toggle-collect) can take apart from the untimed work
@@ -157,13 +156,13 @@ void BM_Home_FirstLoadFromCache(benchmark::State& state) {
       delete page;
       break;
     }
-    g_ourRows = visibleRows(*page);
     benchmark::DoNotOptimize(frame.constBits());
     // Closing the page is not part of its first load. The main loop's turn after it runs
     // too, untimed: the page's picture requests finish there (their addresses lead
     // nowhere), and without it every load's requests were kept, a gigabyte in a minute.
     state.PauseTiming();
     delete page;
+    frame = QImage();
     bench::mainLoopTurn();
     state.ResumeTiming();
   }
@@ -418,8 +417,6 @@ int drawHome(QPainter& p, const HomeRecords& page, const HomeArt& art, double wi
   return rows;
 }
 
-int g_floorRows = -1;
-
 QImage floorHome(FloorReader& reader, const Root& r, const HomeArt& art, int* rows) {
   const HomeRecords page = reader.read(r);
   const QSizeF screen(Device::profile().width, Device::profile().height);
@@ -442,16 +439,15 @@ void BM_Home_BareFloor(benchmark::State& state) {
   const Root& r = root();
   FloorReader reader;
   const HomeArt art;
-  for (auto _ : state) {
-    int rows = 0;
-    const QImage frame = floorFirstLoad(reader, r, art, &rows);
-    if (rows < 0) {
-      state.SkipWithError("the stored entries were not read");
-      break;
-    }
-    g_floorRows = rows;
-    benchmark::DoNotOptimize(frame.constBits());
-  }
+  // The same span as ours: its frame goes untimed, with a turn of the main loop.
+  bench::timeFloorFirstShows(
+      state,
+      [&] {
+        int rows = 0;
+        const QImage frame = floorFirstLoad(reader, r, art, &rows);
+        return rows < 0 ? QImage() : frame;
+      },
+      "the stored entries were not read");
 }
 
 // ---- the view layer against QPainter, from the same records ----
@@ -497,9 +493,14 @@ void BM_HomeFrame_BareQt(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(paintedFrame(*home.page->vcModel(), art).constBits());
 }
 
-// Both pairs draw the same screen.
+// Both pairs draw the same screen, and the first load's timed side draws it too.
 bool sameScreens() {
   const Root& r = root();
+  QImage loaded;
+  ZQListenBarRecommendVC* first = firstLoad(&loaded);
+  const int loadedRows = visibleRows(*first);
+  delete first;
+  bench::mainLoopTurn();
   LoadedHome home;
   const QImage ours = home.frame();
   FloorReader reader;
@@ -514,7 +515,8 @@ bool sameScreens() {
               int(home.page->vcModel()->recommendBanners().size()), FloorReader().read(r).banners);
   const bool a = bench::sameScreen("home page from the stored entries", ours, floor);
   const bool b = bench::sameScreen("home page from the model's records", ours, painted);
-  return a && b && rows == visibleRows(*home.page);
+  const bool c = bench::sameScreen("home page's first load from the stored entries", loaded, floor);
+  return a && b && c && rows == visibleRows(*home.page) && rows == loadedRows;
 }
 
 BENCHMARK(BM_Home_FirstLoadFromCache)->Unit(benchmark::kMicrosecond)->Repetitions(9);
@@ -536,16 +538,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "a floor did not draw the same screen: its ratio would not compare like with like\n");
     return 1;
   }
-  const int status = zq::bench::runAndCompare(
+  return zq::bench::runAndCompare(
       argc, argv,
       {{"home first load from cache / bare sqlite3 + QJsonDocument + QPainter", "BM_Home_FirstLoadFromCache",
         "BM_Home_BareFloor"},
        {"home frame from its records, view layer / QPainter", "BM_HomeFrame_ViewLayer", "BM_HomeFrame_BareQt"}});
-  if (g_ourRows >= 0 && g_floorRows >= 0 && g_ourRows != g_floorRows) {
-    std::printf("the floor drew a different number of rows (ours %d, floor %d): the ratio does not compare like with "
-                "like\n",
-                g_ourRows, g_floorRows);
-    return 1;
-  }
-  return status;
 }

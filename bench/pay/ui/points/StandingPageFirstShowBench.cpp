@@ -134,14 +134,7 @@ class StandingFloor {
 
 void BM_StandingPage_Floor(benchmark::State& state) {
   const StandingFloor floor;
-  for (auto _ : state) {
-    const QImage frame = floor.firstShow();
-    if (frame.isNull()) {
-      state.SkipWithError("the replies were not read");
-      break;
-    }
-    benchmark::DoNotOptimize(frame.constBits());
-  }
+  bench::timeFloorFirstShows(state, [&] { return floor.firstShow(); }, "the replies were not read");
 }
 
 BENCHMARK(BM_StandingPage_Ours)->Unit(benchmark::kMicrosecond)->Repetitions(5);

@@ -391,15 +391,14 @@ void BM_StoreHome_BareFloor(benchmark::State& state) {
   const Root& r = root();
   bench::CacheEntryReader reader;
   const FloorArt art;
-  for (auto _ : state) {
-    int rows = 0;
-    const QImage frame = floorFirstShow(reader, r, art, &rows);
-    if (rows < 0) {
-      state.SkipWithError("the stored reply was not read");
-      break;
-    }
-    benchmark::DoNotOptimize(frame.constBits());
-  }
+  bench::timeFloorFirstShows(
+      state,
+      [&] {
+        int rows = 0;
+        const QImage frame = floorFirstShow(reader, r, art, &rows);
+        return rows < 0 ? QImage() : frame;
+      },
+      "the stored reply was not read");
 }
 
 // Both sides draw the home's first screen; how alike the two frames are is printed.
