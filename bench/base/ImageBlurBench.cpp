@@ -142,7 +142,7 @@ int main(int argc, char** argv) {
     if (a <= 0 || b <= 0) return;
     std::printf("%s: %.2f (%.3f ms / %.3f ms)\n", what, a / b, a, b);
     const auto [low, high] = reporter.range(ours, floor);
-    if (pair) zq::bench::reportPair(what, a / b, zq::bench::kTimeAim, low, high);
+    if (pair) zq::bench::reportPair(what, a / b, zq::bench::kTimeAim, low, high, ours, floor);
   };
   ratio("cover blur ratio (ours / direct Qt chain)", "BM_CoverBlur_Ours", "BM_CoverBlur_Floor");
   ratio("cover blur against the full-resolution blur", "BM_CoverBlur_Ours", "BM_CoverBlur_FullResolution", false);

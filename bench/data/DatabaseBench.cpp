@@ -241,7 +241,8 @@ int main(int argc, char** argv) {
     const auto [lo, hi] = reporter.range(name("BM_AppPageRead", rows), name("BM_BarePageRead", rows));
     std::printf("page read at %d rows: app %.1f us, bare sqlite3 %.1f us, ratio %.3f (range %.3f-%.3f)\n", rows,
                 ours, floor, ours / floor, lo, hi);
-    zq::bench::reportPair("page read at " + std::to_string(rows) + " rows", ours / floor, zq::bench::kTimeAim, lo, hi);
+    zq::bench::reportPair("page read at " + std::to_string(rows) + " rows", ours / floor, zq::bench::kTimeAim, lo, hi,
+                          name("BM_AppPageRead", rows), name("BM_BarePageRead", rows));
   }
   benchmark::Shutdown();
   fixtures().clear();

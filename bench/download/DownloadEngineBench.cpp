@@ -198,7 +198,8 @@ int main(int argc, char** argv) {
   const auto [low, high] = reporter.range("BM_DownloadEngine", "BM_CurlFloor");
   if (ours > 0 && floor > 0) {
     std::printf("50 MB download time ratio (engine / curl): median %.2f, range %.2f-%.2f\n", ours / floor, low, high);
-    zq::bench::reportPair("50 MB download, engine / curl (time)", ours / floor, zq::bench::kThroughputAim, low, high);
+    zq::bench::reportPair("50 MB download, engine / curl (time)", ours / floor, zq::bench::kThroughputAim, low, high,
+                          "BM_DownloadEngine", "BM_CurlFloor");
   }
   curl_global_cleanup();
   benchmark::Shutdown();

@@ -203,7 +203,7 @@ int main(int argc, char** argv) {
     const auto [lo, hi] = reporter.range(ours, floor);
     std::printf("%s: records / the same fields read into the same records directly with Qt: %.3f (range %.3f-%.3f)\n",
                 what, a / b, lo, hi);
-    zq::bench::reportPair(what, a / b, zq::bench::kTimeAim, lo, hi);
+    zq::bench::reportPair(what, a / b, zq::bench::kTimeAim, lo, hi, ours, floor);
   };
   ratio("50-chapter page", "BM_ChapterPage_Sections", "BM_ChapterPage_DirectQt");
   ratio("1 MB list reply", "BM_ListReply_Programmes", "BM_ListReply_DirectQt");

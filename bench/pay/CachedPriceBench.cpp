@@ -240,7 +240,8 @@ int main(int argc, char** argv) {
     std::printf("cached price load of 5000 chapters, 1000 bought: app %.1f us, bare sqlite3 %.1f us, ratio %.3f "
                 "(range %.3f-%.3f)\n",
                 ours, floor, ours / floor, lo, hi);
-    zq::bench::reportPair("cached price load of 5000 chapters", ours / floor, zq::bench::kTimeAim, lo, hi);
+    zq::bench::reportPair("cached price load of 5000 chapters", ours / floor, zq::bench::kTimeAim, lo, hi,
+                          "BM_AppCachedPriceLoad", "BM_BarePriceRowRead");
   }
   benchmark::Shutdown();
   return 0;

@@ -48,7 +48,7 @@ inline void printPairs(const RatioReporter& reporter, std::initializer_list<Pair
     if (a <= 0 || b <= 0) continue;
     const auto [lo, hi] = reporter.range(p.ours, p.floor);
     std::printf("%s: ours %.1f us, bare sqlite3 %.1f us, ratio %.3f (range %.3f-%.3f)\n", p.label, a, b, a / b, lo, hi);
-    reportPair(p.label, a / b, p.aim, lo, hi);
+    reportPair(p.label, a / b, p.aim, lo, hi, p.ours, p.floor);
   }
 }
 
