@@ -72,7 +72,42 @@ double peakMb(const QString& pid) {
 }
 
 // The minimal Qt program's peak once it has written its first frame, or -1.
-double floorPeakMb() {
+// What a process keeps resident, by kind of mapping (/proc/<pid>/smaps), in MB: its own
+// executable's pages, the other files' (shared libraries), the fonts' and the anonymous
+// memory (heap, stacks, images, caches). Read beside the peak, it says where the app's
+// memory goes beyond the minimal program's.
+struct ResidentSplit {
+  double executable = 0, libraries = 0, fonts = 0, anonymous = 0;
+};
+
+ResidentSplit residentSplit(const QString& pid) {
+  ResidentSplit split;
+  QFile smaps(QStringLiteral("/proc/%1/smaps").arg(pid));
+  if (!smaps.open(QIODevice::ReadOnly)) return split;
+  const QByteArray executable = QFile::symLinkTarget(QStringLiteral("/proc/%1/exe").arg(pid)).toLocal8Bit();
+  double* kind = &split.anonymous;
+  for (const QByteArray& line : smaps.readAll().split('\n')) {
+    if (line.startsWith("Rss:")) {
+      *kind += line.mid(4).trimmed().split(' ').value(0).toDouble() / 1024;
+    } else if (!line.isEmpty() && line.indexOf(':') > line.indexOf(' ')) {
+      // A mapping's first line: "start-end perms offset dev inode [path]".
+      const QList<QByteArray> fields = line.simplified().split(' ');
+      const QByteArray path = fields.value(5);
+      kind = !path.startsWith('/')           ? &split.anonymous
+             : path == executable            ? &split.executable
+             : path.contains("/fonts/")      ? &split.fonts
+                                             : &split.libraries;
+    }
+  }
+  return split;
+}
+
+void printSplit(const char* who, const ResidentSplit& s) {
+  std::printf("%s: own executable %.1f, libraries %.1f, fonts %.1f, anonymous %.1f MB resident\n", who, s.executable,
+              s.libraries, s.fonts, s.anonymous);
+}
+
+double floorPeakMb(ResidentSplit* split) {
   QTemporaryDir dir;
   QProcess process;
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -85,6 +120,7 @@ double floorPeakMb() {
     out += process.readAllStandardOutput();
     if (out.contains("written")) {
       peak = peakMb(QString::number(process.processId()));
+      *split = residentSplit(QString::number(process.processId()));
       break;
     }
   }
@@ -178,6 +214,7 @@ int main(int argc, char** argv) {
 
   std::vector<double> resident;
   double homePeak = -1;
+  ResidentSplit homeSplit, floorSplit;
   std::printf("round  resident MB   (%d tabs, a book's detail pushed and popped each round)\n", tabCount);
   for (int round = 1; round <= rounds; ++round) {
     for (int tab = 0; tab < tabCount; ++tab) {
@@ -192,6 +229,7 @@ int main(int argc, char** argv) {
         // as the walk's, since the window draws each paint through the same full-screen
         // image (ui::WindowHost::paintEvent), and the minimal program's peak holds its frame.
         homePeak = peakMb(QStringLiteral("self"));
+        homeSplit = residentSplit(QStringLiteral("self"));
         keepHomePageMaps();
       }
       if (tab == 0 && nav) {
@@ -214,9 +252,11 @@ int main(int argc, char** argv) {
   const double middle = mean(resident, third, 2 * third), last = mean(resident, 2 * third, resident.size());
   std::printf("resident MB: first round %.1f, middle third %.1f, last third %.1f (growth %.1f, allowed %.1f)\n",
               resident.front(), middle, last, last - middle, allowedGrowth);
-  if (const double floor = floorPeakMb(); homePeak > 0 && floor > 0) {
+  if (const double floor = floorPeakMb(&floorSplit); homePeak > 0 && floor > 0) {
     std::printf("peak resident MB on the home page %.1f, the minimal Qt program's at its first frame %.1f\n", homePeak,
                 floor);
+    printSplit("the home page", homeSplit);
+    printSplit("the minimal program at its first frame", floorSplit);
     bench::reportPair("peak memory on the home page / minimal Qt program", homePeak / floor, kMemoryAim);
   }
 
