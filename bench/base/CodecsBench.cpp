@@ -7,6 +7,7 @@
 #include "platform/foundation/ValueText.h"
 
 #include <QCryptographicHash>
+#include <cstdio>
 #include <QStringList>
 #include <benchmark/benchmark.h>
 #include <openssl/evp.h>
@@ -26,11 +27,11 @@ const QString kSignText = QStringLiteral("/zzharu/book/GetBookDetail.action?book
 void BM_MD5_Ours(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(zq::MD5DigestToNSString(kSignText));
 }
+QString floorMd5(const QString& text) {
+  return QString::fromLatin1(QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Md5).toHex());
+}
 void BM_MD5_Floor(benchmark::State& state) {
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(
-        QString::fromLatin1(QCryptographicHash::hash(kSignText.toUtf8(), QCryptographicHash::Md5).toHex()));
-  }
+  for (auto _ : state) benchmark::DoNotOptimize(floorMd5(kSignText));
 }
 
 void BM_Base64Encode_Ours(benchmark::State& state) {
@@ -64,16 +65,24 @@ void BM_DesDecrypt_Ours(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(zq::decryptData(cipher, kKey));
   state.SetBytesProcessed(state.iterations() * cipher.size());
 }
-void BM_DesDecrypt_Floor(benchmark::State& state) {
-  const QByteArray cipher = *zq::encryptData(payload(state.range(0)), kKey);
-  OSSL_LIB_CTX* ctx = OSSL_LIB_CTX_new();
-  OSSL_PROVIDER* legacy = OSSL_PROVIDER_load(ctx, "legacy");
-  OSSL_PROVIDER* base = OSSL_PROVIDER_load(ctx, "default");
-  EVP_CIPHER* des = EVP_CIPHER_fetch(ctx, "DES-ECB", nullptr);
-  const QByteArray key = kKey.toUtf8();
-  for (auto _ : state) {
+// DES-ECB decryption straight through OpenSSL, the legacy provider loaded in a context of
+// its own (as ours does), the cipher fetched once.
+class DesFloor {
+ public:
+  DesFloor()
+      : m_ctx(OSSL_LIB_CTX_new()),
+        m_legacy(OSSL_PROVIDER_load(m_ctx, "legacy")),
+        m_base(OSSL_PROVIDER_load(m_ctx, "default")),
+        m_des(EVP_CIPHER_fetch(m_ctx, "DES-ECB", nullptr)) {}
+  ~DesFloor() {
+    EVP_CIPHER_free(m_des);
+    OSSL_PROVIDER_unload(m_base);
+    OSSL_PROVIDER_unload(m_legacy);
+    OSSL_LIB_CTX_free(m_ctx);
+  }
+  QByteArray decrypt(const QByteArray& cipher) const {
     EVP_CIPHER_CTX* c = EVP_CIPHER_CTX_new();
-    EVP_CipherInit_ex2(c, des, reinterpret_cast<const unsigned char*>(key.constData()), nullptr, 0, nullptr);
+    EVP_CipherInit_ex2(c, m_des, reinterpret_cast<const unsigned char*>(m_key.constData()), nullptr, 0, nullptr);
     QByteArray out(cipher.size() + 8, Qt::Uninitialized);
     int n = 0;
     int last = 0;
@@ -82,13 +91,22 @@ void BM_DesDecrypt_Floor(benchmark::State& state) {
     EVP_CipherFinal_ex(c, reinterpret_cast<unsigned char*>(out.data()) + n, &last);
     out.truncate(n + last);
     EVP_CIPHER_CTX_free(c);
-    benchmark::DoNotOptimize(out);
+    return out;
   }
+
+ private:
+  OSSL_LIB_CTX* m_ctx;
+  OSSL_PROVIDER* m_legacy;
+  OSSL_PROVIDER* m_base;
+  EVP_CIPHER* m_des;
+  const QByteArray m_key = kKey.toUtf8();
+};
+
+void BM_DesDecrypt_Floor(benchmark::State& state) {
+  const QByteArray cipher = *zq::encryptData(payload(state.range(0)), kKey);
+  const DesFloor floor;
+  for (auto _ : state) benchmark::DoNotOptimize(floor.decrypt(cipher));
   state.SetBytesProcessed(state.iterations() * cipher.size());
-  EVP_CIPHER_free(des);
-  OSSL_PROVIDER_unload(base);
-  OSSL_PROVIDER_unload(legacy);
-  OSSL_LIB_CTX_free(ctx);
 }
 
 QVariantMap requestParams() {
@@ -107,19 +125,20 @@ void BM_CanonicalString_Ours(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(zq::createEncodeURLStringWithPath(path, params));
 }
 // The same pairs written straight from the (already key-sorted) map.
+QString floorCanonicalString(const QString& path, const QVariantMap& params) {
+  QString out = path + QLatin1Char('?');
+  bool first = true;
+  for (auto it = params.constBegin(); it != params.constEnd(); ++it) {
+    if (!first) out += QLatin1Char('&');
+    first = false;
+    out += it.key() + QLatin1Char('=') + zq::percentEscape(zq::canonicalValueText(it.value()));
+  }
+  return out;
+}
 void BM_CanonicalString_Floor(benchmark::State& state) {
   const QVariantMap params = requestParams();
   const QString path = QStringLiteral("/zzharu/book/GetBookDetail.action");
-  for (auto _ : state) {
-    QString out = path + QLatin1Char('?');
-    bool first = true;
-    for (auto it = params.constBegin(); it != params.constEnd(); ++it) {
-      if (!first) out += QLatin1Char('&');
-      first = false;
-      out += it.key() + QLatin1Char('=') + zq::percentEscape(zq::canonicalValueText(it.value()));
-    }
-    benchmark::DoNotOptimize(out);
-  }
+  for (auto _ : state) benchmark::DoNotOptimize(floorCanonicalString(path, params));
 }
 
 BENCHMARK(BM_MD5_Ours);
@@ -135,4 +154,30 @@ BENCHMARK(BM_CanonicalString_Floor);
 
 }  // namespace
 
-// main() is in ImageBlurBench.cpp (one program for the folder).
+// Before timing (main() is in ImageBlurBench.cpp, one program for the folder): every pair's
+// two sides give the same whole result on the timed input.
+bool codecsAgree() {
+  const QByteArray data = payload(64 << 10), text = data.toBase64();
+  const QByteArray cipher = *zq::encryptData(data, kKey);
+  const QString path = QStringLiteral("/zzharu/book/GetBookDetail.action");
+  const QByteArray floorDecoded = QByteArray::fromBase64Encoding(text, QByteArray::AbortOnBase64DecodingErrors).decoded;
+  const QByteArray floorDecrypted = DesFloor().decrypt(cipher);
+  // An empty optional (ours failed) equals nothing.
+  const struct {
+    const char* what;
+    bool same;
+  } pairs[] = {
+      {"MD5", zq::MD5DigestToNSString(kSignText) == floorMd5(kSignText)},
+      {"Base64Encode", ZQBase64::encodeData(data) == data.toBase64()},
+      {"Base64Decode", ZQBase64::decodeData(text) == floorDecoded && floorDecoded == data},
+      {"DesDecrypt", zq::decryptData(cipher, kKey) == floorDecrypted && floorDecrypted == data},
+      {"CanonicalString",
+       zq::createEncodeURLStringWithPath(path, requestParams()) == floorCanonicalString(path, requestParams())},
+  };
+  bool all = true;
+  for (const auto& p : pairs) {
+    if (!p.same) std::fprintf(stderr, "%s: our result differs from the floor's\n", p.what);
+    all = all && p.same;
+  }
+  return all;
+}

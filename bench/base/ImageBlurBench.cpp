@@ -26,6 +26,7 @@
 #include "platform/foundation/Device.h"
 #include "support/FloorBlur.h"
 #include "support/RatioReporter.h"
+#include "support/SameScreen.h"
 
 namespace {
 
@@ -33,6 +34,10 @@ using zq::bench::directThreePasses;
 using zq::bench::saturateDirect;
 
 const QColor kTint = QColor::fromRgbF(0.04f, 0.04f, 0.04f, 0.5f);
+// How far a pixel of the floor's cover blur may lie from ours in a channel (their
+// reductions and enlargements round differently): a missing pass, saturation or tint moves
+// most pixels by far more.
+constexpr int kBlurTolerance = 4;
 
 QImage cover() {
   QImage image(600, 600, QImage::Format_ARGB32_Premultiplied);
@@ -77,19 +82,21 @@ void BM_CoverBlur_Ours(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(zq::blurImageWithRadius(image, 20, kTint));
 }
 
-void BM_CoverBlur_Floor(benchmark::State& state) {
-  const QImage source = cover();
+QImage floorCoverBlur(const QImage& source) {
   // The same reduction and small box as ours (5 × smaller, box 15).
   const int factor = 5, box = 15;
-  for (auto _ : state) {
-    QImage small = source.scaled(source.width() / factor, source.height() / factor, Qt::IgnoreAspectRatio,
-                                 Qt::SmoothTransformation);
-    directThreePasses(small, box);
-    saturateDirect(small, zq::kDefaultSaturationDeltaFactor);
-    QImage out = small.scaled(source.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    tint(out);
-    benchmark::DoNotOptimize(out.constBits());
-  }
+  QImage small =
+      source.scaled(source.width() / factor, source.height() / factor, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  directThreePasses(small, box);
+  saturateDirect(small, zq::kDefaultSaturationDeltaFactor);
+  QImage out = small.scaled(source.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  tint(out);
+  return out;
+}
+
+void BM_CoverBlur_Floor(benchmark::State& state) {
+  const QImage source = cover();
+  for (auto _ : state) benchmark::DoNotOptimize(floorCoverBlur(source).constBits());
 }
 
 void BM_CoverBlur_FullResolution(benchmark::State& state) {
@@ -124,6 +131,20 @@ void BM_BoxPasses_Floor(benchmark::State& state) {
   }
 }
 
+// Before timing: the box passes give the same pixels both ways (to one level: their running
+// sums round apart), and the two cover blurs the same picture.
+bool sameResults() {
+  const QImage source = cover();
+  const int box = zq::blurBoxSize(40);
+  QImage ours = source.copy(), floor = source.copy();
+  zq::boxBlurThreePasses(ours, box);
+  directThreePasses(floor, box);
+  if (!zq::bench::sameScreen("box passes", ours, floor, 0, 1)) return false;
+  Scale2 scale;
+  const QImage blurred = zq::blurImageWithRadius(zq::ui::Image(source, 1), 20, kTint).pixels();
+  return zq::bench::sameScreen("cover blur", blurred, floorCoverBlur(source), 0, kBlurTolerance);
+}
+
 }  // namespace
 
 BENCHMARK(BM_CoverBlur_Ours)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(false);
@@ -132,7 +153,13 @@ BENCHMARK(BM_CoverBlur_FullResolution)->Unit(benchmark::kMillisecond)->Repetitio
 BENCHMARK(BM_BoxPasses_Ours)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(BM_BoxPasses_Floor)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
+bool codecsAgree();  // CodecsBench.cpp
+
 int main(int argc, char** argv) {
+  if (!sameResults() || !codecsAgree()) {
+    std::fprintf(stderr, "a floor did not give our result: its ratio would not compare like with like\n");
+    return 1;
+  }
   benchmark::Initialize(&argc, argv);
   zq::bench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
