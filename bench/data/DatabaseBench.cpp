@@ -21,6 +21,7 @@
 #include <memory>
 #include <sqlite3.h>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -155,67 +156,124 @@ QString text(sqlite3_stmt* stmt, int column) {
   return QString::fromUtf8(utf8, sqlite3_column_bytes(stmt, column));
 }
 
+// The bare read: one connection on the calling thread, the statement prepared once and its
+// column positions looked up once.
+class BareReader {
+ public:
+  explicit BareReader(const Fixture& f) : m_book(f.lastBook) {
+    sqlite3_open_v2(f.file.toUtf8().constData(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (sqlite3_prepare_v2(m_db, kPageRead, -1, &m_stmt, nullptr) != SQLITE_OK) {
+      m_error = sqlite3_errmsg(m_db);
+      return;
+    }
+    const char* names[Count] = {"BS_section_id", "BS_section_index", "BS_name", "BS_server_path", "BS_local_path",
+                                "BS_duration", "BS_file_size", "BS_download_price", "BS_listen_price", "BS_free_type",
+                                "BS_section_hasBuy", "BS_lyric", "BS_strategy", "d_downloadState", "d_downloadProgress"};
+    for (int c = 0; c < Count; ++c) {
+      m_at[c] = -1;
+      for (int i = 0; i < sqlite3_column_count(m_stmt); ++i) {
+        if (sqlite3_stricmp(sqlite3_column_name(m_stmt, i), names[c]) == 0) m_at[c] = i;
+      }
+      if (m_at[c] < 0) m_error = "column missing";
+    }
+  }
+  ~BareReader() {
+    sqlite3_finalize(m_stmt);
+    sqlite3_close_v2(m_db);
+  }
+  const std::string& error() const { return m_error; }
+  zq::ZQList<zq::ZQSection> read(qint64 pageNumber) {
+    zq::ZQList<zq::ZQSection> page;
+    sqlite3_bind_int64(m_stmt, 1, m_book);
+    sqlite3_bind_int64(m_stmt, 2, pageNumber);
+    const int* at = m_at;
+    while (sqlite3_step(m_stmt) == SQLITE_ROW) {
+      auto s = std::make_shared<zq::ZQSection>();
+      s->sId = sqlite3_column_int64(m_stmt, at[Id]);
+      s->sBookId = m_book;
+      s->section = sqlite3_column_int64(m_stmt, at[Index]);
+      s->name = text(m_stmt, at[Name]);
+      s->path = text(m_stmt, at[Path]);
+      s->localPath = text(m_stmt, at[Local]);
+      if (s->localPath.isNull()) s->localPath = QString(QLatin1String(""));
+      s->length = sqlite3_column_int64(m_stmt, at[Duration]);
+      s->size = sqlite3_column_int64(m_stmt, at[Size]);
+      s->downloadPrice = sqlite3_column_int64(m_stmt, at[DownPrice]);
+      s->listenPrice = sqlite3_column_int64(m_stmt, at[ListenPrice]);
+      s->payType = sqlite3_column_int64(m_stmt, at[PayType]);
+      s->hasBuy = sqlite3_column_int64(m_stmt, at[HasBuy]);
+      s->haslyric = sqlite3_column_int64(m_stmt, at[Lyric]);
+      s->strategy = sqlite3_column_int64(m_stmt, at[Strategy]);
+      s->downloadStatus = sqlite3_column_int64(m_stmt, at[State]);
+      s->downloadProgress = sqlite3_column_double(m_stmt, at[Progress]);
+      page.append(std::move(s));
+    }
+    sqlite3_reset(m_stmt);
+    return page;
+  }
+
+ private:
+  enum { Id, Index, Name, Path, Local, Duration, Size, DownPrice, ListenPrice, PayType, HasBuy, Lyric, Strategy,
+         State, Progress, Count };
+  qint64 m_book;
+  sqlite3* m_db = nullptr;
+  sqlite3_stmt* m_stmt = nullptr;
+  int m_at[Count];
+  std::string m_error;
+};
+
 void barePageRead(benchmark::State& state, int rows) {
   const Fixture* f = fixtureFor(rows);
   if (!f) {
     state.SkipWithError("fixture failed");
     return;
   }
-  sqlite3* db = nullptr;
-  sqlite3_open_v2(f->file.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
-  sqlite3_stmt* stmt = nullptr;
-  if (sqlite3_prepare_v2(db, kPageRead, -1, &stmt, nullptr) != SQLITE_OK) {
-    state.SkipWithError(sqlite3_errmsg(db));
-    sqlite3_close_v2(db);
+  BareReader reader(*f);
+  if (!reader.error().empty()) {
+    state.SkipWithError(reader.error().c_str());
     return;
-  }
-  // Column positions, looked up once for the prepared statement.
-  enum { Id, Index, Name, Path, Local, Duration, Size, DownPrice, ListenPrice, PayType, HasBuy, Lyric, Strategy,
-         State, Progress, Count };
-  const char* names[Count] = {"BS_section_id", "BS_section_index", "BS_name", "BS_server_path", "BS_local_path",
-                              "BS_duration", "BS_file_size", "BS_download_price", "BS_listen_price", "BS_free_type",
-                              "BS_section_hasBuy", "BS_lyric", "BS_strategy", "d_downloadState", "d_downloadProgress"};
-  int at[Count];
-  for (int c = 0; c < Count; ++c) {
-    at[c] = -1;
-    for (int i = 0; i < sqlite3_column_count(stmt); ++i) {
-      if (sqlite3_stricmp(sqlite3_column_name(stmt, i), names[c]) == 0) at[c] = i;
-    }
-    if (at[c] < 0) state.SkipWithError("column missing");
   }
   qint64 n = 0;
   for (auto _ : state) {
-    zq::ZQList<zq::ZQSection> page;
-    sqlite3_bind_int64(stmt, 1, f->lastBook);
-    sqlite3_bind_int64(stmt, 2, pageOf(n++));
-    while (sqlite3_step(stmt) == SQLITE_ROW) {
-      auto s = std::make_shared<zq::ZQSection>();
-      s->sId = sqlite3_column_int64(stmt, at[Id]);
-      s->sBookId = f->lastBook;
-      s->section = sqlite3_column_int64(stmt, at[Index]);
-      s->name = text(stmt, at[Name]);
-      s->path = text(stmt, at[Path]);
-      s->localPath = text(stmt, at[Local]);
-      if (s->localPath.isNull()) s->localPath = QString(QLatin1String(""));
-      s->length = sqlite3_column_int64(stmt, at[Duration]);
-      s->size = sqlite3_column_int64(stmt, at[Size]);
-      s->downloadPrice = sqlite3_column_int64(stmt, at[DownPrice]);
-      s->listenPrice = sqlite3_column_int64(stmt, at[ListenPrice]);
-      s->payType = sqlite3_column_int64(stmt, at[PayType]);
-      s->hasBuy = sqlite3_column_int64(stmt, at[HasBuy]);
-      s->haslyric = sqlite3_column_int64(stmt, at[Lyric]);
-      s->strategy = sqlite3_column_int64(stmt, at[Strategy]);
-      s->downloadStatus = sqlite3_column_int64(stmt, at[State]);
-      s->downloadProgress = sqlite3_column_double(stmt, at[Progress]);
-      page.append(std::move(s));
-    }
-    sqlite3_reset(stmt);
+    auto page = reader.read(pageOf(n++));
     if (page.size() != kPage) state.SkipWithError("page incomplete");
     benchmark::DoNotOptimize(page);
   }
-  sqlite3_finalize(stmt);
-  sqlite3_close_v2(db);
   state.SetItemsProcessed(state.iterations() * kPage);
+}
+
+// Every field of a section record.
+auto fields(const zq::ZQSection& s) {
+  return std::tuple(s.sId, s.sBookId, s.section, s.length, s.size, s.name, s.path, s.localPath, s.downloadPrice,
+                    s.listenPrice, s.haslyric, s.pageNumber, s.hasBuy, s.payType, s.playTime, s.announcer, s.desc,
+                    s.text, s.downloadStatus, s.downloadProgress, s.strategy);
+}
+
+// Before timing: at every size, both sides read every page of the last book into the same
+// records, field by field.
+bool samePages() {
+  for (int rows : kSizes) {
+    const Fixture* f = fixtureFor(rows);
+    if (!f) {
+      std::fprintf(stderr, "the %d-row fixture failed\n", rows);
+      return false;
+    }
+    zq::Paths::setRoot(f->root->path());
+    BareReader reader(*f);
+    auto& manager = zq::ZQDBManager::shareDBManager();
+    for (qint64 n = 0; n < kPagesPerBook; ++n) {
+      const auto ours = manager.queryBookSetionFromDatabaseWithBookId(f->lastBook, pageOf(n), 0);
+      const auto floor = reader.read(pageOf(n));
+      bool same = ours.size() == kPage && ours.size() == floor.size();
+      for (qsizetype i = 0; same && i < ours.size(); ++i) same = fields(*ours[i]) == fields(*floor[i]);
+      if (!same) {
+        std::fprintf(stderr, "%d rows, page %lld: the app read %lld records, the bare read %lld, not the same\n", rows,
+                     qlonglong(pageOf(n)), qlonglong(ours.size()), qlonglong(floor.size()));
+        return false;
+      }
+    }
+  }
+  return true;
 }
 
 std::string name(const char* side, int rows) { return std::string(side) + "_" + std::to_string(rows); }
@@ -224,6 +282,7 @@ std::string name(const char* side, int rows) { return std::string(side) + "_" + 
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
+  if (!samePages()) return 1;
   benchmark::Initialize(&argc, argv);
   // Real time: the app's read runs on the database's read queue.
   for (int rows : kSizes) {
