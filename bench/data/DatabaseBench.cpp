@@ -166,9 +166,10 @@ class BareReader {
       m_error = sqlite3_errmsg(m_db);
       return;
     }
-    const char* names[Count] = {"BS_section_id", "BS_section_index", "BS_name", "BS_server_path", "BS_local_path",
-                                "BS_duration", "BS_file_size", "BS_download_price", "BS_listen_price", "BS_free_type",
-                                "BS_section_hasBuy", "BS_lyric", "BS_strategy", "d_downloadState", "d_downloadProgress"};
+    const char* names[Count] = {"BS_section_id",   "BS_section_index", "BS_name",           "BS_server_path",
+                                "BS_local_path",   "BS_duration",      "BS_file_size",      "BS_download_price",
+                                "BS_listen_price", "BS_free_type",     "BS_section_hasBuy", "BS_lyric",
+                                "BS_strategy",     "d_downloadState",  "d_downloadProgress"};
     for (int c = 0; c < Count; ++c) {
       m_at[c] = -1;
       for (int i = 0; i < sqlite3_column_count(m_stmt); ++i) {

@@ -151,7 +151,7 @@ int main(int argc, char** argv) {
   const QByteArray served = QByteArray::fromStdString(server().body);
   const QByteArray ours = fetchOurs(), curl = fetchCurl();
   if (ours != served || curl != served) {
-    std::fprintf(stderr, "a side did not receive the file served (%lld bytes): DownloadSession %lld bytes%s, curl %lld bytes%s\n",
+    std::fprintf(stderr, "a side did not receive the file served (%lld bytes): DownloadSession %lld%s, curl %lld%s\n",
                  qlonglong(served.size()), qlonglong(ours.size()), ours == served ? "" : " (differs)",
                  qlonglong(curl.size()), curl == served ? "" : " (differs)");
     return 1;
