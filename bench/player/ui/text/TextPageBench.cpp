@@ -2,16 +2,21 @@
 // (system font 16, line spacing 7, paragraph spacing 24, first-line indent 30, justified)
 // given to its text view at the page width, which lays it out to size its content, beside
 // bare QTextLayout doing the same paragraphs with the same spacing, indent and
-// justification. The measurement cache of the view layer is emptied before every run, so
-// both sides lay the whole text out each time.
+// justification, on a device of the view layer's 72 dots an inch. The measurement cache of
+// the view layer is emptied before every run, so both sides lay the whole text out each
+// time. Before timing, both must break the chapter into the same lines at the same tops.
 #include "platform/ui/TextMetrics.h"
 #include "platform/ui/TextView.h"
 #include "player/ui/ZQPlayTextVC.h"
+#include "support/FloorFrame.h"
 #include "support/ViewBenchMain.h"
 
 #include <QFontMetricsF>
 #include <QTextLayout>
 #include <benchmark/benchmark.h>
+#include <cmath>
+#include <cstdio>
+#include <limits>
 
 namespace {
 
@@ -35,6 +40,12 @@ const QString& chapterText() {
   return text;
 }
 
+// A laid-out line: where it starts in the chapter, its length and its top.
+struct Line {
+  int start = 0, length = 0;
+  double y = 0;
+};
+
 void BM_TextPage_Ours(benchmark::State& state) {
   zq::ui::TextView view;
   view.setFrame(QRectF(20, 20, kWidth, 560));
@@ -49,40 +60,79 @@ void BM_TextPage_Ours(benchmark::State& state) {
 }
 BENCHMARK(BM_TextPage_Ours)->Unit(benchmark::kMillisecond);
 
-void BM_TextPage_QTextLayoutFloor(benchmark::State& state) {
-  const QFont font = zq::ui::TextMetrics::shared().font(16);
-  const QStringList paragraphs = chapterText().split(QLatin1Char('\n'));
+// The floor's layout of the chapter: the height it takes, and its lines when asked.
+double floorLayOut(const QFont& font, const QStringList& paragraphs, const QTextOption& option,
+                   QList<Line>* lines = nullptr) {
+  double y = 0;
+  int start = 0;
+  for (const QString& paragraph : paragraphs) {
+    QTextLayout layout(paragraph, font, zq::bench::floorMeasuringDevice());
+    layout.setTextOption(option);
+    layout.beginLayout();
+    bool first = true;
+    while (true) {
+      QTextLine line = layout.createLine();
+      if (!line.isValid()) break;
+      const double indent = first ? 30 : 0;
+      line.setLineWidth(kWidth - indent);
+      line.setPosition(QPointF(indent, y));
+      if (lines) lines->append({start + line.textStart(), line.textLength(), y});
+      y += line.ascent() + line.descent() + 7;  // unrounded, as the view layer takes a line
+      first = false;
+    }
+    layout.endLayout();
+    y += 24;
+    start += int(paragraph.size()) + 1;
+  }
+  return y;
+}
+
+QTextOption floorOption() {
   QTextOption option;
   option.setAlignment(Qt::AlignJustify);
   option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-  for (auto _ : state) {
-    double y = 0;
-    for (const QString& paragraph : paragraphs) {
-      QTextLayout layout(paragraph, font);
-      layout.setTextOption(option);
-      layout.beginLayout();
-      bool first = true;
-      while (true) {
-        QTextLine line = layout.createLine();
-        if (!line.isValid()) break;
-        const double indent = first ? 30 : 0;
-        line.setLineWidth(kWidth - indent);
-        line.setPosition(QPointF(indent, y));
-        y += line.height() + 7;
-        first = false;
-      }
-      layout.endLayout();
-      y += 24;
-    }
-    benchmark::DoNotOptimize(y);
-  }
+  return option;
+}
+
+void BM_TextPage_QTextLayoutFloor(benchmark::State& state) {
+  const QFont font = zq::ui::TextMetrics::shared().font(16);
+  const QStringList paragraphs = chapterText().split(QLatin1Char('\n'));
+  const QTextOption option = floorOption();
+  for (auto _ : state) benchmark::DoNotOptimize(floorLayOut(font, paragraphs, option));
   state.SetBytesProcessed(state.iterations() * chapterText().toUtf8().size());
 }
 BENCHMARK(BM_TextPage_QTextLayoutFloor)->Unit(benchmark::kMillisecond);
 
+// Both sides break the chapter into the same lines at the same tops (a paragraph's end, the
+// new line, may count to its last line on our side; it belongs to no line on the floor's).
+bool sameLines() {
+  zq::ui::TextLayoutOptions o;
+  o.maxSize = QSizeF(kWidth, std::numeric_limits<double>::infinity());
+  const zq::ui::TextLayout ours = zq::ui::TextMetrics::shared().layout(
+      zq::ZQPlayTextVC::styledText(chapterText(), zq::ZQPlayTextVC::makeParaStyle()), o);
+  QList<Line> floor;
+  floorLayOut(zq::ui::TextMetrics::shared().font(16), chapterText().split(QLatin1Char('\n')), floorOption(), &floor);
+  const auto differ = [&](qsizetype i) {
+    const zq::ui::TextLine& a = ours.lines[i];
+    const bool newLine = a.length > 0 && chapterText().at(a.start + a.length - 1) == QLatin1Char('\n');
+    return a.start != floor[i].start || a.length - (newLine ? 1 : 0) != floor[i].length ||
+           std::abs(a.rect.y() - floor[i].y) > 0.01;
+  };
+  qsizetype i = 0;
+  while (i < ours.lines.size() && i < floor.size() && !differ(i)) ++i;
+  std::printf("chapter lines: ours %lld, floor %lld\n", qlonglong(ours.lines.size()), qlonglong(floor.size()));
+  if (i == ours.lines.size() && i == floor.size()) return true;
+  const bool a = i < ours.lines.size(), b = i < floor.size();
+  std::printf("line %lld differs: ours at %d, %d letters, top %.2f; floor at %d, %d letters, top %.2f\n",
+              qlonglong(i), a ? ours.lines[i].start : -1, a ? ours.lines[i].length : -1, a ? ours.lines[i].rect.y() : -1.0,
+              b ? floor[i].start : -1, b ? floor[i].length : -1, b ? floor[i].y : -1.0);
+  return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  return zq::bench::runViewBenchmarks(
-      argc, argv, {{"200 KB chapter on the text page / bare QTextLayout", "BM_TextPage_Ours", "BM_TextPage_QTextLayoutFloor"}});
+  return zq::bench::runCheckedViewBenchmarks(
+      argc, argv,
+      [] { return sameLines() ? QString() : QStringLiteral("the floor did not lay the chapter out as ours"); }, {{"200 KB chapter on the text page / bare QTextLayout", "BM_TextPage_Ours", "BM_TextPage_QTextLayoutFloor"}});
 }
