@@ -124,7 +124,8 @@ bool sameLines() {
   if (i == ours.lines.size() && i == floor.size()) return true;
   const bool a = i < ours.lines.size(), b = i < floor.size();
   std::printf("line %lld differs: ours at %d, %d letters, top %.2f; floor at %d, %d letters, top %.2f\n",
-              qlonglong(i), a ? ours.lines[i].start : -1, a ? ours.lines[i].length : -1, a ? ours.lines[i].rect.y() : -1.0,
+              qlonglong(i), a ? ours.lines[i].start : -1, a ? ours.lines[i].length : -1,
+              a ? ours.lines[i].rect.y() : -1.0,
               b ? floor[i].start : -1, b ? floor[i].length : -1, b ? floor[i].y : -1.0);
   return false;
 }
@@ -134,5 +135,6 @@ bool sameLines() {
 int main(int argc, char** argv) {
   return zq::bench::runCheckedViewBenchmarks(
       argc, argv,
-      [] { return sameLines() ? QString() : QStringLiteral("the floor did not lay the chapter out as ours"); }, {{"200 KB chapter on the text page / bare QTextLayout", "BM_TextPage_Ours", "BM_TextPage_QTextLayoutFloor"}});
+      [] { return sameLines() ? QString() : QStringLiteral("the floor did not lay the chapter out as ours"); },
+      {{"200 KB chapter on the text page / bare QTextLayout", "BM_TextPage_Ours", "BM_TextPage_QTextLayoutFloor"}});
 }
