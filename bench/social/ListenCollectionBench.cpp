@@ -11,6 +11,7 @@
 #include "data/ZQDBOperation.h"
 #include "models/ZQCollection.h"
 #include "models/ZQListenCollection.h"
+#include "platform/foundation/Device.h"
 #include "platform/foundation/Paths.h"
 #include "social/ZQListenCollectionManager.h"
 #include "social/ZQUserCollectionSync.h"
@@ -231,7 +232,7 @@ class BareSync {
       list += QStringLiteral("{\"srcType\":%1,\"srcEntityId\":%2,\"createTime\":\"%3\",\"opType\":0,\"folderId\":%4}")
                   .arg(type == 4 ? 3 : type)
                   .arg(sqlite3_column_int64(m_read, 0))
-                  .arg(QDateTime::fromMSecsSinceEpoch(qint64(sqlite3_column_double(m_read, 2) * 1000))
+                  .arg(QDateTime::fromMSecsSinceEpoch(qint64(sqlite3_column_double(m_read, 2) * 1000), zq::Device::timeZone())
                            .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")))
                   .arg(sqlite3_column_int64(m_read, 3));
     }
