@@ -2,6 +2,9 @@
 // The local service as a child process on a free port, for benchmarks that fetch from it
 // (a program that uses it defines ZQ_SERVICE_BINARY in its deps.cmake). It goes with the
 // object, and with the program however the program ends.
+#include "platform/foundation/Config.h"
+#include "platform/services/ServiceSetup.h"
+
 #include <QByteArray>
 #include <QDeadlineTimer>
 #include <QProcess>
@@ -52,6 +55,14 @@ class ServiceProcess {
   int port() const { return m_port; }
   // "http://127.0.0.1:<port>".
   QString baseUrl() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_port); }
+  // Points every host of the app's configuration at this service and sets the platform
+  // services up from it, as a start of the app against the local service does.
+  void pointTheAppHere() const {
+    const QString host = QStringLiteral("127.0.0.1:%1").arg(m_port);
+    for (const char* key : {"host.read", "host.default", "host.log", "host.furtherApi"})
+      Config::set(QLatin1String(key), host);
+    ServiceSetup::installFromConfig();
+  }
 
  private:
   QProcess m_process;

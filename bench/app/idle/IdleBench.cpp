@@ -15,12 +15,10 @@
 #include "app/ui/ZQLaunchGuideWindow.h"
 #include "app/ui/ZQTBViewController.h"
 #include "platform/foundation/Application.h"
-#include "platform/foundation/Config.h"
 #include "platform/foundation/Device.h"
 #include "platform/foundation/MemoryPolicy.h"
 #include "platform/foundation/Paths.h"
 #include "platform/net/HttpClient.h"
-#include "platform/services/ServiceSetup.h"
 #include "platform/ui/FirstFrame.h"
 #include "platform/ui/Render.h"
 #include "platform/ui/WindowHost.h"
@@ -159,10 +157,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "the local service did not start\n");
     return 1;
   }
-  const QString host = QStringLiteral("127.0.0.1:%1").arg(service.port());
-  for (const char* key : {"host.read", "host.default", "host.log", "host.furtherApi"})
-    Config::set(QLatin1String(key), host);
-  ServiceSetup::installFromConfig();
+  service.pointTheAppHere();
   ZQAppDelegate delegate;
   Application::shared().setDelegate(&delegate);
   Application::shared().finishLaunching();

@@ -26,12 +26,10 @@
 #include "detail/ui/ZQBBookDetailVC.h"
 #include "models/ZQBook.h"
 #include "platform/foundation/Application.h"
-#include "platform/foundation/Config.h"
 #include "platform/foundation/Device.h"
 #include "platform/foundation/MemoryPolicy.h"
 #include "platform/foundation/Paths.h"
 #include "platform/net/HttpClient.h"
-#include "platform/services/ServiceSetup.h"
 #include "platform/testing/UiDriver.h"
 #include "platform/ui/FirstFrame.h"
 #include "platform/ui/NavigationController.h"
@@ -181,10 +179,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "the local service did not start\n");
     return 1;
   }
-  const QString host = QStringLiteral("127.0.0.1:%1").arg(service.port());
-  for (const char* key : {"host.read", "host.default", "host.log", "host.furtherApi"})
-    Config::set(QLatin1String(key), host);
-  ServiceSetup::installFromConfig();
+  service.pointTheAppHere();
 
   ui::UiDriver driver;
   ZQAppDelegate delegate;
