@@ -385,18 +385,21 @@ TEST_F(Windows, ALayoutThatSetsWhatItSetBeforeLeavesTheScreenIdle) {
   EXPECT_EQ(driver->clock().pendingCount(), 0);
 }
 
+// The parts of a widget its paints were asked for, in order.
+struct PaintRects : QObject {
+  QList<QRect> rects;
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint) rects << static_cast<QPaintEvent*>(e)->rect();
+    return false;
+  }
+};
+
 // A frame that only motion asks for draws again only where the motion can show (the clips
 // of the views it lies in), and gives the picture the whole screen would; one that no view
 // clips, or any other change, draws the whole screen.
 TEST_F(Windows, AFrameForMotionAloneDrawsOnlyWhereItCanShow) {
   WindowHost host;
-  struct PaintRects : QObject {
-    QList<QRect> rects;
-    bool eventFilter(QObject*, QEvent* e) override {
-      if (e->type() == QEvent::Paint) rects << static_cast<QPaintEvent*>(e)->rect();
-      return false;
-    }
-  } painted;
+  PaintRects painted;
   host.installEventFilter(&painted);
   host.show();
   root->setBackgroundColor(Qt::white);
@@ -539,13 +542,7 @@ TEST_F(Windows, UnderAMarqueeOnlyTheStripAndWhatLiesOverItAreDrawnAgain) {
 // view that reads its backdrop, is drawn whole.
 TEST_F(Windows, AChangeInsideAClippingViewIsDrawnOnlyThere) {
   WindowHost host;
-  struct PaintRects : QObject {
-    QList<QRect> rects;
-    bool eventFilter(QObject*, QEvent* e) override {
-      if (e->type() == QEvent::Paint) rects << static_cast<QPaintEvent*>(e)->rect();
-      return false;
-    }
-  } painted;
+  PaintRects painted;
   host.installEventFilter(&painted);
   host.show();
   root->setBackgroundColor(Qt::white);
