@@ -3,6 +3,7 @@
 // read marks, badges and the allowance of its fetches; the system notices' loads, merges,
 // failures and taps, and the notice detail. PNGs of each state at 320 and 375 points.
 #include <QImage>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 #include "MessagesUiSupport.h"
@@ -162,6 +163,26 @@ TEST_F(MessagePagesTest, TheServicesPagesWhenNothingIsStored) {
   auto* chat = qobject_cast<ZQMsgChatSessionDetailVC*>(nav->topViewController());
   ASSERT_TRUE(chat);
   EXPECT_EQ(chat->chatSession(), centre.chatSessions().front());
+}
+
+// The service's letters and notices were written weeks before the phone's clock: every
+// row on screen reads its day, none "刚刚".
+TEST_F(MessagePagesTest, TheServicesLettersAndNoticesReadTheirDays) {
+  const QRegularExpression justNow(QStringLiteral("刚刚"));
+  const QRegularExpression day(QStringLiteral("^2025-1[12]-\\d\\d$"));
+  auto* screen = openMessages(0);
+  ui::TableView* letters = screen->chatSessionListVC()->sessionTable();
+  ASSERT_EQ(letters->numberOfRowsInSection(0), 10);
+  EXPECT_TRUE(driver->findAllByText(justNow, letters).isEmpty());
+  EXPECT_GE(driver->findAllByText(day, letters).size(), 5);
+
+  screen->segement(screen->segementView(), 1, false);
+  screen->segementView()->setSelectedIndex(1);
+  settleAll();
+  auto* page = screen->systemNoticeVC();
+  ASSERT_GE(page->notices().size(), 15);
+  EXPECT_TRUE(driver->findAllByText(justNow, page->noticeTable()).isEmpty());
+  EXPECT_GE(driver->findAllByText(day, page->noticeTable()).size(), 5);
 }
 
 TEST_F(MessagePagesTest, AFailedFirstLoadShowsTheErrorViewWhoseButtonRetries) {
