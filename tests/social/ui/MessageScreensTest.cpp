@@ -494,7 +494,7 @@ TEST_F(MessageScreensTest, AnUnsentLetterWaitsInTheBoxForTheNextVisit) {
 // short one to its lines, a long one to the box's greatest height; the bar stays on the
 // keyboard or the screen's foot.
 TEST_F(MessageScreensTest, ARestoredDraftOfSeveralLinesSizesTheBox) {
-  for (const QString draft : {QStringLiteral("一\n二\n三"), QStringLiteral("一\n二\n三\n四\n五\n六\n七\n八")}) {
+  for (const QString& draft : {QStringLiteral("一\n二\n三"), QStringLiteral("一\n二\n三\n四\n五\n六\n七\n八")}) {
     auto* chat = open(session(3002));
     settleAll();
     const double oneLine = chat->input()->frame().height();
