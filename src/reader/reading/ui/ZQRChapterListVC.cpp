@@ -24,6 +24,11 @@ void ZQRChapterListVC::viewDidLoad() {
   tableView()->setSeparatorColor(look.readChapterListSeparator(m_visible).fColor);
 }
 
+void ZQRChapterListVC::viewWillAppear(bool animated) {
+  ZQRTableViewController::viewWillAppear(animated);
+  if (const auto& local = viewModel()->requestLocalDataCommand()) local->execute();
+}
+
 ui::TableViewCell* ZQRChapterListVC::dequeueReusableCellWithIdentifier(ui::TableView* table, const QString&,
                                                                         const ui::IndexPath& indexPath) {
   return table->dequeueReusableCell(kZQRChapterCellId, indexPath);

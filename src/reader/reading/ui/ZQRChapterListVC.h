@@ -1,7 +1,8 @@
 #pragma once
 // The catalogue screen over ZQRChapterListVM: one row per chapter, the chapter being read
-// in the reading colour, locked chapters marked; `visible` picks the colours (1 night, 2
-// the white variant of the book detail page, else day).
+// in the reading colour, locked chapters marked, as the store holds them each time the
+// screen comes into view; `visible` picks the colours (1 night, 2 the white variant of
+// the book detail page, else day).
 #include "reader/framework/ui/base/ZQRTableViewController.h"
 #include "reader/reading/ui/ZQRChapterListVM.h"
 
@@ -19,6 +20,9 @@ class ZQRChapterListVC : public ZQRTableViewController {
   void setVisible(qint64 visible) { m_visible = visible; }
 
   void viewDidLoad() override;
+  // The rows are read from the store again: chapters bought and the chapter read since the
+  // catalogue last showed (it stays under the screens it opens) are marked as they are now.
+  void viewWillAppear(bool animated) override;
   ui::TableViewCell* dequeueReusableCellWithIdentifier(ui::TableView* table, const QString& identifier,
                                                        const ui::IndexPath& indexPath) override;
   void configureCell(ui::TableViewCell* cell, const ui::IndexPath& indexPath,

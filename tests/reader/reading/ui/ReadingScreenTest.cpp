@@ -29,9 +29,11 @@
 #include "platform/ui/ProgressHud.h"
 #include "platform/ui/Switch.h"
 #include "platform/ui/TableView.h"
+#include "platform/ui/TableViewCell.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/Window.h"
 #include "reader/book/ui/ZQRBookDetailVC.h"
+#include "reader/book/ui/ZQRBookDetailVM.h"
 #include "reader/bookshelf/ui/ZQRBookShelfCurrentCell.h"
 #include "reader/bookshelf/ui/ZQRBookShelfHistoryHeader.h"
 #include "reader/bookshelf/ui/ZQRBookShelfViewController.h"
@@ -681,6 +683,49 @@ TEST_F(ReadingPurchase, BuyViewSheetAndAPaymentThatOpensTheChapter) {
   EXPECT_TRUE(sheet->isAutoBuy());
   EXPECT_EQ(sheet->title()->attributedText().text(), "第16章");
   EXPECT_EQ(optionTitles(screen).first(), "后10章");
+}
+
+// A book's detail page with a reading screen opened over it from its catalogue tab: the
+// chapters bought there lose their 付费 in that tab once the page shows again, and the
+// chapter read is the one marked 正在阅读.
+TEST_F(ReadingPurchase, TheCatalogueTabUnderTheReadingScreenShowsTheChaptersBoughtThere) {
+  login(5000, 0);
+  services->pushViewModel(
+      ZQRViewModel::create<ZQRBookDetailVM>(services.get(), QVariantMap{{kZQRDataIdKey, 503}}), false);
+  driver->settle();
+  auto* page = qobject_cast<ZQRBookDetailVC*>(nav->topViewController());
+  ASSERT_TRUE(page);
+  auto* list = qobject_cast<ZQRChapterListVC*>(page->viewControllers().value(1));
+  ASSERT_TRUE(list);
+  page->jumpToDetailOrChapterListWithItemType(1);
+  ASSERT_TRUE(driver->runUntil([&] { return list->model()->chapters().size() >= 20; }));
+  // The mark of the row of `section` as the tab shows it.
+  const auto mark = [&](int section) {
+    ui::TableViewCell* cell = driver->cellAt(list->tableView(), ui::IndexPath(0, section - 1));
+    return cell ? cell->detailTextLabel()->text() : QStringLiteral("(no row)");
+  };
+  for (int section : {6, 7, 15, 16}) EXPECT_EQ(mark(section), "付费") << section;
+
+  ASSERT_TRUE(driver->tap(driver->cellAt(list->tableView(), ui::IndexPath(0, 5))));
+  ASSERT_TRUE(driver->runUntil([&] { return qobject_cast<ZQRScrollPageContainerVC*>(nav->topViewController()); }));
+  auto* screen = qobject_cast<ZQRScrollPageContainerVC*>(nav->topViewController());
+  ASSERT_TRUE(pageShows(screen, ZQRReadTextDisplayVC::Buy));
+  ASSERT_TRUE(driver->tap(buyView(screen)->buyButton()));
+  ASSERT_TRUE(sheetReady(screen));
+  ASSERT_TRUE(driver->tap(option(screen, "后10章")));
+  ASSERT_TRUE(driver->tap(screen->popPayView()->payButton())) << driver->lastFailure().toStdString();
+  ASSERT_TRUE(driver->runUntil([&] { return hud.contains("支付成功"); }));
+  ASSERT_TRUE(pageShows(screen));
+  ui::ProgressHud::dismiss();
+  clearTips();
+
+  nav->popViewController(false);
+  driver->settle();
+  ASSERT_EQ(nav->topViewController(), page);
+  EXPECT_EQ(mark(6), "正在阅读");
+  for (int section : {7, 15}) EXPECT_EQ(mark(section), "") << section;
+  EXPECT_EQ(mark(16), "付费");
+  save("detail-catalogue-after-purchase-375");
 }
 
 // 灯下读 sells its chapters from the fourth at 12 fen: the chapter bought opens with its
