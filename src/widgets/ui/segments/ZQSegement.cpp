@@ -24,6 +24,9 @@ constexpr double kRowHeight = 40;
 constexpr double kBadgeInset = 34;  // a badge's origin, left of its item's right edge
 constexpr double kBadgeHeight = 20;
 constexpr double kBadgeFontSize = style::kFootnoteFontSize;
+// The smallest size a title is set in to fit beside the bar, and the step down to it.
+constexpr double kMinFittedTitleSize = 10;
+constexpr double kFittedTitleStep = 0.5;
 
 }  // namespace
 
@@ -311,6 +314,41 @@ void ZQSegement::changeTitle(const QString& title, int index) {
   button->setEnabled(false);
   button->setTitle(title, ui::StateNormal);
   button->setEnabled(true);
+  setNeedsLayout();  // the new title may need fitting beside the bar
+}
+
+void ZQSegement::layoutSubviews() {
+  ui::View::layoutSubviews();
+  for (ui::Button* button : m_hotAreas) fitTitleBesideTheBar(button);
+}
+
+void ZQSegement::fitTitleBesideTheBar(ui::Button* button) {
+  ui::Label* label = button->titleLabel();
+  const QString text = button->currentTitle();
+  const double strip = m_highlightView && m_alignOption != 0 ? m_highlightViewH : 0;
+  const QRectF item = button->bounds();
+  const auto height = [&](const QFont& font) {
+    ui::TextAttributes attributes;
+    attributes.font = font;
+    return ui::TextMetrics::shared()
+        .boundingRect(ui::AttributedString(text, attributes), QSizeF(item.width(), item.height() * 4),
+                      ui::LineBreakMode::WordWrap, label->numberOfLines())
+        .height();
+  };
+  // Centred in the whole row, the title reaches the strip when it is taller than the row
+  // less a strip on either side.
+  const bool fits = strip <= 0 || text.isEmpty() || height(m_titleFont) <= item.height() - 2 * strip;
+  ui::EdgeInsets insets;
+  QFont font = m_titleFont;
+  if (!fits) {
+    (m_alignOption == 1 ? insets.top : insets.bottom) = strip;
+    const double band = item.height() - strip;
+    while (height(font) > band && font.pointSizeF() - kFittedTitleStep >= kMinFittedTitleSize)
+      font.setPointSizeF(font.pointSizeF() - kFittedTitleStep);
+  }
+  // Only what changes is set: an equal value would lay the row out again.
+  if (label->font() != font) label->setFont(font);
+  if (button->contentEdgeInsets() != insets) button->setContentEdgeInsets(insets);
 }
 
 void ZQSegement::changeBadge(qint64 count, int index) {

@@ -83,6 +83,10 @@ class ZQSegement : public ui::View, public ZQTrackableSegment {
 
   // Replaces the shown title of one item (not its measured width).
   void changeTitle(const QString& title, int index);
+  // A title (of several lines, say) that would reach into the strip of a bar at the top or
+  // bottom is set in the band beside the strip, in the largest size up to `titleFont` at
+  // which its lines fit there; the others keep the whole row and `titleFont`.
+  void layoutSubviews() override;
   // Sets the count badge of one item (≤ 0 hides it); forms without badges ignore it.
   void changeBadge(qint64 count, int index);
 
@@ -138,6 +142,7 @@ class ZQSegement : public ui::View, public ZQTrackableSegment {
   static ZQSegement* build(Form form, QRectF frame, const QStringList& titles, const QSet<int>& badgeIndexes);
   void setupItems(const QSet<int>* badgeIndexes);
   void onItemTapped(ui::Button* button);
+  void fitTitleBesideTheBar(ui::Button* button);
 
   QStringList m_titles;
   double m_itemWidth = 0;

@@ -90,6 +90,38 @@ TEST_F(SegementTest, EachFormPlacesItsIndicatorUnderTheSelectedItem) {
   }
 }
 
+// Titles of two lines in the plain 40-point row (as a group's page has them), measured
+// with the real font: each one's text lies, both lines whole, in the band above the 2-point
+// bar that goes under it when it is selected; a one-line title keeps the row and the font.
+class SegementFontTest : public UiTest {};
+
+TEST_F(SegementFontTest, TitlesOfTwoLinesStayAboveTheBarUnderThem) {
+  ZQSegement* s =
+      ZQSegement::initInstanceForSegmentWithFrame(QRectF(0, 0, 375, 45), {"听友会\n主页", "推荐", "声音", "成员"});
+  for (Button* b : s->hotAreas()) b->titleLabel()->setNumberOfLines(2);
+  root->addSubview(s);
+  driver->settle();
+  s->changeTitle(QStringLiteral("1.2万\n推荐"), 1);
+  driver->settle();
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    s->setSelectedIndex(i);
+    driver->settle();
+    Label* title = s->hotAreas()[i]->titleLabel();
+    const QRectF text = title->convertRectTo(title->textRectForBounds(title->bounds(), title->numberOfLines()), s);
+    const double line = TextMetrics::shared().lineHeight(title->font());
+    if (i < 2) {
+      EXPECT_GE(text.height(), 2 * line - 0.01) << "both lines shown";
+      EXPECT_LE(text.bottom(), s->highlightView()->frame().top());
+      EXPECT_GE(text.top(), 0);
+    } else {
+      EXPECT_EQ(title->font(), s->titleFont());
+      EXPECT_NEAR(text.center().y(), s->bounds().center().y(), 0.01) << "centred in the whole row";
+    }
+  }
+  delete s;
+}
+
 TEST_F(SegementTest, ATapReportsTwiceAndSelectingTheSelectedItemReportsAgain) {
   Recorder recorder;
   ZQSegement* s = show(ZQSegement::initInstanceForSegmentWithFrame(QRectF(0, 100, 375, 40), {"简介", "目录", "评论"}));
