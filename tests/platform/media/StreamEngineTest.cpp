@@ -176,6 +176,30 @@ TEST_F(QtStreamEngineTest, AnEndShortOfTheDurationIsPlayedOnOnceBeforeItIsReport
   EXPECT_TRUE(failures.empty());
 }
 
+// Which ends of media are the backend's early ends, played on, and which are reported. The
+// flush at the start of playback ends a stream at 0, with or without the duration known
+// yet (under load it may still be unknown); each of those is played on.
+TEST(QtStreamEngineEnds, EndsBeforeTheDurationOrBeforeAnyIsKnownArePlayedOn) {
+  const struct {
+    const char* name;
+    qint64 duration, at;
+    int replays;
+    qint64 lastReplayAt;
+    bool early;
+  } cases[] = {
+      {"flush end, duration known", 60000, 0, 0, -1, true},
+      {"flush end, duration not yet known", 0, 0, 0, -1, true},
+      {"played out", 60000, 59600, 0, -1, false},
+      {"a stream of unknown length that played a while", 0, 5000, 0, -1, false},
+      {"cut file, ended at the same place again", 60000, 520, 1, 500, false},
+      {"unknown length, ended at 0 again", 0, 0, 1, 0, false},
+      {"further than the last replay", 60000, 30000, 1, 0, true},
+      {"replays used up", 60000, 40000, 3, 30000, false},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(QtStreamEngine::isEarlyEnd(c.duration, c.at, c.replays, c.lastReplayAt), c.early) << c.name;
+}
+
 // The same over HTTP from an in-process server.
 class QtStreamEngineHttpTest : public QtStreamEngineTest {
  protected:

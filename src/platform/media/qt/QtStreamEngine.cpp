@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QMediaPlayer>
 #include <QMediaTimeRange>
+#include <QTimer>
 
 #include "platform/foundation/ServiceRegistry.h"
 
@@ -20,6 +21,8 @@ constexpr qint64 kEarlyEndMs = 1000;
 // this much further than where the last replay began is replayed again.
 constexpr int kMaxReplays = 3;
 constexpr qint64 kMinProgressMs = 500;
+// How long a replay waits for the backend to learn the duration before it plays on anyway.
+constexpr int kDurationWaitMs = 3000;
 }  // namespace
 
 QtStreamEngine::QtStreamEngine(const StreamEngineConfiguration& configuration)
@@ -28,6 +31,9 @@ QtStreamEngine::QtStreamEngine(const StreamEngineConfiguration& configuration)
   connect(m_player, &QMediaPlayer::mediaStatusChanged, this, [this] { onMediaStatus(); });
   connect(m_player, &QMediaPlayer::playbackStateChanged, this, [this] { onPlaybackState(); });
   connect(m_player, &QMediaPlayer::errorOccurred, this, [this] { onError(); });
+  connect(m_player, &QMediaPlayer::durationChanged, this, [this](qint64 duration) {
+    if (m_replayAwaitsDuration && duration > 0) playOnFromEarlyEnd();
+  });
   connect(m_player, &QMediaPlayer::positionChanged, this, [this] {
     // The first position after a seek ends it.
     if (m_seeking && m_player->playbackState() == QMediaPlayer::PlayingState &&
@@ -47,6 +53,7 @@ QtStreamEngine::~QtStreamEngine() {
 void QtStreamEngine::setUrl(const QUrl& url) {
   m_url = url;
   m_replayPending = false;
+  m_replayAwaitsDuration = false;
   m_sourceSet = false;
   m_failed = false;
   m_bounces = 0;
@@ -98,6 +105,7 @@ void QtStreamEngine::play() {
 
 void QtStreamEngine::pause() {
   m_replayPending = false;
+  m_replayAwaitsDuration = false;
   if (m_player->playbackState() == QMediaPlayer::PausedState) {
     m_player->play();
   } else {
@@ -107,6 +115,7 @@ void QtStreamEngine::pause() {
 
 void QtStreamEngine::stop() {
   m_replayPending = false;
+  m_replayAwaitsDuration = false;
   m_player->stop();
 }
 
@@ -168,37 +177,60 @@ void QtStreamEngine::onMediaStatus() {
   }
 }
 
-// The GStreamer backend flushes the pipeline when it starts playing a stream whose track
-// it connected while paused (the source was set, and the decoder found its track, before
+// The GStreamer backend flushes the pipeline when it starts playing a stream whose track it
+// connected while paused (the source was set, and the decoder found its track, before
 // play). Its flushing seek ends the segment at the duration it knows at that moment,
 // which is 0 while the decoder has not worked it out yet, so the pipeline plays an empty
-// segment and reports the end of the media at position 0, with the real duration known a
-// moment later. Reported as it stands, the track would count as played out. An end that
-// comes a second or more before the known duration is therefore played on from where it
-// stopped: by now the backend knows the duration, so its seek keeps the whole stream. A
-// stream that really stops short of its duration (a cut file) ends again at about the
-// same place, and that end is reported.
+// segment and reports the end of the media at position 0, the real duration known only a
+// moment later (on a busy machine it may still be unknown when the end arrives). Reported
+// as it stands, the track would count as played out and a list would move on to the next
+// one. An end that comes a second or more before the known duration, or within the first
+// second while no duration is known, is therefore played on from where it stopped, once the
+// backend knows the duration, so that its seek keeps the whole stream. A stream that really
+// stops short of its duration (a cut file) ends again at about the same place, and that end
+// is reported.
+bool QtStreamEngine::isEarlyEnd(qint64 durationMs, qint64 atMs, int replays, qint64 lastReplayAtMs) {
+  const bool early = durationMs > 0 ? atMs + kEarlyEndMs <= durationMs : atMs < kEarlyEndMs;
+  const bool movedOn = replays == 0 || atMs > lastReplayAtMs + kMinProgressMs;
+  return early && movedOn && replays < kMaxReplays;
+}
+
 bool QtStreamEngine::replayEarlyEnd() {
-  const qint64 duration = m_player->duration();
   const qint64 at = m_player->position();
-  const bool movedOn = m_replays == 0 || at > m_replayedAt + kMinProgressMs;
-  if (duration <= 0 || at + kEarlyEndMs > duration || !movedOn || m_replays >= kMaxReplays) return false;
+  if (!isEarlyEnd(m_player->duration(), at, m_replays, m_replayedAt)) return false;
   ++m_replays;
   m_replayedAt = at;
+  m_replayFrom = at;
   // On the next turn, outside the backend's own end-of-media signal. From the end of media
-  // the backend starts again at 0 with a whole segment.
+  // the backend starts again at 0 with a whole segment once it knows the duration.
   // A call from the owner in between (stop, pause, another address) cancels it.
   m_replayPending = true;
+  const int generation = ++m_replayGeneration;
   QMetaObject::invokeMethod(
       this,
-      [this, at] {
-        if (!m_replayPending || m_failed || m_player->mediaStatus() != QMediaPlayer::EndOfMedia) return;
-        m_replayPending = false;
-        m_player->play();
-        if (at > 0) m_player->setPosition(at);
+      [this, generation] {
+        if (generation != m_replayGeneration || !m_replayPending) return;
+        if (m_player->duration() > 0) {
+          playOnFromEarlyEnd();
+          return;
+        }
+        // Played now, the flush would end the stream at 0 again: wait for the duration,
+        // a bounded time (a backend that never learns it is played on all the same).
+        m_replayAwaitsDuration = true;
+        QTimer::singleShot(kDurationWaitMs, this, [this, generation] {
+          if (generation == m_replayGeneration && m_replayAwaitsDuration) playOnFromEarlyEnd();
+        });
       },
       Qt::QueuedConnection);
   return true;
+}
+
+void QtStreamEngine::playOnFromEarlyEnd() {
+  m_replayAwaitsDuration = false;
+  if (!m_replayPending || m_failed || m_player->mediaStatus() != QMediaPlayer::EndOfMedia) return;
+  m_replayPending = false;
+  m_player->play();
+  if (m_replayFrom > 0) m_player->setPosition(m_replayFrom);
 }
 
 void QtStreamEngine::onPlaybackState() {
