@@ -25,6 +25,7 @@
 #include "support/FloorFrame.h"
 #include "support/FrameDump.h"
 #include "support/NavigationStage.h"
+#include "support/PairedRuns.h"
 #include "support/SameScreen.h"
 #include "support/ViewBenchMain.h"
 
@@ -90,7 +91,7 @@ struct Stage {
   ~Stage() { setScreensPlayManager(nullptr); }
   int visibleRows() const { return int(page->tableView()->indexPathsForVisibleRows().size()); }
 
-  QTemporaryDir root{QDir::tempPath() + QStringLiteral("/zq-bench-programme-XXXXXX")};
+  QTemporaryDir root{bench::scratchRoot()};
   std::shared_ptr<ZQProgramme> programme = std::make_shared<ZQProgramme>();
   ZQAudioPlayManager manager;
   bench::NavigationStage stage;
@@ -135,6 +136,8 @@ class FloorLoad {
   FloorLoad() {
     sqlite3_open_v2(ZQDBOperation::defaultDBFilePath().toUtf8().constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr);
     sqlite3_busy_timeout(m_db, 5000);
+    // The app's connections sync a write-ahead log at checkpoints only, not at every commit.
+    sqlite3_exec(m_db, "pragma synchronous = normal", nullptr, nullptr, nullptr);
     sqlite3_prepare_v2(m_db, "delete from ProgrammeAudios where pa_programmeId = ?", -1, &m_delete, nullptr);
     sqlite3_prepare_v2(m_db,
                        "insert or replace into ProgrammeAudios (pa_id, pa_programmeId, pa_name, pa_section, pa_length, "
