@@ -168,7 +168,8 @@ class Floor {
     const double w = Device::profile().width, h = Device::profile().height;
     QImage frame = bench::floorFrame(QSizeF(w, h), kScale, QColor(238, 238, 238));
     QPainter p(&frame);
-    p.setRenderHint(QPainter::Antialiasing);
+    // The screen's painter's hints: pictures placed between pixels are smoothed there too.
+    p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
     p.scale(kScale, kScale);
     const double headHeight = head(p, *dynamic, w);
     double y = headHeight;
