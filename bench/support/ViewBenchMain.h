@@ -1,12 +1,15 @@
 #pragma once
 // The main of a view benchmark: a headless application, the benchmarks given on the
 // command line, then each comparison's median ratio and its range over repetitions.
+#include "support/PairedRuns.h"
 #include "support/RatioReporter.h"
 
 #include "platform/foundation/Device.h"
+#include "platform/foundation/Paths.h"
 
 #include <QApplication>
 #include <QString>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <functional>
@@ -36,9 +39,20 @@ inline int runAndCompare(int argc, char** argv, std::initializer_list<Comparison
   return 0;
 }
 
+// The app's root for a run: a scratch folder in memory-backed storage where there is one,
+// removed at the end. What a screen saves as it shows (the request serial its requests
+// take, settings, the database) then neither lands in the user's own data folder, where it
+// stayed from run to run, nor syncs to a disk busy with other work. A program that needs a
+// root of its own sets it later.
+struct ScratchAppRoot {
+  ScratchAppRoot() { Paths::setRoot(dir.path()); }
+  QTemporaryDir dir{scratchRoot()};
+};
+
 inline int runViewBenchmarks(int argc, char** argv, std::initializer_list<Comparison> comparisons) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  const ScratchAppRoot root;
   return runAndCompare(argc, argv, comparisons);
 }
 
@@ -50,6 +64,7 @@ inline int runCheckedViewBenchmarks(int argc, char** argv, const std::function<Q
   Device::setProfile(DeviceProfile::phone375x667());
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  const ScratchAppRoot root;
   if (const QString problem = check(); !problem.isEmpty()) {
     std::fprintf(stderr, "%s\n", qPrintable(problem));
     return 1;
