@@ -118,6 +118,23 @@ function(zq_module name library)
   set_property(GLOBAL APPEND PROPERTY ZQ_MODULES ${target})
 endfunction()
 
+# zq_write_start_order(<file>)
+#   writes, once per configure, the linker script that puts the functions of
+#   cmake/start-order.txt, in its order, in one output section before the rest of the code.
+function(zq_write_start_order file)
+  get_property(written GLOBAL PROPERTY ZQ_START_ORDER_WRITTEN)
+  set(list "${PROJECT_SOURCE_DIR}/cmake/start-order.txt")
+  set_property(DIRECTORY "${PROJECT_SOURCE_DIR}" APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${list}")
+  if(written)
+    return()
+  endif()
+  file(STRINGS "${list}" names)
+  list(TRANSFORM names REPLACE "^(.+)$" "    *(.text.\\1)")
+  list(JOIN names "\n" body)
+  file(CONFIGURE OUTPUT "${file}" CONTENT "SECTIONS\n{\n  .text.start_order :\n  {\n${body}\n  }\n}\nINSERT BEFORE .text;\n" @ONLY)
+  set_property(GLOBAL PROPERTY ZQ_START_ORDER_WRITTEN TRUE)
+endfunction()
+
 # zq_link_as_the_app(<target>)
 #   links a program that runs the app (the app itself, and the benchmark that walks its
 #   screens in its own process) the way the app ships, so that what such a program keeps
@@ -135,6 +152,12 @@ endfunction()
 #   The program exports only the symbols its modules share with it (cmake/ExportList.cmake),
 #   not all 35,000 of its own: a start then reads a symbol table a tenth of the size (1.3 MB
 #   less of the program resident at the first frame). The sanitizer builds export all.
+#
+#   A release build with the GNU linker lays the functions that a start and the first walk
+#   over the screens run (cmake/start-order.txt, in the order they first run) side by side
+#   before the rest of the code. The kernel maps a program's code in blocks of 64 KB around
+#   each page that runs, so the ~4,600 functions spread over 11 MB kept 9.5 MB of the
+#   program resident on the home page; laid together, 3.6 MB.
 function(zq_link_as_the_app target)
   get_property(zq_modules GLOBAL PROPERTY ZQ_MODULES)
   add_dependencies(${target} ${zq_modules})
@@ -155,6 +178,16 @@ function(zq_link_as_the_app target)
     # its own section): 0.6 MB less code, and the home page's peak 0.6 MB lower.
     target_link_options(${target} PRIVATE -Wl,--gc-sections)
   endif()
+  set(link_depends "")
+  if(CMAKE_BUILD_TYPE STREQUAL "Release" AND ZQ_LINK_PACKED_RELOCATIONS)
+    # The functions a start and the first screens run lie side by side at the front of the
+    # code (cmake/start-order.txt, written by scripts/start-order), which the GNU linker
+    # takes as a script added to its own.
+    set(order_script "${CMAKE_BINARY_DIR}/start-order.ld")
+    zq_write_start_order("${order_script}")
+    target_link_options(${target} PRIVATE "LINKER:-T,${order_script}")
+    list(APPEND link_depends "${order_script}")
+  endif()
   set(export_list "${CMAKE_BINARY_DIR}/dunecast.exports")
   if(NOT TARGET zq_app_exports)
     set(module_files "")
@@ -169,6 +202,7 @@ function(zq_link_as_the_app target)
     add_custom_target(zq_app_exports DEPENDS "${export_list}")
   endif()
   add_dependencies(${target} zq_app_exports)
-  set_target_properties(${target} PROPERTIES ENABLE_EXPORTS OFF LINK_DEPENDS "${export_list}")
+  list(APPEND link_depends "${export_list}")
+  set_target_properties(${target} PROPERTIES ENABLE_EXPORTS OFF LINK_DEPENDS "${link_depends}")
   target_link_options(${target} PRIVATE "LINKER:--dynamic-list=${export_list}")
 endfunction()
