@@ -41,9 +41,11 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 #include <csignal>
 #include <cstring>
+#include <map>
 #include <numeric>
 #include <vector>
 
@@ -76,6 +78,8 @@ double peakMb(const QString& pid) {
 // memory goes beyond the minimal program's.
 struct ResidentSplit {
   double executable = 0, libraries = 0, fonts = 0, anonymous = 0;
+  std::map<QByteArray, double> byFile;  // MB by mapped file ("[anonymous]" for the rest; the
+                                        // program's own file as "[own executable]")
 };
 
 ResidentSplit residentSplit(const QString& pid) {
@@ -84,9 +88,12 @@ ResidentSplit residentSplit(const QString& pid) {
   if (!smaps.open(QIODevice::ReadOnly)) return split;
   const QByteArray executable = QFile::symLinkTarget(QStringLiteral("/proc/%1/exe").arg(pid)).toLocal8Bit();
   double* kind = &split.anonymous;
+  double* file = &split.byFile["[anonymous]"];
   for (const QByteArray& line : smaps.readAll().split('\n')) {
     if (line.startsWith("Rss:")) {
-      *kind += line.mid(4).trimmed().split(' ').value(0).toDouble() / 1024;
+      const double mb = line.mid(4).trimmed().split(' ').value(0).toDouble() / 1024;
+      *kind += mb;
+      *file += mb;
     } else if (!line.isEmpty() && line.indexOf(':') > line.indexOf(' ')) {
       // A mapping's first line: "start-end perms offset dev inode [path]".
       const QList<QByteArray> fields = line.simplified().split(' ');
@@ -95,6 +102,9 @@ ResidentSplit residentSplit(const QString& pid) {
              : path == executable            ? &split.executable
              : path.contains("/fonts/")      ? &split.fonts
                                              : &split.libraries;
+      file = &split.byFile[!path.startsWith('/') ? QByteArray("[anonymous]")
+                           : path == executable  ? QByteArray("[own executable]")
+                                                 : path];
     }
   }
   return split;
@@ -105,13 +115,29 @@ void printSplit(const char* who, const ResidentSplit& s) {
               s.libraries, s.fonts, s.anonymous);
 }
 
+// The files (and the anonymous memory) the home page keeps more of than the minimal program
+// does, the largest first, down to a tenth of a MB.
+void printExcess(const ResidentSplit& home, const ResidentSplit& floor) {
+  std::vector<std::pair<double, QByteArray>> excess;
+  for (const auto& [file, mb] : home.byFile) {
+    const auto other = floor.byFile.find(file);
+    const double more = mb - (other == floor.byFile.end() ? 0 : other->second);
+    if (more >= 0.1) excess.emplace_back(more, file);
+  }
+  std::sort(excess.begin(), excess.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  std::printf("resident MB the home page keeps beyond the minimal program's, by file:\n");
+  for (const auto& [more, file] : excess) std::printf("  %+6.2f  %s\n", more, file.constData());
+}
+
 double floorPeakMb(ResidentSplit* split) {
   QTemporaryDir dir;
   QProcess process;
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
   process.setProcessEnvironment(env);
-  process.start(QStringLiteral(ZQ_FLOOR_BINARY), {dir.filePath(QStringLiteral("first.png")), QStringLiteral("guide")});
+  // Held at its first frame until its input closes: read as it is then, not while it exits.
+  process.start(QStringLiteral(ZQ_FLOOR_BINARY),
+                {dir.filePath(QStringLiteral("first.png")), QStringLiteral("guide"), QStringLiteral("--hold")});
   QByteArray out;
   double peak = -1;
   while (process.waitForReadyRead(30000)) {
@@ -122,6 +148,7 @@ double floorPeakMb(ResidentSplit* split) {
       break;
     }
   }
+  process.closeWriteChannel();
   process.waitForFinished(30000);
   return peak;
 }
@@ -252,6 +279,7 @@ int main(int argc, char** argv) {
                 floor);
     printSplit("the home page", homeSplit);
     printSplit("the minimal program at its first frame", floorSplit);
+    printExcess(homeSplit, floorSplit);
     bench::reportPair("peak memory on the home page / minimal Qt program", homePeak / floor, kMemoryAim);
   }
 

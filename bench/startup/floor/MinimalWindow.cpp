@@ -7,7 +7,9 @@
 // app's mark and name at the foot). Both are gradients in every row, which cost a PNG
 // writer far more than a flat colour: the floor writes the same picture.
 //
-//   bench_startup_floor out.png [guide|cover]      (guide when not given)
+//   bench_startup_floor out.png [guide|cover] [--hold]      (guide when not given)
+//   With --hold it waits, once the frame is written, until its standard input closes, so
+//   that a caller can read its memory as it is at the first frame (before it exits).
 #include <QApplication>
 #include <QFont>
 #include <QImage>
@@ -94,6 +96,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const bool cover = argc > 2 && !std::strcmp(argv[2], "cover");
+  const bool hold = argc > 3 && !std::strcmp(argv[3], "--hold");
   QWidget window;
   window.resize(375, 667);
   window.setWindowTitle(QStringLiteral("墨鲸听书"));
@@ -112,5 +115,8 @@ int main(int argc, char** argv) {
   if (!image.save(QString::fromLocal8Bit(argv[1]), "PNG")) return 1;
   std::printf("first screen written to %s\n", argv[1]);
   std::fflush(stdout);
+  if (hold)
+    while (std::fgetc(stdin) != EOF) {
+    }
   return 0;
 }
