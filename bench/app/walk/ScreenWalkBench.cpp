@@ -11,11 +11,18 @@
 //
 // The peak resident memory on the home page (the first tab drawn in the first round) is
 // also compared with the peak of the minimal Qt program that draws the app's first frame
-// (bench/startup/floor), started beside the walk.
+// (bench/startup/floor), started beside the walk, and with the peak of a plain-Qt program
+// that draws the same home screen (bench/app/homefloor): the walk writes what that screen
+// shows (the store home page's records, its pictures at their shown sizes, the bars around
+// it as bands of pixels) for the program, which must draw the walk's frame before its
+// memory is read.
 //
 //   bench_app_walk [--rounds N] [--allowed-growth MB]      (default 30 rounds)
 //   ZQ_WALK_SMAPS=<file> [ZQ_WALK_STOP=1]: the home page's mappings (see keepHomePageMaps)
 #include "support/FrameDump.h"
+#include "support/FloorPicture.h"
+#include "support/HomeRecordsOf.h"
+#include "support/SameScreen.h"
 #include "support/MainLoopTurn.h"
 #include "support/ServiceProcess.h"
 #include "app/ZQTools.h"
@@ -32,13 +39,20 @@
 #include "platform/net/HttpClient.h"
 #include "platform/testing/UiDriver.h"
 #include "platform/ui/FirstFrame.h"
+#include "platform/ui/ImageStore.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Render.h"
+#include "store/ui/ZQAllOnlineViewController.h"
+#include "store/ui/home/ZQListenBarRecommendVC.h"
 
 #include "support/PairReport.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -117,7 +131,7 @@ void printSplit(const char* who, const ResidentSplit& s) {
 
 // The files (and the anonymous memory) the home page keeps more of than the minimal program
 // does, the largest first, down to a tenth of a MB.
-void printExcess(const ResidentSplit& home, const ResidentSplit& floor) {
+void printExcess(const char* floorName, const ResidentSplit& home, const ResidentSplit& floor) {
   std::vector<std::pair<double, QByteArray>> excess;
   for (const auto& [file, mb] : home.byFile) {
     const auto other = floor.byFile.find(file);
@@ -125,19 +139,18 @@ void printExcess(const ResidentSplit& home, const ResidentSplit& floor) {
     if (more >= 0.1) excess.emplace_back(more, file);
   }
   std::sort(excess.begin(), excess.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-  std::printf("resident MB the home page keeps beyond the minimal program's, by file:\n");
+  std::printf("resident MB the home page keeps beyond %s, by file:\n", floorName);
   for (const auto& [more, file] : excess) std::printf("  %+6.2f  %s\n", more, file.constData());
 }
 
-double floorPeakMb(ResidentSplit* split) {
-  QTemporaryDir dir;
+// The peak of a floor program started with `arguments` (it is held at its frame until its
+// input closes: read as it is then, not while it exits), or -1; its split in `split`.
+double floorPeakMb(const QString& program, const QStringList& arguments, ResidentSplit* split) {
   QProcess process;
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
   process.setProcessEnvironment(env);
-  // Held at its first frame until its input closes: read as it is then, not while it exits.
-  process.start(QStringLiteral(ZQ_FLOOR_BINARY),
-                {dir.filePath(QStringLiteral("first.png")), QStringLiteral("guide"), QStringLiteral("--hold")});
+  process.start(program, arguments);
   QByteArray out;
   double peak = -1;
   while (process.waitForReadyRead(30000)) {
@@ -150,7 +163,105 @@ double floorPeakMb(ResidentSplit* split) {
   }
   process.closeWriteChannel();
   process.waitForFinished(30000);
+  if (peak < 0) std::fprintf(stderr, "%s: %s\n", qPrintable(program), process.readAllStandardError().constData());
   return peak;
+}
+
+// What the home screen shows, written for the plain-Qt floor (bench/app/homefloor) into
+// `folder`: the store home page's records, rect and fonts, each picture the page draws as
+// the app drew it at its shown size, and the rest of the screen (the bars, the notice over
+// the page) as bands of pixels: the screen's rows that differ from the page's own frame.
+// False when the screen holds no store home page.
+bool writeHomeScreen(const QDir& folder, ZQTBViewController* tabs, const QImage& screen) {
+  ui::NavigationController* nav = tabs->currentSelectedNavigationController();
+  auto* online = nav ? dynamic_cast<ZQAllOnlineViewController*>(nav->topViewController()) : nullptr;
+  ZQListenBarRecommendVC* page = online ? online->recommendVC() : nullptr;
+  if (!page || !page->isViewLoaded() || !page->vcModel()) return false;
+  const double scale = Device::profile().scale;
+  ui::View* view = page->view();
+  const QRectF rect = view->convertRectTo(view->bounds(), nullptr);
+  // The page's own frame without the notice strip over it (one of its views): the strip goes
+  // with the bars.
+  ui::View* strip = online->notice() ? online->notice()->superview() : nullptr;
+  const bool stripHidden = !strip || strip->isHidden();
+  if (strip) strip->setHidden(true);
+  const QImage own = ui::renderView(view, scale, true).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  if (strip) strip->setHidden(stripHidden);
+  const bench::HomeRecords records = bench::recordsOf(*page->vcModel());
+
+  // The pictures as the page's drawing asks for them, each kept at the size it is drawn at.
+  struct Recorded {
+    QString name;
+    ui::Image image;
+    std::map<QString, std::pair<QSize, QImage>>* kept = nullptr;
+    double scale = 2;
+    void draw(QPainter& p, const QRectF& r) const {
+      if (image.isNull() || !kept) return;
+      const QSize size(int(std::lround(r.width() * scale)), int(std::lround(r.height() * scale)));
+      const QString key = name + QStringLiteral("@%1x%2").arg(size.width()).arg(size.height());
+      if (!kept->count(key)) (*kept)[key] = {size, bench::floorPicture(image, r.size(), scale)};
+      image.draw(p, r);
+    }
+  };
+  std::map<QString, std::pair<QSize, QImage>> kept;
+  const auto named = [&](const QString& name) { return Recorded{name, ui::ImageStore::named(name), &kept, scale}; };
+  const auto art = bench::homeArt<Recorded>(named, bench::appFont);
+  QImage scratch = bench::floorFrame(rect.size(), scale);
+  {
+    QPainter p(&scratch);
+    p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
+    p.scale(scale, scale);
+    bench::drawHome(p, records, art, rect.width(), rect.height());
+  }
+  QJsonArray pictures;
+  int n = 0;
+  for (const auto& [key, picture] : kept) {
+    const QString file = QStringLiteral("picture-%1.png").arg(n++);
+    if (!picture.second.save(folder.filePath(file))) return false;
+    pictures.append(QJsonObject{{"name", key.section(QLatin1Char('@'), 0, -2)},
+                                {"w", picture.first.width()},
+                                {"h", picture.first.height()},
+                                {"file", file}});
+  }
+
+  // The screen less the page's own pixels where they show unchanged.
+  QImage bars = screen.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  const QPoint at(int(std::lround(rect.x() * scale)), int(std::lround(rect.y() * scale)));
+  for (int y = std::max(0, at.y()); y < std::min(bars.height(), at.y() + own.height()); ++y) {
+    auto* row = reinterpret_cast<QRgb*>(bars.scanLine(y));
+    const auto* mine = reinterpret_cast<const QRgb*>(own.constScanLine(y - at.y()));
+    for (int x = std::max(0, at.x()); x < std::min(bars.width(), at.x() + own.width()); ++x)
+      if (row[x] == mine[x - at.x()]) row[x] = 0;
+  }
+  QJsonArray strips;
+  for (int y = 0; y < bars.height();) {
+    const auto used = [&](int r) {
+      const auto* row = reinterpret_cast<const QRgb*>(bars.constScanLine(r));
+      return std::any_of(row, row + bars.width(), [](QRgb c) { return c != 0; });
+    };
+    if (!used(y)) {
+      ++y;
+      continue;
+    }
+    int end = y;
+    while (end < bars.height() && used(end)) ++end;
+    const QString file = QStringLiteral("strip-%1.png").arg(strips.size());
+    if (!bars.copy(0, y, bars.width(), end - y).save(folder.filePath(file))) return false;
+    strips.append(QJsonObject{{"y", y}, {"file", file}});
+    std::printf("the home screen's bars: a band of %d rows at row %d\n", end - y, y);
+    y = end;
+  }
+
+  const QJsonObject out{{"family", bench::appFont(12, false).family()},
+                        {"scale", scale},
+                        {"width", Device::profile().width},
+                        {"height", Device::profile().height},
+                        {"page", QJsonObject{{"x", rect.x()}, {"y", rect.y()}, {"w", rect.width()}, {"h", rect.height()}}},
+                        {"records", bench::toJson(records)},
+                        {"pictures", pictures},
+                        {"strips", strips}};
+  QFile json(folder.filePath(QStringLiteral("page.json")));
+  return json.open(QIODevice::WriteOnly) && json.write(QJsonDocument(out).toJson()) > 0;
 }
 
 // The aim of the home page's peak against the minimal program's: the app holds more than one
@@ -177,12 +288,13 @@ double mean(const std::vector<double>& v, size_t from, size_t to) {
 // What a user's turn shows: the screen drawn as the window shows it, once the requests it
 // made have been answered.
 // With ZQ_BENCH_FRAMES naming a folder, the first round's screens are kept there.
-void drawScreen(ui::UiDriver& driver, int round, const QString& name) {
+QImage drawScreen(ui::UiDriver& driver, int round, const QString& name) {
   if (!driver.runUntil([] { return HttpClient::shared().operationCount() == 0; }, 10000))
     std::fprintf(stderr, "requests of %s still in flight after 10 s\n", qPrintable(name));
   driver.settle();
   const QImage screen = ui::renderScreen(Device::profile().scale);
   if (round == 1) bench::keepFrame(qPrintable(QStringLiteral("walk-") + name), screen);
+  return screen;
 }
 
 }  // namespace
@@ -236,7 +348,10 @@ int main(int argc, char** argv) {
 
   std::vector<double> resident;
   double homePeak = -1;
-  ResidentSplit homeSplit, floorSplit;
+  ResidentSplit homeSplit, floorSplit, homeFloorSplit;
+  QTemporaryDir homeFolder;
+  QImage homeScreen;
+  bool homeWritten = false;
   std::printf("round  resident MB   (%d tabs, a book's detail pushed and popped each round)\n", tabCount);
   for (int round = 1; round <= rounds; ++round) {
     for (int tab = 0; tab < tabCount; ++tab) {
@@ -245,7 +360,7 @@ int main(int argc, char** argv) {
       if (!driver.runUntil([&] { return nav && nav->topViewController() && nav->topViewController()->isViewLoaded(); }, 5000))
         std::fprintf(stderr, "tab %d showed no screen\n", tab);
       driver.settle();
-      drawScreen(driver, round, QStringLiteral("tab-%1").arg(tab));
+      const QImage screen = drawScreen(driver, round, QStringLiteral("tab-%1").arg(tab));
       if (round == 1 && tab == 0) {
         // Read after the screen is drawn: the frame (4 MB at scale 2) is the app's as much
         // as the walk's, since the window draws each paint through the same full-screen
@@ -253,6 +368,8 @@ int main(int argc, char** argv) {
         homePeak = peakMb(QStringLiteral("self"));
         homeSplit = residentSplit(QStringLiteral("self"));
         keepHomePageMaps();
+        homeScreen = screen;
+        homeWritten = homeFolder.isValid() && writeHomeScreen(QDir(homeFolder.path()), tabs, screen);
       }
       if (tab == 0 && nav) {
         auto* detail = new ZQBBookDetailVC(book);
@@ -274,13 +391,40 @@ int main(int argc, char** argv) {
   const double middle = mean(resident, third, 2 * third), last = mean(resident, 2 * third, resident.size());
   std::printf("resident MB: first round %.1f, middle third %.1f, last third %.1f (growth %.1f, allowed %.1f)\n",
               resident.front(), middle, last, last - middle, allowedGrowth);
-  if (const double floor = floorPeakMb(&floorSplit); homePeak > 0 && floor > 0) {
+  QTemporaryDir floorFolder;
+  const double floor = floorPeakMb(QStringLiteral(ZQ_FLOOR_BINARY),
+                                   {floorFolder.filePath(QStringLiteral("first.png")), QStringLiteral("guide"),
+                                    QStringLiteral("--hold")},
+                                   &floorSplit);
+  if (homePeak > 0 && floor > 0) {
     std::printf("peak resident MB on the home page %.1f, the minimal Qt program's at its first frame %.1f\n", homePeak,
                 floor);
     printSplit("the home page", homeSplit);
     printSplit("the minimal program at its first frame", floorSplit);
-    printExcess(homeSplit, floorSplit);
+    printExcess("the minimal program's", homeSplit, floorSplit);
     bench::reportPair("peak memory on the home page / minimal Qt program", homePeak / floor, kMemoryAim);
+  }
+  // The plain-Qt program drawing the same home screen: its frame must be the walk's.
+  bool homeFloorDrew = false;
+  if (!homeWritten) {
+    std::fprintf(stderr, "the home tab showed no store home page to draw\n");
+  } else {
+    const QString frame = homeFolder.filePath(QStringLiteral("floor.png"));
+    const double homeFloor = floorPeakMb(QStringLiteral(ZQ_HOME_FLOOR_BINARY),
+                                         {homeFolder.filePath(QStringLiteral("page.json")), frame, QStringLiteral("--hold")},
+                                         &homeFloorSplit);
+    const QImage drawn(frame);
+    bench::keepFrame("walk-home-floor", drawn);
+    homeFloorDrew = homeFloor > 0 && bench::sameScreen("the home screen drawn in plain Qt", homeScreen, drawn);
+    if (homeFloorDrew && homePeak > 0) {
+      std::printf("peak resident MB on the home page %.1f, the plain-Qt home screen's at its frame %.1f\n", homePeak,
+                  homeFloor);
+      printSplit("the plain-Qt home screen at its frame", homeFloorSplit);
+      printExcess("the plain-Qt home screen's", homeSplit, homeFloorSplit);
+      bench::reportPair("peak memory on the home page / the same screen in plain Qt", homePeak / homeFloor, kMemoryAim);
+    } else {
+      std::fprintf(stderr, "the plain-Qt floor did not draw the home screen: its peak would not compare like with like\n");
+    }
   }
 
   tabs = nullptr;
@@ -292,5 +436,5 @@ int main(int argc, char** argv) {
     std::printf("the resident set grew over the walk\n");
     return 1;
   }
-  return 0;
+  return homeFloorDrew ? 0 : 1;
 }

@@ -10,3 +10,6 @@ add_dependencies(${target} bench_startup_floor)
 # library, which it does not use and the app does not load (0.3 MB of its peak).
 zq_link_as_the_app(${target})
 set(ZQ_BENCH_TIMED OFF)
+# The plain-Qt program that draws the same home screen.
+target_compile_definitions(${target} PRIVATE ZQ_HOME_FLOOR_BINARY="$<TARGET_FILE:bench_app_homefloor>")
+add_dependencies(${target} bench_app_homefloor)

@@ -17,6 +17,7 @@
 #include "support/FirstShowLoop.h"
 #include "support/FloorFrame.h"
 #include "support/FrameDump.h"
+#include "support/HomeRecordsOf.h"
 #include "support/MainLoopTurn.h"
 #include "support/SameScreen.h"
 #include "support/ViewBenchMain.h"
@@ -58,6 +59,12 @@
 namespace {
 
 using namespace zq;
+using bench::HomeItem;
+using bench::HomePick;
+using bench::HomeRecords;
+using bench::HomeSection;
+using bench::drawHome;
+using bench::recordsOf;
 
 constexpr double kScale = 2;
 
@@ -170,26 +177,6 @@ void BM_Home_FirstLoadFromCache(benchmark::State& state) {
 
 // ---- the floor ----
 
-// What the first screen shows, as plain records.
-struct HomeItem {
-  QString id, name, cover;
-};
-struct HomePick {
-  QString name, reason;
-  int type = 0;  // 0 a book, 2 a programme
-};
-struct HomeSection {
-  QString name;
-  QList<HomeItem> items;
-  qint64 type = 0;  // what it publishes: books show the book cover's stand-in
-};
-struct HomeRecords {
-  int banners = 0;
-  QString third, thirdCover;  // the third entry's name and picture
-  QList<HomePick> picks;
-  QList<HomeSection> sections;
-};
-
 HomeItem itemOf(const QJsonObject& o) {
   return {QString::number(o.value("id").toInteger()), o.value("name").toString(), o.value("cover").toString()};
 }
@@ -244,178 +231,10 @@ class FloorReader {
   bench::CacheEntryReader m_entries;
 };
 
-// The same records taken from the page's model.
-HomeRecords recordsOf(const ZQListenBarRecommendVM& vm) {
-  HomeRecords out;
-  out.banners = int(vm.recommendBanners().size());
-  const auto& biz = vm.PerDayAdsRecommands();
-  out.third = !biz.isEmpty() && biz.first().second ? biz.first().second->et_name : QStringLiteral("主播");
-  out.thirdCover = !biz.isEmpty() && biz.first().first ? biz.first().first->et_cover : QStringLiteral("home_list_icon_anchor");
-  for (const ZQPerDayRecommendRow& row : vm.perDayRecommends()) {
-    HomePick pick;
-    for (const ZQBKCategoryRowItem& item : row) {
-      if (const auto* entity = std::get_if<std::shared_ptr<ZQEntity>>(&item); entity && *entity) {
-        pick.name = (*entity)->et_name;
-        pick.reason = (*entity)->et_desc;
-      } else if (const auto* type = std::get_if<qint64>(&item)) {
-        pick.type = int(*type);
-      }
-    }
-    out.picks << pick;
-  }
-  for (const auto& recommend : vm.recommends()) {
-    HomeSection s{recommend->recommendEntity ? recommend->recommendEntity->et_name : recommend->rName, {},
-                  recommend->recommendEntity ? recommend->recommendEntity->et_type : 0};
-    for (const auto& e : recommend->entityList) s.items << HomeItem{e->et_id, e->et_name, e->et_cover};
-    out.sections << s;
-  }
-  return out;
-}
-
-// The pictures the page shows, by their names (a missing picture draws nothing, on both
+// The pictures the page shows, the app's own art (a missing picture draws nothing, on both
 // sides).
-struct HomeArt {
-  const ui::Image banner = ui::ImageStore::named(QStringLiteral("banner_bg_720x333"));
-  const ui::Image tag = ui::ImageStore::named(QStringLiteral("banner_small_tag"));  // a two-character tag
-  const ui::Image dot = ui::ImageStore::named(QStringLiteral("page_index_gray"));
-  const ui::Image currentDot = ui::ImageStore::named(QStringLiteral("page_index_white"));
-  // The entries' own pictures; the third is the business advert's, looked up as drawn.
-  const ui::Image entries[5] = {ui::ImageStore::named(QStringLiteral("home_list_icon_item")),
-                                ui::ImageStore::named(QStringLiteral("home_list_icon_boutique")), ui::Image(),
-                                ui::ImageStore::named(QStringLiteral("home_list_icon_read")),
-                                ui::ImageStore::named(QStringLiteral("home_list_icon_listen"))};
-  const QFont small = ui::TextMetrics::shared().font(12);
-  const QFont body = ui::TextMetrics::shared().font(13);
-  const QFont title = ui::TextMetrics::shared().font(16);
-  // The covers' stand-ins (no cover is stored): a book's, and the square one of the rest.
-  const ui::Image bookCover = ui::ImageStore::named(QStringLiteral("loading_cover"));
-  const ui::Image squareCover = ui::ImageStore::named(QStringLiteral("square_default"));
-  const QFont tagFont = ui::TextMetrics::shared().font(13);
-  const QFont more = ui::TextMetrics::shared().font(10);
-  const QFont markBody = ui::TextMetrics::shared().font(13, true);
-};
-
-// A line's height as the page's labels take it: ascent and descent at the picture's 72
-// dots an inch.
-double lineHeight(const QPainter& p, const QFont& font) {
-  const QFontMetricsF m(font, p.device());
-  return m.ascent() + m.descent();
-}
-
-// Draws the visible rows top down until the screen is full; returns the rows drawn (the
-// carousel, a table header, not counted).
-int drawHome(QPainter& p, const HomeRecords& page, const HomeArt& art, double width, double height) {
-  const QColor grey(238, 238, 238), white(251, 251, 251), dark(51, 51, 51), light(153, 153, 153);
-  p.fillRect(QRectF(0, 0, width, height), grey);
-
-  // Carousel: the first banner's picture, its tag and the page dots.
-  double y = 0;
-  const double banner = width * 174 / 375;
-  art.banner.draw(p, QRectF(0, y, width, banner));
-  // The type tag hangs on the right edge 10 points above the banner's foot, as wide as
-  // its title and 12 and 6 points round it.
-  const QString tagTitle = QStringLiteral("书籍");
-  const double tagWidth = QFontMetricsF(art.tagFont, p.device()).horizontalAdvance(tagTitle) + 18;
-  const QRectF tag(width - tagWidth, banner - 10 - lineHeight(p, art.tagFont), tagWidth, lineHeight(p, art.tagFont));
-  art.tag.draw(p, tag);
-  p.setPen(Qt::white);
-  p.setFont(art.tagFont);
-  p.drawText(tag.adjusted(12, 0, -6, 0), Qt::AlignCenter, tagTitle);
-  for (int i = 0; i < page.banners; ++i)
-    (i == 0 ? art.currentDot : art.dot).draw(p, QRectF(width / 2 - (page.banners - 1) * 8 - 3 + i * 16, banner - 15, 6, 6));
-  y += banner;
-
-  int rows = 0;
-  const auto gap = [&] {
-    p.fillRect(QRectF(0, y, width, 10), grey);
-    y += 10;
-    ++rows;
-  };
-  // Entry buttons: five of the width less 10 points a side, each its 36-point picture
-  // centred across (on a whole point) 12 points from the top and its 12-point-high title
-  // at 0.7 of the 80-point height.
-  p.fillRect(QRectF(0, y, width, 80), white);
-  const QString names[] = {QStringLiteral("节目"), QStringLiteral("精品"), page.third, QStringLiteral("阅读"),
-                           QStringLiteral("听单")};
-  p.setFont(art.small);
-  p.setPen(QColor(79, 79, 79));
-  const double entryWidth = (width - 20) / 5;
-  for (int i = 0; i < 5; ++i) {
-    const double x = 10 + entryWidth * i;
-    (i == 2 ? ui::ImageStore::named(page.thirdCover) : art.entries[i])
-        .draw(p, QRectF(x + std::ceil((entryWidth - 36) / 2), y + 12, 36, 36));
-    p.drawText(QRectF(x, y + 0.7 * 80, entryWidth, 12), Qt::AlignCenter, names[i]);
-  }
-  y += 80;
-  ++rows;
-  gap();
-
-  // Daily picks.
-  for (int i = 0; i < page.picks.size(); ++i) {
-    const HomePick& pick = page.picks[i];
-    p.fillRect(QRectF(0, y, width, 60), white);
-    p.setPen(Qt::NoPen);
-    p.setBrush(pick.type == 0 ? QColor(245, 160, 30) : QColor(130, 150, 230));
-    p.drawEllipse(QRectF(10, y + 9, 42, 42));
-    p.setPen(Qt::white);
-    p.setFont(art.markBody);
-    p.drawText(QRectF(10, y + 9, 42, 42), Qt::AlignCenter,
-               pick.type == 0 ? QStringLiteral("每日\n荐书") : QStringLiteral("节目\n推荐"));
-    // The name from the badge's top, its reason 5 points under it.
-    const double nameHeight = lineHeight(p, art.title);
-    p.setPen(dark);
-    p.setFont(art.title);
-    p.drawText(QRectF(64, y + 9, width - 74, nameHeight), Qt::AlignLeft | Qt::AlignVCenter, pick.name);
-    p.setPen(light);
-    p.setFont(art.body);
-    p.drawText(QRectF(64, y + 9 + nameHeight + 5, width - 74, lineHeight(p, art.body)), Qt::AlignLeft | Qt::AlignVCenter,
-               pick.reason);
-    if (i + 1 < page.picks.size()) p.fillRect(QRectF(0, y + 59.5, width, 0.5), grey);
-    y += 60;
-    ++rows;
-  }
-  gap();
-
-  // The sections while the screen has room: title, grid, attached links (a row of no
-  // height here) and the gap under them.
-  for (const HomeSection& section : page.sections) {
-    if (y >= height) break;
-    p.fillRect(QRectF(0, y, width, 50), white);
-    p.fillRect(QRectF(10, y + 18, 3, 15), QColor(245, 160, 30));
-    p.setPen(dark);
-    p.setFont(art.title);
-    p.drawText(QRectF(20, y + 18, 300, 15), Qt::AlignLeft | Qt::AlignVCenter, section.name);
-    p.setPen(light);
-    p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(QRectF(width - 50, y + 15.5, 40, 20), 10, 10);
-    p.setFont(art.more);
-    p.drawText(QRectF(width - 50, y + 15.5, 40, 20), Qt::AlignCenter, QStringLiteral("更多"));
-    y += 50;
-    ++rows;
-    if (y >= height) break;
-    const int shown = int(section.items.size());
-    const double itemWidth = (width - 50) / 4, itemHeight = itemWidth * 1.4125;
-    const double gridHeight = ((shown + 3) / 4) * (itemHeight + 41);
-    p.fillRect(QRectF(0, y, width, gridHeight), white);
-    p.setFont(art.body);
-    p.setPen(dark);
-    const bool books = section.type == 0 || section.type == 5 || section.type == 8 || section.type == 20 ||
-                       section.type == 32 || section.type == 3 || section.type == 15;
-    for (int i = 0; i < shown; ++i) {
-      const QRectF cover(10 + (i % 4) * (itemWidth + 10), y + (i / 4) * (itemHeight + 41), itemWidth, itemHeight);
-      if (cover.top() >= height) break;  // below the screen: not drawn
-      (books ? art.bookCover : art.squareCover).draw(p, cover);
-      p.drawText(QRectF(cover.left(), cover.bottom() + 6, itemWidth, 18.83), Qt::AlignLeft | Qt::AlignVCenter,
-                 section.items[i].name);
-    }
-    y += gridHeight;
-    ++rows;
-    if (y >= height) break;
-    ++rows;  // the attached links' row, empty
-    gap();
-  }
-  return rows;
-}
+using HomeArt = bench::HomeArtOf<ui::Image>;
+HomeArt homeArt() { return bench::homeArt<ui::Image>(&ui::ImageStore::named, bench::appFont); }
 
 QImage floorHome(FloorReader& reader, const Root& r, const HomeArt& art, int* rows) {
   const HomeRecords page = reader.read(r);
@@ -438,7 +257,7 @@ QImage floorHome(FloorReader& reader, const Root& r, const HomeArt& art, int* ro
 void BM_Home_BareFloor(benchmark::State& state) {
   const Root& r = root();
   FloorReader reader;
-  const HomeArt art;
+  const HomeArt art = homeArt();
   // The same span as ours: its frame goes untimed, with a turn of the main loop.
   bench::timeFloorFirstShows(
       state,
@@ -489,7 +308,7 @@ QImage paintedHome(const ZQListenBarRecommendVM& vm, const HomeArt& art) {
 void BM_HomeFrame_BareQt(benchmark::State& state) {
   root();
   LoadedHome home;
-  const HomeArt art;
+  const HomeArt art = homeArt();
   for (auto _ : state) benchmark::DoNotOptimize(paintedFrame(*home.page->vcModel(), art).constBits());
 }
 
@@ -504,7 +323,7 @@ bool sameScreens() {
   LoadedHome home;
   const QImage ours = home.frame();
   FloorReader reader;
-  const HomeArt art;
+  const HomeArt art = homeArt();
   int rows = 0;
   const QImage floor = floorHome(reader, r, art, &rows);
   const QImage painted = paintedHome(*home.page->vcModel(), art);
