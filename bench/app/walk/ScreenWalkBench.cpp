@@ -288,13 +288,12 @@ double mean(const std::vector<double>& v, size_t from, size_t to) {
 // What a user's turn shows: the screen drawn as the window shows it, once the requests it
 // made have been answered.
 // With ZQ_BENCH_FRAMES naming a folder, the first round's screens are kept there.
-QImage drawScreen(ui::UiDriver& driver, int round, const QString& name) {
+void drawScreen(ui::UiDriver& driver, int round, const QString& name) {
   if (!driver.runUntil([] { return HttpClient::shared().operationCount() == 0; }, 10000))
     std::fprintf(stderr, "requests of %s still in flight after 10 s\n", qPrintable(name));
   driver.settle();
   const QImage screen = ui::renderScreen(Device::profile().scale);
   if (round == 1) bench::keepFrame(qPrintable(QStringLiteral("walk-") + name), screen);
-  return screen;
 }
 
 }  // namespace
@@ -350,7 +349,6 @@ int main(int argc, char** argv) {
   double homePeak = -1;
   ResidentSplit homeSplit, floorSplit, homeFloorSplit;
   QTemporaryDir homeFolder;
-  QImage homeScreen;
   bool homeWritten = false;
   std::printf("round  resident MB   (%d tabs, a book's detail pushed and popped each round)\n", tabCount);
   for (int round = 1; round <= rounds; ++round) {
@@ -360,7 +358,7 @@ int main(int argc, char** argv) {
       if (!driver.runUntil([&] { return nav && nav->topViewController() && nav->topViewController()->isViewLoaded(); }, 5000))
         std::fprintf(stderr, "tab %d showed no screen\n", tab);
       driver.settle();
-      const QImage screen = drawScreen(driver, round, QStringLiteral("tab-%1").arg(tab));
+      drawScreen(driver, round, QStringLiteral("tab-%1").arg(tab));
       if (round == 1 && tab == 0) {
         // Read after the screen is drawn: the frame (4 MB at scale 2) is the app's as much
         // as the walk's, since the window draws each paint through the same full-screen
@@ -368,8 +366,11 @@ int main(int argc, char** argv) {
         homePeak = peakMb(QStringLiteral("self"));
         homeSplit = residentSplit(QStringLiteral("self"));
         keepHomePageMaps();
-        homeScreen = screen;
-        homeWritten = homeFolder.isValid() && writeHomeScreen(QDir(homeFolder.path()), tabs, screen);
+        // The screen drawn again for the floor once the sizes are read (the walk's own copy
+        // of it is not the app's), and kept on disk until the floor's frame is compared with it.
+        const QImage screen = ui::renderScreen(Device::profile().scale);
+        homeWritten = homeFolder.isValid() && writeHomeScreen(QDir(homeFolder.path()), tabs, screen) &&
+                      screen.save(homeFolder.filePath(QStringLiteral("screen.png")));
       }
       if (tab == 0 && nav) {
         auto* detail = new ZQBBookDetailVC(book);
@@ -415,7 +416,8 @@ int main(int argc, char** argv) {
                                          &homeFloorSplit);
     const QImage drawn(frame);
     bench::keepFrame("walk-home-floor", drawn);
-    homeFloorDrew = homeFloor > 0 && bench::sameScreen("the home screen drawn in plain Qt", homeScreen, drawn);
+    homeFloorDrew = homeFloor > 0 && bench::sameScreen("the home screen drawn in plain Qt",
+                                                              QImage(homeFolder.filePath(QStringLiteral("screen.png"))), drawn);
     if (homeFloorDrew && homePeak > 0) {
       std::printf("peak resident MB on the home page %.1f, the plain-Qt home screen's at its frame %.1f\n", homePeak,
                   homeFloor);
