@@ -2,6 +2,7 @@
 
 #include <QPainterPath>
 #include <QPointer>
+#include <atomic>
 
 #include "base/DeviceAddition.h"
 #include "base/ImageBlur.h"
@@ -50,9 +51,21 @@ QPainterPath circle(const QPointF& centre, double radius) {
 
 double coverBlurRadius() { return currentResolution() >= ZQDeviceResolutionLarger ? 45 : 52; }
 
+namespace {
+std::atomic<quint64> g_coverBlurs{0};
+}  // namespace
+
+ui::Image blurredCover(const ui::Image& image, double blurRadius) {
+  if (image.isNull()) return {};
+  g_coverBlurs.fetch_add(1, std::memory_order_relaxed);
+  return blurImageWithRadius(image, blurRadius, darkTint());
+}
+
+quint64 coverBlursMade() { return g_coverBlurs.load(std::memory_order_relaxed); }
+
 void blurImage(ui::ImageView* view, const ui::Image& image, bool animated, double duration, double blurRadius) {
   if (!view || image.isNull()) return;
-  const ui::Image blurred = blurImageWithRadius(image, blurRadius, darkTint());
+  const ui::Image blurred = blurredCover(image, blurRadius);
   if (animated) exchangeImagexWithCorssfadeAnimation(view, blurred, float(duration));
   else view->setImage(blurred);
 }

@@ -18,6 +18,11 @@ namespace zq {
 
 // Radius 52 below screen class 5, 45 from class 5 up (pads included).
 double coverBlurRadius();
+// The image blurred with the tint white 0.04 at alpha 0.5, on the calling thread; null for
+// a null image. `coverBlursMade` counts these blurs in the process: each one costs more than
+// a whole frame of a screen, so a screen's idle cost is read off it.
+ui::Image blurredCover(const ui::Image& image, double blurRadius);
+quint64 coverBlursMade();
 // Blurs with the tint white 0.04 at alpha 0.5 on the calling thread; cross-fades over
 // `duration` seconds when animated, else sets at once. A null image changes nothing.
 void blurImage(ui::ImageView* view, const ui::Image& image, bool animated, double duration, double blurRadius);

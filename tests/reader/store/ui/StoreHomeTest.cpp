@@ -9,9 +9,11 @@
 
 #include "StoreHomeTestSupport.h"
 #include "account/ZQUserManager.h"
+#include "base/BlurCover.h"
 #include "base/DeviceAddition.h"
 #include "data/ZQSimpleDBCache.h"
 #include "platform/foundation/Device.h"
+#include "platform/image/ImageDownloader.h"
 #include "platform/ui/ImageStore.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -477,6 +479,58 @@ TEST_F(StoreHome, TheDemoStoreOfTheReaderCatalogue) {
   save("store-home-demo");
   driver->cellAt(table, ui::IndexPath(table->numberOfSections() - 3, 0));
   save("store-home-demo-lower");
+}
+
+TEST_F(StoreHome, TheBannerComingRoundAgainShowsItsCoverBlurredOnceAtTheHeadersPixels) {
+  ZQUserManager::shareUserManager().setToken(QStringLiteral("tok-rhome-demo"));
+  auto* store = openHome();
+  ASSERT_TRUE(store);
+  ASSERT_TRUE(vm->bannerBooksValue());
+  const auto books = *vm->bannerBooksValue();
+  QSet<QString> covers;
+  for (const auto& book : books)
+    if (book) covers << book->cover;
+  ASSERT_GE(covers.size(), 2) << "the demo banner shows more than one cover";
+  ZQRHeaderRefreshView* header = store->headerRefreshView();
+  ZQRCycleView* banner = store->cycleView();
+  const auto coversIn = [&] {
+    return driver->runUntil([&] {
+      driver->settle();
+      return ImageDownloader::shared().pendingCount() == 0;
+    });
+  };
+  ASSERT_TRUE(coversIn());
+  const quint64 blursBefore = coverBlursMade();
+  const double scale = Device::profile().scale;
+  const QSize headerPixels = (header->bounds().size() * scale).toSize();
+  // Twice round on the banner's own timer: each step cross-fades to the page's cover.
+  QHash<int, QImage> firstRound;
+  for (int step = 0; step < 2 * int(books.size()); ++step) {
+    const int from = banner->currentPage();
+    driver->advance(qint64(banner->repeatInterval() * 1000));
+    ASSERT_TRUE(driver->runUntil([&] {
+      driver->settle();
+      return banner->currentPage() != from;
+    }));
+    ASSERT_TRUE(coversIn());
+    const int page = banner->currentPage();
+    const QImage shown = header->backgroundImage()->image().uprightPixels();
+    SCOPED_TRACE(testing::Message() << "step " << step << ", page " << page);
+    // At the header's own pixels, so that a frame copies it instead of scaling it again.
+    EXPECT_EQ(shown.size(), headerPixels);
+    if (!firstRound.contains(page)) {
+      firstRound.insert(page, shown);
+    } else {
+      EXPECT_EQ(shown, firstRound.value(page)) << "the page's own cover, as the first time round";
+    }
+  }
+  for (int a = 0; a < books.size(); ++a)
+    for (int b = a + 1; b < books.size(); ++b)
+      if (books.at(a)->cover != books.at(b)->cover) {
+        EXPECT_NE(firstRound.value(a), firstRound.value(b)) << a << "/" << b;
+      }
+  // The first page's cover was blurred as the home opened; every other one once.
+  EXPECT_EQ(coverBlursMade() - blursBefore, quint64(covers.size() - 1));
 }
 
 TEST_F(StoreHome, TheHomeAt320) {

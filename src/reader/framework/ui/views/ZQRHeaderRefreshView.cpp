@@ -2,6 +2,7 @@
 
 #include "base/BlurCover.h"
 #include "base/ImageBlur.h"
+#include "base/ImageWebCache.h"
 #include "platform/foundation/Device.h"
 #include "platform/ui/ActivityIndicatorView.h"
 #include "platform/ui/Animation.h"
@@ -12,6 +13,7 @@
 #include "reader/framework/ui/views/ReaderUtil.h"
 #include "reader/ui/ZQReaderArt.h"
 
+#include <QPainter>
 #include <QtMath>
 #include <algorithm>
 #include <cmath>
@@ -21,6 +23,23 @@ namespace zq {
 namespace {
 constexpr double kZQRRefreshSpinnerLow = 0.8;
 constexpr double kZQRRefreshNearTop = 5;
+constexpr double kCoverFadeSeconds = 1;
+constexpr double kDefaultFadeSeconds = 2;
+
+// The part of `source` that the aspect-fill content mode shows in `pixels` (centred),
+// scaled to exactly those pixels.
+QImage aspectFilled(const QImage& source, const QSize& pixels) {
+  if (source.isNull() || pixels.isEmpty()) return {};
+  const double k = std::max(double(pixels.width()) / source.width(), double(pixels.height()) / source.height());
+  const QSizeF part(pixels.width() / k, pixels.height() / k);
+  const QRectF from(QPointF((source.width() - part.width()) / 2, (source.height() - part.height()) / 2), part);
+  QImage out(pixels, QImage::Format_ARGB32_Premultiplied);
+  out.fill(Qt::transparent);
+  QPainter p(&out);
+  p.setRenderHint(QPainter::SmoothPixmapTransform);
+  p.drawImage(QRectF(QPointF(0, 0), QSizeF(pixels)), source, from);
+  return out;
+}
 }  // namespace
 
 ZQRHeaderRefreshView::Step ZQRHeaderRefreshView::scrollStep(double offset, bool decelerating, quint64 state,
@@ -66,7 +85,7 @@ ZQRHeaderRefreshView::ZQRHeaderRefreshView(const QRectF& frame, QObject* parent)
   m_backgroundImage->setFrame(bounds());
   m_backgroundImage->setAutoresizingMask(ui::FlexibleWidth | ui::FlexibleHeight);
   addSubview(m_backgroundImage);
-  blurImage(m_backgroundImage, defaultBackgroundImage(), false);
+  showBlurred(blurredCover(defaultBackgroundImage(), coverBlurRadius()), false, kDefaultFadeSeconds);
   m_showsDefaultBackground = true;
 
   m_arrowImage = new ui::ImageView(ui::ImageStore::named(QStringLiteral("down")));
@@ -104,12 +123,57 @@ ui::Image ZQRHeaderRefreshView::defaultBackgroundImage() {
 void ZQRHeaderRefreshView::changeBackgroundImageWithImageUrl(const QString& url, bool animated) {
   if (!url.isEmpty()) {
     m_showsDefaultBackground = false;
-    zqr_loadBlurImageWithUrl(m_backgroundImage, url, animated);
+    if (url == m_coverUrl) return;
+    m_coverUrl = url;
+    if (const ui::Image* kept = m_blurredCovers.find(url)) {
+      showBlurred(*kept, animated, kCoverFadeSeconds);
+      return;
+    }
+    QPointer<ZQRHeaderRefreshView> self(this);
+    backgroundLoadCoverImageWithUrl(url, [self, url, animated](const ui::Image& image) {
+      if (!self) return;
+      if (image.isNull()) {
+        // Nothing changes; the next call for it tries again.
+        if (self->m_coverUrl == url) self->m_coverUrl.clear();
+        return;
+      }
+      const ui::Image blurred = blurredCover(image, coverBlurRadius());
+      self->m_blurredCovers.insert(url, blurred);
+      if (self->m_coverUrl == url) self->showBlurred(blurred, animated, kCoverFadeSeconds);
+    });
   } else if (!m_showsDefaultBackground) {
     // Blurring the picture costs more than the rest of the store home's first show.
-    blurImage(m_backgroundImage, defaultBackgroundImage(), animated);
+    m_coverUrl.clear();
+    showBlurred(blurredCover(defaultBackgroundImage(), coverBlurRadius()), animated, kDefaultFadeSeconds);
     m_showsDefaultBackground = true;
   }
+}
+
+void ZQRHeaderRefreshView::showBlurred(const ui::Image& blurred, bool animated, double duration) {
+  if (blurred.isNull()) return;
+  m_blurred = blurred;
+  m_fittedPixels = QSize();
+  fitBlurredToFrame(animated, duration);
+}
+
+void ZQRHeaderRefreshView::layoutSubviews() {
+  ui::View::layoutSubviews();
+  fitBlurredToFrame(false, 0);
+}
+
+void ZQRHeaderRefreshView::fitBlurredToFrame(bool animated, double duration) {
+  if (m_blurred.isNull()) return;
+  // The picture at the frame's own pixels is copied onto the screen as it is at each frame;
+  // at the cover's size it was scaled and filtered again at every frame of a fade.
+  const double scale = Device::profile().scale;
+  const QSizeF points = m_backgroundImage->bounds().size();
+  const QSize pixels(int(std::ceil(points.width() * scale)), int(std::ceil(points.height() * scale)));
+  if (pixels == m_fittedPixels && !m_fittedPixels.isEmpty()) return;
+  m_fittedPixels = pixels;
+  const ui::Image shown =
+      pixels.isEmpty() ? m_blurred : ui::Image(aspectFilled(m_blurred.uprightPixels(), pixels), scale);
+  if (animated) exchangeImagexWithCorssfadeAnimation(m_backgroundImage, shown, float(duration));
+  else m_backgroundImage->setImage(shown);
 }
 
 void ZQRHeaderRefreshView::changeAlphaAndFrameWithScrollView(ui::ScrollView* scrollView,

@@ -14,12 +14,13 @@
 #include <optional>
 
 #include "platform/foundation/Dispatch.h"
+#include "platform/foundation/LruCache.h"
 #include "platform/foundation/Observable.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/View.h"
 
 namespace zq::ui {
 class ActivityIndicatorView;
-class Image;
 class ImageView;
 class LayoutConstraint;
 class ScrollView;
@@ -68,13 +69,17 @@ class ZQRHeaderRefreshView : public ui::View {
   QRectF restFrame() const { return m_restFrame; }
 
   void didMoveToSuperview() override;
+  void layoutSubviews() override;
 
   // The host's call from every scroll event of its list.
   void changeAlphaAndFrameWithScrollView(ui::ScrollView* scrollView, const QList<QObject*>& handleViews);
   void endRefresh();
   // A URL: the picture loads it blurred (cross-faded over 1 s when animated); none: the
-  // default picture blurred (kept when it already shows: it is the same picture).
+  // default picture blurred (kept when it already shows: it is the same picture). The URL
+  // that shows already changes nothing; the last few covers are kept blurred, so a banner
+  // that comes round again shows its cover without loading or blurring it again.
   void changeBackgroundImageWithImageUrl(const QString& url, bool animated);
+  static constexpr std::size_t kBlurredCoversKept = 8;
   // The app's background picture at the screen's width.
   static ui::Image defaultBackgroundImage();
 
@@ -85,6 +90,8 @@ class ZQRHeaderRefreshView : public ui::View {
 
  private:
   void startFlip();
+  void showBlurred(const ui::Image& blurred, bool animated, double duration);
+  void fitBlurredToFrame(bool animated, double duration);
 
   Observable<quint64> m_refreshState{Idle};
   double m_minRefreshDistance = 50;
@@ -95,6 +102,12 @@ class ZQRHeaderRefreshView : public ui::View {
   bool m_stretchVertical = false;
   ui::ImageView* m_backgroundImage = nullptr;
   bool m_showsDefaultBackground = false;  // the default picture blurred, no URL asked for since
+  QString m_coverUrl;                     // the cover asked for last (shown, or on its way)
+  LruCache<QString, ui::Image> m_blurredCovers{kBlurredCoversKept};  // by URL, at the cover's size
+  // The picture blurred at its own size, and the part of it the frame shows at the frame's
+  // pixels: that one is drawn 1:1 at every frame instead of scaled again at each.
+  ui::Image m_blurred;
+  QSize m_fittedPixels;
   ui::ImageView* m_arrowImage = nullptr;
   ui::ActivityIndicatorView* m_loadingView = nullptr;
   std::shared_ptr<ui::LayoutConstraint> m_arrowTopConstraint;
