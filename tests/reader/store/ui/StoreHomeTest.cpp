@@ -22,6 +22,7 @@
 #include "reader/book/ui/ZQRBookRecommendGridItemCell.h"
 #include "reader/framework/ui/home/ZQRHomeViewController.h"
 #include "reader/framework/ui/home/ZQRHomeViewModel.h"
+#include "reader/framework/ui/views/ReaderUtil.h"
 #include "reader/framework/ui/views/ZQRHeaderRefreshView.h"
 #include "reader/store/ui/ZQRBookStoreNavCell.h"
 #include "reader/store/ui/ZQRBookStoreRecommendBookCell.h"
@@ -531,6 +532,26 @@ TEST_F(StoreHome, TheBannerComingRoundAgainShowsItsCoverBlurredOnceAtTheHeadersP
       }
   // The first page's cover was blurred as the home opened; every other one once.
   EXPECT_EQ(coverBlursMade() - blursBefore, quint64(covers.size() - 1));
+  // What shows is what the blurred cover shows filling the header, cut about its middle.
+  ui::Image cover;
+  backgroundLoadCoverImageWithUrl(books.at(banner->currentPage())->cover, [&](const ui::Image& image) { cover = image; });
+  ASSERT_FALSE(cover.isNull()) << "cached: handed over at once";
+  ui::ImageView whole;
+  whole.setFrame(header->backgroundImage()->bounds());
+  whole.setContentMode(ui::ContentMode::ScaleAspectFill);
+  whole.setClipsToBounds(true);
+  whole.setImage(blurredCover(cover, coverBlurRadius()));
+  const QImage want = driver->render(&whole, scale).convertToFormat(QImage::Format_ARGB32);
+  const QImage got = driver->render(header->backgroundImage(), scale).convertToFormat(QImage::Format_ARGB32);
+  ASSERT_EQ(got.size(), want.size());
+  int worst = 0;
+  for (int y = 0; y < got.height(); ++y)
+    for (int x = 0; x < got.width(); ++x) {
+      const QRgb a = got.pixel(x, y), b = want.pixel(x, y);
+      worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                        std::abs(qBlue(a) - qBlue(b))});
+    }
+  EXPECT_LE(worst, 2);
 }
 
 TEST_F(StoreHome, TheHomeAt320) {
