@@ -92,6 +92,16 @@ QSize shownPixels(const ui::ImageView* view) {
 void setCover(ui::ImageView* view, const QString& url, const ui::Image& placeholder, ZQWebImageCompletion completed,
               const QSize& shown) {
   const QString escaped = escapedImageUrlText(url);
+  if (url.trimmed().isEmpty() && !completed) {
+    // No address and nobody to tell: the placeholder is all the view will show. A row
+    // without a cover set this way, through a load that fails a turn later, cost a closure,
+    // an address and a queued answer per item (most of a grid row's allocations), and that
+    // answer put the placeholder back over whatever the view was given meanwhile. What the
+    // view was still waiting for is dropped.
+    downloader().cancelImageLoad(view, kImageSlot);
+    view->setImage(placeholder);
+    return;
+  }
   const QUrl adapted = urlOf(checkFreeFlowWithUrl(escaped));
   const bool cached = !escaped.isEmpty() && downloader().isCached(urlOf(escaped));
   const ImageLoadOptions options = ImageRetryFailed | (cached ? 0 : ImageNoAutoSet);

@@ -173,6 +173,28 @@ TEST_F(WebImages, FailureKeepsThePlaceholder) {
   EXPECT_EQ(view.image(), placeholder);
 }
 
+TEST_F(WebImages, AViewGivenNoAddressKeepsWhatItIsGivenAfter) {
+  // A reused row: its view was waiting for a cover, then is given none, then shows a
+  // picture of its own. Neither the earlier transfer nor the missing address puts
+  // anything over that picture later.
+  ui::ImageView view;
+  view.setFrame(QRectF(0, 0, 40, 30));
+  zq_setImageWithURLAtViewSize(&view, server.url("/cover.png"), placeholder);
+  zq_setImageWithURLAtViewSize(&view, QString(), placeholder);
+  EXPECT_EQ(view.image(), placeholder);
+  const ui::Image own{solid(3, 3, Qt::green)};
+  view.setImage(own);
+  // Answers of the same transfer and of other missing addresses come after the view's
+  // would have.
+  ui::ImageView sameCover, noCover;
+  Outcome cover, none;
+  zq_setImageWithURL(&sameCover, server.url("/cover.png"), placeholder, into(cover));
+  zq_setImageWithURL(&noCover, QString(), placeholder, into(none));
+  ASSERT_TRUE(spinUntil([&] { return cover.calls == 1 && none.calls == 1; }));
+  EXPECT_TRUE(none.error.has_value());
+  EXPECT_EQ(view.image(), own);
+}
+
 TEST_F(WebImages, NotAutoSetAndProcessFormsNeverSetTheImage) {
   ui::ImageView view;
   Outcome o;
