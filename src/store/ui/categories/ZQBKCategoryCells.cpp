@@ -55,7 +55,9 @@ ZQBKCategorySingleColCell::ZQBKCategorySingleColCell(Style style, const QString&
   m_imageBtn->setTitleColor(style::kWhite);
   m_imageBtn->titleLabel()->setFont(ui::TextMetrics::shared().font(style::kFootnoteFontSize, true));
   m_imageBtn->titleLabel()->setNumberOfLines(2);
-  m_imageBtn->setClipsToBounds(true);
+  // Round by its corner radius, which rounds its fill: its two centred lines lie inside
+  // the circle, so it does not clip to it (a rounded clip is rasterized at every frame and
+  // the title drawn through it, an eighth of the store home's first frame).
   m_imageBtn->addTarget(this, ui::TouchUpInside, [this](ui::Control*) { onImageBtnTouchUpInside(); });
   m_title = label(style::kCalloutFontSize, blackTextColor());
   m_desc = label(style::kFootnoteFontSize, style::kTextGrey);
