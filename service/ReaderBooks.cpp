@@ -268,29 +268,30 @@ std::optional<QJsonObject> ReaderBooks::paths(const Params& params) const {
   const qint64 id = readerNumber(params, "entityId");
   if (!isReaderBook(id)) return std::nullopt;
   if (paramValue(params, "version") != "1") return readerEnvelope(3, QStringLiteral("不支持的版本"));
-  QString sections = QString::fromStdString(paramValue(params, "sections"));
-  sections.remove(QLatin1Char('[')).remove(QLatin1Char(']'));
-  const QStringList numbers = sections.split(QLatin1Char(','), Qt::SkipEmptyParts);
-  if (numbers.isEmpty() || numbers.size() > 2) return readerEnvelope(3, QStringLiteral("参数错误"));
-  const int from = numbers.first().toInt();
-  const int to = numbers.last().toInt();
-  if (from < 1 || to < from || to > chapterCount(id) || to - from >= 200) {
-    return readerEnvelope(3, QStringLiteral("参数错误"));
-  }
   const bool download = readerNumber(params, "type") == 3;
-  QJsonArray list;
-  for (int s = from; s <= to; ++s) {
+  return pathReply(chapterCount(id), params, [&](int s) {
     const bool readable = !isPaid(id, s) || owns(params, id, s);
     if (readable && download && id == kRiverBook && s > kRiverDownloadable) {
       QJsonObject path{{QStringLiteral("id"), chapterId(id, s)}, {QStringLiteral("section"), s}};
       path.insert(QStringLiteral("type"), 2);
       path.insert(QStringLiteral("path"), QJsonValue::Null);
       path.insert(QStringLiteral("attach"), QString());
-      list.append(path);
-    } else {
-      list.append(pathEntry(id, s, readable));
+      return path;
     }
-  }
+    return pathEntry(id, s, readable);
+  });
+}
+
+QJsonObject ReaderBooks::pathReply(int count, const Params& params, const std::function<QJsonObject(int)>& entryOf) {
+  QString sections = QString::fromStdString(paramValue(params, "sections"));
+  sections.remove(QLatin1Char('[')).remove(QLatin1Char(']'));
+  const QStringList numbers = sections.split(QLatin1Char(','), Qt::SkipEmptyParts);
+  if (numbers.isEmpty() || numbers.size() > 2) return readerEnvelope(3, QStringLiteral("参数错误"));
+  const int from = numbers.first().toInt();
+  const int to = numbers.last().toInt();
+  if (from < 1 || to < from || to > count || to - from >= 200) return readerEnvelope(3, QStringLiteral("参数错误"));
+  QJsonArray list;
+  for (int s = from; s <= to; ++s) list.append(entryOf(s));
   QJsonObject reply = readerEnvelope(0, QStringLiteral("成功"));
   reply.insert(QStringLiteral("list"), list);
   return reply;
@@ -317,7 +318,8 @@ QJsonObject ReaderBooks::pathEntry(qint64 bookId, int section, bool readable) co
 
 std::optional<std::string> ReaderBooks::encryptedText(qint64 bookId, qint64 cid) const {
   const int section = static_cast<int>(cid - bookId * 1000);
-  if (chapterCount(bookId) == 0 || section < 1 || section > chapterCount(bookId)) return std::nullopt;
+  const int count = chapterCount(bookId) > 0 ? chapterCount(bookId) : m_storeChapters ? m_storeChapters(bookId) : 0;
+  if (section < 1 || section > count) return std::nullopt;
   const auto cipher = readerDesEncrypt(chapterText(bookId, section).toUtf8(), chapterKey(cid).toUtf8());
   if (!cipher) return std::nullopt;
   return cipher->toBase64().toStdString();

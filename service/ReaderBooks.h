@@ -10,8 +10,9 @@
 //                is readable from then on.
 //   502 江声夜渡 120 chapters, free to read; 101–120 may not be downloaded.
 //
-// The paid books of ReaderPayments.h (503 to 505) take their texts and source paths from
-// here too; which of their chapters a session may read is that file's business.
+// The paid books of ReaderPayments.h (503 to 505) and the store's books (ReaderStore.h) take
+// their texts and source paths from here too; which of their chapters a session may read is
+// those files' business.
 #include "Signature.h"
 
 #include <QJsonObject>
@@ -28,6 +29,9 @@ class ReaderBooks {
   // Whether a session bought a chapter of 501 during the run.
   using Bought = std::function<bool(const std::string& token, qint64 bookId, int section)>;
   void setBought(Bought bought) { m_bought = std::move(bought); }
+  // How many chapters a book of the store has (0 for one it does not hold): their texts are
+  // served here too.
+  void setStoreChapters(std::function<int(qint64 bookId)> count) { m_storeChapters = std::move(count); }
   // The chapters of 501 an account holds before it buys any.
   static bool ownedFromStart(const std::string& token, qint64 bookId, int section);
 
@@ -46,6 +50,10 @@ class ReaderBooks {
   // One entry of a source-path reply: the text's address and wrapped key when `readable`,
   // else no address and the chapter's first two paragraphs as its free preview.
   QJsonObject pathEntry(qint64 bookId, int section, bool readable) const;
+  // The source-path reply for the "sections" ("[from]" or "[from,to]") of a request about a
+  // book of `count` chapters, an entry of `entryOf` for each; status 3 for a range outside
+  // the book or of more than 200 chapters.
+  static QJsonObject pathReply(int count, const Params& params, const std::function<QJsonObject(int section)>& entryOf);
 
  private:
   std::optional<QJsonObject> detail(const Params& params) const;
@@ -57,6 +65,7 @@ class ReaderBooks {
 
   std::string m_publicKey;
   Bought m_bought;
+  std::function<int(qint64)> m_storeChapters;
 };
 
 // The value of `key` in the app's configuration file; empty when absent.

@@ -155,26 +155,12 @@ std::optional<QJsonObject> ReaderPayments::paths(const Params& params) {
   const qint64 book = payNumber(params, "entityId").value_or(0);
   const int count = payChapterCount(book);
   if (count == 0 || !m_texts) return std::nullopt;
-  QString sections = QString::fromStdString(paramValue(params, "sections"));
-  sections.remove(QLatin1Char('[')).remove(QLatin1Char(']'));
-  const QStringList numbers = sections.split(QLatin1Char(','), Qt::SkipEmptyParts);
-  if (numbers.isEmpty() || numbers.size() > 2) return payEnvelope(3, QStringLiteral("参数错误"));
-  const int from = numbers.first().toInt();
-  const int to = numbers.last().toInt();
-  if (from < 1 || to < from || to > count || to - from >= 200) return payEnvelope(3, QStringLiteral("参数错误"));
   const std::string& token = paramValue(params, "token");
-  QJsonArray list;
-  {
-    std::lock_guard lock(m_mutex);
-    const bool whole = m_wholeBooks[token].count(book) > 0;
-    for (int s = from; s <= to; ++s) {
-      const bool paid = payIsPaid(book, s);
-      list.append(m_texts->pathEntry(book, s, !paid || whole || owns(token, book, s)));
-    }
-  }
-  QJsonObject reply = payEnvelope(0, QStringLiteral("成功"));
-  reply.insert(QStringLiteral("list"), list);
-  return reply;
+  std::lock_guard lock(m_mutex);
+  const bool whole = m_wholeBooks[token].count(book) > 0;
+  return ReaderBooks::pathReply(count, params, [&](int s) {
+    return m_texts->pathEntry(book, s, !payIsPaid(book, s) || whole || owns(token, book, s));
+  });
 }
 
 std::optional<QJsonObject> ReaderPayments::chapters(const Params& params) {

@@ -1,5 +1,7 @@
 #include "ReaderStore.h"
 
+#include "ReaderBooks.h"
+
 #include <QDateTime>
 #include <QRegularExpression>
 #include <QStringList>
@@ -59,6 +61,7 @@ QJsonArray storeIdArray(const std::vector<qint64>& ids) {
 bool storeKeepsDetail(qint64 id) { return id < 501 || id > 505; }
 
 constexpr int kStoreChapters = 12;
+constexpr qint64 kStoreEntityType = 10;  // a reader book, as source-path requests name it
 constexpr int kStoreLimitedFreeSlot = 18;
 // The groups below the root that the boys' and girls' channels show.
 constexpr qint64 kStoreBoysGroup = 5001;
@@ -87,7 +90,9 @@ std::optional<QJsonObject> ReaderStore::answer(const std::string& service, const
     if (action == "authorList") return authorList(params);
     if (action == "bookInfo") return detail(params);
     if (action == "bookResources") return chapters(params);
+    if (action == "bookPrice") return prices(params);
   }
+  if (service == "gateway" && action == "entityPath") return paths(params);
   if (service == "bookclient" && action == "getRecommendByEntity") return related(params);
   if (service == "bookclient" && action == "getCollections") return shelf(params);
   if (service == "bookclient" && action == "ClientGetBookType") return categories(params);
@@ -482,12 +487,41 @@ std::optional<QJsonObject> ReaderStore::shelf(const Params& params) const {
   return storeList(list);
 }
 
+int ReaderStore::chapterCount(qint64 bookId) const {
+  return storeKeepsDetail(bookId) && m_catalogue.book(bookId) ? kStoreChapters : 0;
+}
+
 std::optional<QJsonObject> ReaderStore::chapters(const Params& params) const {
   const qint64 id = storeNumber(params, "bookId", 0);
-  if (!storeKeepsDetail(id) || !m_catalogue.book(id)) return std::nullopt;
+  if (chapterCount(id) == 0) return std::nullopt;
   QJsonArray list;
   for (int s = 1; s <= kStoreChapters; ++s) list.append(storeChapter(id, s));
   return storeList(list);
+}
+
+std::optional<QJsonObject> ReaderStore::prices(const Params& params) const {
+  // One book at a time, as the reading screen asks ("[7102]" or "7102").
+  const std::vector<qint64> ids = storeIds(paramValue(params, "bookIds"));
+  if (ids.size() != 1 || chapterCount(ids.front()) == 0) return std::nullopt;
+  const demo::ReaderBook* b = m_catalogue.book(ids.front());
+  QJsonArray resList;
+  for (int s = 1; s <= kStoreChapters; ++s) {
+    resList.append(QJsonObject{{QStringLiteral("resId"), b->id * 1000 + s}, {QStringLiteral("resPrice"), 0}});
+  }
+  QJsonObject price{{QStringLiteral("bookId"), b->id},
+                    {QStringLiteral("allPrice"), b->allPrice},
+                    {QStringLiteral("wordsPrice"), b->wordsPrice},
+                    {QStringLiteral("resList"), resList},
+                    {QStringLiteral("discounts"), QJsonArray()}};
+  return storeList(QJsonArray{price});
+}
+
+std::optional<QJsonObject> ReaderStore::paths(const Params& params) const {
+  // Only an e-book's paths: an audiobook of the same id is the catalogue's.
+  const qint64 id = storeNumber(params, "entityId", 0);
+  if (!m_texts || storeNumber(params, "entityType", 0) != kStoreEntityType || chapterCount(id) == 0) return std::nullopt;
+  if (paramValue(params, "version") != "1") return storeEnvelope(3, QStringLiteral("不支持的版本"));
+  return ReaderBooks::pathReply(kStoreChapters, params, [&](int s) { return m_texts->pathEntry(id, s, true); });
 }
 
 }  // namespace zqs

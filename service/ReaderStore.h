@@ -16,6 +16,9 @@
 // The shelf of a demo account (the collections of its token) holds the books the catalogue
 // puts there, under their names and covers.
 //
+// Every store book reads: its chapters are free, priced at 0 in its price reply, and its
+// source paths name texts the reading stand-in (ReaderBooks.h) encrypts and serves.
+//
 // Books 501–505 keep their details, chapters and prices where they are (ReaderBooks.h,
 // ReaderPayments.h); here they appear in the lists and shelves only. A request the store does not
 // answer (another action, an id it does not hold) is left to the fixtures.
@@ -32,6 +35,8 @@
 
 namespace zqs {
 
+class ReaderBooks;
+
 class ReaderStore {
  public:
   explicit ReaderStore(demo::ReaderCatalogue catalogue);
@@ -41,6 +46,12 @@ class ReaderStore {
   // How the store knows whose shelf a token's request asks for: the id of the demo account
   // the token belongs to, 0 for none. Without it no shelf is answered.
   void setAccountOf(std::function<qint64(const std::string& token)> accountOf) { m_accountOf = std::move(accountOf); }
+
+  // Where the store's chapter texts and their source paths come from; without it the store
+  // answers no source path.
+  void setTexts(const ReaderBooks* texts) { m_texts = texts; }
+  // The chapters of a book the store keeps; 0 for another (501–505 included).
+  int chapterCount(qint64 bookId) const;
 
   // How many comments a reader book has (the community's list); without it none.
   void setCommentCount(std::function<int(qint64 bookId)> count) { m_commentCount = std::move(count); }
@@ -70,6 +81,8 @@ class ReaderStore {
   std::optional<QJsonObject> search(const Params& params) const;
   std::optional<QJsonObject> detail(const Params& params) const;
   std::optional<QJsonObject> chapters(const Params& params) const;
+  std::optional<QJsonObject> prices(const Params& params) const;
+  std::optional<QJsonObject> paths(const Params& params) const;
   std::optional<QJsonObject> shelf(const Params& params) const;
   // A list paged by id (see above), its rows marked with `resType` when it is not 0.
   QJsonObject pagedById(const std::vector<qint64>& ids, const Params& params, const char* pageKey, const char* sizeKey,
@@ -82,6 +95,7 @@ class ReaderStore {
   qint64 m_freeEndMs = 0;  // the end of the limited-free books' free period, ms since 1970
   std::function<qint64(const std::string&)> m_accountOf;
   std::function<int(qint64)> m_commentCount;
+  const ReaderBooks* m_texts = nullptr;
 };
 
 }  // namespace zqs

@@ -255,6 +255,8 @@ Service::Service(ServiceOptions options) : m_options(std::move(options)), m_serv
   if (m_options.readerCatalogue) {
     m_readerStore = std::make_unique<ReaderStore>(std::move(*m_options.readerCatalogue));
     m_options.readerCatalogue.reset();
+    m_readerStore->setTexts(m_readerBooks.get());
+    m_readerBooks->setStoreChapters([store = m_readerStore.get()](qint64 book) { return store->chapterCount(book); });
   }
   m_readerPayments.setTexts(m_readerBooks.get());
   m_readerBooks->setBought([this](const std::string& token, qint64 book, int section) {

@@ -1,6 +1,7 @@
 // The reader's store as the local service builds it from service/demo/reader.json: every
 // list and the demo account's shelf name books that open under the same name, author and
-// drawn cover, every store book names its price (a limited-free one the end of its free
+// drawn cover and whose first chapter reads (a source path to a text the service serves),
+// every store book names its price (a limited-free one the end of its free
 // period), the limited-free slot pages by page and by ids to its end, a ranking pages by
 // show order, and a catalogue that names what it does not hold, or prices a book twice, is
 // refused at start.
@@ -74,6 +75,40 @@ class ReaderStore : public testing::Test {
         EXPECT_EQ(detail.value(key), row.value(key)) << key;
       }
     }
+    expectFirstChapterReads(id);
+  }
+  // The book's first chapter, as the reading screen asks for it: in its catalogue, with its
+  // price and a source path naming a text the service serves (or, for a paid chapter of
+  // 501–505 the session does not own, its preview).
+  void expectFirstChapterReads(qint64 id) {
+    const QString book = QString::number(id);
+    const QJsonArray chapters =
+        list(call("read/bookResources", {{"bookId", book}, {"referId", "0"}, {"operation", "0"}, {"size", "100000"}}));
+    ASSERT_FALSE(chapters.isEmpty());
+    const QJsonObject first = chapters.at(0).toObject();
+    const QString section = QString::number(first.value("section").toInteger());
+    const QJsonObject price = call("read/bookPrice", {{"bookIds", '[' + book + ']'}, {"sections", section}, {"type", "3"}});
+    EXPECT_EQ(price.value("status").toInt(), 0);
+    ASSERT_EQ(list(price).size(), 1);
+    EXPECT_EQ(list(price).at(0).toObject().value("bookId").toInteger(), id);
+    const QJsonArray paths = list(call("gateway/entityPath", {{"entityId", book}, {"entityType", "10"}, {"opType", "1"},
+                                                             {"sections", '[' + section + ',' + section + ']'},
+                                                             {"version", "1"}, {"type", "1"}}));
+    ASSERT_EQ(paths.size(), 1);
+    const QJsonObject path = paths.at(0).toObject();
+    EXPECT_EQ(path.value("id").toInteger(), first.value("resId").toInteger());
+    const QString url = path.value("path").toString();
+    if (url.isEmpty() && id >= 501 && id <= 505) {
+      // A paid chapter this session does not own: its preview, for the buy view.
+      EXPECT_EQ(path.value("type").toInt(), 0);
+      EXPECT_FALSE(path.value("attach").toString().isEmpty());
+      return;
+    }
+    ASSERT_TRUE(url.startsWith(s_service->baseUrl() + "/readtext/")) << url.toStdString();
+    EXPECT_FALSE(path.value("key").toString().isEmpty());
+    const HttpReply text = client->get(url.mid(s_service->baseUrl().size()).toUtf8());
+    EXPECT_EQ(text.status, 200) << url.toStdString();
+    EXPECT_FALSE(text.body.isEmpty());
   }
 
   static std::unique_ptr<LocalService> s_service;

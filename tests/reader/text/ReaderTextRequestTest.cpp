@@ -128,7 +128,8 @@ TEST_F(ReaderTextRequest, SourcePathArgumentsAndRecords) {
 
 TEST_F(ReaderTextRequest, EveryDemoChapterDecrypts) {
   SerialQueue queue(QStringLiteral("ReaderTextRequestTest"));
-  for (const auto& [book, count] : {std::pair<qint64, int>{501, 30}, {502, 120}}) {
+  // 7102 stands for the store's books (service/demo/reader.json), 12 free chapters each.
+  for (const auto& [book, count] : {std::pair<qint64, int>{501, 30}, {502, 120}, {7102, 12}}) {
     SCOPED_TRACE(book);
     int decrypted = 0, unpaid = 0;
     queue.sync([&, book = book, count = count] {

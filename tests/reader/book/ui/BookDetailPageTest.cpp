@@ -32,6 +32,7 @@
 #include "reader/framework/ui/views/ZQRPopDialogItem.h"
 #include "reader/framework/ui/views/ZQRPopDialogView.h"
 #include "reader/reading/ZQRReadDataPrepareHandler.h"
+#include "reader/reading/ui/CTDisplayView.h"
 #include "reader/reading/ui/ZQRChapterListVC.h"
 #include "reader/reading/ui/ZQRChapterListVM.h"
 #include "reader/reading/ui/ZQRReadTextDisplayVC.h"
@@ -489,6 +490,62 @@ TEST_F(BookDetailRelay, TheCataloguesRetryFetchesAMissingDetailFirst) {
   list->requestRemoteDataCommand()->execute(retry);
   ASSERT_TRUE(idle(vm));
   EXPECT_EQ(counts(), plus(before, 0, 1));
+}
+
+// A book of the store's own world (not a fixture), opened as the store's lists open it:
+// its start button opens the reading screen on the first chapter's text, which turns into
+// the second chapter and is there again when the book is opened once more.
+TEST_F(BookDetailPage, AStoreBooksStartButtonReadsItsChapters) {
+  // Taps the page's start button; the reading screen once its first page is shown.
+  const auto startReading = [&](ZQRBookDetailVC* page, const QString& title) -> ZQRScrollPageContainerVC* {
+    ui::View* start = nullptr;
+    for (ui::View* v : w.driver->findAllByText(title, page->view()))
+      if (w.driver->isVisibleOnScreen(v)) start = v;
+    EXPECT_TRUE(start) << title.toStdString();
+    if (!start || !w.driver->tap(start)) return nullptr;
+    ZQRScrollPageContainerVC* reading = nullptr;
+    const bool settled = w.driver->runUntil([&] {
+      reading = qobject_cast<ZQRScrollPageContainerVC*>(w.nav->topViewController());
+      return reading && reading->pageVC()->shownType() != ZQRReadTextDisplayVC::Loading;
+    });
+    EXPECT_TRUE(settled);
+    return settled ? reading : nullptr;
+  };
+  const auto shownText = [](ZQRScrollPageContainerVC* reading) {
+    return reading->pageVC()->displayView()->visibleText();
+  };
+  auto* page = openFromList(7102);
+  ASSERT_TRUE(page);
+  ASSERT_TRUE(shown(page, 12));
+  auto* reading = startReading(page, QStringLiteral("开始阅读"));
+  ASSERT_TRUE(reading);
+  ASSERT_EQ(reading->pageVC()->shownType(), ZQRReadTextDisplayVC::Text);
+  auto vm = reading->model();
+  EXPECT_EQ(vm->chapterIndex(), 0);
+  EXPECT_TRUE(shownText(reading).startsWith(QStringLiteral("第1章"))) << shownText(reading).left(40).toStdString();
+  const qsizetype pages = vm->currentHolder()->pages.size();
+  for (qsizetype i = 0; i < pages; ++i) ASSERT_TRUE(vm->turnToNextPage());
+  ASSERT_TRUE(w.driver->runUntil([&] {
+    return vm->chapterIndex() == 1 && reading->pageVC()->shownType() == ZQRReadTextDisplayVC::Text &&
+           shownText(reading).startsWith(QStringLiteral("第2章"));
+  }));
+  vm->waitForHistory();
+  const auto history = ZQRBookHistoryInfo::getBookHistoryInfoForBookId(7102);
+  ASSERT_TRUE(history);
+  EXPECT_EQ(history->chapterSection, 2);
+  EXPECT_EQ(history->totalSection, 12);
+
+  // Opened again, the page goes on where the reading stopped.
+  w.nav->popToRootViewController(false);
+  w.driver->settle();
+  page = openFromList(7102);
+  ASSERT_TRUE(page);
+  ASSERT_TRUE(shown(page, 12));
+  reading = startReading(page, QStringLiteral("继续阅读"));
+  ASSERT_TRUE(reading);
+  ASSERT_EQ(reading->pageVC()->shownType(), ZQRReadTextDisplayVC::Text);
+  EXPECT_EQ(reading->model()->chapterIndex(), 1);
+  EXPECT_TRUE(shownText(reading).startsWith(QStringLiteral("第2章")));
 }
 
 // ---- from the reading screen ----
