@@ -402,7 +402,7 @@ namespace {
 
 // Chapter `section` of a store book: free, 1,800 words, a day after the one before.
 QJsonObject storeChapter(qint64 bookId, int section) {
-  return QJsonObject{{QStringLiteral("resId"), bookId * 1000 + section},
+  return QJsonObject{{QStringLiteral("resId"), ReaderBooks::chapterId(bookId, section)},
                      {QStringLiteral("section"), section},
                      {QStringLiteral("name"), QStringLiteral("第%1章").arg(section)},
                      {QStringLiteral("updateTime"), 1765000000000.0 + section * 86400000.0},
@@ -506,7 +506,7 @@ std::optional<QJsonObject> ReaderStore::prices(const Params& params) const {
   const demo::ReaderBook* b = m_catalogue.book(ids.front());
   QJsonArray resList;
   for (int s = 1; s <= kStoreChapters; ++s) {
-    resList.append(QJsonObject{{QStringLiteral("resId"), b->id * 1000 + s}, {QStringLiteral("resPrice"), 0}});
+    resList.append(QJsonObject{{QStringLiteral("resId"), ReaderBooks::chapterId(b->id, s)}, {QStringLiteral("resPrice"), 0}});
   }
   QJsonObject price{{QStringLiteral("bookId"), b->id},
                     {QStringLiteral("allPrice"), b->allPrice},
