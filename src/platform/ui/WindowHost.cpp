@@ -31,6 +31,8 @@ namespace zq::ui {
 
 namespace {
 constexpr qint64 kFrameIntervalMs = 16;
+// Device pixels between two parts of a frame below which they are drawn as one.
+constexpr int kPartsApart = 4;
 // A paused timer's next fire lies beyond any clock's reach.
 constexpr int kFramesPausedYears = 10;
 
@@ -120,10 +122,13 @@ WindowHost::WindowHost(QWidget* parent) : QWidget(parent) {
   m_paint->setSingleShot(true);
   m_paint->setInterval(0);
   connect(m_paint, &QTimer::timeout, this, [this] {
-    if (const std::optional<QRect> part = partToDraw(Window::peekChangedArea()))
-      update(widgetRect(*part));
-    else
+    const std::optional<FrameParts> parts = partsToDraw(Window::peekChangedArea());
+    if (!parts) {
       update();
+      return;
+    }
+    for (const QRect& part : {parts->changed, parts->motion})
+      if (!part.isEmpty()) update(widgetRect(part));
   });
   m_frameTimer = Timer::scheduled(
       kFrameIntervalMs, true,
@@ -224,21 +229,26 @@ bool WindowHost::event(QEvent* e) {
   }
 }
 
-std::optional<QRect> WindowHost::partToDraw(const std::optional<QRectF>& changed) const {
+std::optional<WindowHost::FrameParts> WindowHost::partsToDraw(const std::optional<QRectF>& changed) const {
   // Before the first frame, or with a view that reads its backdrop, the whole screen.
   if (!m_drawn || m_readsBackdrop || m_screen.isNull()) return std::nullopt;
-  QRect part;
+  FrameParts parts;
   if (m_changed) {
     if (!changed) return std::nullopt;
     const double scale = Device::profile().scale;
-    part = QTransform::fromScale(scale, scale).mapRect(*changed).toAlignedRect();
+    parts.changed = QTransform::fromScale(scale, scale).mapRect(*changed).toAlignedRect();
   }
   if (m_moving) {
     if (!m_motionArea) return std::nullopt;
-    part |= *m_motionArea;
+    parts.motion = *m_motionArea;
   }
-  if (part.isEmpty()) return std::nullopt;
-  return part;
+  // The widget's parts reach a device pixel or two beyond each (widgetRect): parts that
+  // near are one.
+  if (!parts.changed.isEmpty() && !parts.motion.isEmpty() &&
+      parts.changed.adjusted(-kPartsApart, -kPartsApart, kPartsApart, kPartsApart).intersects(parts.motion))
+    parts.motion |= std::exchange(parts.changed, QRect());
+  if (parts.changed.isEmpty() && parts.motion.isEmpty()) return std::nullopt;
+  return parts;
 }
 
 QRect WindowHost::widgetRect(const QRect& part) const {
@@ -252,19 +262,44 @@ void WindowHost::paintEvent(QPaintEvent* event) {
   // parts that changed (the clips of the views that asked, and where motion shows) or the
   // whole screen. The layout goes first, as what it moves asks to be drawn too.
   layoutScreen();
-  const std::optional<QRect> part = partToDraw(Window::takeChangedArea());
+  const std::optional<FrameParts> parts = partsToDraw(Window::takeChangedArea());
   const bool draw = m_changed || m_moving || !m_drawn;
   // Under the motion alone, what lies under the view that clips it stays as it was; a
-  // change may have changed it.
-  if (m_changed || !m_drawn) m_underlay.pixels = QImage();
+  // change may have changed it, unless it lies apart from what was kept.
+  const bool changeApart = parts && !parts->changed.isEmpty() && !m_underlay.part.isNull() &&
+                           !parts->changed.intersects(m_underlay.part);
+  if (!m_drawn || (m_changed && !changeApart)) m_underlay.pixels = QImage();
   m_changed = false;
   if (draw) {
-    renderScreenInto(m_screen, Device::profile().scale, true, Qt::black, part ? &*part : nullptr, &m_underlay);
+    const double scale = Device::profile().scale;
+    // The motion the parts show, together.
+    bool moving = false, readsBackdrop = false;
+    std::optional<QRect> motionArea = QRect();
+    const auto note = [&] {
+      readsBackdrop = readsBackdrop || screenReadsBackdrop();
+      if (!screenMoves()) return;
+      moving = true;
+      const std::optional<QRect> area = screenMotionArea();
+      motionArea = area && motionArea ? std::optional<QRect>(*motionArea | *area) : std::nullopt;
+    };
+    if (!parts) {
+      renderScreenInto(m_screen, scale, true, Qt::black, nullptr, &m_underlay);
+      note();
+    } else {
+      if (!parts->changed.isEmpty()) {
+        renderScreenInto(m_screen, scale, true, Qt::black, &parts->changed);
+        note();
+      }
+      if (!parts->motion.isEmpty()) {
+        renderScreenInto(m_screen, scale, true, Qt::black, &parts->motion, &m_underlay);
+        note();
+      }
+    }
     ++m_framesDrawn;
     // What moves on screen is drawn again at the next frame.
-    m_moving = screenMoves();
-    m_motionArea = screenMotionArea();
-    m_readsBackdrop = screenReadsBackdrop();
+    m_moving = moving;
+    m_motionArea = motionArea;
+    m_readsBackdrop = readsBackdrop;
   }
   QPainter p(this);
   p.drawImage(QRectF(rect()), m_screen);
@@ -274,8 +309,13 @@ void WindowHost::paintEvent(QPaintEvent* event) {
   // What was drawn beyond the part of the window this paint shows (a change that came
   // after the paint was asked for) is shown next.
   if (draw) {
-    const QRect drawn = part ? widgetRect(*part) : rect();
-    if (!event->rect().contains(drawn)) update(drawn);
+    const auto shows = [&](const QRect& r) { return (QRegion(r) - event->region()).isEmpty(); };
+    if (!parts) {
+      if (!shows(rect())) update();
+    } else {
+      for (const QRect& part : {parts->changed, parts->motion})
+        if (!part.isEmpty() && !shows(widgetRect(part))) update(widgetRect(part));
+    }
   }
   // The launch's deferred work starts once the user has something to look at.
   FirstFrame::markShown();

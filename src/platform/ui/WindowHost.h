@@ -62,9 +62,17 @@ class WindowHost : public QWidget {
   void frame();
   void pauseFrames();
   void resumeFrames();
-  // The part of the screen (device pixels) the next frame draws, given what the requests
-  // asked for; std::nullopt for the whole screen.
-  std::optional<QRect> partToDraw(const std::optional<QRectF>& changed) const;
+  // The parts of the screen (device pixels) the next frame draws, given what the requests
+  // asked for: what changed and where the last frame's motion shows, each empty when there
+  // is none. Two parts that lie apart are drawn apart (a carousel's step at the top and a
+  // marquee at the bottom drew nearly the whole screen between them, and made the marquee
+  // keep that as its underlay); ones that touch, as one `motion` part. std::nullopt for the
+  // whole screen.
+  struct FrameParts {
+    QRect changed;
+    QRect motion;
+  };
+  std::optional<FrameParts> partsToDraw(const std::optional<QRectF>& changed) const;
   QRect widgetRect(const QRect& part) const;
   void followFirstResponder();
   void placeEditor();

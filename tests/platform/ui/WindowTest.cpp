@@ -495,10 +495,26 @@ TEST_F(Windows, UnderAMarqueeOnlyTheStripAndWhatLiesOverItAreDrawnAgain) {
   over->layer().setCornerRadius(27.5);
   auto* elsewhere = new View(QRectF(300, 100, 40, 40));
   elsewhere->setBackgroundColor(Qt::blue);
+  // A carousel at the top whose pages step while the marquee runs, and a view between the two.
+  auto* carousel = new ScrollView;
+  carousel->setFrame(QRectF(0, 150, 375, 120));
+  carousel->setContentSize(QSizeF(1125, 120));
+  carousel->setClipsToBounds(true);
+  for (int i = 0; i < 3; ++i) {
+    auto* page = new Label;
+    page->setText(QStringLiteral("第%1页").arg(i + 1));
+    page->setBackgroundColor(QColor::fromHsv(i * 100, 120, 230));
+    page->setFrame(QRectF(375 * i, 0, 375, 120));
+    carousel->addSubview(page);
+  }
+  auto* between = new Counted(QRectF(0, 290, 375, 60));
+  between->setBackgroundColor(QColor(230, 230, 230));
   root->addSubview(under);
   root->addSubview(strip);
   root->addSubview(over);
   root->addSubview(elsewhere);
+  root->addSubview(carousel);
+  root->addSubview(between);
   driver->settle();
   const double scale = Device::profile().scale;
   const auto frame = [&] {
@@ -513,12 +529,15 @@ TEST_F(Windows, UnderAMarqueeOnlyTheStripAndWhatLiesOverItAreDrawnAgain) {
   label->layer().addAnimation(slide, "marquee");
   // Motion frames, each showing what the whole screen would; the draws of the views under
   // and over the strip are counted across the host's frames alone.
-  const auto motion = [&](int n, const char* after) {
-    int underDraws = 0, overDraws = 0;
+  const auto motion = [&](int n, const char* after, const std::function<void()>& eachFrame = {}) {
+    int underDraws = 0, overDraws = 0, betweenDraws = 0;
     const int drawn = host.framesDrawn();
     for (int i = 0; i < n; ++i) {
       const int u = under->draws, o = over->draws;
+      if (eachFrame) eachFrame();
+      const int b = between->draws;
       frame();
+      betweenDraws += between->draws - b;
       underDraws += under->draws - u;
       overDraws += over->draws - o;
       EXPECT_EQ(host.lastFrame(), renderScreen(scale)) << after << ", frame " << i;
@@ -526,6 +545,9 @@ TEST_F(Windows, UnderAMarqueeOnlyTheStripAndWhatLiesOverItAreDrawnAgain) {
     EXPECT_GE(host.framesDrawn() - drawn, n - 1) << after;
     EXPECT_LE(underDraws, 2) << after << ": the view under the strip is drawn again";
     EXPECT_GE(overDraws, n - 1) << after << ": what lies over the strip is drawn with it";
+    if (eachFrame) {
+      EXPECT_EQ(betweenDraws, 0) << after << ": the view between them is drawn again";
+    }
   };
   motion(12, "the marquee starting");
   elsewhere->setBackgroundColor(Qt::green);
@@ -534,6 +556,9 @@ TEST_F(Windows, UnderAMarqueeOnlyTheStripAndWhatLiesOverItAreDrawnAgain) {
   motion(8, "a change under the strip");
   over->setBackgroundColor(QColor(250, 250, 250, 120));
   motion(8, "a change over the strip");
+  motion(12, "the carousel stepping at every frame", [&] {
+    carousel->setContentOffset(carousel->contentOffset() + QPointF(7.5, 0));
+  });
 }
 
 // A change inside a view that clips to its bounds is drawn again only there: a scroll inside
