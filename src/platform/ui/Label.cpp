@@ -8,6 +8,7 @@
 #include <iterator>
 #include <limits>
 #include <optional>
+#include <typeinfo>
 
 namespace zq::ui {
 
@@ -266,12 +267,63 @@ void Label::drawTextInRect(QPainter& p, const QRectF& rect) {
   }
 }
 
+bool Label::drawMovingText(QPainter& p, const QRectF& rect) {
+  // Only a plain label is known to draw nothing but its text and shadow.
+  if (typeid(*this) != typeid(Label) || !layer().hasAdvancingMotion()) {
+    if (!m_moving.pixels.isNull()) m_moving = MovingText();
+    return false;
+  }
+  const QTransform t = p.worldTransform();
+  if (p.viewTransformEnabled() || t.type() > QTransform::TxScale || t.m11() <= 0 || t.m22() <= 0) return false;
+  const std::shared_ptr<const TextLayout> layout = sharedLayout(rect.width(), rect.height() > 0 ? rect.height() : 0, m_lines);
+  const bool same = m_moving.layout == layout && m_moving.generation == m_generation && m_moving.rect == rect &&
+                    m_moving.scaleX == t.m11() && m_moving.scaleY == t.m22() && m_moving.text == m_textColor &&
+                    m_moving.highlighted == m_highlightedColor && m_moving.shadow == m_shadowColor &&
+                    m_moving.shadowOffset == m_shadowOffset && m_moving.isHighlighted == m_highlighted &&
+                    m_moving.enabled == m_enabled && !m_moving.pixels.isNull();
+  if (!same) {
+    // A line taller than the rect overflows it evenly; glyphs and the shadow reach a little beyond.
+    const double over = std::max(0.0, (layout->size.height() - rect.height()) / 2);
+    const double pad = 2 + std::max(std::abs(m_shadowOffset.width()), std::abs(m_shadowOffset.height()));
+    const QRectF area = rect.adjusted(-pad, -over - pad, pad, over + pad);
+    const QSize pixels(int(std::ceil(area.width() * t.m11())), int(std::ceil(area.height() * t.m22())));
+    if (pixels.isEmpty() || pixels.width() > 8192 || qint64(pixels.width()) * pixels.height() > 2 << 20) return false;
+    QImage img(pixels, QImage::Format_ARGB32_Premultiplied);
+    // Text sizes follow the device's resolution: the picture's is the device's.
+    if (const auto* device = dynamic_cast<const QImage*>(p.device())) {
+      img.setDotsPerMeterX(device->dotsPerMeterX());
+      img.setDotsPerMeterY(device->dotsPerMeterY());
+    } else {
+      img.setDotsPerMeterX(qRound(p.device()->logicalDpiX() / 0.0254));
+      img.setDotsPerMeterY(qRound(p.device()->logicalDpiY() / 0.0254));
+    }
+    img.fill(Qt::transparent);
+    {
+      QPainter ip(&img);
+      ip.setRenderHints(p.renderHints());
+      ip.setTransform(QTransform(t.m11(), 0, 0, t.m22(), -area.left() * t.m11(), -area.top() * t.m22()));
+      drawTextInRect(ip, rect);
+    }
+    m_moving = MovingText{layout,         m_generation, rect,          t.m11(),    t.m22(), m_textColor, m_highlightedColor,
+                          m_shadowColor, m_shadowOffset, m_highlighted, m_enabled, area,    img};
+    ++m_movingPictures;
+  }
+  const QPointF at = t.map(m_moving.area.topLeft());
+  p.save();
+  p.resetTransform();
+  p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+  p.drawImage(QPoint(int(std::round(at.x())), int(std::round(at.y()))), m_moving.pixels);
+  p.restore();
+  return true;
+}
+
 void Label::drawRect(QPainter& p, const QRectF& rect) {
   Q_UNUSED(rect);
   if (text().isEmpty()) return;
   // Not clipped to the bounds: glyphs may overflow a box lower than a line (the view's
   // clipsToBounds clips them).
-  drawTextInRect(p, textRectForBounds(bounds(), m_lines));
+  const QRectF textRect = textRectForBounds(bounds(), m_lines);
+  if (!drawMovingText(p, textRect)) drawTextInRect(p, textRect);
 }
 
 QSizeF Label::sizeThatFits(const QSizeF& size) const {

@@ -60,6 +60,10 @@ class Label : public View {
   QSizeF intrinsicContentSizeForWidth(double width) const override;
   void drawRect(QPainter& painter, const QRectF& rect) override;
 
+  // How many times the text of this label, while it moves, was drawn into the picture
+  // that its frames then put down (once until what it shows or its scale changes).
+  int movingTextPicturesMade() const { return m_movingPictures; }
+
   bool isAccessibilityElement() const override;
   QString accessibilityLabel() const override;
   AccessibilityTraits accessibilityTraits() const override;
@@ -100,6 +104,23 @@ class Label : public View {
     double width = -1, height = -1;
     int lines = -1;
   };
+  // The text of a plain label that moves on its own (a marquee) drawn once at the device's
+  // scale and put down at whole device pixels each frame, instead of laying out its glyphs
+  // (and its shadow's) again at every frame; kept while it shows the same.
+  struct MovingText {
+    std::shared_ptr<const TextLayout> layout;
+    quint64 generation = 0;
+    QRectF rect;
+    double scaleX = 0, scaleY = 0;
+    QColor text, highlighted, shadow;
+    QSizeF shadowOffset;
+    bool isHighlighted = false, enabled = true;
+    QRectF area;  // what the picture covers, in the label's coordinates
+    QImage pixels;
+  };
+  bool drawMovingText(QPainter& painter, const QRectF& rect);
+  MovingText m_moving;
+  int m_movingPictures = 0;
   // A frame asks for up to three layouts (the intrinsic size, the bounds and the text
   // rect inside them); a fourth slot leaves room for a subclass's inset rect.
   mutable CachedLayout m_cache[4];

@@ -550,6 +550,7 @@ TEST_F(Windows, UnderAMarqueeOnlyTheStripAndWhatLiesOverItAreDrawnAgain) {
     }
   };
   motion(12, "the marquee starting");
+  EXPECT_EQ(label->movingTextPicturesMade(), 1) << "the moving text is drawn into its picture once";
   elsewhere->setBackgroundColor(Qt::green);
   motion(8, "a change elsewhere");
   under->setBackgroundColor(QColor(40, 120, 200));
@@ -559,6 +560,14 @@ TEST_F(Windows, UnderAMarqueeOnlyTheStripAndWhatLiesOverItAreDrawnAgain) {
   motion(12, "the carousel stepping at every frame", [&] {
     carousel->setContentOffset(carousel->contentOffset() + QPointF(7.5, 0));
   });
+  EXPECT_EQ(label->movingTextPicturesMade(), 1);
+  label->setText(QStringLiteral("新书上线：另一本新书"));
+  motion(6, "new text on the strip");
+  EXPECT_EQ(label->movingTextPicturesMade(), 2) << "new text, a new picture";
+  label->layer().removeAnimation("marquee");
+  frame();
+  frame();
+  EXPECT_EQ(host.lastFrame(), renderScreen(scale)) << "the marquee stopped";
 }
 
 // A change inside a view that clips to its bounds is drawn again only there: a scroll inside
