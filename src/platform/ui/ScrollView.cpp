@@ -1,6 +1,7 @@
 #include "platform/ui/ScrollView.h"
 
 #include "platform/foundation/Clock.h"
+#include "platform/foundation/Device.h"
 #include "platform/foundation/Dispatch.h"
 #include "platform/foundation/Timer.h"
 #include "platform/ui/Animation.h"
@@ -17,6 +18,12 @@ namespace {
 constexpr double kDecelerationRate = 0.998;  // per millisecond of free flight
 constexpr double kSnapRate = 0.99;           // paging and springing back
 constexpr qint64 kFrameMs = 16;
+
+// The nearest offset on whole device pixels.
+double onPixels(double v) {
+  const double scale = Device::profile().scale;
+  return scale > 0 ? std::round(v * scale) / scale : v;
+}
 }
 
 ScrollView::ScrollView(QObject* parent) : View(parent) {
@@ -256,7 +263,9 @@ void ScrollView::endDragging(const QPointF& fingerVelocity) {
     if (canScrollVertically()) target.setY(pageAxis(off.y(), v.y(), bounds().height(), lo.y(), hi.y()));
   } else {
     const double reach = 1 / -std::log(kDecelerationRate);
-    target = QPointF(std::clamp(off.x() + v.x() * reach, lo.x(), hi.x()), std::clamp(off.y() + v.y() * reach, lo.y(), hi.y()));
+    // Where a fling comes to rest lies on whole device pixels too, as its steps do.
+    target = QPointF(std::clamp(onPixels(off.x() + v.x() * reach), lo.x(), hi.x()),
+                     std::clamp(onPixels(off.y() + v.y() * reach), lo.y(), hi.y()));
   }
   notify([&](ScrollViewDelegate* d) { d->scrollViewWillEndDragging(this, v, &target); });
   if (!self) return;
@@ -309,7 +318,11 @@ void ScrollView::step() {
     if (self) finishMotion();
     return;
   }
-  setContentOffset(m_motionStart + span * (1 - left));
+  // Each step lands on whole device pixels: the content then moves by whole pixels, and
+  // what it shows at its own pixel size (a carousel's banners) is put down as it is
+  // instead of being resampled at every step.
+  const QPointF at = m_motionStart + span * (1 - left);
+  setContentOffset(QPointF(onPixels(at.x()), onPixels(at.y())));
   if (!self) return;
   m_stepTimer = Clock::current()->schedule(kFrameMs, [self] {
     if (self) self->step();

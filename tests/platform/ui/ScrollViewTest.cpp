@@ -1,5 +1,6 @@
 // Scroll view: offsets and insets, bounce, paging, deceleration on the clock, the
 // delegate's order, tracking mode, and content touches delayed or cancelled by a drag.
+#include "platform/foundation/Device.h"
 #include "UiTestFixture.h"
 #include "platform/foundation/Timer.h"
 #include "platform/ui/ScrollView.h"
@@ -149,6 +150,40 @@ TEST_F(SteppedScrolling, DecelerationRunsOnTheClockAndHoldsTrackingMode) {
   EXPECT_FALSE(RunLoop::isTracking());
   EXPECT_EQ(defaultModeFired, 1) << "and fire once it stops";
   EXPECT_NEAR(sv->contentOffset().y(), 10 + 2 / -std::log(0.998), 1);
+}
+
+// An animated move and a deceleration step on whole device pixels, and end where they aim.
+TEST_F(SteppedScrolling, MotionStepsLandOnWholeDevicePixels) {
+  auto* sv = new ScrollView;
+  sv->setFrame(QRectF(0, 0, 375, 180));
+  sv->setContentSize(QSizeF(1125, 5000));
+  root->addSubview(sv);
+  const double scale = Device::profile().scale;
+  const auto onPixels = [scale](double v) { return std::abs(v * scale - std::round(v * scale)) < 1e-9; };
+  // Frames of the motion: how many, and how many left the offset between device pixels.
+  const auto follow = [&](const char* what) {
+    int moved = 0, off = 0;
+    QPointF last = sv->contentOffset();
+    for (int i = 0; i < 400; ++i) {
+      driver->advance(16);
+      if (sv->contentOffset() == last) continue;
+      last = sv->contentOffset();
+      ++moved;
+      if (!onPixels(last.x()) || !onPixels(last.y())) ++off;
+    }
+    EXPECT_GT(moved, 5) << what;
+    EXPECT_EQ(off, 0) << what << ": steps between device pixels";
+  };
+  sv->setContentOffset(QPointF(750, 0), true);
+  follow("a page turned");
+  EXPECT_EQ(sv->contentOffset(), QPointF(750, 0));
+
+  sv->setContentOffset(QPointF(750, 0.25));
+  sv->beginDragging();
+  sv->dragTo(QPointF(0, -10.3));
+  sv->endDragging(QPointF(0, -1300));  // 1.3 pt/ms
+  follow("a fling");
+  EXPECT_FALSE(sv->isDecelerating());
 }
 
 class TouchCounter : public View {
