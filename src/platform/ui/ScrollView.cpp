@@ -263,9 +263,12 @@ void ScrollView::endDragging(const QPointF& fingerVelocity) {
     if (canScrollVertically()) target.setY(pageAxis(off.y(), v.y(), bounds().height(), lo.y(), hi.y()));
   } else {
     const double reach = 1 / -std::log(kDecelerationRate);
-    // Where a fling comes to rest lies on whole device pixels too, as its steps do.
-    target = QPointF(std::clamp(onPixels(off.x() + v.x() * reach), lo.x(), hi.x()),
-                     std::clamp(onPixels(off.y() + v.y() * reach), lo.y(), hi.y()));
+    // Where a fling comes to rest lies on whole device pixels too, as its steps do; content
+    // let go at rest stays where the finger left it.
+    const auto rest = [reach](double from, double velocity) {
+      return velocity == 0 ? from : onPixels(from + velocity * reach);
+    };
+    target = QPointF(std::clamp(rest(off.x(), v.x()), lo.x(), hi.x()), std::clamp(rest(off.y(), v.y()), lo.y(), hi.y()));
   }
   notify([&](ScrollViewDelegate* d) { d->scrollViewWillEndDragging(this, v, &target); });
   if (!self) return;

@@ -184,6 +184,14 @@ TEST_F(SteppedScrolling, MotionStepsLandOnWholeDevicePixels) {
   sv->endDragging(QPointF(0, -1300));  // 1.3 pt/ms
   follow("a fling");
   EXPECT_FALSE(sv->isDecelerating());
+
+  // Let go at rest, the content stays where the finger left it, between pixels or not.
+  sv->beginDragging();
+  sv->dragTo(QPointF(0, -3.3));
+  const QPointF released = sv->contentOffset();
+  sv->endDragging(QPointF());
+  driver->advance(1000);
+  EXPECT_EQ(sv->contentOffset(), released);
 }
 
 class TouchCounter : public View {
