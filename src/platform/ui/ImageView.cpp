@@ -1,10 +1,12 @@
 #include "platform/ui/ImageView.h"
 
 #include "platform/ui/Layer.h"
+#include "platform/ui/Render.h"
 
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace zq::ui {
 
@@ -25,6 +27,7 @@ ImageView::ImageView(const Image& image, QObject* parent) : ImageView(parent) {
 void ImageView::setImage(const Image& image) {
   if (image == m_image) return;
   m_image = image;
+  m_copy = ScaledCopy();
   invalidateIntrinsicContentSize();
   setNeedsDisplay();
 }
@@ -96,6 +99,51 @@ QRectF ImageView::opaqueContentRect(const QPainter& p, const QRectF& rect) const
   return shown.coversOpaquely(p, target) ? target : QRectF();
 }
 
+bool ImageView::drawScaledCopy(QPainter& p, const QImage& src, const QRectF& target) {
+  // Only a plain blend comes out the same from a copy; a path clip's soft edge blends with
+  // the picture's own at once.
+  if (p.opacity() != 1 || p.compositionMode() != QPainter::CompositionMode_SourceOver || drawingInsidePathClip() ||
+      p.viewTransformEnabled())
+    return false;
+  const QTransform t = p.worldTransform();
+  if (t.type() > QTransform::TxScale || t.m11() <= 0 || t.m22() <= 0) return false;
+  const QRectF device = t.mapRect(target);
+  constexpr double kEps = 1e-6;
+  const auto whole = [](double v) { return std::abs(v - std::round(v)) <= kEps; };
+  if (!whole(device.left()) || !whole(device.top()) || !whole(device.right()) || !whole(device.bottom())) return false;
+  const QRect at(QPoint(int(std::round(device.left())), int(std::round(device.top()))),
+                 QSize(int(std::round(device.width())), int(std::round(device.height()))));
+  // A picture at its own pixel size is put down as it is already; one too large to keep a
+  // copy of is drawn as asked.
+  if (at.isEmpty() || at.size() == src.size() || qint64(at.width()) * at.height() > 1024 * 1024) return false;
+  const bool smooth = p.testRenderHint(QPainter::SmoothPixmapTransform);
+  const bool kept = m_copy.source == src.cacheKey() && m_copy.size == at.size() && m_copy.smooth == smooth &&
+                    !m_copy.pixels.isNull();
+  // A view drawn again where it lay (a frame of something else) draws the picture as asked,
+  // without a copy to keep.
+  const QRect last = std::exchange(m_lastDrawn, at);
+  if (!kept) m_copy = ScaledCopy();
+  if (!kept && (last.isNull() || last == at || last.size() != at.size())) return false;
+  if (!kept) {
+    // Scaled as the painter would scale it into the same place: the copy is what the
+    // picture draws there, pixel for pixel.
+    QImage copy(at.size(), QImage::Format_ARGB32_Premultiplied);
+    copy.fill(Qt::transparent);
+    QPainter cp(&copy);
+    cp.setRenderHints(p.renderHints());
+    cp.drawImage(QRectF(QPointF(0, 0), QSizeF(at.size())), src);
+    cp.end();
+    m_copy = ScaledCopy{src.cacheKey(), at.size(), smooth, copy};
+    ++m_scaledCopies;
+  }
+  p.save();
+  p.setWorldTransform(QTransform());
+  p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+  p.drawImage(at.topLeft(), m_copy.pixels);
+  p.restore();
+  return true;
+}
+
 void ImageView::drawRect(QPainter& p, const QRectF& rect) {
   const Image shown = imageViewShown(m_image, m_highlightedImage, m_highlighted, m_frames, currentFrame());
   if (shown.isNull()) return;
@@ -104,6 +152,9 @@ void ImageView::drawRect(QPainter& p, const QRectF& rect) {
   // for a round avatar): clipping again here cut the same pixels at the cost of a second
   // clip, an expensive one inside a rounded clip.
   if (!m_dimmed || target.isEmpty()) {
+    if (shown.capInsets() == EdgeInsets() && !shown.isVector() && shown.orientation() == Image::Orientation::Up &&
+        drawScaledCopy(p, shown.pixels(), target))
+      return;
     shown.draw(p, target);
   } else {
     // Darkens the picture's own pixels only: drawn on a layer of its own, so that what lies

@@ -41,8 +41,25 @@ class ImageView : public View {
   QRectF opaqueContentRect(const QPainter& painter, const QRectF& bounds) const override;
   bool isAccessibilityElement() const override;
   AccessibilityTraits accessibilityTraits() const override;
+  // How many times a picture of this view, drawn at another size than its pixels while the
+  // view moves on screen (a carousel's page, a scrolled row), was scaled into the copy its
+  // frames then put down: once until the picture or its size on the device changes.
+  int scaledCopiesMade() const { return m_scaledCopies; }
 
  private:
+  // Draws `pixels` into `target` from the copy kept at its device size, when the view is
+  // drawn on whole device pixels at a size other than the picture's and has moved since it
+  // was last drawn; false when that does not apply.
+  bool drawScaledCopy(QPainter& painter, const QImage& pixels, const QRectF& target);
+  struct ScaledCopy {
+    qint64 source = 0;  // the picture's cache key
+    QSize size;         // its size on the device
+    bool smooth = false;
+    QImage pixels;
+  };
+  ScaledCopy m_copy;
+  QRect m_lastDrawn;  // where the picture lay on the device when last drawn
+  int m_scaledCopies = 0;
   Image m_image, m_highlightedImage;
   bool m_highlighted = false;
   bool m_dimmed = false;

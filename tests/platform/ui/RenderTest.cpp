@@ -1776,5 +1776,50 @@ TEST(Render, APartialStrokeOfACircleIsTheArcOfItsFraction) {
   }
 }
 
+// A picture shown at another size than its pixels, while its view moves by whole device
+// pixels (a carousel's page, a scrolled row), is scaled once and put down from that copy:
+// each frame is what a fresh view drawn there for the first time shows. A new picture, or a
+// new size, is scaled again.
+TEST(Render, AMovingPictureAtAFixedSizeIsScaledOnceAndLooksAsDrawnDirectly) {
+  const double scale = Device::profile().scale;
+  QImage pixels(90, 40, QImage::Format_ARGB32_Premultiplied);
+  for (int y = 0; y < pixels.height(); ++y)
+    for (int x = 0; x < pixels.width(); ++x)
+      pixels.setPixelColor(x, y, QColor::fromHsv((x * 7 + y * 3) % 360, 200, 230, 120 + (x + y) % 136));
+  const Image picture(pixels);
+  View page(QRectF(0, 0, 200, 100));
+  page.setBackgroundColor(Qt::white);
+  auto* moving = new ImageView(picture);
+  page.addSubview(moving);
+  const auto drawnAt = [&](ImageView* view, double x, const QSizeF& size) {
+    view->setFrame(QRectF(QPointF(x, 10), size));
+    return renderView(&page, scale, true);
+  };
+  const auto fresh = [&](const Image& shown, double x, const QSizeF& size) {
+    View alone(QRectF(0, 0, 200, 100));
+    alone.setBackgroundColor(Qt::white);
+    auto* view = new ImageView(shown);
+    alone.addSubview(view);
+    view->setFrame(QRectF(QPointF(x, 10), size));
+    return renderView(&alone, scale, true);
+  };
+  const QSizeF shown(63, 28);  // not the picture's pixel size at any scale
+  for (int i = 0; i < 8; ++i) {
+    const double x = 5 + i * 3 / scale;
+    EXPECT_EQ(drawnAt(moving, x, shown), fresh(picture, x, shown)) << "step " << i;
+  }
+  EXPECT_EQ(moving->scaledCopiesMade(), 1) << "scaled once while it moves";
+  drawnAt(moving, 5.5, shown);
+  EXPECT_EQ(moving->scaledCopiesMade(), 1) << "between pixels it is drawn as asked";
+
+  const QSizeF larger(70, 31);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(drawnAt(moving, 5 + i, larger), fresh(picture, 5 + i, larger));
+  EXPECT_EQ(moving->scaledCopiesMade(), 2) << "a new size is scaled again";
+  QImage other = pixels.mirrored(true, false);
+  moving->setImage(Image(other));
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(drawnAt(moving, 8 + i, larger), fresh(Image(other), 8 + i, larger));
+  EXPECT_EQ(moving->scaledCopiesMade(), 3) << "a new picture is scaled again";
+}
+
 }  // namespace
 }  // namespace zq::ui::test
