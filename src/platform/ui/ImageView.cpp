@@ -99,7 +99,7 @@ QRectF ImageView::opaqueContentRect(const QPainter& p, const QRectF& rect) const
   return shown.coversOpaquely(p, target) ? target : QRectF();
 }
 
-bool ImageView::drawScaledCopy(QPainter& p, const QImage& src, const QRectF& target) {
+bool ImageView::drawScaledCopy(QPainter& p, const Image& shown, const QRectF& target) {
   // Only a plain blend comes out the same from a copy; a path clip's soft edge blends with
   // the picture's own at once.
   if (p.opacity() != 1 || p.compositionMode() != QPainter::CompositionMode_SourceOver || drawingInsidePathClip() ||
@@ -114,8 +114,10 @@ bool ImageView::drawScaledCopy(QPainter& p, const QImage& src, const QRectF& tar
   const QRect at(QPoint(int(std::round(device.left())), int(std::round(device.top()))),
                  QSize(int(std::round(device.width())), int(std::round(device.height()))));
   // A picture at its own pixel size is put down as it is already; one too large to keep a
-  // copy of is drawn as asked.
-  if (at.isEmpty() || at.size() == src.size() || qint64(at.width()) * at.height() > 1024 * 1024) return false;
+  // copy of is drawn as asked. (Its pixels are read only now: drawn art is made when shown.)
+  if (at.isEmpty() || qint64(at.width()) * at.height() > 1024 * 1024) return false;
+  const QImage& src = shown.pixels();
+  if (at.size() == src.size()) return false;
   const bool smooth = p.testRenderHint(QPainter::SmoothPixmapTransform);
   const bool kept = m_copy.source == src.cacheKey() && m_copy.size == at.size() && m_copy.smooth == smooth &&
                     !m_copy.pixels.isNull();
@@ -153,7 +155,7 @@ void ImageView::drawRect(QPainter& p, const QRectF& rect) {
   // clip, an expensive one inside a rounded clip.
   if (!m_dimmed || target.isEmpty()) {
     if (shown.capInsets() == EdgeInsets() && !shown.isVector() && shown.orientation() == Image::Orientation::Up &&
-        drawScaledCopy(p, shown.pixels(), target))
+        !target.isEmpty() && drawScaledCopy(p, shown, target))
       return;
     shown.draw(p, target);
   } else {

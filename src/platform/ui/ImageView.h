@@ -47,10 +47,10 @@ class ImageView : public View {
   int scaledCopiesMade() const { return m_scaledCopies; }
 
  private:
-  // Draws `pixels` into `target` from the copy kept at its device size, when the view is
+  // Draws `shown` into `target` from the copy kept at its device size, when the view is
   // drawn on whole device pixels at a size other than the picture's and has moved since it
   // was last drawn; false when that does not apply.
-  bool drawScaledCopy(QPainter& painter, const QImage& pixels, const QRectF& target);
+  bool drawScaledCopy(QPainter& painter, const Image& shown, const QRectF& target);
   struct ScaledCopy {
     qint64 source = 0;  // the picture's cache key
     QSize size;         // its size on the device
