@@ -1,5 +1,6 @@
 #include "platform/ui/Label.h"
 
+#include "platform/foundation/Device.h"
 #include "platform/ui/TextMetrics.h"
 
 #include <QPainter>
@@ -274,7 +275,12 @@ bool Label::drawMovingText(QPainter& p, const QRectF& rect) {
     return false;
   }
   const QTransform t = p.worldTransform();
-  if (p.viewTransformEnabled() || t.type() > QTransform::TxScale || t.m11() <= 0 || t.m22() <= 0) return false;
+  // Only a label shown at the device's own scale: one that grows or shrinks would need a
+  // new picture at every frame.
+  const double scale = Device::profile().scale;
+  if (p.viewTransformEnabled() || t.type() > QTransform::TxScale || std::abs(t.m11() - scale) > 1e-9 ||
+      std::abs(t.m22() - scale) > 1e-9)
+    return false;
   const std::shared_ptr<const TextLayout> layout = sharedLayout(rect.width(), rect.height() > 0 ? rect.height() : 0, m_lines);
   const bool same = m_moving.layout == layout && m_moving.generation == m_generation && m_moving.rect == rect &&
                     m_moving.scaleX == t.m11() && m_moving.scaleY == t.m22() && m_moving.text == m_textColor &&
