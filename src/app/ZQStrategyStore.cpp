@@ -58,7 +58,11 @@ ZQStrategyStore& ZQStrategyStore::shareStrategyStore() {
 
 ZQStrategyStore::ZQStrategyStore() {
   // The table lives in the database under the current root; a new root needs it again.
-  Paths::onRootChanged([this] { m_tableReady = false; });
+  Paths::onRootChanged([this] {
+    m_tableReady = false;
+    std::lock_guard lock(m_rowsMutex);
+    m_rows.clear();
+  });
   createTable();
 }
 
@@ -84,26 +88,56 @@ bool ZQStrategyStore::createTable() {
 
 bool ZQStrategyStore::saveWithStrategies(const ZQStrategyList& strategies, qint64 type) {
   if (!createTable()) return false;
-  const QString json = QString::fromUtf8(QJsonDocument(rowValue(strategies)).toJson(QJsonDocument::Compact));
-  return ZQDBManager::shareDBManager().dbOperation().modifyRecordBySqlString(
+  const QJsonArray row = rowValue(strategies);
+  const QString rowId = QString::number(type);
+  const QString json = QString::fromUtf8(QJsonDocument(row).toJson(QJsonDocument::Compact));
+  const bool saved = ZQDBManager::shareDBManager().dbOperation().modifyRecordBySqlString(
       ZQStatement("insert or replace into STRATEGY_TABLE (id, json, createdTime) values (?, ?, ?)",
-                  {QString::number(type), json, Clock::current()->nowSeconds()}));
+                  {rowId, json, Clock::current()->nowSeconds()}));
+  if (isKeptRowId(rowId)) {
+    // A failed write leaves the stored row unknown: it is read again at the next lookup.
+    std::lock_guard lock(m_rowsMutex);
+    if (saved) m_rows.insert(rowId, row);
+    else m_rows.remove(rowId);
+  }
+  return saved;
+}
+
+bool ZQStrategyStore::isKeptRowId(const QString& rowId) {
+  bool ok = false;
+  const qint64 type = rowId.toLongLong(&ok);
+  // The canonical decimal text only: "07" or " 7" is another row id in the table.
+  if (!ok || rowId != QString::number(type)) return false;
+  const auto& dict = strategyTypeDict();
+  return std::find(dict.cbegin(), dict.cend(), type) != dict.cend();
 }
 
 QJsonArray ZQStrategyStore::storedRow(const QString& rowId) {
   if (!createTable()) return {};
+  const bool kept = isKeptRowId(rowId);
+  if (kept) {
+    std::lock_guard lock(m_rowsMutex);
+    if (const auto it = m_rows.constFind(rowId); it != m_rows.constEnd()) return *it;
+  }
   QByteArray json;
+  bool answered = false;
   ZQDBManager::shareDBManager().dbOperation().queryValuesBySqlString(
       ZQStatement("select json from STRATEGY_TABLE where id = ?", {rowId}), [&](ZQResultSet* rs) {
+        answered = rs != nullptr;
         if (rs && rs->next()) json = rs->dataForColumn(0);
       });
-  if (json.isEmpty()) return {};
-  const QJsonDocument doc = QJsonDocument::fromJson(json);
-  if (!doc.isArray()) {
-    qCWarning(lcStrategyStore) << "stored strategies of type" << rowId << "are unreadable";
-    return {};
+  QJsonArray row;
+  if (!json.isEmpty()) {
+    const QJsonDocument doc = QJsonDocument::fromJson(json);
+    if (doc.isArray()) row = doc.array();
+    else qCWarning(lcStrategyStore) << "stored strategies of type" << rowId << "are unreadable";
   }
-  return doc.array();
+  // A query that could not run says nothing about the row: it is asked again next time.
+  if (kept && answered) {
+    std::lock_guard lock(m_rowsMutex);
+    m_rows.insert(rowId, row);
+  }
+  return row;
 }
 
 bool ZQStrategyStore::hasStoredRowForType(qint64 type) {

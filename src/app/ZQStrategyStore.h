@@ -6,10 +6,12 @@
 // default strategies ("DefaultStrategy.json") stand in where the server delivered nothing.
 #include "models/ZQStrategy.h"
 
+#include <QHash>
 #include <QJsonArray>
 #include <QMap>
 #include <QString>
 #include <memory>
+#include <mutex>
 
 namespace zq {
 
@@ -52,12 +54,22 @@ class ZQStrategyStore {
  private:
   ZQStrategyStore();
   QJsonArray storedRow(const QString& rowId);
+  // Whether a row id is kept in the in-memory copy: only the types the built-in map names,
+  // so that the copy stays as small as the table (ids asked for by other callers are read
+  // from the database each time).
+  bool isKeptRowId(const QString& rowId);
   // The kept parse of a built-in list, shared and never edited.
   static std::shared_ptr<const ZQStrategyList> builtInList(const QString& fileName);
 
   bool m_typeDictLoaded = false;
   QMap<QString, qint64> m_strategyTypeDict;
   bool m_tableReady = false;
+  // The stored rows of the mapped types as last read or written (an empty array for a type
+  // with no row), so that screens that look strategies up while they are built do not wait
+  // on the database. Every write of the table goes through saveWithStrategies, which keeps
+  // the copy; a new root drops it.
+  std::mutex m_rowsMutex;
+  QHash<QString, QJsonArray> m_rows;
 };
 
 }  // namespace zq

@@ -1,6 +1,9 @@
 #include "app/ZQStrategyStore.h"
 #include "StrategyTestSupport.h"
+#include "platform/foundation/Paths.h"
 #include "support/TestSupport.h"
+
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -83,6 +86,33 @@ TEST(ZQStrategyStore, HostileMarksAndRowIdsFindNothing) {
     EXPECT_TRUE(store().quaryStrategyWithStrategyMark("resRefresh", id).isEmpty()) << id;
   }
   EXPECT_EQ(values(store().quaryStrategyWithStrategyMark("resRefresh")), QStringList{"600"});
+}
+
+}  // namespace
+
+namespace {
+
+// Lookups are served from a copy of the stored rows: it must follow every save and belong to
+// one root only.
+TEST(ZQStrategyStore, LookupsFollowSavesAndTheCurrentRoot) {
+  const QString firstRoot = Paths::root();
+  // Read once while nothing is stored (the defaults answer), then saved, then saved again.
+  EXPECT_EQ(values(store().quaryStrategyServerAndLocalWithStrategyMark("RewardDefNum")), QStringList{"10"});
+  ASSERT_TRUE(store().saveWithStrategies({strategy("RewardDefNum", 7, "20")}, 7));
+  EXPECT_EQ(values(store().quaryStrategyServerAndLocalWithStrategyMark("RewardDefNum")), QStringList{"20"});
+  ASSERT_TRUE(store().saveWithStrategies({strategy("RewardNum", 7, "1,2,3,4,5")}, 7));
+  EXPECT_TRUE(store().quaryStrategyWithStrategyMark("RewardDefNum").isEmpty());
+  EXPECT_EQ(values(store().quaryStrategyWithStrategyMark("RewardNum")), QStringList{"1,2,3,4,5"});
+
+  // Another root has its own database: nothing of the first shows there, and the first
+  // root's rows come back with it.
+  QTemporaryDir other;
+  ASSERT_TRUE(other.isValid());
+  Paths::setRoot(other.path());
+  EXPECT_TRUE(store().quaryStrategyWithStrategyMark("RewardNum").isEmpty());
+  ASSERT_TRUE(store().saveWithStrategies({strategy("RewardNum", 7, "9,9,9,9,9")}, 7));
+  Paths::setRoot(firstRoot);
+  EXPECT_EQ(values(store().quaryStrategyWithStrategyMark("RewardNum")), QStringList{"1,2,3,4,5"});
 }
 
 }  // namespace
