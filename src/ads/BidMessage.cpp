@@ -681,7 +681,7 @@ void BidMessage::copyStateFrom(const BidMessage& other) {
 BidMessagePtr BidMessage::subMessageOrDefault(int index) const {
   const Slot& slot = m_slots[index];
   if (slot.message()) return slot.message();
-  return field(index).messageClass().defaultInstance();
+  return field(index).subMessageClass().defaultInstance();
 }
 
 bool BidMessage::elementInRange(int index, qsizetype i, qsizetype size) const {
@@ -715,7 +715,7 @@ std::int32_t BidMessage::numberAt(int index, qsizetype i) const {
 BidMessagePtr BidMessage::messageAt(int index, qsizetype i) const {
   const auto& list = m_slots[index].messages();
   if (elementInRange(index, i, list.size())) return list[i];
-  return field(index).messageClass().defaultInstance();
+  return field(index).subMessageClass().defaultInstance();
 }
 
 void BidMessage::collectMissing(QStringList& out, const QString& prefix) const {
@@ -826,23 +826,32 @@ std::uint8_t* BidMessage::writeToArray(std::uint8_t* target) const {
     const auto i = static_cast<std::size_t>(std::countr_zero(rest));
     const BidFieldInfo& info = fieldTable[i];
     const Slot& slot = m_slots[i];
-    switch (info.coding) {
-      case BidFieldCoding::Text: {
-        const BidText& text = slot.text();
-        target = putVarint(info.tag, target);
-        target = writeTextToArray(target, text.text, text.raw, static_cast<qsizetype>(slot.bits));
-        break;
-      }
-      case BidFieldCoding::Message: {
-        const BidMessage& message = *slot.message();
-        target = putVarint(info.tag, target);
-        target = putVarint(static_cast<std::uint32_t>(message.serializedSize()), target);
-        target = message.writeToArray(target);
-        break;
-      }
+    // Texts, numbers and sub-messages, nearly every field a request has, are tested for
+    // first: a jump through a table on the coding, a different target at every field, was
+    // mispredicted most of the time.
+    const BidFieldCoding coding = info.coding;
+    if (coding == BidFieldCoding::Text) {
+      const BidText& text = slot.text();
+      target = putVarint(info.tag, target);
+      target = writeTextToArray(target, text.text, text.raw, static_cast<qsizetype>(slot.bits));
+      continue;
+    }
+    if (coding == BidFieldCoding::Varint) {
+      target = putVarint(info.tag, target);
+      target = putVarint(slot.bits, target);
+      continue;
+    }
+    if (coding == BidFieldCoding::Message) {
+      const BidMessage& message = *slot.message();
+      target = putVarint(info.tag, target);
+      target = putVarint(static_cast<std::uint32_t>(message.serializedSize()), target);
+      target = message.writeToArray(target);
+      continue;
+    }
+    switch (coding) {
+      case BidFieldCoding::Text:
+      case BidFieldCoding::Message:
       case BidFieldCoding::Varint:
-        target = putVarint(info.tag, target);
-        target = putVarint(slot.bits, target);
         break;
       case BidFieldCoding::Fixed32: {
         target = putVarint(info.tag, target);
@@ -1136,7 +1145,7 @@ void BidMessageBuilder::mergeMessageField(int index, const BidMessagePtr& value)
   BidMessage* held = mutableHeld();
   if (!held) return;
   auto& slot = held->m_slots[index];
-  const BidMessageClass& fieldClass = held->field(index).messageClass();
+  const BidMessageClass& fieldClass = held->field(index).subMessageClass();
   if (held->isPresent(index) && slot.message() != fieldClass.defaultInstance()) {
     BidMessageBuilder merged(fieldClass);
     merged.mergeFromMessage(*slot.message());
@@ -1283,7 +1292,7 @@ bool BidMessageBuilder::readNested(CodedInputStream& input, int index, QString* 
   // clamps a limit beyond its input to its end, and the input may end before a limit.
   const int start = input.CurrentPosition();
   const auto limit = input.PushLimit(length);
-  BidMessageBuilder nested(info.messageClass());
+  BidMessageBuilder nested(info.subMessageClass());
   if (!info.isRepeated() && held->isPresent(static_cast<std::size_t>(index)))
     nested.mergeFromMessage(*slot.message());
   const LoopEnd end = nested.mergeFields(input, why);

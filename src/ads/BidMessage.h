@@ -113,8 +113,20 @@ struct BidFieldInfo {
   std::uint32_t tag = bidFieldTag(number, kind);
   std::uint8_t tagSize = bidVarintSize(tag);
   BidFieldCoding coding = bidFieldCoding(kind, label);
+  // The sub-message class once looked up: the decoder asks for it at every nested message,
+  // and the call through `messageClass` (to a different class each time) cost more than
+  // reading the nested message's header.
+  mutable std::atomic<const BidMessageClass*> resolvedClass{nullptr};
 
   bool isRepeated() const { return label == BidFieldLabel::Repeated; }
+  const BidMessageClass& subMessageClass() const {
+    const BidMessageClass* known = resolvedClass.load(std::memory_order_acquire);
+    if (!known) [[unlikely]] {
+      known = &messageClass();
+      resolvedClass.store(known, std::memory_order_release);
+    }
+    return *known;
+  }
 };
 
 // The positions of the fields `test` picks, as bits (a class has at most 64 fields).
