@@ -173,6 +173,11 @@ void BM_CurlFloor(benchmark::State& state) {
   curl_easy_setopt(curl, CURLOPT_URL, url.constData());
   curl_easy_setopt(curl, CURLOPT_HTTP_VERSION, CURL_HTTP_VERSION_1_1);
   for (auto _ : state) {
+    // As on our side: the last file goes untimed, so that neither side's span holds freeing
+    // (or waiting for the write-back of) the 50 MB it wrote before.
+    state.PauseTiming();
+    std::remove(target.constData());
+    state.ResumeTiming();
     if (!curlDownload(curl, target)) {
       state.SkipWithError("curl failed");
       break;
