@@ -137,13 +137,13 @@ void BM_EncodeRequest_Ours(benchmark::State& state) {
   const RequestValues values;
   for (auto _ : state) benchmark::DoNotOptimize(encodeOurs(values));
 }
-BENCHMARK(BM_EncodeRequest_Ours);
+BENCHMARK(BM_EncodeRequest_Ours)->Repetitions(zq::bench::kSteadyRepetitions);
 
 void BM_EncodeRequest_Floor(benchmark::State& state) {
   const RequestValues values;
   for (auto _ : state) benchmark::DoNotOptimize(encodeFloor(values));
 }
-BENCHMARK(BM_EncodeRequest_Floor);
+BENCHMARK(BM_EncodeRequest_Floor)->Repetitions(zq::bench::kSteadyRepetitions);
 
 // A reply of three ads.
 QByteArray sampleReply() {
@@ -272,7 +272,7 @@ void BM_DecodeReply_Ours(benchmark::State& state) {
     benchmark::DoNotOptimize(ads);
   }
 }
-BENCHMARK(BM_DecodeReply_Ours);
+BENCHMARK(BM_DecodeReply_Ours)->Repetitions(zq::bench::kSteadyRepetitions);
 
 void BM_DecodeReply_Floor(benchmark::State& state) {
   const QByteArray bytes = sampleReply();
@@ -283,7 +283,7 @@ void BM_DecodeReply_Floor(benchmark::State& state) {
     benchmark::DoNotOptimize(ads);
   }
 }
-BENCHMARK(BM_DecodeReply_Floor);
+BENCHMARK(BM_DecodeReply_Floor)->Repetitions(zq::bench::kSteadyRepetitions);
 
 // Both sides give the same: the request's bytes, and every value read of the reply.
 bool sameOnBothSides() {

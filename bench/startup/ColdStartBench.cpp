@@ -148,20 +148,20 @@ void run(benchmark::State& state, const char* name, const QString& program, Star
 }
 
 void BM_FirstStart_App(benchmark::State& state) { run(state, "BM_FirstStart_App", QStringLiteral(ZQ_APP_BINARY), Start::First); }
-BENCHMARK(BM_FirstStart_App)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10)->Repetitions(5);
+BENCHMARK(BM_FirstStart_App)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10)->Repetitions(zq::bench::kSteadyRepetitions);
 
 void BM_NormalStart_App(benchmark::State& state) { run(state, "BM_NormalStart_App", QStringLiteral(ZQ_APP_BINARY), Start::Normal); }
-BENCHMARK(BM_NormalStart_App)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10)->Repetitions(5);
+BENCHMARK(BM_NormalStart_App)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10)->Repetitions(zq::bench::kSteadyRepetitions);
 
 void BM_FirstStart_Floor(benchmark::State& state) {
   run(state, "BM_FirstStart_Floor", QStringLiteral(ZQ_FLOOR_BINARY), Start::GuideFloor);
 }
-BENCHMARK(BM_FirstStart_Floor)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10)->Repetitions(5);
+BENCHMARK(BM_FirstStart_Floor)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10)->Repetitions(zq::bench::kSteadyRepetitions);
 
 void BM_NormalStart_Floor(benchmark::State& state) {
   run(state, "BM_NormalStart_Floor", QStringLiteral(ZQ_FLOOR_BINARY), Start::CoverFloor);
 }
-BENCHMARK(BM_NormalStart_Floor)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10)->Repetitions(5);
+BENCHMARK(BM_NormalStart_Floor)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10)->Repetitions(zq::bench::kSteadyRepetitions);
 
 // Both pairs write the same picture: the app's first frame of each start and its floor's.
 bool sameFrames() {

@@ -11,6 +11,7 @@
 #include "support/FloorFrame.h"
 #include "support/FloorPicture.h"
 #include "support/FrameDump.h"
+#include "support/RatioReporter.h"
 #include "support/RowCanvas.h"
 #include "support/MainLoopTurn.h"
 #include "support/SameScreen.h"
@@ -553,8 +554,8 @@ QString checkSides() {
 
 BENCHMARK(BM_GridRows_Fill)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GridRows_PainterFloor)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_MixedRows_Fill)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_MixedRows_PainterFloor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MixedRows_Fill)->Unit(benchmark::kMillisecond)->Repetitions(zq::bench::kSteadyRepetitions);
+BENCHMARK(BM_MixedRows_PainterFloor)->Unit(benchmark::kMillisecond)->Repetitions(zq::bench::kSteadyRepetitions);
 
 }  // namespace
 

@@ -18,6 +18,11 @@
 
 namespace zq::bench {
 
+// Repetitions for a pair whose median over the default 5 moved by more than a tenth between
+// two runs on a loaded machine (a side that paints on Qt's pool threads or waits on another
+// process, a loop of a few microseconds): more of them make two runs' medians agree.
+constexpr int kSteadyRepetitions = 9;
+
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {

@@ -126,19 +126,19 @@ void BM_IconScreenCold_Ours(benchmark::State& state) {
     benchmark::DoNotOptimize(drawOurs());
   }
 }
-BENCHMARK(BM_IconScreenCold_Ours)->Unit(benchmark::kMicrosecond)->Repetitions(3);
+BENCHMARK(BM_IconScreenCold_Ours)->Unit(benchmark::kMicrosecond)->Repetitions(zq::bench::kSteadyRepetitions);
 
 void BM_IconScreenWarm_Ours(benchmark::State& state) {
   drawOurs();
   for (auto _ : state) benchmark::DoNotOptimize(drawOurs());
 }
-BENCHMARK(BM_IconScreenWarm_Ours)->Unit(benchmark::kMicrosecond)->Repetitions(3);
+BENCHMARK(BM_IconScreenWarm_Ours)->Unit(benchmark::kMicrosecond)->Repetitions(zq::bench::kSteadyRepetitions);
 
 void BM_IconScreen_Floor(benchmark::State& state) {
   drawFloor();
   for (auto _ : state) benchmark::DoNotOptimize(drawFloor());
 }
-BENCHMARK(BM_IconScreen_Floor)->Unit(benchmark::kMicrosecond)->Repetitions(3);
+BENCHMARK(BM_IconScreen_Floor)->Unit(benchmark::kMicrosecond)->Repetitions(zq::bench::kSteadyRepetitions);
 
 // The pictures are new in every frame, as the cleared cache's are; the glyphs stay known
 // to the painter on both sides (the check before the runs drew each side once). No frame
@@ -147,7 +147,7 @@ BENCHMARK(BM_IconScreen_Floor)->Unit(benchmark::kMicrosecond)->Repetitions(3);
 void BM_IconScreenCold_Floor(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(drawFloorThroughPictures());
 }
-BENCHMARK(BM_IconScreenCold_Floor)->Unit(benchmark::kMicrosecond)->Repetitions(3);
+BENCHMARK(BM_IconScreenCold_Floor)->Unit(benchmark::kMicrosecond)->Repetitions(zq::bench::kSteadyRepetitions);
 
 }  // namespace
 

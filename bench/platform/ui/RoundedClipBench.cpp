@@ -12,6 +12,7 @@
 #include "platform/ui/TextMetrics.h"
 #include "platform/ui/Window.h"
 #include "support/ChapterTable.h"
+#include "support/RatioReporter.h"
 
 #include <QImage>
 #include <QLinearGradient>
@@ -81,7 +82,7 @@ void BM_RoundedCovers_Ours(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(renderScreen(2, false));
   state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_RoundedCovers_Ours)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RoundedCovers_Ours)->Unit(benchmark::kMillisecond)->Repetitions(zq::bench::kSteadyRepetitions);
 
 void BM_RoundedCovers_Floor(benchmark::State& state) {
   const QImage& cover = coverPixels();
@@ -106,7 +107,7 @@ void BM_RoundedCovers_Floor(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_RoundedCovers_Floor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RoundedCovers_Floor)->Unit(benchmark::kMillisecond)->Repetitions(zq::bench::kSteadyRepetitions);
 
 // ---- the chapter list with one cover in its header
 

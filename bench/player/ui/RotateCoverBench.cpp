@@ -5,6 +5,7 @@
 // (clip to the circle, rotate about the centre, draw the picture over the background).
 // Both first draw the same frames.
 #include "support/FrameDump.h"
+#include "support/RatioReporter.h"
 #include "support/SameScreen.h"
 #include "support/ViewBenchMain.h"
 #include "platform/foundation/Clock.h"
@@ -136,8 +137,8 @@ bool sameFrames() {
   return same;
 }
 
-BENCHMARK(BM_RotateCover_ViewLayer)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_RotateCover_QPainterFloor)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RotateCover_ViewLayer)->Unit(benchmark::kMicrosecond)->Repetitions(zq::bench::kSteadyRepetitions);
+BENCHMARK(BM_RotateCover_QPainterFloor)->Unit(benchmark::kMicrosecond)->Repetitions(zq::bench::kSteadyRepetitions);
 
 }  // namespace
 

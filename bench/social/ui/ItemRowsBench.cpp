@@ -6,6 +6,7 @@
 #include "support/FloorFrame.h"
 #include "support/MainLoopTurn.h"
 #include "support/FrameDump.h"
+#include "support/RatioReporter.h"
 #include "support/SameScreen.h"
 #include "support/ViewBenchMain.h"
 #include "base/FormatNumber.h"
@@ -195,10 +196,10 @@ bool sameScreens() {
   return same;
 }
 
-BENCHMARK(BM_ItemRows_Normal)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ItemRows_PainterFloorNormal)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ItemRows_Editing)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ItemRows_PainterFloorEditing)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ItemRows_Normal)->Unit(benchmark::kMillisecond)->Repetitions(zq::bench::kSteadyRepetitions);
+BENCHMARK(BM_ItemRows_PainterFloorNormal)->Unit(benchmark::kMillisecond)->Repetitions(zq::bench::kSteadyRepetitions);
+BENCHMARK(BM_ItemRows_Editing)->Unit(benchmark::kMillisecond)->Repetitions(zq::bench::kSteadyRepetitions);
+BENCHMARK(BM_ItemRows_PainterFloorEditing)->Unit(benchmark::kMillisecond)->Repetitions(zq::bench::kSteadyRepetitions);
 
 }  // namespace
 

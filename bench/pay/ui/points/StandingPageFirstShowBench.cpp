@@ -28,6 +28,7 @@
 #include "support/FloorFrame.h"
 #include "support/FrameDump.h"
 #include "support/MainLoopTurn.h"
+#include "support/RatioReporter.h"
 #include "support/SameScreen.h"
 
 namespace {
@@ -137,8 +138,8 @@ void BM_StandingPage_Floor(benchmark::State& state) {
   bench::timeFloorFirstShows(state, [&] { return floor.firstShow(); }, "the replies were not read");
 }
 
-BENCHMARK(BM_StandingPage_Ours)->Unit(benchmark::kMicrosecond)->Repetitions(5);
-BENCHMARK(BM_StandingPage_Floor)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+BENCHMARK(BM_StandingPage_Ours)->Unit(benchmark::kMicrosecond)->Repetitions(zq::bench::kSteadyRepetitions);
+BENCHMARK(BM_StandingPage_Floor)->Unit(benchmark::kMicrosecond)->Repetitions(zq::bench::kSteadyRepetitions);
 
 }  // namespace
 

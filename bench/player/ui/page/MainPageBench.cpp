@@ -23,6 +23,7 @@
 #include "support/FloorFrame.h"
 #include "support/FrameDump.h"
 #include "support/NavigationStage.h"
+#include "support/RatioReporter.h"
 #include "support/SameScreen.h"
 #include "support/ViewBenchMain.h"
 
@@ -212,8 +213,8 @@ bool sameFrame() {
   return bench::sameScreen("player page", ours, floor);
 }
 
-BENCHMARK(BM_MainPage_ViewLayer)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_MainPage_QPainterFloor)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MainPage_ViewLayer)->Unit(benchmark::kMicrosecond)->Repetitions(zq::bench::kSteadyRepetitions);
+BENCHMARK(BM_MainPage_QPainterFloor)->Unit(benchmark::kMicrosecond)->Repetitions(zq::bench::kSteadyRepetitions);
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 // first draw the same frames.
 #include "support/FloorFrame.h"
 #include "support/FrameDump.h"
+#include "support/RatioReporter.h"
 #include "support/SameScreen.h"
 #include "support/ViewBenchMain.h"
 #include "base/FormatNumber.h"
@@ -238,8 +239,8 @@ bool sameFrames() {
   return same;
 }
 
-BENCHMARK(BM_DetailPage_Scroll)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DetailPage_PainterFloor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DetailPage_Scroll)->Unit(benchmark::kMillisecond)->Repetitions(zq::bench::kSteadyRepetitions);
+BENCHMARK(BM_DetailPage_PainterFloor)->Unit(benchmark::kMillisecond)->Repetitions(zq::bench::kSteadyRepetitions);
 
 }  // namespace
 

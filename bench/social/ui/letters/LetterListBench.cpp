@@ -7,6 +7,7 @@
 #include "support/FloorFrame.h"
 #include "support/FrameDump.h"
 #include "support/MainLoopTurn.h"
+#include "support/RatioReporter.h"
 #include "support/SameScreen.h"
 #include "support/ViewBenchMain.h"
 #include "base/Date.h"
@@ -163,8 +164,8 @@ void BM_LetterList_PainterFloor(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kSessions);
 }
 
-BENCHMARK(BM_LetterList_Scroll)->Unit(benchmark::kMillisecond)->Repetitions(5);
-BENCHMARK(BM_LetterList_PainterFloor)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_LetterList_Scroll)->Unit(benchmark::kMillisecond)->Repetitions(zq::bench::kSteadyRepetitions);
+BENCHMARK(BM_LetterList_PainterFloor)->Unit(benchmark::kMillisecond)->Repetitions(zq::bench::kSteadyRepetitions);
 
 }  // namespace
 
