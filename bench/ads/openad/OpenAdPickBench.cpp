@@ -179,7 +179,8 @@ int main(int argc, char** argv) {
                  qlonglong(ours.next), qPrintable(floor.ad), qlonglong(floor.next));
     return 1;
   }
-  zq::bench::registerRealTimeRuns({{"BM_ManagerPick", BM_ManagerPick}, {"BM_BarePick", BM_BarePick}}, 3);
+  zq::bench::registerRealTimeRuns({{"BM_ManagerPick", BM_ManagerPick}, {"BM_BarePick", BM_BarePick}},
+                                   zq::bench::kSteadyRepetitions);
   zq::bench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   zq::bench::printPairs(reporter, {{"open-screen ad pick over 100 stored ads", "BM_ManagerPick", "BM_BarePick"}});

@@ -288,7 +288,7 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   bench::registerRealTimeRuns({{"BM_FilterSwitch_Ours", BM_FilterSwitch_Ours},
                                {"BM_FilterSwitch_BareFloor", BM_FilterSwitch_BareFloor}},
-                              3);
+                              bench::kSteadyRepetitions);
   bench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   bench::printPairs(reporter, {{"filter switch to a cached first page (20 rows)", "BM_FilterSwitch_Ours",
