@@ -438,5 +438,11 @@ int main(int argc, char** argv) {
     std::printf("the resident set grew over the walk\n");
     return 1;
   }
+  // A pair left out would go unseen in the table: a run without both peaks is a failure.
+  if (homePeak <= 0 || floor <= 0) {
+    std::printf("no peak memory pair: %s\n",
+                homePeak <= 0 ? "the home page's peak was not read" : "the minimal Qt program wrote no first frame");
+    return 1;
+  }
   return homeFloorDrew ? 0 : 1;
 }
