@@ -292,11 +292,26 @@ void Window::requestDisplay() {
 void Window::requestDisplay(const View* source, bool inside) {
   ChangedArea& area = changedArea();
   if (!area.whole) {
-    const View* holder = inside && source->clipsToBounds() ? source : nullptr;
-    for (const View* v = source->superview(); !holder && v; v = v->superview())
-      if (v->clipsToBounds()) holder = v;
-    if (holder) area.rect |= holder->convertRectTo(holder->bounds(), nullptr);
-    else area.whole = true;
+    // What `source` shows appears only inside every view above it that clips to its
+    // bounds (with `inside`, its own too), and on the screen: a change wholly outside them
+    // (in a page a pager has scrolled away, in a row scrolled out of its table) asks for
+    // nothing. `shown` is in the coordinates of the view reached, from the source out.
+    std::optional<QRectF> shown;
+    for (const View* v = inside ? source : source->superview(); v; v = v->superview()) {
+      if (v->clipsToBounds()) {
+        shown = shown ? *shown & v->bounds() : v->bounds();
+        if (shown->isEmpty()) return;
+      }
+      if (shown) shown = v->transformToSuperview().mapRect(*shown);
+    }
+    if (shown) {
+      const DeviceProfile& screen = Device::profile();
+      *shown &= QRectF(0, 0, screen.width, screen.height);
+      if (shown->isEmpty()) return;
+      area.rect |= *shown;
+    } else {
+      area.whole = true;
+    }
   }
   if (displayHandler()) displayHandler()();
 }

@@ -70,9 +70,10 @@ class Window : public View {
     ResponderHookHold& operator=(const ResponderHookHold&) = delete;
   };
   // Asks the host to redraw (set by the host; nothing when headless): the whole screen, or
-  // what `source` shows, which the nearest view above it that clips to its bounds holds in
-  // (the whole screen when none does); with `inside`, a change of what a clipping `source`
-  // shows inside its own bounds (a scroll), which it holds in itself.
+  // what `source` shows, which the views above it that clip to their bounds hold in (the
+  // whole screen when none does; nothing is asked when what they let through lies off the
+  // screen or is empty); with `inside`, a change of what a clipping `source` shows inside
+  // its own bounds (a scroll), which it holds in itself too.
   static void requestDisplay();
   static void requestDisplay(const View* source, bool inside = false);
   static void setDisplayRequestHandler(std::function<void()> handler);

@@ -646,5 +646,104 @@ TEST_F(Windows, AChangeInsideAClippingViewIsDrawnOnlyThere) {
   EXPECT_EQ(host.lastFrame(), renderScreen(scale));
 }
 
+// A change that the views clipping it cut away, or that lies off the screen, is not drawn:
+// a banner stepping in a page of a pager scrolled to another page (the page right next to
+// the one shown as well as one further on), or in a row its table has scrolled out from
+// under the table's clip. The same banner on the page shown is drawn, only there, and what
+// stepped away from view shows when the pager brings its page in.
+TEST_F(Windows, AChangeThatItsClipsCutAwayIsNotDrawn) {
+  WindowHost host;
+  PaintRects painted;
+  host.installEventFilter(&painted);
+  host.show();
+  root->setBackgroundColor(Qt::white);
+  constexpr double kWidth = 375, kBanner = 124;
+  auto* pager = new ScrollView;
+  pager->setFrame(QRectF(0, 64, kWidth, 500));
+  pager->setContentSize(QSizeF(4 * kWidth, 500));
+  pager->setClipsToBounds(true);
+  root->addSubview(pager);
+  const auto banner = [&](View* in, double y) {
+    auto* slides = new ScrollView;
+    slides->setFrame(QRectF(0, y, kWidth, kBanner));
+    slides->setContentSize(QSizeF(3 * kWidth, kBanner));
+    slides->setClipsToBounds(true);
+    for (int j = 0; j < 3; ++j) {
+      auto* slide = new Label;
+      slide->setText(QStringLiteral("第%1张").arg(j + 1));
+      slide->setBackgroundColor(QColor::fromHsv(j * 100, 90, 240));
+      slide->setFrame(QRectF(kWidth * j, 0, kWidth, kBanner));
+      slides->addSubview(slide);
+    }
+    slides->setContentOffset(QPointF(kWidth, 0));
+    in->addSubview(slides);
+    return slides;
+  };
+  QList<ScrollView*> banners;
+  for (int i = 0; i < 4; ++i) {
+    auto* page = new View(QRectF(kWidth * i, 0, kWidth, 480));
+    page->setBackgroundColor(QColor::fromHsv(i * 80, 60, 250));
+    pager->addSubview(page);
+    banners << banner(page, 0);
+  }
+  // On the page shown, a table whose first row holds a banner, scrolled past that row.
+  auto* table = new ScrollView;
+  table->setFrame(QRectF(0, 200, kWidth, 280));
+  table->setContentSize(QSizeF(kWidth, 1000));
+  table->setClipsToBounds(true);
+  pager->subviews().at(2)->addSubview(table);
+  ScrollView* rowBanner = banner(table, 0);
+  table->setContentOffset(QPointF(0, 200));
+  pager->setContentOffset(QPointF(2 * kWidth, 0));
+  driver->settle();
+  const double scale = Device::profile().scale;
+  const auto frame = [&] {
+    driver->advance(16);
+    QCoreApplication::processEvents();
+  };
+  for (int i = 0; i < 3; ++i) frame();
+
+  // One banner step, a frame at a time, as the banner's own scroll takes it.
+  const auto step = [&](ScrollView* slides) {
+    painted.rects.clear();
+    const int drawn = host.framesDrawn();
+    for (int i = 1; i <= 20; ++i) {
+      slides->setContentOffset(QPointF(kWidth + i * kWidth / 20, 0));
+      frame();
+    }
+    slides->setContentOffset(QPointF(kWidth, 0));
+    for (int i = 0; i < 3; ++i) frame();
+    return host.framesDrawn() - drawn;
+  };
+  const struct {
+    const char* what;
+    ScrollView* slides;
+  } away[] = {
+      {"on the page right next to the one shown", banners.at(3)},
+      {"on the page before it", banners.at(1)},
+      {"two pages away", banners.at(0)},
+      {"in a row scrolled out from under its table's clip", rowBanner},
+  };
+  for (const auto& c : away) {
+    EXPECT_EQ(step(c.slides), 0) << c.what;
+    EXPECT_TRUE(painted.rects.isEmpty()) << c.what << ": painted " << painted.rects.size();
+    EXPECT_EQ(driver->clock().pendingCount(), 0) << c.what << ": frames left on the clock";
+  }
+
+  EXPECT_GE(step(banners.at(2)), 20) << "on the page shown";
+  const QRect shownBanner = QRectF(0, 64, kWidth, kBanner).toAlignedRect().adjusted(-2, -2, 2, 2);
+  ASSERT_FALSE(painted.rects.isEmpty());
+  for (const QRect& r : painted.rects) EXPECT_TRUE(shownBanner.contains(r)) << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+  EXPECT_EQ(host.lastFrame(), renderScreen(scale));
+
+  // Stepped while away, the next page's banner shows its new slide once the pager is there.
+  banners.at(3)->setContentOffset(QPointF(2 * kWidth, 0));
+  frame();
+  pager->setContentOffset(QPointF(3 * kWidth, 0));
+  frame();
+  frame();
+  EXPECT_EQ(host.lastFrame(), renderScreen(scale));
+}
+
 }  // namespace
 }  // namespace zq::ui::test
