@@ -113,7 +113,17 @@ void ZQListenBarVipVC::viewDidDisappear(bool animated) {
 }
 
 void ZQListenBarVipVC::startBannerCycleAnimation() {
-  if (m_bannerCycleV) m_bannerCycleV->startScrollView();
+  if (m_bannerCycleV && isOnScreen()) m_bannerCycleV->startScrollView();
+}
+
+bool ZQListenBarVipVC::isOnScreen() const { return m_shownInPager && (isVisible() || isVisibleAppearing()); }
+
+void ZQListenBarVipVC::setShownInPager(bool shown) {
+  if (shown == m_shownInPager) return;
+  m_shownInPager = shown;
+  if (!m_bannerCycleV) return;
+  if (!shown) m_bannerCycleV->stopScrollView();
+  else if (!m_bannerCycleV->imagesInfoArray().isEmpty()) startBannerCycleAnimation();
 }
 
 void ZQListenBarVipVC::refreshDataSoureWithIgnoreCache(bool ignoreCache) {
@@ -169,7 +179,7 @@ void ZQListenBarVipVC::configurateBannerViewData() {
   if (banners && !banners->isEmpty()) {
     banner->setImagesInfoArray(*banners);
     banner->setContents();
-    banner->startScrollView();
+    startBannerCycleAnimation();
     frame.setHeight(width * kBannerRatio);
     banner->setShowTypeTag(false);
   } else {

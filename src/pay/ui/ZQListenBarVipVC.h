@@ -43,7 +43,14 @@ class ZQListenBarVipVC : public ZQBaseVC,
   void refreshDataSoureWithIgnoreCache(bool ignoreCache);
   void freshUserInfo();
   void configurateBannerViewData();
+  // Starts the banner's automatic scrolling while the page is on screen (below).
   void startBannerCycleAnimation();
+  // Whether the listen tab's pager has this page in view (a page shown on its own always
+  // is); the pager tells it as it moves. The banner steps only while the page is on
+  // screen: in view, between its appearance and its disappearance.
+  void setShownInPager(bool shown);
+  bool isShownInPager() const { return m_shownInPager; }
+  bool isOnScreen() const;
 
   // Privileges row and invite row.
   void didClickBuyVipButton() override;
@@ -76,6 +83,7 @@ class ZQListenBarVipVC : public ZQBaseVC,
 
   ZQListenBarVipVM* m_vcModel = nullptr;
   bool m_refreshDataWhenViewWillAppear = false;
+  bool m_shownInPager = true;
   QPointer<ZQCycleView> m_bannerCycleV;
   QPointer<ui::TableView> m_contentTV;
 };

@@ -55,6 +55,7 @@ namespace zq {
 namespace {
 const QStringList kTitles = {QStringLiteral("推荐"), QStringLiteral("分类"), QStringLiteral("榜单"), QStringLiteral("会员")};
 const int kViewIds[ZQAllOnlineViewController::kPageCount] = {1, 12, 19, 19};
+constexpr int kVipPage = 3;
 constexpr int kTrackViewParam = -19;
 constexpr double kBarAndTabHeight = 96;
 constexpr double kStatusGap = 20;
@@ -201,6 +202,9 @@ void ZQAllOnlineViewController::showPagesInView() {
     page->view()->setFrame(QRectF(i * width, 0, width, m_mainContentScrollView->frame().height() - kStatusGap));
     m_mainContentScrollView->addSubview(page->view());
   }
+  // The VIP page's banner steps only while the pager shows that page, however it moved.
+  if (auto* vip = qobject_cast<ZQListenBarVipVC*>(m_pages.value(kVipPage)))
+    vip->setShownInPager(first <= kVipPage && kVipPage <= last);
 }
 
 void ZQAllOnlineViewController::scrollViewDidScroll(ui::ScrollView* scrollView) {

@@ -56,7 +56,8 @@ class ZQAllOnlineViewController : public ZQBaseVC, public ZQSegementDelegate, pu
 
   void initNavigationBar();
   void initOnlineViewControllerMainView();
-  // Loads and places the pages the pager shows now that have not been placed yet.
+  // Loads and places the pages the pager shows now that have not been placed yet, and
+  // tells the VIP page whether it is one of them.
   void showPagesInView();
   void setupIndicatePage();
   void createSliderAdvVC();

@@ -13,6 +13,7 @@
 #include "app/ui/ZQWebViewController.h"
 #include "mine/ZQSettingManager.h"
 #include "models/ZQEntity.h"
+#include "pay/ui/ZQListenBarVipVC.h"
 #include "platform/foundation/Application.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/FirstFrame.h"
@@ -300,6 +301,65 @@ TEST_F(HomeScreensTest, TabSwitchesByTapAndSwipeAndOnlySwipesTellTheRecommendPag
   tab->scrollViewDidEndDecelerating(tab->mainContentScrollView());
   EXPECT_EQ(tab->recommendVC()->actualCurShowIndex(), 0);
   EXPECT_TRUE(tab->recommendVC()->bannerCycleV()->isAutoScrolling());
+}
+
+// The VIP page's banner steps while the pager shows its page, and stands still (no timer
+// left running) while the pager shows another, whether a tap or a swipe took it there,
+// also across the tab's own disappearance and appearance; back on the page it steps again.
+TEST_F(HomeScreensTest, TheVipBannerStepsOnlyWhileItsPageIsShown) {
+  setScreen(375, 667);
+  ZQAllOnlineViewController* tab = openTab();
+  ASSERT_TRUE(driver->tapText(QStringLiteral("会员")));
+  EXPECT_TRUE(idle());
+  driver->settle();
+  ZQListenBarVipVC* vip = nullptr;
+  for (ui::ViewController* child : tab->childViewControllers())
+    if (auto* page = qobject_cast<ZQListenBarVipVC*>(child)) vip = page;
+  ASSERT_TRUE(vip && vip->isViewLoaded());
+  ZQCycleView* banner = vip->bannerCycleV();
+  ASSERT_GE(banner->imagesInfoArray().size(), 2);
+  XLCycleScrollView* slides = banner->scrollCycleView();
+  int steps = 0;
+  QObject counting;
+  slides->currentPageObservable().observe(&counting, [&](const int&, const int&) { ++steps; });
+  // The banner's steps over `ms` of time, half a second at a time.
+  const auto stepsOver = [&](qint64 ms) {
+    const int before = steps;
+    for (qint64 t = 0; t < ms; t += 500) {
+      driver->advance(500);
+      driver->settle();
+    }
+    return steps - before;
+  };
+  const auto swipeTo = [&](int page) {
+    tab->mainContentScrollView()->setContentOffset(QPointF(page * 375, 0));
+    tab->scrollViewDidEndDecelerating(tab->mainContentScrollView());
+    driver->settle();
+  };
+  EXPECT_EQ(stepsOver(3000), 1) << "shown: a step every three seconds";
+
+  ASSERT_TRUE(driver->tapText(QStringLiteral("榜单")));
+  driver->settle();
+  EXPECT_EQ(stepsOver(10000), 0) << "left by a tap";
+  EXPECT_FALSE(banner->isAutoScrolling());
+  EXPECT_FALSE(slides->timer());
+  auto* nav = tab->navigationController();
+  nav->pushViewController(new ui::ViewController, false);
+  driver->settle();
+  nav->popViewController(false);
+  driver->settle();
+  EXPECT_EQ(stepsOver(10000), 0) << "the tab shown again on another page";
+  EXPECT_FALSE(slides->timer());
+
+  ASSERT_TRUE(driver->tapText(QStringLiteral("会员")));
+  driver->settle();
+  EXPECT_EQ(stepsOver(3000), 1) << "shown again by a tap";
+
+  swipeTo(2);
+  EXPECT_EQ(stepsOver(10000), 0) << "left by a swipe";
+  EXPECT_FALSE(slides->timer());
+  swipeTo(3);
+  EXPECT_EQ(stepsOver(3000), 1) << "shown again by a swipe";
 }
 
 TEST_F(HomeScreensTest, ATabMadeBeforeTheLaunchsFirstFrameBuildsItsPagesAfterIt) {
