@@ -103,17 +103,21 @@ void setCover(ui::ImageView* view, const QString& url, const ui::Image& placehol
     return;
   }
   const QUrl adapted = urlOf(checkFreeFlowWithUrl(escaped));
-  const bool cached = !escaped.isEmpty() && downloader().isCached(urlOf(escaped));
-  const ImageLoadOptions options = ImageRetryFailed | (cached ? 0 : ImageNoAutoSet);
+  // A picture the caches hold is put in place as it is; one that came over the network
+  // fades in. The answer says where the picture came from: asking the caches first cost a
+  // key, a hash and a file lookup per cover, which the load itself then made again.
   QPointer<ui::ImageView> guard(view);
-  downloader().setImage(view, kImageSlot, escaped, QImage(), options, viewSetter(view, placeholder),
-                        [guard, placeholder, cached, adapted, completed](const QImage& pixels,
-                                                                         const std::optional<NetError>& error,
-                                                                         ImageCacheType type, const QUrl&) {
+  downloader().setImage(view, kImageSlot, escaped, QImage(), ImageRetryFailed | ImageNoAutoSet,
+                        viewSetter(view, placeholder),
+                        [guard, placeholder, adapted, completed](const QImage& pixels,
+                                                                const std::optional<NetError>& error,
+                                                                ImageCacheType type, const QUrl&) {
                           const ui::Image image = asImage(pixels);
                           if (guard) {
                             if (error || image.isNull()) guard->setImage(placeholder);
-                            else if (!cached) exchangeImagexWithCorssfadeAnimation(guard, image, float(kImageCrossFadeSeconds));
+                            else if (type == ImageCacheType::None)
+                              exchangeImagexWithCorssfadeAnimation(guard, image, float(kImageCrossFadeSeconds));
+                            else guard->setImage(image);
                           }
                           if (completed) completed(image, error, type, adapted);
                         },

@@ -94,6 +94,7 @@ TEST_F(WebImages, PlaceholderFirstImageAfterThenCacheHit) {
   EXPECT_FALSE(o.error.has_value());
   EXPECT_EQ(o.type, ImageCacheType::None);
   EXPECT_EQ(first.image().size(), QSizeF(8, 6));
+  EXPECT_TRUE(first.runsViewAnimations()) << "a picture from the network fades in";
   EXPECT_EQ(o.url, QUrl(server.url("/cover.png")));
 
   ui::ImageView second;
@@ -103,6 +104,7 @@ TEST_F(WebImages, PlaceholderFirstImageAfterThenCacheHit) {
   EXPECT_EQ(second.image().size(), QSizeF(8, 6));
   ASSERT_TRUE(spinUntil([&] { return again.calls == 1; }));
   EXPECT_EQ(again.type, ImageCacheType::Memory);
+  EXPECT_FALSE(second.runsViewAnimations());
   EXPECT_EQ(hits.load(), 1);
 
   // From the disk tier after the memory tier was emptied: still no transfer.
@@ -110,6 +112,7 @@ TEST_F(WebImages, PlaceholderFirstImageAfterThenCacheHit) {
   ui::ImageView third;
   zq_setImageWithURL(&third, server.url("/cover.png"), placeholder);
   ASSERT_TRUE(spinUntil([&] { return third.image().size() == QSizeF(8, 6); }));
+  EXPECT_FALSE(third.runsViewAnimations());
   EXPECT_EQ(hits.load(), 1);
 }
 
