@@ -121,12 +121,7 @@ struct TextMetrics::Cache {
     size_t operator()(const Key& k) const { return k.hash; }
   };
   std::mutex mutex;
-  // A few screens of labels. Each layout keeps its shaped glyphs, and a list filling rows
-  // with new texts evicts one per text: with 512 kept, the lookups, the evictions and the
-  // pictures drawn between them missed the processor's caches (a grid of 1,000 rows took
-  // a tenth longer than with 128, for the same instructions). A label keeps its own last
-  // layouts besides, so what is on screen is not laid out again either way.
-  LruCache<Key, TextLayout, KeyHash> layouts{128};
+  LruCache<Key, TextLayout, KeyHash> layouts{512};
 };
 
 TextMetrics::TextMetrics() : m_cache(std::make_unique<Cache>()) {}
