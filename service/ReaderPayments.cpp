@@ -35,21 +35,35 @@ int payChapterCount(qint64 book) {
   }
 }
 
-// Every chapter of the book sold whole is paid, though none is sold by itself.
-bool payIsPaid(qint64 book, int section) {
-  return (book == kPayChapterBook && section > 5) || book == kPayWholeBook || (book == kPayLampBook && section > kPayLampFree);
+// How 501 and 503–505 are sold (see ReaderPayments.h).
+std::optional<BookSale> payOwnSale(qint64 book) {
+  BookSale sale;
+  switch (book) {
+    case kPayLampBook:
+      sale = {QStringLiteral("灯下读"), ReaderBooks::chapterCount(book), int(kPayLampFree) + 1, 0, {}};
+      sale.prices.assign(size_t(sale.chapters), kPayLampPrice);
+      return sale;
+    case kPayChapterBook:
+      sale = {QStringLiteral("墨海拾遗"), payChapterCount(book), 6, 0, {}};
+      sale.prices.assign(size_t(sale.chapters), 15);
+      sale.prices[5] = 10;
+      sale.prices[6] = 12;
+      sale.prices[7] = 0;
+      return sale;
+    case kPayWholeBook: return BookSale{QStringLiteral("听潮集"), payChapterCount(book), 1, kPayWholePrice, {}};
+    case kPayFreeBook: return BookSale{QStringLiteral("晨钟"), payChapterCount(book), 0, 0, {}};
+    default: return std::nullopt;
+  }
 }
 
-// The books whose chapters are sold one by one.
-bool paySellsChapters(qint64 book) { return book == kPayChapterBook || book == kPayLampBook; }
+bool payIsPaid(qint64 book, int section) {
+  const auto sale = payOwnSale(book);
+  return sale && sale->paid(section);
+}
 
 qint64 payPrice(qint64 book, int section) {
-  if (book == kPayLampBook) return payIsPaid(book, section) ? kPayLampPrice : 0;
-  if (book != kPayChapterBook || !payIsPaid(book, section)) return 0;
-  if (section == 6) return 10;
-  if (section == 7) return 12;
-  if (section == 8) return 0;
-  return 15;
+  const auto sale = payOwnSale(book);
+  return sale ? sale->price(section) : 0;
 }
 
 qint64 payChapterId(qint64 book, int section) { return book * 1000 + section; }
@@ -104,6 +118,11 @@ std::vector<qint64> ReaderPayments::boughtBooks(const std::string& token) {
     break;
   }
   return books;
+}
+
+std::optional<BookSale> ReaderPayments::sale(qint64 book) const {
+  if (auto own = payOwnSale(book)) return own;
+  return m_storeSale ? m_storeSale(book) : std::nullopt;
 }
 
 bool ReaderPayments::owns(const std::string& token, qint64 book, int section) const {
@@ -226,7 +245,8 @@ std::optional<QJsonObject> ReaderPayments::prices(const Params& params) const {
 std::optional<QJsonObject> ReaderPayments::order(const Params& params) {
   const qint64 type = payNumber(params, "type").value_or(0);
   const qint64 book = payNumber(params, "id").value_or(0);
-  if ((type != 24 && type != 25 && type != 30) || (payChapterCount(book) == 0 && book != kPayLampBook)) return std::nullopt;
+  const std::optional<BookSale> sold = sale(book);
+  if ((type != 24 && type != 25 && type != 30) || !sold) return std::nullopt;
   const std::string& token = paramValue(params, "token");
   if (token.empty()) return payEnvelope(1, QStringLiteral("请先登录"));
   const std::string& outOrderNo = paramValue(params, "outOrderNo");
@@ -239,20 +259,19 @@ std::optional<QJsonObject> ReaderPayments::order(const Params& params) {
   std::lock_guard lock(m_mutex);
   Order made{token, book, type, {}, 0, false};
   if (type == 24) {
-    if (book != kPayWholeBook || *items != std::vector<int>{static_cast<int>(book)} || *num != 1) {
+    if (!sold->soldWhole() || *items != std::vector<int>{static_cast<int>(book)} || *num != 1) {
       return payEnvelope(3, QStringLiteral("商品信息不匹配"));
     }
     if (m_wholeBooks[token].count(book)) return payEnvelope(6, QStringLiteral("存在已购商品"));
-    made.total = kPayWholePrice;
+    made.total = sold->wholePrice;
   } else {
     if (items->empty() || static_cast<qint64>(items->size()) != *num) return payEnvelope(2, QStringLiteral("参数错误"));
     for (int s : *items) {
-      const int count = book == kPayLampBook ? ReaderBooks::chapterCount(book) : payChapterCount(book);
-      if (!paySellsChapters(book) || s < 1 || s > count || !payIsPaid(book, s))
+      if (sold->soldWhole() || !sold->paid(s))
         return payEnvelope(3, QStringLiteral("商品信息不匹配"));
       if (owns(token, book, s) || (book == kPayLampBook && ReaderBooks::ownedFromStart(token, book, s)))
         return payEnvelope(6, QStringLiteral("存在已购商品"));
-      made.total += payPrice(book, s);
+      made.total += sold->price(s);
     }
     made.sections = *items;
   }
@@ -292,9 +311,7 @@ std::optional<QJsonObject> ReaderPayments::coinPay(const Params& params) {
     return QJsonObject{{QStringLiteral("coin"), b.coinTenths / 10.0}, {QStringLiteral("ticketBalance"), b.tickets}};
   };
   if (order.type != 30 && asked != due.fromCoins) return payEnvelope(3, QStringLiteral("商品价格已变动"));
-  const QString name = order.book == kPayLampBook ? QStringLiteral("灯下读")
-                       : order.book == kPayChapterBook ? QStringLiteral("墨海拾遗")
-                                                       : QStringLiteral("听潮集");
+  const QString name = sale(order.book).value_or(BookSale{}).name;
   const QString what = order.type == 24 ? QString()
                        : order.sections.size() == 1 ? QStringLiteral("第%1章").arg(order.sections.front())
                                                     : QStringLiteral("%1章").arg(order.sections.size());

@@ -27,9 +27,14 @@
 // The books' details and source paths are answered here too: a free chapter, or one the
 // session bought, has its text (ReaderBooks.h); another paid chapter has none and its first
 // two paragraphs as the free preview.
+//
+// The store's books (ReaderStore.h) are ordered and paid for here too, as their sale
+// (setStoreSales) tells; their details, catalogues and paths stay the store's, which asks
+// `bought` what a session owns.
 #include "Signature.h"
 
 #include <QJsonObject>
+#include <QString>
 
 #include <functional>
 #include <map>
@@ -44,12 +49,31 @@ namespace zqs {
 class Ledger;
 class ReaderBooks;
 
+// How a book is sold: whole for `wholePrice` fen when that is not 0 (none of its chapters
+// by itself), else chapter by chapter at `prices`; its chapters from `firstPaid` on are paid
+// (0: none is).
+struct BookSale {
+  QString name;
+  int chapters = 0;
+  int firstPaid = 0;
+  qint64 wholePrice = 0;
+  std::vector<qint64> prices;  // fen, chapter s at s - 1
+
+  bool paid(int section) const { return firstPaid > 0 && section >= firstPaid && section <= chapters; }
+  bool soldWhole() const { return wholePrice > 0; }
+  qint64 price(int section) const {
+    return paid(section) && size_t(section) <= prices.size() ? prices[size_t(section) - 1] : 0;
+  }
+};
+
 class ReaderPayments {
  public:
   // `ledger` outlives this.
   explicit ReaderPayments(Ledger& ledger) : m_ledger(ledger) {}
   // Where the chapters' texts and source paths come from; without it no path is answered.
   void setTexts(const ReaderBooks* texts) { m_texts = texts; }
+  // How the store sells a book of its own; none for a book it does not hold.
+  void setStoreSales(std::function<std::optional<BookSale>(qint64 book)> sale) { m_storeSale = std::move(sale); }
 
   // The reply to /zzharu/<service>/<action>.action, or nothing when it is not about a book
   // or an order of these.
@@ -77,9 +101,12 @@ class ReaderPayments {
   std::optional<QJsonObject> order(const Params& params);
   std::optional<QJsonObject> coinPay(const Params& params);
   bool owns(const std::string& token, qint64 book, int section) const;
+  // How a book is sold, 501 and 503–505 and the store's books; none for another.
+  std::optional<BookSale> sale(qint64 book) const;
 
   Ledger& m_ledger;
   const ReaderBooks* m_texts = nullptr;
+  std::function<std::optional<BookSale>(qint64)> m_storeSale;
   std::mutex m_mutex;
   std::map<std::string, std::map<qint64, std::set<int>>> m_bought;  // token → book → sections
   std::map<std::string, std::set<qint64>> m_wholeBooks;            // token → books bought whole

@@ -61,6 +61,9 @@ QJsonArray storeIdArray(const std::vector<qint64>& ids) {
 bool storeKeepsDetail(qint64 id) { return id < 501 || id > 505; }
 
 constexpr int kStoreChapters = 12;
+constexpr int kStoreChapterWords = 1800;
+// A book sold by the chapter gives its first chapters free, one sold whole its first.
+constexpr int kStoreFreeChapters = 3;
 constexpr qint64 kStoreEntityType = 10;  // a reader book, as source-path requests name it
 constexpr int kStoreLimitedFreeSlot = 18;
 // The groups below the root that the boys' and girls' channels show.
@@ -400,16 +403,17 @@ std::optional<QJsonObject> ReaderStore::search(const Params& params) const {
 
 namespace {
 
-// Chapter `section` of a store book: free, 1,800 words, a day after the one before.
-QJsonObject storeChapter(qint64 bookId, int section) {
+// Chapter `section` of a store book, a day after the one before, priced and owned as `sale`
+// and `owned` tell.
+QJsonObject storeChapter(qint64 bookId, int section, const BookSale& sale, bool owned) {
   return QJsonObject{{QStringLiteral("resId"), ReaderBooks::chapterId(bookId, section)},
                      {QStringLiteral("section"), section},
                      {QStringLiteral("name"), QStringLiteral("第%1章").arg(section)},
                      {QStringLiteral("updateTime"), 1765000000000.0 + section * 86400000.0},
-                     {QStringLiteral("price"), 0},
-                     {QStringLiteral("payType"), 0},
-                     {QStringLiteral("isBuy"), 0},
-                     {QStringLiteral("words"), 1800}};
+                     {QStringLiteral("price"), sale.price(section)},
+                     {QStringLiteral("payType"), sale.paid(section) ? 1 : 0},
+                     {QStringLiteral("isBuy"), owned ? 1 : 0},
+                     {QStringLiteral("words"), kStoreChapterWords}};
 }
 
 }  // namespace
@@ -427,13 +431,16 @@ std::optional<QJsonObject> ReaderStore::detail(const Params& params) const {
   data.insert(QStringLiteral("allPrice"), b->allPrice);
   if (isLimitedFree(id)) data.insert(QStringLiteral("freeEndTime"), double(m_freeEndMs));
   data.insert(QStringLiteral("commentCount"), m_commentCount ? m_commentCount(id) : 0);
-  data.insert(QStringLiteral("words"), kStoreChapters * 1800);
-  data.insert(QStringLiteral("isBuy"), 0);
+  data.insert(QStringLiteral("words"), kStoreChapters * kStoreChapterWords);
+  const BookSale sold = *sale(id);
+  const std::string& token = paramValue(params, "token");
+  data.insert(QStringLiteral("isBuy"), sold.soldWhole() && owned(token, id, sold.firstPaid) ? 1 : 0);
   data.insert(QStringLiteral("refId"), 0);
-  data.insert(QStringLiteral("freeSections"), QString());
+  data.insert(QStringLiteral("freeSections"), sold.firstPaid > 1 ? QStringLiteral("1-%1").arg(sold.firstPaid - 1) : QString());
   data.insert(QStringLiteral("orgName"), QString::fromUtf8(demo::kReaderOrganisation));
   // The first and the newest chapter, as the detail page shows them.
-  data.insert(QStringLiteral("resList"), QJsonArray{storeChapter(id, 1), storeChapter(id, kStoreChapters)});
+  data.insert(QStringLiteral("resList"), QJsonArray{storeChapter(id, 1, sold, owned(token, id, 1)),
+                                                    storeChapter(id, kStoreChapters, sold, owned(token, id, kStoreChapters))});
   QJsonObject reply = storeEnvelope(0, QStringLiteral("成功"));
   reply.insert(QStringLiteral("data"), data);
   return reply;
@@ -491,11 +498,37 @@ int ReaderStore::chapterCount(qint64 bookId) const {
   return storeKeepsDetail(bookId) && m_catalogue.book(bookId) ? kStoreChapters : 0;
 }
 
+std::optional<BookSale> ReaderStore::sale(qint64 bookId) const {
+  if (chapterCount(bookId) == 0) return std::nullopt;
+  const demo::ReaderBook* b = m_catalogue.book(bookId);
+  BookSale sale{b->name, kStoreChapters, 0, b->allPrice, {}};
+  // A limited-free book reads free while its free period runs, a book without a price always.
+  const bool freeNow = isLimitedFree(bookId) && QDateTime::currentMSecsSinceEpoch() < m_freeEndMs;
+  if (freeNow || (b->allPrice == 0 && b->wordsPrice == 0)) {
+    sale.wholePrice = 0;
+    return sale;
+  }
+  if (sale.soldWhole()) {
+    sale.firstPaid = 2;
+    return sale;
+  }
+  // Each chapter at the book's rate per thousand words, to the nearest fen.
+  sale.firstPaid = kStoreFreeChapters + 1;
+  sale.prices.assign(size_t(kStoreChapters), (qint64(kStoreChapterWords) * b->wordsPrice + 500) / 1000);
+  return sale;
+}
+
+bool ReaderStore::owned(const std::string& token, qint64 bookId, int section) const {
+  return !token.empty() && m_bought && m_bought(token, bookId, section);
+}
+
 std::optional<QJsonObject> ReaderStore::chapters(const Params& params) const {
   const qint64 id = storeNumber(params, "bookId", 0);
   if (chapterCount(id) == 0) return std::nullopt;
   QJsonArray list;
-  for (int s = 1; s <= kStoreChapters; ++s) list.append(storeChapter(id, s));
+  const BookSale sold = *sale(id);
+  const std::string& token = paramValue(params, "token");
+  for (int s = 1; s <= kStoreChapters; ++s) list.append(storeChapter(id, s, sold, owned(token, id, s)));
   return storeList(list);
 }
 
@@ -504,9 +537,11 @@ std::optional<QJsonObject> ReaderStore::prices(const Params& params) const {
   const std::vector<qint64> ids = storeIds(paramValue(params, "bookIds"));
   if (ids.size() != 1 || chapterCount(ids.front()) == 0) return std::nullopt;
   const demo::ReaderBook* b = m_catalogue.book(ids.front());
+  const BookSale sold = *sale(b->id);
   QJsonArray resList;
   for (int s = 1; s <= kStoreChapters; ++s) {
-    resList.append(QJsonObject{{QStringLiteral("resId"), ReaderBooks::chapterId(b->id, s)}, {QStringLiteral("resPrice"), 0}});
+    resList.append(QJsonObject{{QStringLiteral("resId"), ReaderBooks::chapterId(b->id, s)},
+                               {QStringLiteral("resPrice"), sold.price(s)}});
   }
   QJsonObject price{{QStringLiteral("bookId"), b->id},
                     {QStringLiteral("allPrice"), b->allPrice},
@@ -521,7 +556,12 @@ std::optional<QJsonObject> ReaderStore::paths(const Params& params) const {
   const qint64 id = storeNumber(params, "entityId", 0);
   if (!m_texts || storeNumber(params, "entityType", 0) != kStoreEntityType || chapterCount(id) == 0) return std::nullopt;
   if (paramValue(params, "version") != "1") return storeEnvelope(3, QStringLiteral("不支持的版本"));
-  return ReaderBooks::pathReply(kStoreChapters, params, [&](int s) { return m_texts->pathEntry(id, s, true); });
+  // A paid chapter the session does not own has its preview only.
+  const BookSale sold = *sale(id);
+  const std::string& token = paramValue(params, "token");
+  return ReaderBooks::pathReply(kStoreChapters, params, [&](int s) {
+    return m_texts->pathEntry(id, s, !sold.paid(s) || owned(token, id, s));
+  });
 }
 
 }  // namespace zqs

@@ -16,13 +16,18 @@
 // The shelf of a demo account (the collections of its token) holds the books the catalogue
 // puts there, under their names and covers.
 //
-// Every store book reads: its chapters are free, priced at 0 in its price reply, and its
-// source paths name texts the reading stand-in (ReaderBooks.h) encrypts and serves.
+// Every store book reads: its source paths name texts the reading stand-in (ReaderBooks.h)
+// encrypts and serves. A book priced per thousand words gives its first three chapters free
+// and prices each later one by its words at that rate; a book sold whole gives its first
+// chapter free and is bought whole; a limited-free book, while its free period runs, and a
+// book without a price read free. A paid chapter reads once the session bought it (or its
+// book) through the reader's purchases (ReaderPayments.h), and has only its preview before.
 //
 // Books 501–505 keep their details, chapters and prices where they are (ReaderBooks.h,
 // ReaderPayments.h); here they appear in the lists and shelves only. A request the store does not
 // answer (another action, an id it does not hold) is left to the fixtures.
 #include "ReaderCatalogue.h"
+#include "ReaderPayments.h"
 #include "Signature.h"
 
 #include <QJsonArray>
@@ -52,6 +57,13 @@ class ReaderStore {
   void setTexts(const ReaderBooks* texts) { m_texts = texts; }
   // The chapters of a book the store keeps; 0 for another (501–505 included).
   int chapterCount(qint64 bookId) const;
+  // How a book the store keeps is sold (see above); none for another.
+  std::optional<BookSale> sale(qint64 bookId) const;
+  // Whether a session owns a chapter of a book (bought by itself or with its whole book);
+  // without it no session owns any.
+  void setBought(std::function<bool(const std::string& token, qint64 bookId, int section)> bought) {
+    m_bought = std::move(bought);
+  }
 
   // How many comments a reader book has (the community's list); without it none.
   void setCommentCount(std::function<int(qint64 bookId)> count) { m_commentCount = std::move(count); }
@@ -90,12 +102,14 @@ class ReaderStore {
 
   // Whether the book is in the limited-free slot while the catalogue gives a free period.
   bool isLimitedFree(qint64 bookId) const;
+  bool owned(const std::string& token, qint64 bookId, int section) const;
 
   demo::ReaderCatalogue m_catalogue;
   qint64 m_freeEndMs = 0;  // the end of the limited-free books' free period, ms since 1970
   std::function<qint64(const std::string&)> m_accountOf;
   std::function<int(qint64)> m_commentCount;
   const ReaderBooks* m_texts = nullptr;
+  std::function<bool(const std::string&, qint64, int)> m_bought;
 };
 
 }  // namespace zqs

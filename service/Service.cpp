@@ -257,6 +257,10 @@ Service::Service(ServiceOptions options) : m_options(std::move(options)), m_serv
     m_options.readerCatalogue.reset();
     m_readerStore->setTexts(m_readerBooks.get());
     m_readerBooks->setStoreChapters([store = m_readerStore.get()](qint64 book) { return store->chapterCount(book); });
+    m_readerPayments.setStoreSales([store = m_readerStore.get()](qint64 book) { return store->sale(book); });
+    m_readerStore->setBought([this](const std::string& token, qint64 book, int section) {
+      return m_readerPayments.bought(token, book, section);
+    });
   }
   m_readerPayments.setTexts(m_readerBooks.get());
   m_readerBooks->setBought([this](const std::string& token, qint64 book, int section) {

@@ -3,7 +3,8 @@
 // drawn cover and whose first chapter reads (a source path to a text the service serves),
 // every store book names its price (a limited-free one the end of its free
 // period), the limited-free slot pages by page and by ids to its end, a ranking pages by
-// show order, and a catalogue that names what it does not hold, or prices a book twice, is
+// show order, every store book charges what its detail names (its free chapters read, a
+// paid one previews until bought), and a catalogue that names what it does not hold, or prices a book twice, is
 // refused at start.
 #include "ServiceClient.h"
 #include "support/TestSupport.h"
@@ -363,6 +364,132 @@ TEST_F(ReaderStore, TheReadersBoughtListHoldsTheEbooksBoughtTheLastFirst) {
   EXPECT_FALSE(audio.contains(503) || audio.contains(504));
   // The demo account owned chapters of 灯下读 before the run.
   EXPECT_EQ(ids(bought(QStringLiteral("demo-user-token-2001"))), QList<qint64>{501});
+}
+
+// What a session reads of a store book: per chapter, its catalogue entry, its price-list
+// price and whether its source path serves the text (else the preview the buy view shows).
+struct StoreChapterView {
+  QJsonObject entry;
+  qint64 listed = -1;
+  bool readable = false;
+};
+
+TEST_F(ReaderStore, EveryStoreBookChargesWhatItsDetailSaysAndReadsWhatWasBought) {
+  const QString token = QStringLiteral("tok-rpay-100000-0");
+  const auto chaptersOf = [&](qint64 id) {
+    const QString book = QString::number(id);
+    const QJsonArray entries = list(call("read/bookResources", {{"bookId", book}, {"referId", "0"}, {"operation", "0"},
+                                                               {"size", "100000"}, {"token", token}}));
+    const QJsonArray prices = list(call("read/bookPrice", {{"bookIds", '[' + book + ']'}, {"type", "3"}, {"token", token}}));
+    QHash<qint64, qint64> listed;
+    if (prices.size() == 1) {
+      for (const QJsonValue& v : prices.at(0).toObject().value("resList").toArray())
+        listed.insert(v.toObject().value("resId").toInteger(), v.toObject().value("resPrice").toInteger());
+    }
+    const QJsonArray paths = list(call("gateway/entityPath", {{"entityId", book}, {"entityType", "10"}, {"opType", "1"},
+                                                             {"sections", QStringLiteral("[1,%1]").arg(entries.size())},
+                                                             {"version", "1"}, {"type", "1"}, {"token", token}}));
+    std::vector<StoreChapterView> out;
+    for (int i = 0; i < entries.size(); ++i) {
+      StoreChapterView c;
+      c.entry = entries.at(i).toObject();
+      c.listed = listed.value(c.entry.value("resId").toInteger(), -1);
+      const QJsonObject path = paths.at(i).toObject();
+      EXPECT_EQ(path.value("id").toInteger(), c.entry.value("resId").toInteger());
+      const QString url = path.value("path").toString();
+      c.readable = !url.isEmpty() && client->get(url.mid(s_service->baseUrl().size()).toUtf8()).status == 200;
+      // A chapter not served has its preview instead.
+      if (!c.readable) {
+        EXPECT_FALSE(path.value("attach").toString().isEmpty());
+      }
+      out.push_back(c);
+    }
+    return out;
+  };
+  const auto detailOf = [&](qint64 id) {
+    return call("read/bookInfo", {{"bookId", QString::number(id)}, {"token", token}}).value("data").toObject();
+  };
+  const auto pay = [&](const QString& order, const QString& type, qint64 book, const QString& items, qint64 fee) {
+    const QJsonObject made = call("tradeclient/order", {{"outOrderNo", order}, {"type", type}, {"id", QString::number(book)},
+                                                        {"items", items}, {"num", "1"}, {"totalFee", QString::number(fee)},
+                                                        {"token", token}});
+    if (made.value("status").toInt(-1) != 0) return made.value("status").toInt(-1);
+    return call("tradeclient/coinPay", {{"outOrderNo", order}, {"orderNo", ""}, {"totalFee", QString::number(fee)},
+                                        {"token", token}})
+        .value("status")
+        .toInt(-1);
+  };
+
+  for (qint64 id = 7101; id <= 7155; ++id) {
+    SCOPED_TRACE(id);
+    const QJsonObject detail = detailOf(id);
+    const qint64 whole = detail.value("allPrice").toInteger(), rate = detail.value("wordsPrice").toInteger();
+    const bool limitedFree = detail.contains("freeEndTime");
+    const std::vector<StoreChapterView> chapters = chaptersOf(id);
+    ASSERT_EQ(int(chapters.size()), detail.value("sections").toInt());
+    ASSERT_FALSE(chapters.empty());
+    int firstPaid = 0;
+    for (const StoreChapterView& c : chapters) {
+      const int s = c.entry.value("section").toInt();
+      SCOPED_TRACE(s);
+      const bool paid = c.entry.value("payType").toInt() == 1;
+      const qint64 price = c.entry.value("price").toInteger();
+      EXPECT_EQ(c.listed, price);
+      EXPECT_EQ(c.readable, !paid);
+      EXPECT_EQ(c.entry.value("isBuy").toInt(), 0);
+      if (paid && firstPaid == 0) firstPaid = s;
+      if (limitedFree) {
+        EXPECT_FALSE(paid);
+      } else if (whole > 0) {
+        // Bought whole: no chapter is sold by itself.
+        EXPECT_EQ(paid, s > 1);
+        EXPECT_EQ(price, 0);
+      } else {
+        // The first three free, each later one its words at the rate, to the nearest fen.
+        EXPECT_EQ(paid, s > 3);
+        EXPECT_EQ(price, paid ? (c.entry.value("words").toInteger() * rate + 500) / 1000 : 0);
+        if (paid) {
+          EXPECT_GT(price, 0);
+        }
+      }
+    }
+    EXPECT_EQ(detail.value("freeSections").toString(),
+              firstPaid > 1 ? QStringLiteral("1-%1").arg(firstPaid - 1) : QString());
+    // A free chapter is no ware, and a chapter of a book sold whole is not sold by itself.
+    EXPECT_EQ(pay(QStringLiteral("SP-free-%1").arg(id), "25", id, "1", 0), 3);
+    if (whole > 0 && !limitedFree) {
+      EXPECT_EQ(pay(QStringLiteral("SP-part-%1").arg(id), "25", id, "2", 0), 3);
+    }
+  }
+
+  // 城南旧事新编 at 5 fen a thousand words: chapter 4 costs 9 fen, asked right, and reads
+  // after; chapter 5 stays a preview.
+  const std::vector<StoreChapterView> before = chaptersOf(7102);
+  const qint64 fourth = before.at(3).entry.value("price").toInteger();
+  ASSERT_EQ(fourth, 9);
+  EXPECT_EQ(pay("SP-4-low", "25", 7102, "4", fourth - 1), 4);
+  EXPECT_EQ(pay("SP-4", "25", 7102, "4", fourth), 0);
+  EXPECT_EQ(pay("SP-4-again", "25", 7102, "4", fourth), 6);
+  std::vector<StoreChapterView> after = chaptersOf(7102);
+  EXPECT_TRUE(after.at(3).readable);
+  EXPECT_EQ(after.at(3).entry.value("isBuy").toInt(), 1);
+  EXPECT_FALSE(after.at(4).readable);
+  EXPECT_EQ(after.at(4).entry.value("isBuy").toInt(), 0);
+
+  // 海上灯塔, sold whole for 990 fen: bought whole, every chapter reads.
+  EXPECT_EQ(detailOf(7101).value("isBuy").toInt(), 0);
+  EXPECT_EQ(pay("SP-whole-low", "24", 7101, "7101", 980), 4);
+  EXPECT_EQ(pay("SP-whole", "24", 7101, "7101", 990), 0);
+  EXPECT_EQ(detailOf(7101).value("isBuy").toInt(), 1);
+  for (const StoreChapterView& c : chaptersOf(7101)) {
+    EXPECT_TRUE(c.readable) << c.entry.value("section").toInt();
+    EXPECT_EQ(c.entry.value("isBuy").toInt(), 1);
+  }
+  EXPECT_EQ(pay("SP-whole-again", "24", 7101, "7101", 990), 6);
+
+  // The account paid 9 + 990 fen, and both books are in its bought list, the last first.
+  const QJsonArray bought = list(call("tradeclient/getBuyBookList", {{"p", "1"}, {"s", "100"}, {"token", token}}));
+  EXPECT_EQ(ids(bought), (QList<qint64>{7101, 7102}));
 }
 
 TEST_F(ReaderStore, ACatalogueNamingWhatItLacksIsRefusedAtStart) {
