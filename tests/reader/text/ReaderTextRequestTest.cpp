@@ -128,7 +128,7 @@ TEST_F(ReaderTextRequest, SourcePathArgumentsAndRecords) {
 
 TEST_F(ReaderTextRequest, EveryDemoChapterDecrypts) {
   SerialQueue queue(QStringLiteral("ReaderTextRequestTest"));
-  // 7102 stands for the store's books (service/demo/reader.json), 12 free chapters each.
+  // 7102 stands for the store's books (service/demo/reader.json): 12 chapters, 1–3 free.
   for (const auto& [book, count] : {std::pair<qint64, int>{501, 30}, {502, 120}, {7102, 12}}) {
     SCOPED_TRACE(book);
     int decrypted = 0, unpaid = 0;
@@ -146,7 +146,8 @@ TEST_F(ReaderTextRequest, EveryDemoChapterDecrypts) {
       }
     });
     EXPECT_EQ(decrypted + unpaid, count);
-    EXPECT_EQ(unpaid, book == 501 ? 24 : 0);  // 7 to 30 are not the demo account's
+    // 501's 7 to 30 are not the demo account's, nor 7102's 4 to 12.
+    EXPECT_EQ(unpaid, book == 501 ? 24 : book == 7102 ? 9 : 0);
   }
 }
 

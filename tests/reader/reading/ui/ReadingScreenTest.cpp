@@ -616,6 +616,55 @@ class ReadingPurchase : public ReadingScreen {
     driver->settle();
   }
 
+  // From the buy view of the chapter on screen: the sheet's 购买本章, paid, until the chapter reads.
+  void buyThisChapter(ZQRScrollPageContainerVC* screen) {
+    ASSERT_TRUE(driver->tap(buyView(screen)->buyButton()));
+    ASSERT_TRUE(sheetReady(screen));
+    ASSERT_TRUE(driver->tap(option(screen, "购买本章")));
+    hud.clear();
+    ASSERT_TRUE(driver->tap(screen->popPayView()->payButton())) << driver->lastFailure().toStdString();
+    ASSERT_TRUE(driver->runUntil([&] { return hud.contains("支付成功"); }));
+    ASSERT_TRUE(pageShows(screen));
+    ui::ProgressHud::dismiss();
+    clearTips();
+  }
+  // Opens the chapter, buys it from its buy view and goes back to the root.
+  void buyChapter(qint64 book, int section) {
+    auto* screen = open({{"bookId", book}, {"openChapterSection", section}});
+    ASSERT_TRUE(screen);
+    ASSERT_TRUE(pageShows(screen, ZQRReadTextDisplayVC::Buy));
+    buyThisChapter(screen);
+    if (HasFatalFailure()) return;
+    nav->popToRootViewController(false);
+    driver->settle();
+  }
+  // The reader home on its shelf, switched to 已购, until it holds `expected` books: the
+  // shelf and its cells.
+  std::pair<ZQRBookShelfViewController*, QList<ZQRBookShelfCurrentCell*>> boughtShelf(int expected) {
+    auto model = ZQRViewModel::create<ZQRHomeViewModel>(services.get());
+    model->setEnterType(1);
+    auto* home = new ZQRHomeViewController(model);
+    nav->pushViewController(home, false);
+    driver->settle();
+    auto* shelf = qobject_cast<ZQRBookShelfViewController*>(home->viewControllers().value(0));
+    EXPECT_TRUE(shelf);
+    if (!shelf) return std::pair<ZQRBookShelfViewController*, QList<ZQRBookShelfCurrentCell*>>{};
+    const auto headers = driver->findAll<ZQRBookShelfHistoryHeader>();
+    EXPECT_FALSE(headers.isEmpty());
+    if (!headers.isEmpty()) {
+      EXPECT_TRUE(driver->tap(headers.first()->purchasedBooksBtn())) << driver->lastFailure().toStdString();
+    }
+    EXPECT_TRUE(driver->runUntil([&] {
+      driver->settle();
+      return int(shelf->model()->boughtCellVMs().get().size()) == expected &&
+             shelf->collectionView()->numberOfItemsInSection(0) == expected;
+    }));
+    QList<ZQRBookShelfCurrentCell*> cells;
+    for (int i = 0; i < expected; ++i)
+      cells << qobject_cast<ZQRBookShelfCurrentCell*>(driver->cellAt(shelf->collectionView(), ui::IndexPath(0, i)));
+    return std::pair{shelf, cells};
+  }
+
   QStringList hud;
 };
 
@@ -759,49 +808,8 @@ TEST_F(ReadingPurchase, AChapterOfTheLampBookBoughtOpensWithItsText) {
 // first, in the grid's columns; a row opens its book.
 TEST_F(ReadingPurchase, TheShelfsBoughtViewListsTheBooksBoughtWhileReading) {
   login(5004, 0);
-  const auto buyChapter = [&](qint64 book, int section) {
-    auto* screen = open({{"bookId", book}, {"openChapterSection", section}});
-    ASSERT_TRUE(screen);
-    ASSERT_TRUE(pageShows(screen, ZQRReadTextDisplayVC::Buy));
-    ASSERT_TRUE(driver->tap(buyView(screen)->buyButton()));
-    ASSERT_TRUE(sheetReady(screen));
-    ASSERT_TRUE(driver->tap(option(screen, "购买本章")));
-    hud.clear();
-    ASSERT_TRUE(driver->tap(screen->popPayView()->payButton())) << driver->lastFailure().toStdString();
-    ASSERT_TRUE(driver->runUntil([&] { return hud.contains("支付成功"); }));
-    ASSERT_TRUE(pageShows(screen));
-    ui::ProgressHud::dismiss();
-    clearTips();
-    nav->popToRootViewController(false);
-    driver->settle();
-  };
-  // The reader home on its shelf, switched to 已购; the names shown, and the cells.
-  const auto boughtShelf = [&](int expected) {
-    auto model = ZQRViewModel::create<ZQRHomeViewModel>(services.get());
-    model->setEnterType(1);
-    auto* home = new ZQRHomeViewController(model);
-    nav->pushViewController(home, false);
-    driver->settle();
-    auto* shelf = qobject_cast<ZQRBookShelfViewController*>(home->viewControllers().value(0));
-    EXPECT_TRUE(shelf);
-    if (!shelf) return std::pair<ZQRBookShelfViewController*, QList<ZQRBookShelfCurrentCell*>>{};
-    const auto headers = driver->findAll<ZQRBookShelfHistoryHeader>();
-    EXPECT_FALSE(headers.isEmpty());
-    if (!headers.isEmpty()) {
-      EXPECT_TRUE(driver->tap(headers.first()->purchasedBooksBtn())) << driver->lastFailure().toStdString();
-    }
-    EXPECT_TRUE(driver->runUntil([&] {
-      driver->settle();
-      return int(shelf->model()->boughtCellVMs().get().size()) == expected &&
-             shelf->collectionView()->numberOfItemsInSection(0) == expected;
-    }));
-    QList<ZQRBookShelfCurrentCell*> cells;
-    for (int i = 0; i < expected; ++i)
-      cells << qobject_cast<ZQRBookShelfCurrentCell*>(driver->cellAt(shelf->collectionView(), ui::IndexPath(0, i)));
-    return std::pair{shelf, cells};
-  };
-
   buyChapter(503, 6);
+  if (HasFatalFailure()) return;
   {
     const auto [shelf, cells] = boughtShelf(1);
     ASSERT_TRUE(shelf && cells.size() == 1 && cells[0]);
@@ -813,6 +821,7 @@ TEST_F(ReadingPurchase, TheShelfsBoughtViewListsTheBooksBoughtWhileReading) {
     driver->settle();
   }
   buyChapter(501, 7);
+  if (HasFatalFailure()) return;
   const auto [shelf, cells] = boughtShelf(2);
   ASSERT_TRUE(shelf && cells.size() == 2 && cells[0] && cells[1]);
   EXPECT_EQ(cells[0]->bookNameLB()->text(), "灯下读") << "the last bought first";
@@ -834,6 +843,34 @@ TEST_F(ReadingPurchase, TheShelfsBoughtViewListsTheBooksBoughtWhileReading) {
     return name && driver->isVisibleOnScreen(name);
   }));
   save("shelf-bought-opens-detail-375");
+}
+
+// A store book sold at 5 fen a thousand words: its fourth chapter, the first past the free
+// ones, shows the buy view at its 1,800 words' price; bought, it reads, and the book is on
+// the shelf's 已购.
+TEST_F(ReadingPurchase, AStoreBooksPaidChapterIsBoughtAtItsWordsPriceAndListed) {
+  login(5006, 0);
+  auto* screen = open({{"bookId", 7102}, {"openChapterSection", 4}});
+  ASSERT_TRUE(screen);
+  ASSERT_TRUE(pageShows(screen, ZQRReadTextDisplayVC::Buy));
+  ZQRReaderBuyCell* buy = buyView(screen);
+  EXPECT_EQ(buy->msgTitle()->text(), "本章收费，购买后可以继续阅读");
+  EXPECT_EQ(buy->priceLabel()->text(), "本章价格：0.9墨鲸币");
+  EXPECT_EQ(buy->blanceText()->text(), "我的余额：500.6墨鲸币 0元听读券");
+  EXPECT_FALSE(buy->displayView()->visibleText().isEmpty());  // the free preview
+  save("store-book-buy-view-375");
+  buyThisChapter(screen);
+  if (HasFatalFailure()) return;
+  EXPECT_EQ(screen->model()->chapterIndex(), 3);
+  EXPECT_TRUE(shownText(screen).startsWith(QStringLiteral("第4章"))) << shownText(screen).left(40).toStdString();
+  EXPECT_DOUBLE_EQ(ZQUserManager::shareUserManager().activeUser()->coin, 499.7);
+  save("store-book-chapter-bought-375");
+  nav->popToRootViewController(false);
+  driver->settle();
+
+  const auto [shelf, cells] = boughtShelf(1);
+  ASSERT_TRUE(shelf && cells.size() == 1 && cells[0]);
+  EXPECT_EQ(cells[0]->bookNameLB()->text(), "城南旧事新编");
 }
 
 TEST_F(ReadingPurchase, ShortBalancesGoToTheRecharge) {
