@@ -56,16 +56,6 @@ std::optional<BookSale> payOwnSale(qint64 book) {
   }
 }
 
-bool payIsPaid(qint64 book, int section) {
-  const auto sale = payOwnSale(book);
-  return sale && sale->paid(section);
-}
-
-qint64 payPrice(qint64 book, int section) {
-  const auto sale = payOwnSale(book);
-  return sale ? sale->price(section) : 0;
-}
-
 qint64 payChapterId(qint64 book, int section) { return book * 1000 + section; }
 
 QJsonObject payEnvelope(int status, const QString& msg) {
@@ -177,8 +167,9 @@ std::optional<QJsonObject> ReaderPayments::paths(const Params& params) {
   const std::string& token = paramValue(params, "token");
   std::lock_guard lock(m_mutex);
   const bool whole = m_wholeBooks[token].count(book) > 0;
+  const BookSale sold = *payOwnSale(book);
   return ReaderBooks::pathReply(count, params, [&](int s) {
-    return m_texts->pathEntry(book, s, !payIsPaid(book, s) || whole || owns(token, book, s));
+    return m_texts->pathEntry(book, s, !sold.paid(s) || whole || owns(token, book, s));
   });
 }
 
@@ -189,14 +180,15 @@ std::optional<QJsonObject> ReaderPayments::chapters(const Params& params) {
   const std::string& token = paramValue(params, "token");
   std::lock_guard lock(m_mutex);
   const bool whole = m_wholeBooks[token].count(book) > 0;
+  const BookSale sold = *payOwnSale(book);
   QJsonArray list;
   for (int s = 1; s <= count; ++s) {
     list.append(QJsonObject{{QStringLiteral("resId"), payChapterId(book, s)},
                             {QStringLiteral("section"), s},
                             {QStringLiteral("name"), QStringLiteral("第%1章").arg(s)},
                             {QStringLiteral("updateTime"), 1765000000000.0 + s * 60000.0},
-                            {QStringLiteral("price"), payPrice(book, s)},
-                            {QStringLiteral("payType"), payIsPaid(book, s) ? 1 : 0},
+                            {QStringLiteral("price"), sold.price(s)},
+                            {QStringLiteral("payType"), sold.paid(s) ? 1 : 0},
                             {QStringLiteral("isBuy"), whole || owns(token, book, s) ? 1 : 0},
                             {QStringLiteral("words"), 1800}});
   }
@@ -220,9 +212,10 @@ std::optional<QJsonObject> ReaderPayments::prices(const Params& params) const {
   QJsonArray resList;
   QJsonArray discounts;
   if (book == kPayChapterBook) {
-    for (int s = 1; s <= payChapterCount(book); ++s) {
+    const BookSale sold = *payOwnSale(book);
+    for (int s = 1; s <= sold.chapters; ++s) {
       resList.append(QJsonObject{{QStringLiteral("resId"), payChapterId(book, s)},
-                                 {QStringLiteral("resPrice"), payPrice(book, s)}});
+                                 {QStringLiteral("resPrice"), sold.price(s)}});
     }
     discounts.append(QJsonObject{{QStringLiteral("id"), kPayMemberPlan},
                                  {QStringLiteral("type"), 11},
