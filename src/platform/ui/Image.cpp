@@ -210,13 +210,7 @@ Image Image::resizable(const EdgeInsets& caps, ResizingMode mode) const {
   return copy;
 }
 
-namespace {
-
-// When `rect` lands on whole device pixels at exactly the image's pixel size, drawing it
-// scaled with smoothing gives the pixels themselves; the painter's smoothed path still
-// filters every pixel (and splits larger images across worker threads), so such an image
-// is blended 1:1 at its device position, unsmoothed, instead. False when it does not apply.
-bool drawUnscaled(QPainter& p, const QRectF& rect, const QImage& src) {
+bool drawImageUnscaled(QPainter& p, const QRectF& rect, const QImage& src) {
   if (p.viewTransformEnabled()) return false;
   const QTransform t = p.worldTransform();
   if (t.type() > QTransform::TxScale || t.m11() <= 0 || t.m22() <= 0) return false;
@@ -234,8 +228,6 @@ bool drawUnscaled(QPainter& p, const QRectF& rect, const QImage& src) {
   p.restore();
   return true;
 }
-
-}  // namespace
 
 namespace {
 // Drawn art larger than this on the device (a whole-screen backdrop) is painted straight at
@@ -280,7 +272,7 @@ bool Image::drawVector(QPainter& p, const QRectF& rect) const {
               return Vector::Kept{img, imageAllOpaque(img)};
             }).pixels;
   }
-  if (!drawUnscaled(p, rect, frame) && !drawPlaced(p, rect, frame)) p.drawImage(rect, frame);
+  if (!drawImageUnscaled(p, rect, frame) && !drawPlaced(p, rect, frame)) p.drawImage(rect, frame);
   return true;
 }
 
@@ -362,7 +354,7 @@ void Image::draw(QPainter& p, const QRectF& rect) const {
   const QImage src = uprightPixels();
   const EdgeInsets c = m_caps;
   if (c == EdgeInsets()) {
-    if (!drawUnscaled(p, rect, src)) p.drawImage(rect, src);
+    if (!drawImageUnscaled(p, rect, src)) p.drawImage(rect, src);
     return;
   }
   // Nine parts: corners at their size, edges and middle stretched or tiled.

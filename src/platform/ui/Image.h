@@ -93,4 +93,10 @@ class Image {
   QString m_name;
 };
 
+// When `rect` lands on whole device pixels at exactly `src`'s pixel size, drawing it scaled
+// with smoothing gives the pixels themselves; the painter's smoothed path still filters every
+// pixel (and splits larger images across worker threads), so such an image is blended 1:1 at
+// its device position, unsmoothed, instead. False (nothing drawn) when it does not apply.
+bool drawImageUnscaled(QPainter& painter, const QRectF& rect, const QImage& src);
+
 }  // namespace zq::ui

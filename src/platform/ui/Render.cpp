@@ -5,6 +5,7 @@
 #include "platform/ui/Animation.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Contrast.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Layer.h"
@@ -820,7 +821,7 @@ void drawContents(QPainter& p, View* view, const QRectF& b, const QPainterPath* 
       const double f = st.transition->timing.progressAt(Clock::current()->mediaTimeMs());
       p.save();
       p.setOpacity(p.opacity() * (1 - f));
-      p.drawImage(b, st.transition->before);
+      if (!drawImageUnscaled(p, b, st.transition->before)) p.drawImage(b, st.transition->before);
       p.restore();
     }
   }
