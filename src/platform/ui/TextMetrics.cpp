@@ -810,7 +810,18 @@ void TextMetrics::draw(QPainter& p, const TextLayout& layout, const QPointF& ori
         continue;
       }
       const double kern = a.kern.value_or(0);
-      p.setPen(penFor(color));
+      // Glyphs under a painter's opacity leave its fast path: the painter blends them span by
+      // span and hands larger glyphs to its worker threads, a wake-up for each. In the pen's
+      // colour the same coverage takes the path every other text takes.
+      const double opacity = p.opacity();
+      if (opacity < 1) {
+        QColor folded = color.isValid() ? color : QColor(Qt::black);
+        folded.setAlphaF(folded.alphaF() * float(opacity));
+        p.setPen(penFor(folded));
+        p.setOpacity(1);
+      } else {
+        p.setPen(penFor(color));
+      }
       if (cache && keepsGlyphs(f) && keepsShapedGlyphs()) {
         if (cache->fragments.size() <= slot) cache->fragments.resize(slot + 1);
         std::optional<FragmentGlyphs>& kept = cache->fragments[slot];
@@ -820,6 +831,7 @@ void TextMetrics::draw(QPainter& p, const TextLayout& layout, const QPointF& ori
       } else {
         drawFragment(p, f.display, font, kern, QPointF(x, base));
       }
+      if (opacity < 1) p.setOpacity(opacity);
       const double size = font.pointSizeF();
       if (a.underline != UnderlineStyle::None)
         strokeDecoration(p, a.underline, a.underlineColor.value_or(color), x, f.width, base + descent(font) * 0.4, size);

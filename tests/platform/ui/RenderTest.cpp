@@ -1706,6 +1706,44 @@ TEST(Render, ALabelLineOverflowsALowBoxEvenlyUnlessItClips) {
   savePng(render(15, false, false), zq::test::outputDir() + "/label-low-box.png");
 }
 
+TEST(Render, ALabelUnderAnOpacityLooksAsItsTextInThatMuchFainterColour) {
+  struct Case {
+    const char* name;
+    double alpha;
+    QColor color;
+    QColor shadow;  // none when invalid
+  };
+  auto render = [](double viewAlpha, const QColor& color, const QColor& shadow) {
+    View canvas(QRectF(0, 0, 200, 40));
+    canvas.setBackgroundColor(QColor(40, 90, 120));
+    auto* label = new Label(QStringLiteral("一艘打捞船在星海 gjy"));
+    label->setFont(TextMetrics::shared().font(17));
+    label->setFrame(QRectF(5.25, 4.5, 190, 30));
+    label->setTextColor(color);
+    if (shadow.isValid()) {
+      label->setShadowColor(shadow);
+      label->setShadowOffset(QSizeF(0.5, 1));
+    }
+    label->setAlpha(viewAlpha);
+    canvas.addSubview(label);
+    return renderView(&canvas, 2);
+  };
+  auto fainter = [](QColor c, double alpha) {
+    if (c.isValid()) c.setAlphaF(c.alphaF() * float(alpha));
+    return c;
+  };
+  for (const Case& c : {Case{"white", 0.8, Qt::white, QColor()}, Case{"black", 0.45, Qt::black, QColor()},
+                        Case{"translucent", 0.6, QColor(200, 30, 90, 180), QColor()},
+                        Case{"nearly opaque", 0.99, Qt::white, QColor()},
+                        Case{"shadowed", 0.7, Qt::white, QColor(0, 0, 0, 120)}}) {
+    SCOPED_TRACE(c.name);
+    const QImage underOpacity = render(c.alpha, c.color, c.shadow);
+    const QImage faint = render(1, fainter(c.color, c.alpha), fainter(c.shadow, c.alpha));
+    EXPECT_GT(differingPixels(faint, render(0, c.color, c.shadow)), 500) << "the text shows";
+    EXPECT_EQ(differingPixels(underOpacity, faint), 0) << "text under an opacity blends as text of that alpha";
+  }
+}
+
 TEST(Render, APartialStrokeCoversOnlyItsFractionAndKeepsSubpathsApart) {
   View canvas(QRectF(0, 0, 100, 40));
   canvas.setBackgroundColor(Qt::white);
