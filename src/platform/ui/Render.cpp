@@ -287,6 +287,7 @@ void drawShadow(QPainter& p, const Layer& L, const QPainterPath& shape, const QR
       // Too large to keep: drawn once from the fresh picture.
       p.save();
       p.resetTransform();
+      p.setRenderHint(QPainter::SmoothPixmapTransform, false);
       p.drawImage(deviceRect.topLeft() + fresh.offset(), fresh);
       p.restore();
       return;
@@ -304,6 +305,9 @@ void drawShadow(QPainter& p, const Layer& L, const QPainterPath& shape, const QR
   }
   p.save();
   p.resetTransform();
+  // Put down 1:1: with the smoothing hint the painter blends even an unscaled picture
+  // through its filtering path, handing the rows to its worker threads.
+  p.setRenderHint(QPainter::SmoothPixmapTransform, false);
   const QPoint at = deviceRect.topLeft() + img->offset();
   if (hole.isValid()) drawImageAround(p, at, *img, hole);
   else p.drawImage(at, *img);
@@ -398,6 +402,7 @@ bool reachUnderlay(QPainter& p, View* view) {
   p.setClipRect(t_underlay->part, Qt::ReplaceClip);
   p.setOpacity(1);
   p.setCompositionMode(QPainter::CompositionMode_Source);
+  p.setRenderHint(QPainter::SmoothPixmapTransform, false);
   p.drawImage(t_underlay->part.topLeft(), t_underlay->pixels);
   p.restore();
   return true;
@@ -916,6 +921,7 @@ void drawTree(QPainter& p, View* view, const QRectF* visible) {
   }
   p.resetTransform();
   p.setOpacity(p.opacity() * alpha);
+  p.setRenderHint(QPainter::SmoothPixmapTransform, false);
   p.drawImage(area.topLeft(), off);
   p.restore();
 }
