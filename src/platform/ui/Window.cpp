@@ -289,6 +289,15 @@ void Window::requestDisplay() {
   if (displayHandler()) displayHandler()();
 }
 
+void Window::requestDisplay(const QRectF& screenArea) {
+  ChangedArea& area = changedArea();
+  const DeviceProfile& screen = Device::profile();
+  const QRectF shown = screenArea & QRectF(0, 0, screen.width, screen.height);
+  if (shown.isEmpty()) return;
+  if (!area.whole) area.rect |= shown;
+  if (displayHandler()) displayHandler()();
+}
+
 void Window::requestDisplay(const View* source, bool inside) {
   ChangedArea& area = changedArea();
   if (!area.whole) {

@@ -76,6 +76,8 @@ class Window : public View {
   // its own bounds (a scroll), which it holds in itself too.
   static void requestDisplay();
   static void requestDisplay(const View* source, bool inside = false);
+  // Asks the host to redraw an area of the screen, in screen points (the status bar's clock).
+  static void requestDisplay(const QRectF& screenArea);
   static void setDisplayRequestHandler(std::function<void()> handler);
   // What the requests since the last call asked to redraw, in screen points: std::nullopt
   // for the whole screen (as it is before the first call), an empty rect for nothing.

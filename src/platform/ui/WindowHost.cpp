@@ -26,6 +26,7 @@
 #include <QTimer>
 #include <QTouchEvent>
 #include <QWheelEvent>
+#include <algorithm>
 
 namespace zq::ui {
 
@@ -138,6 +139,13 @@ WindowHost::WindowHost(QWidget* parent) : QWidget(parent) {
       TimerMode::Common);
   // Widgets that views show in their place (web pages) are laid over their frames.
   HostedWidgets::setHost(this);
+  // The status bar's clock is drawn with the screen, which an idle screen does not draw
+  // again: a timer at each turn of the minute (of the clock the bar shows) draws its strip.
+  m_minute = new QTimer(this);
+  m_minute->setSingleShot(true);
+  m_minute->setTimerType(Qt::CoarseTimer);
+  connect(m_minute, &QTimer::timeout, this, &WindowHost::clockMinuteTurned);
+  armMinute();
   m_wheelEnd = new QTimer(this);
   m_wheelEnd->setSingleShot(true);
   m_wheelEnd->setInterval(150);
@@ -149,6 +157,16 @@ WindowHost::~WindowHost() {
   // The widgets belong to their views: they leave before the host deletes its children.
   if (HostedWidgets::host() == this) HostedWidgets::setHost(nullptr);
   Window::setDisplayRequestHandler({});
+}
+
+void WindowHost::armMinute() {
+  const qint64 intoMinute = Clock::current()->now().toMSecsSinceEpoch() % 60000;
+  m_minute->start(int(std::clamp<qint64>(60000 - intoMinute, 1000, 60000)));
+}
+
+void WindowHost::clockMinuteTurned() {
+  if (!StatusBar::isHidden()) Window::requestDisplay(StatusBar::frame());
+  armMinute();
 }
 
 void WindowHost::frame() {

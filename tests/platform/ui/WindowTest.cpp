@@ -465,6 +465,42 @@ TEST_F(Windows, AFrameForMotionAloneDrawsOnlyWhereItCanShow) {
   EXPECT_EQ(host.lastFrame(), renderScreen(scale));
 }
 
+// An idle screen draws no frame, but the status bar's clock still turns: at each minute the
+// host draws the bar's strip again, and only it.
+TEST_F(Windows, TheStatusBarsClockTurnsOnAnIdleScreen) {
+  WindowHost host;
+  PaintRects painted;
+  host.installEventFilter(&painted);
+  host.show();
+  root->setBackgroundColor(Qt::white);
+  StatusBar::setFixedTimeText(QStringLiteral("09:41"));
+  driver->settle();
+  const double scale = Device::profile().scale;
+  auto frames = [&](int n) {
+    for (int i = 0; i < n; ++i) {
+      driver->advance(16);
+      QCoreApplication::processEvents();
+    }
+  };
+  frames(3);
+  const QImage before = host.lastFrame();
+  painted.rects.clear();
+  frames(30);
+  EXPECT_TRUE(painted.rects.isEmpty()) << "an idle screen draws nothing";
+
+  StatusBar::setFixedTimeText(QStringLiteral("09:42"));
+  host.clockMinuteTurned();
+  frames(2);
+  ASSERT_FALSE(painted.rects.isEmpty()) << "the minute draws the bar";
+  const QRect bar = StatusBar::frame().toAlignedRect();
+  for (const QRect& r : painted.rects)
+    EXPECT_TRUE(bar.adjusted(-2, -2, 2, 2).contains(r)) << "painted " << r.x() << "," << r.y() << " " << r.width()
+                                                        << "x" << r.height();
+  EXPECT_NE(host.lastFrame(), before) << "the bar shows the new minute";
+  EXPECT_EQ(host.lastFrame(), renderScreen(scale));
+  StatusBar::setFixedTimeText(QString());
+}
+
 // Under a marquee, what lies under its clipping strip is the same from frame to frame: a
 // frame for the motion alone puts those pixels back and draws the strip and what lies over
 // it, not the views under it. The kept frame is still what the whole screen would give,
