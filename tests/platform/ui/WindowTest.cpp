@@ -385,6 +385,23 @@ TEST_F(Windows, ALayoutThatSetsWhatItSetBeforeLeavesTheScreenIdle) {
   EXPECT_EQ(driver->clock().pendingCount(), 0);
 }
 
+// A clipping pager across the screen at `top`, `height` high, of three coloured pages
+// labelled 第1页 to 第3页, the first one shown.
+ScrollView* threePagePager(double top, double height) {
+  auto* pager = new ScrollView;
+  pager->setFrame(QRectF(0, top, 375, height));
+  pager->setContentSize(QSizeF(1125, height));
+  pager->setClipsToBounds(true);
+  for (int i = 0; i < 3; ++i) {
+    auto* page = new Label;
+    page->setText(QStringLiteral("第%1页").arg(i + 1));
+    page->setBackgroundColor(QColor::fromHsv(i * 100, 120, 230));
+    page->setFrame(QRectF(375 * i, 0, 375, height));
+    pager->addSubview(page);
+  }
+  return pager;
+}
+
 // The parts of a widget its paints were asked for, in order.
 struct PaintRects : QObject {
   QList<QRect> rects;
@@ -532,17 +549,7 @@ TEST_F(Windows, UnderAMarqueeOnlyTheStripAndWhatLiesOverItAreDrawnAgain) {
   auto* elsewhere = new View(QRectF(300, 100, 40, 40));
   elsewhere->setBackgroundColor(Qt::blue);
   // A carousel at the top whose pages step while the marquee runs, and a view between the two.
-  auto* carousel = new ScrollView;
-  carousel->setFrame(QRectF(0, 150, 375, 120));
-  carousel->setContentSize(QSizeF(1125, 120));
-  carousel->setClipsToBounds(true);
-  for (int i = 0; i < 3; ++i) {
-    auto* page = new Label;
-    page->setText(QStringLiteral("第%1页").arg(i + 1));
-    page->setBackgroundColor(QColor::fromHsv(i * 100, 120, 230));
-    page->setFrame(QRectF(375 * i, 0, 375, 120));
-    carousel->addSubview(page);
-  }
+  auto* carousel = threePagePager(150, 120);
   auto* between = new Counted(QRectF(0, 290, 375, 60));
   between->setBackgroundColor(QColor(230, 230, 230));
   root->addSubview(under);
@@ -616,17 +623,7 @@ TEST_F(Windows, AChangeInsideAClippingViewIsDrawnOnlyThere) {
   host.installEventFilter(&painted);
   host.show();
   root->setBackgroundColor(Qt::white);
-  auto* scroller = new ScrollView;
-  scroller->setFrame(QRectF(0, 100, 375, 150));
-  scroller->setContentSize(QSizeF(1125, 150));
-  scroller->setClipsToBounds(true);
-  for (int i = 0; i < 3; ++i) {
-    auto* page = new Label;
-    page->setText(QStringLiteral("第%1页").arg(i + 1));
-    page->setBackgroundColor(QColor::fromHsv(i * 100, 120, 230));
-    page->setFrame(QRectF(375 * i, 0, 375, 150));
-    scroller->addSubview(page);
-  }
+  auto* scroller = threePagePager(100, 150);
   auto* box = new View(QRectF(20, 400, 200, 40));
   box->setClipsToBounds(true);
   auto* label = new Label;
