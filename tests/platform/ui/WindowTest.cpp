@@ -29,6 +29,15 @@ namespace {
 
 using Windows = UiTest;
 
+// `n` frames of the host at 60 Hz on the driver's clock, each with the turn of the event
+// loop the host draws in.
+void runFrames(UiDriver& driver, int n) {
+  for (int i = 0; i < n; ++i) {
+    driver.advance(16);
+    QCoreApplication::processEvents();
+  }
+}
+
 TEST_F(Windows, HiddenObserversKeyHooksAndTheStatusBar) {
   Window other;
   QList<bool> seen;
@@ -278,10 +287,7 @@ TEST_F(Windows, TheHostDrawsOnlyWhatChangesOrMovesOnScreen) {
   // A second of frames, as the clock moves them; the paints they drew.
   const auto paintsOverASecond = [&] {
     const int before = counter.paints;
-    for (int i = 0; i < 60; ++i) {
-      driver->advance(16);
-      QCoreApplication::processEvents();
-    }
+    runFrames(*driver, 60);
     return counter.paints - before;
   };
   auto* turning = new View(QRectF(20, 100, 40, 40));
@@ -371,15 +377,9 @@ TEST_F(Windows, ALayoutThatSetsWhatItSetBeforeLeavesTheScreenIdle) {
   auto* panel = new Themed;
   panel->setFrame(QRectF(0, 300, 375, 120));
   root->addSubview(panel);
-  for (int i = 0; i < 10; ++i) {
-    driver->advance(16);
-    QCoreApplication::processEvents();
-  }
+  runFrames(*driver, 10);
   const int layouts = panel->layouts, painted = paints;
-  for (int i = 0; i < 60; ++i) {
-    driver->advance(16);
-    QCoreApplication::processEvents();
-  }
+  runFrames(*driver, 60);
   EXPECT_EQ(panel->layouts, layouts) << "laid out again with nothing changed";
   EXPECT_EQ(paints, painted);
   EXPECT_EQ(driver->clock().pendingCount(), 0);
@@ -433,12 +433,7 @@ TEST_F(Windows, AFrameForMotionAloneDrawsOnlyWhereItCanShow) {
   root->addSubview(corner);
   driver->settle();
   const double scale = Device::profile().scale;
-  auto frames = [&](int n) {
-    for (int i = 0; i < n; ++i) {
-      driver->advance(16);
-      QCoreApplication::processEvents();
-    }
-  };
+  auto frames = [&](int n) { runFrames(*driver, n); };
   frames(3);
 
   auto slide = LayerAnimation::basic("position.x");
@@ -493,12 +488,7 @@ TEST_F(Windows, TheStatusBarsClockTurnsOnAnIdleScreen) {
   StatusBar::setFixedTimeText(QStringLiteral("09:41"));
   driver->settle();
   const double scale = Device::profile().scale;
-  auto frames = [&](int n) {
-    for (int i = 0; i < n; ++i) {
-      driver->advance(16);
-      QCoreApplication::processEvents();
-    }
-  };
+  auto frames = [&](int n) { runFrames(*driver, n); };
   frames(3);
   const QImage before = host.lastFrame();
   painted.rects.clear();
@@ -560,10 +550,7 @@ TEST_F(Windows, UnderAMarqueeOnlyTheStripAndWhatLiesOverItAreDrawnAgain) {
   root->addSubview(between);
   driver->settle();
   const double scale = Device::profile().scale;
-  const auto frame = [&] {
-    driver->advance(16);
-    QCoreApplication::processEvents();
-  };
+  const auto frame = [&] { runFrames(*driver, 1); };
   auto slide = LayerAnimation::basic("position.x");
   slide->fromValue = 280.0;
   slide->toValue = -130.0;
@@ -640,10 +627,7 @@ TEST_F(Windows, AChangeInsideAClippingViewIsDrawnOnlyThere) {
   const double scale = Device::profile().scale;
   const auto frame = [&] {
     painted.rects.clear();
-    for (int i = 0; i < 2; ++i) {
-      driver->advance(16);
-      QCoreApplication::processEvents();
-    }
+    runFrames(*driver, 2);
   };
   const QRect whole(QPoint(0, 0), host.size());
   frame();
@@ -730,10 +714,7 @@ TEST_F(Windows, AChangeThatItsClipsCutAwayIsNotDrawn) {
   pager->setContentOffset(QPointF(2 * kWidth, 0));
   driver->settle();
   const double scale = Device::profile().scale;
-  const auto frame = [&] {
-    driver->advance(16);
-    QCoreApplication::processEvents();
-  };
+  const auto frame = [&] { runFrames(*driver, 1); };
   for (int i = 0; i < 3; ++i) frame();
 
   // One banner step, a frame at a time, as the banner's own scroll takes it.
