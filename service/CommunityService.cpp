@@ -25,7 +25,12 @@ constexpr int kPostNormal = 0;
 constexpr int kPostPinned = 1;
 constexpr int kPostRecommended = 2;
 constexpr int kPostSourceText = 17;
+constexpr int kPostLikedFlag = 0x8;  // a post's "entityFlag": the viewer likes it
 constexpr qint64 kMaxText = 2000;  // UTF-16 units of a comment, post or letter
+const QString kTipDefaultMessage = QStringLiteral("支持墨鲸听书，加油！");  // a tip's comment without a message
+constexpr int kDynamicCommented = 11;  // a dynamic's "contentType": commented on a book or programme
+constexpr int kDynamicShared = 13;     // shared a book or programme (a post recommending it)
+constexpr int kDynamicPosted = 0;      // posted in a group (a post without either)
 
 qint64 communityNumber(const Params& params, const char* key, qint64 fallback) {
   bool ok = false;
@@ -205,7 +210,10 @@ QString CommunityService::recentListen(qint64 person) const {
   // What the person last did something with: a dynamic's entity, else a commented work.
   const Dynamic* latest = nullptr;
   for (const Dynamic& d : m_world.dynamics) {
-    if (d.user == person && (!latest || d.time > latest->time)) latest = &d;
+    if (d.user == person && (d.entityType == entity::kBook || d.entityType == entity::kProgramme) &&
+        (!latest || d.time > latest->time)) {
+      latest = &d;
+    }
   }
   if (latest) return entityFields(latest->entityType, latest->entityId).value(QStringLiteral("entityName")).toString();
   const Comment* commented = nullptr;
@@ -468,8 +476,8 @@ QJsonObject CommunityService::replyRow(const Comment& c, const CommentReply& r, 
       {QStringLiteral("replyNickName"), name(r.to)},
       {QStringLiteral("lastModify"), worldDateText(r.time)},
       {QStringLiteral("createTime"), millis(r.time)},
-      {QStringLiteral("likeCounts"), 0},
-      {QStringLiteral("isLike"), viewer && m_likedComments.count({viewer->id, r.id}) ? 1 : 0},
+      {QStringLiteral("likeCounts"), static_cast<int>(r.likes.size())},
+      {QStringLiteral("isLike"), viewer && std::find(r.likes.begin(), r.likes.end(), viewer->id) != r.likes.end() ? 1 : 0},
       {QStringLiteral("isV"), who && who->announcer ? 1 : 0},
       {QStringLiteral("isMember"), who && who->vip ? 1 : 0},
   };
@@ -588,7 +596,7 @@ CommunityService::Reply CommunityService::addComment(const Params& p) {
   const QDateTime now = QDateTime::currentDateTimeUtc();
   const qint64 newId = m_nextId++;
   if (parent) {
-    parent->replies.push_back({newId, me->id, answered ? answered->user : parent->user, text, now});
+    parent->replies.push_back({newId, me->id, answered ? answered->user : parent->user, text, now, {}});
   } else {
     Comment c;
     c.id = newId;
@@ -605,6 +613,8 @@ CommunityService::Reply CommunityService::addComment(const Params& p) {
       const Book* b = m_catalogue.book(id);
       if (b && std::any_of(b->chapters.begin(), b->chapters.end(), [&](const Track& t) { return t.id == section; })) c.section = section;
     }
+    // A comment on a book or programme is one of the writer's dynamics.
+    if (type == entity::kBook || type == entity::kProgramme) addDynamic(*me, kDynamicCommented, type, id, text, now, newId);
     m_world.comments.push_back(std::move(c));
   }
   QJsonObject reply = communityEnvelope();
@@ -620,6 +630,7 @@ CommunityService::Reply CommunityService::deleteComment(const Params& p) {
     if (c->id == id) {
       if (!me || c->user != me->id) return communityEnvelope(1, QStringLiteral("只能删除自己的评论"));
       m_world.comments.erase(c);
+      removeDynamicsOf(id);
       return communityEnvelope();
     }
     for (auto r = c->replies.begin(); r != c->replies.end(); ++r) {
@@ -638,6 +649,8 @@ CommunityService::Reply CommunityService::like(const Params& p) {
   const int type = static_cast<int>(communityNumber(p, "entityType", 0));
   const qint64 id = communityNumber(p, "entityId", 0);
   const bool add = paramValue(p, "opType") != "1";
+  // Each entity keeps who likes it: one like per account, a second like or a second
+  // withdrawal changes nothing.
   std::vector<qint64>* likes = nullptr;
   if (type == entity::kPost) {
     for (Post& post : m_world.posts) {
@@ -646,13 +659,10 @@ CommunityService::Reply CommunityService::like(const Params& p) {
   } else {
     for (Comment& c : m_world.comments) {
       if (c.id == id) likes = &c.likes;
-      for (const CommentReply& r : c.replies) {
-        if (r.id == id && me) {
-          if (add) m_likedComments.insert({me->id, id});
-          else m_likedComments.erase({me->id, id});
-          return communityEnvelope();
-        }
+      for (CommentReply& r : c.replies) {
+        if (r.id == id) likes = &r.likes;
       }
+      if (likes) break;
     }
   }
   if (!likes) return std::nullopt;
@@ -660,13 +670,52 @@ CommunityService::Reply CommunityService::like(const Params& p) {
   const auto at = std::find(likes->begin(), likes->end(), me->id);
   if (add && at == likes->end()) likes->push_back(me->id);
   if (!add && at != likes->end()) likes->erase(at);
-  return communityEnvelope();
+  // The state the account now sees, as every list shows it.
+  QJsonObject reply = communityEnvelope();
+  reply.insert(QStringLiteral("data"), QJsonObject{{QStringLiteral("isLike"), add ? 1 : 0},
+                                                   {QStringLiteral("likeCount"), static_cast<int>(likes->size())}});
+  return reply;
 }
 
 // ---- Dynamics -------------------------------------------------------------------------------
 
+void CommunityService::addDynamic(const Person& writer, int kind, int entityType, qint64 entityId, const QString& text,
+                                  const QDateTime& time, qint64 writtenAs) {
+  Dynamic d;
+  d.id = m_nextId++;
+  d.user = writer.id;
+  d.kind = kind;
+  d.entityType = entityType;
+  d.entityId = entityId;
+  d.text = text;
+  d.time = time;
+  d.writtenAs = writtenAs;
+  m_world.dynamics.push_back(std::move(d));
+}
+
+void CommunityService::removeDynamicsOf(qint64 writtenAs) {
+  // The dynamic goes with what it tells of, and the comments under it.
+  for (const Dynamic& d : m_world.dynamics) {
+    if (d.writtenAs != writtenAs) continue;
+    m_deleted.insert({entity::kDynamic, d.id});
+    std::erase_if(m_world.comments, [&](const Comment& c) { return c.entityType == entity::kDynamic && c.entityId == d.id; });
+  }
+  std::erase_if(m_world.dynamics, [&](const Dynamic& d) { return d.writtenAs == writtenAs; });
+}
+
 QJsonObject CommunityService::dynamicRow(const Dynamic& d) const {
   QJsonObject row = entityFields(d.entityType, d.entityId);
+  if (d.entityType == entity::kPost) {
+    // A post shows as its group, with the post's picture, uploaded by its writer.
+    const Post* post = m_world.post(d.entityId);
+    const Group* g = post ? m_world.group(post->group) : nullptr;
+    if (g) {
+      const QString picture = postPicture(*post);
+      row.insert(QStringLiteral("entityName"), g->name);
+      row.insert(QStringLiteral("entityCover"), picture.isEmpty() ? communityPicture(QStringLiteral("groups"), g->id) : picture);
+      row.insert(QStringLiteral("announcer"), name(post->user));
+    }
+  }
   row.insert(QStringLiteral("contentId"), d.id);
   row.insert(QStringLiteral("userId"), d.user);
   row.insert(QStringLiteral("userNick"), name(d.user));
@@ -799,7 +848,7 @@ CommunityService::Reply CommunityService::groupDetail(const Params& p) const {
   return reply;
 }
 
-QJsonObject CommunityService::postRow(const Post& p) const {
+QJsonObject CommunityService::postRow(const Post& p, const Person* viewer) const {
   QJsonObject row = p.entityType != 0 ? entityFields(p.entityType, p.entityId) : QJsonObject{};
   const Group* g = m_world.group(p.group);
   const Person* who = m_catalogue.person(p.user);
@@ -816,7 +865,8 @@ QJsonObject CommunityService::postRow(const Post& p) const {
   row.insert(QStringLiteral("contentSource"), kPostSourceText);
   row.insert(QStringLiteral("commentCount"), commentsOf(entity::kPost, p.id));
   row.insert(QStringLiteral("likeCount"), static_cast<int>(p.likes.size()));
-  row.insert(QStringLiteral("entityFlag"), 0);
+  const bool liked = viewer && std::find(p.likes.begin(), p.likes.end(), viewer->id) != p.likes.end();
+  row.insert(QStringLiteral("entityFlag"), liked ? kPostLikedFlag : 0);
   row.insert(QStringLiteral("createTime"), millis(p.time));
   row.insert(QStringLiteral("flag"), who && who->announcer ? kFlagAnnouncer : 0);
   if (const QString picture = postPicture(p); !picture.isEmpty()) row.insert(QStringLiteral("topicPic"), picture);
@@ -849,9 +899,10 @@ CommunityService::Reply CommunityService::posts(const Params& p) const {
     return a->time > b->time;
   });
   const qint64 referId = firstPage(p) ? 0 : communityNumber(p, "referId", 0);
+  const Person* viewer = account(p);
   QJsonArray list;
   for (const Post* post : communityAfter(all, referId, communityPageSize(p), [](const Post& x) { return x.id; })) {
-    list.append(postRow(*post));
+    list.append(postRow(*post, viewer));
   }
   return communityList(list);
 }
@@ -862,7 +913,7 @@ CommunityService::Reply CommunityService::postDetail(const Params& p) const {
   const Post* post = m_world.post(id);
   if (!post) return std::nullopt;
   QJsonObject reply = communityEnvelope();
-  reply.insert(QStringLiteral("data"), postRow(*post));
+  reply.insert(QStringLiteral("data"), postRow(*post, account(p)));
   return reply;
 }
 
@@ -939,6 +990,12 @@ CommunityService::Reply CommunityService::addPost(const Params& p) {
     if (!key) return communityEnvelope(1, QStringLiteral("图片已失效"));
     post.upload = QString::fromStdString(*key);
   }
+  // A post is one of the writer's dynamics: sharing what it recommends, else the post itself.
+  if (post.entityType != 0) {
+    addDynamic(*me, kDynamicShared, post.entityType, post.entityId, text, post.time, post.id);
+  } else {
+    addDynamic(*me, kDynamicPosted, entity::kPost, post.id, text, post.time, post.id);
+  }
   m_world.posts.push_back(std::move(post));
   QJsonObject reply = communityEnvelope();
   reply.insert(QStringLiteral("data"), QJsonObject{{QStringLiteral("contentId"), m_world.posts.back().id}});
@@ -976,6 +1033,7 @@ CommunityService::Reply CommunityService::deleteDynamic(const Params& p) {
   // The record goes, and its comments with it.
   if (post) {
     std::erase_if(m_world.posts, [&](const Post& x) { return x.id == id; });
+    removeDynamicsOf(id);
   } else {
     std::erase_if(m_world.dynamics, [&](const Dynamic& x) { return x.id == id; });
   }
@@ -1165,6 +1223,16 @@ void CommunityService::addTip(int entityType, qint64 entityId, qint64 user, qint
   tip.amount = fen;
   tip.message = message;
   tip.time = QDateTime::currentDateTimeUtc();
+  // What the tipper said is one of the entity's comments, kept and counted as any other:
+  // "打赏<whole yuan>元！<message>", as the app shows it the moment the tip is paid.
+  Comment said;
+  said.id = m_nextId++;
+  said.entityType = entityType;
+  said.entityId = entityId;
+  said.user = user;
+  said.text = QStringLiteral("打赏%1元！%2").arg(fen / 100).arg(message.trimmed().isEmpty() ? kTipDefaultMessage : message);
+  said.time = tip.time;
+  m_world.comments.push_back(std::move(said));
   m_world.tips.push_back(std::move(tip));
 }
 

@@ -14,7 +14,10 @@
 // State of one run, kept in memory only: what the demo accounts write (comments, replies,
 // posts, letters), whom they follow, what they like and which groups they join or leave
 // goes into the world at once and is answered by every later read; a new run starts again
-// from the file.
+// from the file. A like is one per account and entity, and every row of a liked entity
+// says whether the viewer likes it. A tip's message is one of the tipped work's comments.
+// An account's comment on a book or programme and its group posts are its dynamics, listed
+// with the world's, and go with what they tell of when it is deleted.
 //
 // A request it does not answer (another action, an entity the world does not hold) is left
 // to the catalogue and the fixtures: answer() gives nothing. Comment lists are the
@@ -75,8 +78,13 @@ class CommunityService {
   QJsonObject commentRow(const demo::Comment& c, const demo::Person* viewer) const;
   QJsonObject replyRow(const demo::Comment& c, const demo::CommentReply& r, const demo::Person* viewer) const;
   QJsonObject dynamicRow(const demo::Dynamic& d) const;
+  // A dynamic of what `writer` wrote (the comment or post `writtenAs`), and its removal
+  // with that comment or post.
+  void addDynamic(const demo::Person& writer, int kind, int entityType, qint64 entityId, const QString& text,
+                  const QDateTime& time, qint64 writtenAs);
+  void removeDynamicsOf(qint64 writtenAs);
   QJsonObject groupRow(const demo::Group& g, const demo::Person* viewer) const;
-  QJsonObject postRow(const demo::Post& p) const;
+  QJsonObject postRow(const demo::Post& p, const demo::Person* viewer) const;
   QString postPicture(const demo::Post& p) const;  // its address; empty when it has none
   QJsonObject entityFields(int type, qint64 id) const;
   bool holds(int entityType, qint64 entityId) const;
@@ -125,7 +133,6 @@ class CommunityService {
 
   mutable std::mutex m_mutex;  // the world below changes with what the demo accounts write
   demo::Community m_world;
-  std::set<std::pair<qint64, qint64>> m_likedComments;  // (person, comment or reply id)
   std::set<std::pair<int, qint64>> m_deleted;  // (entity type, id) of the posts and dynamics deleted
   std::function<std::optional<std::string>(qint64)> m_uploadedFile;
   qint64 m_nextId = 990001;

@@ -38,6 +38,7 @@ struct CommentReply {
   qint64 to = 0;  // whose comment or reply it answers
   QString text;
   QDateTime time;  // UTC
+  std::vector<qint64> likes;  // who liked it
 };
 
 struct Comment {
@@ -82,11 +83,12 @@ struct Post {
 struct Dynamic {
   qint64 id = 0;
   qint64 user = 0;
-  int kind = 0;  // the reply's contentType: 6 an update, 11 collected, 12 recommended, 13 listened
-  int entityType = 0;
+  int kind = 0;  // the reply's contentType: 6 an update, 11 commented, 12 collected, 13 shared; 0 a post
+  int entityType = 0;  // a book or programme; a post (6) for a group post without either
   qint64 entityId = 0;
   QString text;
   QDateTime time;
+  qint64 writtenAs = 0;  // the comment or post an account wrote that it tells of; 0: one of the file's
 };
 
 struct Letter {

@@ -13,6 +13,7 @@
 #include <QProcess>
 #include <QSet>
 #include <gtest/gtest.h>
+#include <functional>
 #include <map>
 #include <set>
 #include <memory>
@@ -488,7 +489,9 @@ TEST(CommunityWrites, WhatTheDemoAccountWritesIsShownAtOnceWhereItBelongs) {
   EXPECT_EQ(session.value("content").toString(), QStringLiteral("今晚九点见"));
 }
 
-TEST(CommunityWrites, ATipTheAccountBookTakesIsTheNewestOfItsWorksTippingRecords) {
+// A paid tip is the newest of the work's tipping records, and what the tipper said is the
+// newest of its comments ("打赏<yuan>元！<message>"), counted by the work's detail.
+TEST(CommunityWrites, ATipTheAccountBookTakesIsTheNewestOfItsWorksTippingRecordsAndComments) {
   LocalService service({QStringLiteral("--community"), kCommunity});
   ASSERT_TRUE(service.isRunning());
   ServiceClient client(service);
@@ -499,6 +502,14 @@ TEST(CommunityWrites, ATipTheAccountBookTakesIsTheNewestOfItsWorksTippingRecords
   const auto records = [&](const char* type, const char* id) {
     return listOf(call("tradeclient/rewardList", {{"entityType", type}, {"entityId", id}, {"referId", "0"}, {"pageSize", "50"}}));
   };
+  const auto newestComment = [&](const char* type, const char* id) {
+    return listOf(call("interactclient/GetBookComment", {{"entityType", type}, {"entityId", id}, {"opType", "H"}, {"referId", "0"}, {"pageSize", "20"}}))
+        .first().toObject();
+  };
+  const auto commentCount = [&](const char* type, const char* id) {
+    return QByteArray(type) == "4" ? call("bookclient/ClientGetBookDetail", {{"id", id}}).value("commentCount").toInt()
+                                   : call("snsresource/getAblumnDetail", {{"id", id}}).value("ablumn").toObject().value("commentCount").toInt(-1);
+  };
   struct Case {
     const char* orderType;
     const char* entityType;
@@ -507,17 +518,20 @@ TEST(CommunityWrites, ATipTheAccountBookTakesIsTheNewestOfItsWorksTippingRecords
     const char* attach;
     QString message;
     bool paid;
+    QString comment;  // the newest comment it leaves
   };
   const Case cases[] = {
-      {"28", "4", "101", "300", R"({"leaveMsg":"雨声真好"})", QStringLiteral("雨声真好"), true},
-      {"29", "2", "201", "100", "", QString(), true},
-      {"28", "4", "102", "50000", "", QString(), false},  // more than the 88 coins: no tip
-      {"28", "4", "999999", "10", "", QString(), true},    // a book the world lacks: paid, listed nowhere
+      {"28", "4", "101", "300", R"({"leaveMsg":"雨声真好"})", QStringLiteral("雨声真好"), true, QStringLiteral("打赏3元！雨声真好")},
+      {"29", "2", "201", "150", "", QString(), true, QStringLiteral("打赏1元！支持墨鲸听书，加油！")},
+      {"28", "4", "102", "50000", "", QString(), false, {}},  // more than the 88 coins: no tip
+      {"28", "4", "999999", "10", "", QString(), true, {}},    // a book the world lacks: paid, listed nowhere
   };
   int n = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string("tip to ") + c.entityType + "/" + c.entityId);
     const QJsonArray before = records(c.entityType, c.entityId);
+    const QJsonObject commentBefore = newestComment(c.entityType, c.entityId);
+    const int countBefore = commentCount(c.entityType, c.entityId);
     const QString out = QStringLiteral("TIP-%1").arg(++n);
     ASSERT_EQ(call("tradeclient/order", {{"outOrderNo", out}, {"type", c.orderType}, {"id", c.entityId}, {"totalFee", c.fen}, {"attach", c.attach}})
                   .value("status").toInt(-1), 0);
@@ -526,8 +540,14 @@ TEST(CommunityWrites, ATipTheAccountBookTakesIsTheNewestOfItsWorksTippingRecords
     const QJsonArray after = records(c.entityType, c.entityId);
     if (!c.paid || QByteArray(c.entityId) == "999999") {
       EXPECT_EQ(after.size(), before.size());
+      EXPECT_EQ(newestComment(c.entityType, c.entityId), commentBefore);
+      EXPECT_EQ(commentCount(c.entityType, c.entityId), countBefore);
       continue;
     }
+    const QJsonObject said = newestComment(c.entityType, c.entityId);
+    EXPECT_EQ(said.value("commentContent").toString(), c.comment);
+    EXPECT_EQ(said.value("userId").toInteger(), 2001);
+    EXPECT_EQ(commentCount(c.entityType, c.entityId), countBefore + 1);
     ASSERT_EQ(after.size(), before.size() + 1);
     const QJsonObject top = after.first().toObject();
     EXPECT_EQ(top.value("userId").toInteger(), 2001);
@@ -536,6 +556,184 @@ TEST(CommunityWrites, ATipTheAccountBookTakesIsTheNewestOfItsWorksTippingRecords
     EXPECT_EQ(text(top.value("amount")), QString::fromLatin1(c.fen));
     EXPECT_EQ(top.value("leaveMsg").toString(), c.message);
   }
+}
+
+// A like is one per account and entity: liking twice (the detail, then a list) counts one,
+// withdrawing twice takes one away; every row of the entity, the detail and the lists, says
+// whether the viewer likes it and the same count, and another account keeps its own like.
+TEST(CommunityWrites, ALikeIsOnePerAccountAndEveryRowShowsTheViewersState) {
+  LocalService service({QStringLiteral("--community"), kCommunity});
+  ASSERT_TRUE(service.isRunning());
+  ServiceClient client(service);
+  const QString other = QStringLiteral("demo-user-token-2002");  // likes the post and the comment in the file
+  const auto call = [&](const QString& action, Pairs pairs, const QString& token = kDemoToken) {
+    pairs.append({QStringLiteral("token"), token});
+    return client.signedGet(action, pairs).json();
+  };
+  struct Seen {
+    int liked = -1;
+    int count = -1;
+  };
+  // The entity as its rows show it to `token`: each row's liked state and count.
+  const auto post = [&](const QString& token) {
+    std::vector<Seen> rows;
+    const QJsonObject detail = call("group/getGroupContentDetail", {{"contentId", "7404"}}, token).value("data").toObject();
+    rows.push_back({(detail.value("entityFlag").toInt() & 8) ? 1 : 0, detail.value("likeCount").toInt(-1)});
+    for (const char* type : {"0", "1", "7", "100"}) {
+      for (const QJsonValue& v : listOf(call("group/getGroupContentList", {{"groupId", "1101"}, {"type", type}, {"userId", "3001"},
+                                                                         {"opType", "H"}, {"referId", "0"}, {"size", "50"}}, token))) {
+        const QJsonObject o = v.toObject();
+        if (o.value("contentId").toInteger() == 7404) rows.push_back({(o.value("entityFlag").toInt() & 8) ? 1 : 0, o.value("likeCount").toInt(-1)});
+      }
+    }
+    return rows;
+  };
+  const auto comment = [&](qint64 id, const QString& token) {
+    std::vector<Seen> rows;
+    for (const char* op : {"H", "SC"}) {
+      for (const QJsonValue& v : listOf(call("interactclient/GetBookComment", {{"entityType", "4"}, {"entityId", "101"}, {"opType", op},
+                                                                             {"referId", "0"}, {"pageNum", "1"}, {"pageSize", "100"}}, token))) {
+        const QJsonObject o = v.toObject();
+        if (o.value("commentId").toInteger() == id) rows.push_back({o.value("isLike").toInt(-1), o.value("likeCounts").toInt(-1)});
+      }
+    }
+    for (const QJsonValue& v : listOf(call("interactclient/GetBookComment", {{"replyId", QString::number(id)}, {"opType", "H"},
+                                                                           {"referId", "0"}, {"pageSize", "100"}}, token))) {
+      const QJsonObject o = v.toObject();
+      if (o.value("commentId").toInteger() == id) rows.push_back({o.value("isLike").toInt(-1), o.value("likeCounts").toInt(-1)});
+    }
+    return rows;
+  };
+  struct Case {
+    const char* what;
+    const char* entityType;
+    qint64 id;
+    std::function<std::vector<Seen>(const QString&)> rows;
+    bool otherLikes;  // the other account likes it in the file
+  };
+  const Case cases[] = {
+      {"a group post", "6", 7404, post, true},
+      {"a comment", "8", 811113, [&](const QString& t) { return comment(811113, t); }, true},
+      {"a reply", "8", 811115, [&](const QString& t) { return comment(811115, t); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::vector<Seen> before = c.rows(kDemoToken);
+    ASSERT_GE(before.size(), 2u) << "the entity shows in a list and its detail";
+    const int count = before.front().count;
+    const auto expectRows = [&](const QString& token, int liked, int likes) {
+      for (const Seen& row : c.rows(token)) {
+        EXPECT_EQ(row.liked, liked);
+        EXPECT_EQ(row.count, likes);
+      }
+    };
+    expectRows(kDemoToken, 0, count);
+    const auto send = [&](const char* op) {
+      return call("snsresource/snsAddLike", {{"entityType", c.entityType}, {"entityId", QString::number(c.id)}, {"opType", op}});
+    };
+    for (int twice = 0; twice < 2; ++twice) {
+      const QJsonObject liked = send("0");
+      ASSERT_EQ(liked.value("status").toInt(-1), 0);
+      EXPECT_EQ(liked.value("data").toObject().value("likeCount").toInt(), count + 1);
+      expectRows(kDemoToken, 1, count + 1);
+    }
+    expectRows(other, c.otherLikes ? 1 : 0, count + 1);
+    for (int twice = 0; twice < 2; ++twice) {
+      ASSERT_EQ(send("1").value("status").toInt(-1), 0);
+      expectRows(kDemoToken, 0, count);
+    }
+    expectRows(other, c.otherLikes ? 1 : 0, count);
+    EXPECT_EQ(call("snsresource/snsAddLike", {{"entityType", c.entityType}, {"entityId", QString::number(c.id)}, {"opType", "0"}}, QString())
+                  .value("status").toInt(), 1) << "nobody logged in likes nothing";
+    expectRows(kDemoToken, 0, count);
+  }
+}
+
+// What the account writes is among its dynamics, and among the feed of those it follows,
+// newest first as the world's: a comment on a book or programme, a post in a group (sharing
+// what it recommends, else the post with its group). Deleting the comment or post takes its
+// dynamic away.
+TEST(CommunityWrites, TheAccountsCommentsAndPostsAreItsNewestDynamics) {
+  LocalService service({QStringLiteral("--community"), kCommunity});
+  ASSERT_TRUE(service.isRunning());
+  ServiceClient client(service);
+  const auto call = [&](const QString& action, Pairs pairs) {
+    pairs.append({QStringLiteral("token"), kDemoToken});
+    return client.signedGet(action, pairs).json();
+  };
+  const auto dynamics = [&](const char* type) {
+    QJsonArray all;
+    QString referId = QStringLiteral("0");
+    for (int page = 0; page < 100; ++page) {
+      const QJsonArray more = listOf(call("snsresource/getDynamicList", {{"type", type}, {"userId", "2001"}, {"size", "4"}, {"referId", referId},
+                                                                        {"opType", page == 0 ? "H" : "T"}}));
+      for (const QJsonValue& v : more) all.append(v);
+      if (more.size() < 4) break;
+      referId = text(more.last().toObject().value("contentId"));
+    }
+    return all;
+  };
+  const qsizetype ownBefore = dynamics("3").size();
+  const qsizetype feedBefore = dynamics("2").size();
+
+  const QJsonObject commented = call("interactclient/AddComment", {{"srcEntityId", "103"}, {"entityType", "4"}, {"commentContent", "雾里的灯塔写得真好"}});
+  ASSERT_EQ(commented.value("status").toInt(-1), 0);
+  const QJsonObject onProgramme = call("interactclient/AddComment", {{"srcEntityId", "202"}, {"entityType", "2"}, {"commentContent", "每期都追"}});
+  ASSERT_EQ(onProgramme.value("status").toInt(-1), 0);
+  ASSERT_EQ(call("interactclient/AddComment", {{"srcEntityId", "103"}, {"entityType", "4"}, {"fatherId", text(commented.value("commentId"))},
+                                               {"commentContent", "补一句"}}).value("status").toInt(-1), 0);  // a reply: no dynamic
+  const QJsonObject posted = call("group/addGroupAudio", {{"groupId", "1101"}, {"type", "3"}, {"description", "今晚一起听海风与灯塔"}});
+  ASSERT_EQ(posted.value("status").toInt(-1), 0);
+  const QJsonObject shared = call("group/addGroupAudio", {{"groupId", "1101"}, {"type", "3"}, {"description", "推荐这本"},
+                                                          {"entityType", "4"}, {"entityId", "106"}});
+  ASSERT_EQ(shared.value("status").toInt(-1), 0);
+
+  struct Expected {
+    int kind;
+    int entityType;
+    qint64 entityId;
+    QString text;
+    QString entityName;
+  };
+  const Expected newest[] = {
+      {13, 4, 106, QStringLiteral("推荐这本"), call("bookclient/ClientGetBookDetail", {{"id", "106"}}).value("name").toString()},
+      {0, 6, posted.value("data").toObject().value("contentId").toInteger(), QStringLiteral("今晚一起听海风与灯塔"), QStringLiteral("夜读会")},
+      {11, 2, 202, QStringLiteral("每期都追"), call("snsresource/getAblumnDetail", {{"id", "202"}}).value("ablumn").toObject().value("name").toString()},
+      {11, 4, 103, QStringLiteral("雾里的灯塔写得真好"), call("bookclient/ClientGetBookDetail", {{"id", "103"}}).value("name").toString()},
+  };
+  for (const char* type : {"3", "2"}) {
+    SCOPED_TRACE(std::string("dynamics of type ") + type);
+    const QJsonArray all = dynamics(type);
+    ASSERT_EQ(all.size(), (QByteArray(type) == "3" ? ownBefore : feedBefore) + 4);
+    for (int i = 0; i < 4; ++i) {
+      const QJsonObject d = all.at(i).toObject();
+      EXPECT_EQ(d.value("userId").toInteger(), 2001);
+      EXPECT_EQ(d.value("userNick").toString(), QStringLiteral("小鲸鱼"));
+      EXPECT_EQ(d.value("contentType").toInt(-1), newest[i].kind) << i;
+      EXPECT_EQ(d.value("entityType").toInt(), newest[i].entityType) << i;
+      EXPECT_EQ(d.value("entityId").toInteger(), newest[i].entityId) << i;
+      EXPECT_EQ(d.value("description").toString(), newest[i].text) << i;
+      EXPECT_FALSE(newest[i].entityName.isEmpty());
+      EXPECT_EQ(d.value("entityName").toString(), newest[i].entityName) << i;
+      EXPECT_FALSE(d.value("entityCover").toString().isEmpty()) << i;
+    }
+    for (qsizetype i = 1; i < all.size(); ++i) {
+      EXPECT_GE(all.at(i - 1).toObject().value("createTime").toInteger(), all.at(i).toObject().value("createTime").toInteger()) << i;
+    }
+  }
+  // Its detail opens, and takes comments as any dynamic.
+  const QString own = text(dynamics("3").first().toObject().value("contentId"));
+  EXPECT_EQ(call("snsresource/getDynamicDetail", {{"contentId", own}}).value("data").toObject().value("description").toString(),
+            QStringLiteral("推荐这本"));
+
+  // Deleted, the comment and the post take their dynamics with them.
+  ASSERT_EQ(call("interactclient/DelComment", {{"commentId", text(commented.value("commentId"))}}).value("status").toInt(-1), 0);
+  ASSERT_EQ(call("snsresource/delDynamic", {{"id", text(shared.value("data").toObject().value("contentId"))}, {"type", "1"}}).value("status").toInt(-1), 0);
+  const QJsonArray left = dynamics("3");
+  ASSERT_EQ(left.size(), ownBefore + 2);
+  EXPECT_EQ(left.at(0).toObject().value("description").toString(), QStringLiteral("今晚一起听海风与灯塔"));
+  EXPECT_EQ(left.at(1).toObject().value("description").toString(), QStringLiteral("每期都追"));
+  EXPECT_EQ(call("snsresource/getDynamicDetail", {{"contentId", own}}).value("status").toInt(), 1);
 }
 
 TEST(CommunityFile, ACommunityNamingSomeoneTheCatalogueLacksIsRefusedAtStart) {
