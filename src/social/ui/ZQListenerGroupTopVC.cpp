@@ -793,6 +793,8 @@ void ZQListenerGroupTopVC::likeActionWithTopic(const std::shared_ptr<ZQListenerG
       barRef->addAnimation();
     }
     if (self) self->refreshDataAfterLikeActionWithTopic(post, like);
+    // Every other screen showing the post follows; this one has already.
+    lgPostLikeNotice(self, post, like);
   });
 }
 
@@ -843,7 +845,8 @@ void ZQListenerGroupTopVC::registerNotification() {
     s->m_subViewControllers.at(kLGTopRecommend)->reloadDataWithCompletion(nullptr);
     s->afterPosting(true, true);
   });
-  on(kLGLikeActionNotification, [](ZQListenerGroupTopVC* s, const Notification&) {
+  on(kLGLikeActionNotification, [](ZQListenerGroupTopVC* s, const Notification& n) {
+    if (n.object == s) return;  // its own like, already shown
     for (ZQLGBaseVC* page : s->m_subViewControllers) page->reloadDataWithCompletion(nullptr);
   });
   on(kUpTopDynamicNotification, [](ZQListenerGroupTopVC* s, const Notification& n) { s->upTopDynamicNotificationHandle(n); });

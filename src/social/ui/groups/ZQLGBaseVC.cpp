@@ -10,6 +10,7 @@
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/Button.h"
 #include "social/ui/groups/ZQLGDynamicCell.h"
+#include "social/ui/groups/ZQLGPostActions.h"
 #include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 #include "widgets/ui/status/ZQErrorView.h"
@@ -24,7 +25,10 @@ namespace {
 constexpr double kLGBaseStatusInset = 82;
 }  // namespace
 
-ZQLGBaseVC::ZQLGBaseVC(QObject* parent) : ui::ViewController(parent) {}
+ZQLGBaseVC::ZQLGBaseVC(QObject* parent) : ui::ViewController(parent) {
+  QPointer<ZQLGBaseVC> self(this);
+  lgFollowPostComments(this, [self] { return self ? self->shownPosts() : QList<const ZQList<ZQLGDynamicFrame>*>(); });
+}
 
 ZQLGBaseVC::~ZQLGBaseVC() = default;
 

@@ -68,6 +68,9 @@ class ZQLGBaseVC : public ui::ViewController, public ui::TableViewDataSource, pu
   // mark and count changed (never below 0), and the row laid out again. Nothing for a
   // post on no visible row.
   void refreshLikeStatusWithTopicId(qint64 contentId, bool addOne);
+  // The lists of posts the page holds; a comment written on one of them counts in it at
+  // once (lgFollowPostComments). None in the base.
+  virtual QList<const ZQList<ZQLGDynamicFrame>*> shownPosts() const { return {}; }
 
   // Hooks of the group main screen; the base does nothing.
   virtual void setGroupDetail(const std::shared_ptr<ZQListenerGroupDetail>&) {}

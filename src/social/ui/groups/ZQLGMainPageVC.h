@@ -39,6 +39,9 @@ class ZQLGMainPageVC : public ZQLGBaseVC, public ZQLGDynamicCellDelegate {
   void deleteDynamicWithDynamic(const std::shared_ptr<ZQListenerGroupDynamic>& dynamic) override;
   void locateToNewestDynamicWithDownFailedItem(bool skipFailed);
   void addFootRefresh() override;
+  QList<const ZQList<ZQLGDynamicFrame>*> shownPosts() const override {
+    return {&m_dynamicList, &m_topDynamicList, &m_dynamicListByTime, &m_dynamicListByHot};
+  }
 
   void loadDynamicListDataWithType(quint64 type, Completion completion);
   void loadMoreDynamicDataWithLocate(bool locate);

@@ -1,6 +1,8 @@
 #include "social/ui/groups/ZQLGPostActions.h"
 
+#include <QSet>
 #include <QVariantMap>
+#include <limits>
 
 #include "API/ZQNetManager.h"
 #include "account/CheckAccountLogin.h"
@@ -12,11 +14,13 @@
 #include "models/ZQBookDetail.h"
 #include "models/ZQEntityType.h"
 #include "models/ZQListenerGroupDetail.h"
+#include "models/ZQLGDynamicFrame.h"
 #include "models/ZQListenerGroupDynamic.h"
 #include "models/ZQProgramme.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/NavigationController.h"
+#include "social/ZQCommentNotifications.h"
 #include "social/ZQLGNotifications.h"
 #include "social/ui/ZQShareManager.h"
 #include "social/ui/groups/ZQLGActionCell.h"
@@ -98,6 +102,26 @@ void lgPostLikeNotice(QObject* sender, const std::shared_ptr<ZQListenerGroupDyna
   NotificationCenter::defaultCenter().post(
       QString::fromLatin1(kLGLikeActionNotification), sender,
       QVariantMap{{QStringLiteral("LGTopic"), lgDynamicVariant(post)}, {QStringLiteral("LikeMode"), like}});
+}
+
+void lgFollowPostComments(QObject* owner, std::function<QList<const ZQList<ZQLGDynamicFrame>*>()> shown) {
+  if (!owner || !shown) return;
+  NotificationCenter::defaultCenter().addObserver(
+      owner, QString::fromLatin1(kReplySuccessNotification), nullptr, [shown = std::move(shown)](const Notification& n) {
+        const QVariantMap info = n.userInfo.value_or(QVariantMap());
+        if (info.value(QStringLiteral("entityType")).toLongLong() != EntityTypeGroupPost) return;
+        const qint64 contentId = info.value(QStringLiteral("entityId")).toLongLong();
+        QSet<ZQListenerGroupDynamic*> counted;
+        for (const ZQList<ZQLGDynamicFrame>* list : shown()) {
+          if (!list) continue;
+          for (const auto& frame : *list) {
+            const auto& post = frame ? frame->dynamic() : nullptr;
+            if (!post || post->contentId != contentId || counted.contains(post.get())) continue;
+            counted.insert(post.get());
+            if (post->commentCount.get() < std::numeric_limits<qint64>::max()) post->commentCount = post->commentCount.get() + 1;
+          }
+        }
+      });
 }
 
 void lgSharePost(const std::shared_ptr<ZQListenerGroupDetail>& group,

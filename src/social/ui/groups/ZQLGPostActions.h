@@ -5,7 +5,9 @@
 // attached item is gone. The group main screen's pages hand these taps to the group screen
 // instead.
 #include "API/ZQError.h"
+#include "models/ZQBaseModel.h"
 
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -23,6 +25,7 @@ class View;
 
 class ZQLGActionCell;
 class ZQLGDynamicCell;
+class ZQLGDynamicFrame;
 class ZQLGTopicViewController;
 class ZQListenerGroupDetail;
 class ZQListenerGroupDynamic;
@@ -58,6 +61,11 @@ void lgLikePost(QObject* screen, const std::shared_ptr<ZQListenerGroupDynamic>& 
                 std::function<void(bool like)> done);
 // "LGLikeActionNotification" from `sender` (may be none) with the post and the mode.
 void lgPostLikeNotice(QObject* sender, const std::shared_ptr<ZQListenerGroupDynamic>& post, bool like);
+
+// A comment or reply written on a post (the comment sections' "kReplySuccessNotification"
+// of a group post) counts at once in the posts of the lists `shown` gives, each post record
+// once however many of the lists hold it; its rows follow the count. Until `owner` goes.
+void lgFollowPostComments(QObject* owner, std::function<QList<const ZQList<ZQLGDynamicFrame>*>()> shown);
 
 // The share menu for the post of `group`, springing from `from`.
 void lgSharePost(const std::shared_ptr<ZQListenerGroupDetail>& group,

@@ -60,6 +60,8 @@ class ZQLGPostKindPageVC : public ZQLGBaseVC, public ZQLGDynamicCellDelegate {
   void loadMoreData();
   void changeSortType(quint64 sortIndex);
 
+  QList<const ZQList<ZQLGDynamicFrame>*> shownPosts() const override { return {&m_list}; }
+
   void viewDidLoad() override;
   int numberOfRowsInSection(ui::TableView*, int) override;
   double heightForRowAtIndexPath(ui::TableView*, const ui::IndexPath& path) override;

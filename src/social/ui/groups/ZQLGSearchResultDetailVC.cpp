@@ -110,6 +110,7 @@ void ZQLGSearchResultDetailVC::viewDidLoad() {
     center.addObserver(this, QString::fromLatin1(name), nullptr, [self](const Notification&) {
       if (self) self->loadData();
     });
+  lgFollowPostComments(this, [self] { return self ? QList<const ZQList<ZQLGDynamicFrame>*>{&self->m_topicData} : QList<const ZQList<ZQLGDynamicFrame>*>(); });
   loadData();
 }
 

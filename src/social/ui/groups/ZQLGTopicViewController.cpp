@@ -50,6 +50,9 @@ void ZQLGTopicViewController::viewDidLoad() {
     center.addObserver(this, QString::fromLatin1(name), nullptr, [self](const Notification&) {
       if (self) self->requestData();
     });
+  lgFollowPostComments(this, [self] {
+    return self ? QList<const ZQList<ZQLGDynamicFrame>*>{&self->m_vcModel->topics()} : QList<const ZQList<ZQLGDynamicFrame>*>();
+  });
 }
 
 void ZQLGTopicViewController::configurateUI() {
