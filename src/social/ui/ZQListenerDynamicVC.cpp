@@ -136,6 +136,14 @@ void ZQListenerDynamicVC::viewDidLoad() {
                     [this](const Notification&) { handleLoginChange(); });
   notes.addObserver(this, QString::fromLatin1(kNotificationDeleteDynamic), nullptr,
                     [this](const Notification& n) { handleDeleteDynamic(n); });
+  {
+    QPointer<ZQListenerDynamicVC> self(this);
+    dynamicFollowComments(
+        this, [self] { return self ? QList<std::shared_ptr<ZQDynamic>>(self->m_dynamicList) : QList<std::shared_ptr<ZQDynamic>>(); },
+        [self] {
+          if (self) self->tableView()->reloadData();
+        });
+  }
   m_loadingWaitingView = new ZQLoadingWaitingView(table->frame());
   m_loadingWaitingView->setBackgroundColor(table->backgroundColor());
   m_loadingWaitingView->setHidden(true);

@@ -1,5 +1,10 @@
 #include "social/ui/personal/ZQDynamicDetailVC.h"
 
+#include <QSet>
+#include <QVariantMap>
+#include <limits>
+
+
 #include "API/ZQDeleteDynamicApi.h"
 #include "API/ZQDynamicDetailApi.h"
 #include "API/ZQProgramDetailApi.h"
@@ -23,6 +28,7 @@
 #include "screen/ui/CustomNavigationBar.h"
 #include "screen/ui/ZQNavigationBarItem.h"
 #include "screen/ui/ZQShell.h"
+#include "social/ZQCommentNotifications.h"
 #include "social/ui/ZQCommentHelper.h"
 #include "social/ui/ZQLGDynamicDetailVC.h"
 #include "social/ui/ZQPersonalCenterVC.h"
@@ -32,6 +38,25 @@
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 
 namespace zq {
+
+void dynamicFollowComments(QObject* owner, std::function<QList<std::shared_ptr<ZQDynamic>>()> shown,
+                           std::function<void()> changed) {
+  if (!owner || !shown) return;
+  NotificationCenter::defaultCenter().addObserver(
+      owner, QString::fromLatin1(kReplySuccessNotification), nullptr,
+      [shown = std::move(shown), changed = std::move(changed)](const Notification& n) {
+        const QVariantMap info = n.userInfo.value_or(QVariantMap());
+        if (info.value(QStringLiteral("entityType")).toLongLong() != EntityTypeDynamic) return;
+        const qint64 id = info.value(QStringLiteral("entityId")).toLongLong();
+        QSet<ZQDynamic*> counted;
+        for (const auto& d : shown()) {
+          if (!d || d->dy_id != id || counted.contains(d.get())) continue;
+          counted.insert(d.get());
+          if (d->dy_commentCount < std::numeric_limits<qint64>::max()) ++d->dy_commentCount;
+        }
+        if (!counted.isEmpty() && changed) changed();
+      });
+}
 
 namespace {
 }

@@ -6,13 +6,21 @@
 #include "screen/ui/ZQBaseEntityListVC.h"
 #include "social/ui/ZQMsgCommentCell.h"
 
+#include <QList>
 #include <QPointer>
+#include <functional>
 #include <memory>
 
 namespace zq {
 
 class ZQCommentHelper;
 class ZQDynamic;
+
+// A comment or reply written on a dynamic (the comment sections' "kReplySuccessNotification"
+// of a dynamic) counts at once in the dynamics `shown` gives, each record once; `changed`
+// then shows the new counts. Until `owner` goes.
+void dynamicFollowComments(QObject* owner, std::function<QList<std::shared_ptr<ZQDynamic>>()> shown,
+                           std::function<void()> changed);
 
 class ZQDynamicDetailVC : public ZQBaseEntityListVC, public ZQMsgCommentCellDelegate {
   Q_OBJECT

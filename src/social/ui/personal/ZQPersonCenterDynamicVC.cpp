@@ -35,6 +35,11 @@ void ZQPersonCenterDynamicVC::viewDidLoad() {
   });
   NotificationCenter::defaultCenter().addObserver(this, QString::fromLatin1(kNotificationDeleteDynamic), nullptr,
                                                   [this](const Notification& n) { handleDynamicDelete(n); });
+  dynamicFollowComments(
+      this, [self] { return self ? self->dynamics() : QList<std::shared_ptr<ZQDynamic>>(); },
+      [self] {
+        if (self) self->myTableView()->reloadData();
+      });
 }
 
 void ZQPersonCenterDynamicVC::viewWillAppear(bool animated) {
