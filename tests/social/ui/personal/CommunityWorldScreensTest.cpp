@@ -33,7 +33,16 @@
 #include "social/ui/ZQMsgChatSessionDetailVC.h"
 #include "social/ui/ZQMsgMyMessageVC.h"
 #include "social/ui/ZQPersonalCenterVC.h"
+#include "social/ui/groups/ZQLGActionCell.h"
+#include "social/ui/groups/ZQLGDynamicCell.h"
+#include "social/ui/groups/ZQLGMainPageVC.h"
 #include "social/ui/groups/ZQLGMemberVC.h"
+#include "social/ui/personal/ZQPersonCenterDynamicVC.h"
+#include "social/ui/ZQWriteCommentView.h"
+#include "API/ZQAddGroupAudioApi.h"
+#include "models/ZQDynamic.h"
+#include "models/ZQLGDynamicFrame.h"
+#include "models/ZQListenerGroupDynamic.h"
 #include "social/ui/personal/ZQPersonalCenterFansVC.h"
 #include "social/ui/personal/ZQPersonalCenterFollowVC.h"
 #include "social/ui/personal/ZQPersonalCenterMainPageVC.h"
@@ -312,6 +321,160 @@ TEST_F(CommunityWorldScreens, TheMineTabShowsTheAccountUnderItsNameAndAvatar) {
   EXPECT_TRUE(shows(QStringLiteral("我创建的听单")));
   EXPECT_TRUE(shows(QStringLiteral("我喜欢的书籍（默认收藏）")));
   shot(QStringLiteral("mine-tab.png"));
+}
+
+// What follows writes into the world the tests above read; each reads what it needs first.
+
+// The row of the group's main page showing `contentId`, when one is on screen.
+ZQLGDynamicCell* postRow(ZQLGMainPageVC* page, qint64 contentId) {
+  for (ui::TableViewCell* c : page->tableView()->visibleCells()) {
+    auto* cell = qobject_cast<ZQLGDynamicCell*>(c);
+    if (cell && cell->dynamicFrame() && cell->dynamicFrame()->dynamic() && cell->dynamicFrame()->dynamic()->contentId == contentId)
+      return cell;
+  }
+  return nullptr;
+}
+std::shared_ptr<ZQListenerGroupDynamic> postOf(ZQLGMainPageVC* page, qint64 contentId) {
+  for (const auto& f : page->dynamicList()) {
+    if (f && f->dynamic() && f->dynamic()->contentId == contentId) return f->dynamic();
+  }
+  return nullptr;
+}
+
+// A like in a post's detail shows in the group's list with the detail's count once the list
+// is reloaded from the service, and a tap there withdraws it (one like for one account); a
+// page opened again says the same. Two comments written in the detail count in the list at
+// once.
+TEST_F(CommunityWorldScreens, ALikeAndCommentsInAPostsDetailShowInTheGroupsListAtOnce) {
+  auto* group = new ZQListenerGroupTopVC(1101);
+  ui::NavigationController* nav = showPushed(group);
+  ZQLGMainPageVC* page = group->mainPage();
+  ZQLGDynamicCell* row = nullptr;
+  ASSERT_TRUE(driver->runUntil([&] {
+    for (ui::TableViewCell* c : page->tableView()->visibleCells()) {
+      auto* cell = qobject_cast<ZQLGDynamicCell*>(c);
+      if (cell && cell->dynamicFrame() && cell->dynamicFrame()->dynamic() && !cell->dynamicFrame()->dynamic()->entity->isLiked()) {
+        row = cell;
+        return true;
+      }
+    }
+    return false;
+  }));
+  const std::shared_ptr<ZQListenerGroupDynamic> shown = row->dynamicFrame()->dynamic();
+  const qint64 id = shown->contentId;
+  const qint64 likes = shown->entity->likeCount.get();
+  const qint64 comments = shown->commentCount.get();
+
+  // Its detail, opened from the row.
+  const auto openDetail = [&] {
+    EXPECT_TRUE(driver->tap(row->actionCell()->middleButton())) << driver->lastFailure().toStdString();
+    driver->settle();
+    auto* detail = qobject_cast<ZQLGDynamicDetailVC*>(nav->topViewController());
+    EXPECT_TRUE(detail && driver->runUntil([&] { return detail->postCell() && detail->commentHelper(); }));
+    return detail;
+  };
+  ZQLGDynamicDetailVC* detail = openDetail();
+  ASSERT_TRUE(detail);
+  // Two comments: the list's row counts them at once.
+  ZQCommentHelper* helper = detail->commentHelper();
+  for (const QString& text : {QStringLiteral("这张照片拍得真好"), QStringLiteral("同感")}) {
+    ui::TableView* table = detail->tableView();
+    ASSERT_TRUE(driver->runUntil([&] { return table->numberOfSections() > 2; }));
+    const int section = table->numberOfSections() - 1;
+    table->setContentOffset(QPointF(0, std::max(0.0, table->rectForSection(section).top() - 100)));
+    driver->settle();
+    ui::View* write = table->headerViewForSection(section);
+    ASSERT_TRUE(write);
+    ASSERT_TRUE(driver->tap(write)) << driver->lastFailure().toStdString();
+    driver->settle();
+    ASSERT_TRUE(helper->writeCommentView());
+    ASSERT_TRUE(driver->type(text));
+    driver->pressReturn();
+    ASSERT_TRUE(driver->runUntil([&] { return !helper->comments().isEmpty() && helper->comments().first()->cContent == text; }));
+  }
+  nav->popViewController(false);
+  driver->settle();
+  row = postRow(page, id);
+  ASSERT_TRUE(row);
+  EXPECT_EQ(postOf(page, id)->commentCount.get(), comments + 2);
+  EXPECT_EQ(row->actionCell()->middleButton()->titleForState(ui::StateNormal), QString::number(comments + 2));
+
+  // A like in the detail: back in the list, the post reloaded from the service is liked,
+  // with one like more.
+  detail = openDetail();
+  ASSERT_TRUE(detail);
+  const auto beforeReload = postOf(page, id);
+  ASSERT_TRUE(driver->tap(detail->postCell()->actionCell()->likeButton())) << driver->lastFailure().toStdString();
+  ASSERT_TRUE(driver->runUntil([&] { return detail->postCell()->actionCell()->likeButton()->isSelected(); }));
+  nav->popViewController(false);
+  driver->settle();
+  ASSERT_TRUE(driver->runUntil([&] {
+    const auto now = postOf(page, id);
+    return now && now != beforeReload && postRow(page, id);
+  }));
+  const auto reloaded = postOf(page, id);
+  EXPECT_TRUE(reloaded->entity->isLiked());
+  EXPECT_EQ(reloaded->entity->likeCount.get(), likes + 1);
+  EXPECT_EQ(reloaded->commentCount.get(), comments + 2);
+  row = postRow(page, id);
+  EXPECT_TRUE(row->actionCell()->likeButton()->isSelected());
+  EXPECT_EQ(row->actionCell()->likeButton()->titleForState(ui::StateNormal), QString::number(likes + 1));
+  driver->advance(3000);
+  shot(QStringLiteral("group-1101-liked.png"));
+
+  // A tap in the list withdraws the one like.
+  ASSERT_TRUE(driver->tap(row->actionCell()->likeButton())) << driver->lastFailure().toStdString();
+  ASSERT_TRUE(driver->runUntil([&] { return !postOf(page, id)->entity->isLiked(); }));
+  EXPECT_EQ(postOf(page, id)->entity->likeCount.get(), likes);
+
+  // The group opened again shows what the service holds.
+  auto* again = new ZQListenerGroupTopVC(1101);
+  nav->pushViewController(again, false);
+  driver->settle();
+  ASSERT_TRUE(driver->runUntil([&] { return postOf(again->mainPage(), id) != nullptr; }));
+  EXPECT_FALSE(postOf(again->mainPage(), id)->entity->isLiked());
+  EXPECT_EQ(postOf(again->mainPage(), id)->entity->likeCount.get(), likes);
+  EXPECT_EQ(postOf(again->mainPage(), id)->commentCount.get(), comments + 2);
+}
+
+// A comment on a book and a post in a group are the account's newest dynamics, in its own
+// dynamics tab and in the listeners' dynamics feed.
+TEST_F(CommunityWorldScreens, TheAccountsCommentAndPostAreItsNewestDynamics) {
+  bool sent = false;
+  submitCommentWithEntityId(108, -1, QStringLiteral("结尾的钟声还在耳边"), 5, QStringLiteral("小鲸鱼"), 4, -1, 0,
+                            [&](qint64, qint64) { sent = true; }, nullptr);
+  ASSERT_TRUE(driver->runUntil([&] { return sent; }));
+  auto post = std::make_shared<ZQAddGroupAudioApi>(QVariantMap{{QStringLiteral("groupId"), 1101},
+                                                              {QStringLiteral("type"), 3},
+                                                              {QStringLiteral("description"), QStringLiteral("周末一起听夜读会的新书")}});
+  ASSERT_TRUE(run(post).succeeded);
+
+  auto me = std::make_shared<ZQAnnouncer>();
+  me->aId = 2001;
+  auto* centre = new ZQPersonalCenterVC(1);
+  centre->setCurAnnouncer(me);
+  centre->setSelectedIndex(ZQPersonalCenterVC::TabDynamics);
+  showPushed(centre);
+  ASSERT_TRUE(driver->runUntil([&] { return centre->dynamicPage()->dynamics().size() >= 2; }));
+  const auto own = centre->dynamicPage()->dynamics();
+  EXPECT_EQ(own.at(0)->dy_des, QStringLiteral("周末一起听夜读会的新书"));
+  EXPECT_EQ(own.at(0)->dy_entityName, QStringLiteral("夜读会"));
+  EXPECT_EQ(own.at(1)->dy_des, QStringLiteral("结尾的钟声还在耳边"));
+  EXPECT_EQ(own.at(1)->getCommentSummary(), QStringLiteral(" 评论了书籍"));
+  EXPECT_TRUE(shows(QStringLiteral("周末一起听夜读会的新书")));
+  shot(QStringLiteral("own-dynamics.png"));
+
+  auto* feed = new ZQListenerDynamicVC;
+  showPushed(feed);
+  ASSERT_TRUE(driver->runUntil([&] { return feed->showState() != ZQListenerDynamicVC::ShowLoading; }));
+  bool comment = false, posted = false;
+  ASSERT_TRUE(driver->runUntil([&] {
+    for (const auto& d : feed->dynamicList()) {
+      comment = comment || (d->dy_userId == 2001 && d->dy_des == QStringLiteral("结尾的钟声还在耳边"));
+      posted = posted || (d->dy_userId == 2001 && d->dy_des == QStringLiteral("周末一起听夜读会的新书"));
+    }
+    return comment && posted;
+  }));
 }
 
 }  // namespace
