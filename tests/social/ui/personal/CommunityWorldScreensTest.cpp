@@ -37,8 +37,11 @@
 #include "social/ui/groups/ZQLGDynamicCell.h"
 #include "social/ui/groups/ZQLGMainPageVC.h"
 #include "social/ui/groups/ZQLGMemberVC.h"
+#include "social/ui/personal/ZQDynamicDetailVC.h"
 #include "social/ui/personal/ZQPersonCenterDynamicVC.h"
 #include "social/ui/ZQWriteCommentView.h"
+#include "detail/ui/ZQBookInfoAndCommentVC.h"
+#include "pay/ui/ZQRewardViewModel.h"
 #include "API/ZQAddGroupAudioApi.h"
 #include "models/ZQDynamic.h"
 #include "models/ZQLGDynamicFrame.h"
@@ -103,6 +106,22 @@ class CommunityWorldScreens : public SocialUiTest {
   // reads so, as every one did while the phone's clock lagged the world's).
   void expectNothingJustNow() { EXPECT_EQ(driver->findByText(QStringLiteral("刚刚")), nullptr); }
   bool shows(const QString& text) { return driver->runUntil([&] { return driver->findByText(text) != nullptr; }); }
+  // Writes `text` through the write row heading the last section of `table` (a detail's
+  // comment section) and waits for the section to list it.
+  void writeComment(ui::TableView* table, ZQCommentHelper* helper, const QString& text) {
+    ASSERT_TRUE(driver->runUntil([&] { return table->numberOfSections() >= 2; }));
+    const int section = table->numberOfSections() - 1;
+    table->setContentOffset(QPointF(0, std::max(0.0, table->rectForSection(section).top() - 100)));
+    driver->settle();
+    ui::View* write = table->headerViewForSection(section);
+    ASSERT_TRUE(write);
+    ASSERT_TRUE(driver->tap(write)) << driver->lastFailure().toStdString();
+    driver->settle();
+    ASSERT_TRUE(helper->writeCommentView());
+    ASSERT_TRUE(driver->type(text));
+    driver->pressReturn();
+    ASSERT_TRUE(driver->runUntil([&] { return !helper->comments().isEmpty() && helper->comments().first()->cContent == text; }));
+  }
 
   static std::unique_ptr<LocalService> s_world;
 };
@@ -378,19 +397,7 @@ TEST_F(CommunityWorldScreens, ALikeAndCommentsInAPostsDetailShowInTheGroupsListA
   // Two comments: the list's row counts them at once.
   ZQCommentHelper* helper = detail->commentHelper();
   for (const QString& text : {QStringLiteral("这张照片拍得真好"), QStringLiteral("同感")}) {
-    ui::TableView* table = detail->tableView();
-    ASSERT_TRUE(driver->runUntil([&] { return table->numberOfSections() > 2; }));
-    const int section = table->numberOfSections() - 1;
-    table->setContentOffset(QPointF(0, std::max(0.0, table->rectForSection(section).top() - 100)));
-    driver->settle();
-    ui::View* write = table->headerViewForSection(section);
-    ASSERT_TRUE(write);
-    ASSERT_TRUE(driver->tap(write)) << driver->lastFailure().toStdString();
-    driver->settle();
-    ASSERT_TRUE(helper->writeCommentView());
-    ASSERT_TRUE(driver->type(text));
-    driver->pressReturn();
-    ASSERT_TRUE(driver->runUntil([&] { return !helper->comments().isEmpty() && helper->comments().first()->cContent == text; }));
+    ASSERT_NO_FATAL_FAILURE(writeComment(detail->tableView(), helper, text));
   }
   nav->popViewController(false);
   driver->settle();
@@ -475,6 +482,72 @@ TEST_F(CommunityWorldScreens, TheAccountsCommentAndPostAreItsNewestDynamics) {
     }
     return comment && posted;
   }));
+
+  // A comment on the post's dynamic, written in its detail, counts in the feed at once.
+  std::shared_ptr<ZQDynamic> mine;
+  for (const auto& d : feed->dynamicList()) {
+    if (!mine && d->dy_userId == 2001 && d->dy_des == QStringLiteral("周末一起听夜读会的新书")) mine = d;
+  }
+  const qint64 before = mine->dy_commentCount;
+  auto* detail = new ZQDynamicDetailVC;
+  detail->setCurDynamic(mine);
+  feed->navigationController()->pushViewController(detail, false);
+  driver->settle();
+  ASSERT_TRUE(driver->runUntil([&] { return detail->commentHelper() != nullptr; }));
+  ASSERT_NO_FATAL_FAILURE(writeComment(detail->tableView(), detail->commentHelper(), QStringLiteral("我也去")));
+  feed->navigationController()->popViewController(false);
+  driver->settle();
+  EXPECT_EQ(mine->dy_commentCount, before + 1);
+  EXPECT_TRUE(shows(QStringLiteral("评论 %1").arg(before + 1)));
+}
+
+// A tip's words are one of the book's comments: first at once, still there when the book is
+// opened again, and the write row's number is the count of the list down to its end.
+TEST_F(CommunityWorldScreens, ATipsWordsStayAmongTheBooksCommentsAndTheirCountHolds) {
+  ZQUserManager::shareUserManager().activeUser()->coin = 88;
+  const auto openBook = [&]() -> ZQCommentHelper* {
+    auto detail = std::make_shared<ZQBookDetail>();
+    detail->bId = 104;
+    auto* book = new ZQBBookDetailVC(detail);
+    showPushed(book);
+    ZQCommentHelper* helper = nullptr;
+    EXPECT_TRUE(driver->runUntil([&] {
+      helper = book->bookInfoAndCommentVC() ? book->bookInfoAndCommentVC()->commentHelper() : nullptr;
+      return helper && !helper->comments().isEmpty() && HttpClient::shared().operationCount() == 0;
+    }));
+    return helper;
+  };
+  ZQCommentHelper* helper = openBook();
+  ASSERT_TRUE(helper);
+  const qint64 total = helper->totalCommentCount();
+
+  auto tip = std::make_shared<ZQRewardViewModel>();
+  tip->setEntityId(104);
+  tip->setEntityType(4);
+  tip->setPayType(ZQRewardViewModel::kPayTypeCoin);
+  bool tipped = false;
+  tip->rewardWithMoneyAmount(500, QString(), [&] { tipped = true; }, [](const ZQErrorPtr&) {});
+  ASSERT_TRUE(driver->runUntil([&] { return tipped; }));
+  const QString words = QStringLiteral("打赏5元！支持墨鲸听书，加油！");
+  ASSERT_TRUE(driver->runUntil([&] { return helper->comments().first()->cContent == words; }));
+  EXPECT_EQ(helper->totalCommentCount(), total + 1);
+
+  // Opened again: the service's comment, and the count the list holds to its end.
+  helper = openBook();
+  ASSERT_TRUE(helper);
+  EXPECT_EQ(helper->comments().first()->cContent, words);
+  EXPECT_EQ(helper->comments().first()->cUserId, 2001);
+  EXPECT_EQ(helper->totalCommentCount(), total + 1);
+  for (int page = 0; page < 50; ++page) {
+    qsizetype got = -1;
+    helper->loadCommentsSuccess([&](const ZQList<ZQComment>& more) { got = more.size(); }, nullptr);
+    ASSERT_TRUE(driver->runUntil([&] { return got >= 0; }));
+    driver->settle();
+    if (got == 0) break;
+  }
+  EXPECT_EQ(helper->comments().size(), total + 1);
+  EXPECT_EQ(helper->totalCommentCount(), total + 1);
+  EXPECT_EQ(helper->writeBarText(), QStringLiteral("我来发表第%1条评论").arg(total + 2));
 }
 
 }  // namespace
