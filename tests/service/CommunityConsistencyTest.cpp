@@ -489,16 +489,23 @@ TEST(CommunityWrites, WhatTheDemoAccountWritesIsShownAtOnceWhereItBelongs) {
   EXPECT_EQ(session.value("content").toString(), QStringLiteral("今晚九点见"));
 }
 
+// A world of its own for a test that writes: the service with the demo community, and
+// signed calls as an account (the demo account unless another token is given).
+struct FreshWorld {
+  LocalService service{QStringList{QStringLiteral("--community"), kCommunity}};
+  ServiceClient client{service};
+  QJsonObject call(const QString& action, Pairs pairs, const QString& token = kDemoToken) {
+    if (!token.isEmpty()) pairs.append({QStringLiteral("token"), token});
+    return client.signedGet(action, pairs).json();
+  }
+};
+
 // A paid tip is the newest of the work's tipping records, and what the tipper said is the
 // newest of its comments ("打赏<yuan>元！<message>"), counted by the work's detail.
 TEST(CommunityWrites, ATipTheAccountBookTakesIsTheNewestOfItsWorksTippingRecordsAndComments) {
-  LocalService service({QStringLiteral("--community"), kCommunity});
-  ASSERT_TRUE(service.isRunning());
-  ServiceClient client(service);
-  const auto call = [&](const QString& action, Pairs pairs) {
-    pairs.append({QStringLiteral("token"), kDemoToken});
-    return client.signedGet(action, pairs).json();
-  };
+  FreshWorld world;
+  ASSERT_TRUE(world.service.isRunning());
+  const auto call = [&](const QString& action, Pairs pairs) { return world.call(action, std::move(pairs)); };
   const auto records = [&](const char* type, const char* id) {
     return listOf(call("tradeclient/rewardList", {{"entityType", type}, {"entityId", id}, {"referId", "0"}, {"pageSize", "50"}}));
   };
@@ -562,13 +569,11 @@ TEST(CommunityWrites, ATipTheAccountBookTakesIsTheNewestOfItsWorksTippingRecords
 // withdrawing twice takes one away; every row of the entity, the detail and the lists, says
 // whether the viewer likes it and the same count, and another account keeps its own like.
 TEST(CommunityWrites, ALikeIsOnePerAccountAndEveryRowShowsTheViewersState) {
-  LocalService service({QStringLiteral("--community"), kCommunity});
-  ASSERT_TRUE(service.isRunning());
-  ServiceClient client(service);
+  FreshWorld world;
+  ASSERT_TRUE(world.service.isRunning());
   const QString other = QStringLiteral("demo-user-token-2002");  // likes the post and the comment in the file
   const auto call = [&](const QString& action, Pairs pairs, const QString& token = kDemoToken) {
-    pairs.append({QStringLiteral("token"), token});
-    return client.signedGet(action, pairs).json();
+    return world.call(action, std::move(pairs), token);
   };
   struct Seen {
     int liked = -1;
@@ -654,13 +659,9 @@ TEST(CommunityWrites, ALikeIsOnePerAccountAndEveryRowShowsTheViewersState) {
 // what it recommends, else the post with its group). Deleting the comment or post takes its
 // dynamic away.
 TEST(CommunityWrites, TheAccountsCommentsAndPostsAreItsNewestDynamics) {
-  LocalService service({QStringLiteral("--community"), kCommunity});
-  ASSERT_TRUE(service.isRunning());
-  ServiceClient client(service);
-  const auto call = [&](const QString& action, Pairs pairs) {
-    pairs.append({QStringLiteral("token"), kDemoToken});
-    return client.signedGet(action, pairs).json();
-  };
+  FreshWorld world;
+  ASSERT_TRUE(world.service.isRunning());
+  const auto call = [&](const QString& action, Pairs pairs) { return world.call(action, std::move(pairs)); };
   const auto dynamics = [&](const char* type) {
     QJsonArray all;
     QString referId = QStringLiteral("0");
@@ -765,13 +766,9 @@ TEST(CommunityFile, ACommunityNamingSomeoneTheCatalogueLacksIsRefusedAtStart) {
 namespace community_consistency {
 
 TEST(CommunityWrites, APostKeepsItsPictureAndADeletedPostIsGoneFromEveryList) {
-  LocalService service({QStringLiteral("--community"), kCommunity});
-  ASSERT_TRUE(service.isRunning());
-  ServiceClient client(service);
-  const auto call = [&](const QString& action, Pairs pairs) {
-    pairs.append({QStringLiteral("token"), kDemoToken});
-    return client.signedGet(action, pairs).json();
-  };
+  FreshWorld world;
+  ASSERT_TRUE(world.service.isRunning());
+  const auto call = [&](const QString& action, Pairs pairs) { return world.call(action, std::move(pairs)); };
   const auto feed = [&] {
     return listOf(call("group/getGroupContentList", {{"groupId", "1101"}, {"type", "0"}, {"opType", "H"}, {"referId", "0"}, {"size", "50"}}));
   };
@@ -796,7 +793,7 @@ TEST(CommunityWrites, APostKeepsItsPictureAndADeletedPostIsGoneFromEveryList) {
   part("token", "demo-post-image-token");
   part("file", picture, "evening.png");
   body += "--" + boundary + "--\r\n";
-  const QJsonObject stored = client.post("/upload/store", body, "multipart/form-data; boundary=" + boundary).json();
+  const QJsonObject stored = world.client.post("/upload/store", body, "multipart/form-data; boundary=" + boundary).json();
   const QString fileId = text(stored.value("fileId"));
   ASSERT_FALSE(fileId.isEmpty()) << QJsonDocument(stored).toJson().toStdString();
 
@@ -804,10 +801,10 @@ TEST(CommunityWrites, APostKeepsItsPictureAndADeletedPostIsGoneFromEveryList) {
   ASSERT_EQ(added.value("status").toInt(-1), 0) << added.value("msg").toString().toStdString();
   const QString postId = text(added.value("data").toObject().value("contentId"));
   const QString shown = rowOf(postId).value("topicPic").toString();
-  ASSERT_TRUE(shown.startsWith(service.baseUrl() + "/files/")) << shown.toStdString();
+  ASSERT_TRUE(shown.startsWith(world.service.baseUrl() + "/files/")) << shown.toStdString();
   EXPECT_EQ(call("group/getGroupContentDetail", {{"contentId", postId}}).value("data").toObject().value("topicPic").toString(), shown);
   EXPECT_EQ(call("snsresource/getPicture", {{"entityId", postId}, {"entityType", "6"}}).value("picUrl").toString(), shown);
-  EXPECT_EQ(client.get(shown.mid(service.baseUrl().size()).toUtf8()).body, picture);
+  EXPECT_EQ(world.client.get(shown.mid(world.service.baseUrl().size()).toUtf8()).body, picture);
   EXPECT_EQ(postsIn(), before + 1);
   // A file id the store never gave is refused, and nothing is posted.
   EXPECT_EQ(call("group/addGroupAudio", {{"groupId", "1101"}, {"type", "3"}, {"desc", "没有的图"}, {"fileId", "123456789"}}).value("status").toInt(), 1);
@@ -846,13 +843,9 @@ TEST(CommunityWrites, APostKeepsItsPictureAndADeletedPostIsGoneFromEveryList) {
 }
 
 TEST(CommunityWrites, ACommentNoticeNamesWhatItIsOnAndOpensTheReplyItQuotes) {
-  LocalService service({QStringLiteral("--community"), kCommunity});
-  ASSERT_TRUE(service.isRunning());
-  ServiceClient client(service);
-  const auto call = [&](const QString& action, Pairs pairs) {
-    pairs.append({QStringLiteral("token"), kDemoToken});
-    return client.signedGet(action, pairs).json();
-  };
+  FreshWorld world;
+  ASSERT_TRUE(world.service.isRunning());
+  const auto call = [&](const QString& action, Pairs pairs) { return world.call(action, std::move(pairs)); };
   const QJsonArray notices = listOf(call("notify/getCommentNotify", {{"opType", "H"}, {"referId", "0"}, {"size", "100"}}));
   ASSERT_FALSE(notices.isEmpty());
   QSet<int> kinds;
