@@ -156,7 +156,7 @@ CatalogueService::CatalogueService(Catalogue catalogue, const std::filesystem::p
     return Handler([this, f](const Params& p) { return (this->*f)(p); });
   };
   const auto writer = [this](Reply (CatalogueService::*f)(const Params&)) {
-    return Handler([this, f](const Params& p) { return (this->*f)(p); });
+    return Handler([this, f](const Params& p) { return (this->*f)(p); }, true);
   };
   m_handlers = {
       {"bookclient/ClientGetBookDetail", reader(&CatalogueService::bookDetail)},
@@ -214,13 +214,19 @@ qint64 CatalogueService::fileSize(const QString& relativePath) const {
   return it == m_sizes.end() ? 0 : it->second;
 }
 
+ActionKind CatalogueService::kind(const std::string& service, const std::string& action) const {
+  const auto it = m_handlers.find(service + "/" + action);
+  if (it == m_handlers.end()) return ActionKind::Unknown;
+  return it->second.writes ? ActionKind::Write : ActionKind::Read;
+}
+
 std::optional<std::string> CatalogueService::answer(const std::string& service, const std::string& action,
                                                     const Params& params) {
   const auto it = m_handlers.find(service + "/" + action);
   if (it == m_handlers.end()) return std::nullopt;
   Params withAction = params;
   withAction.emplace("__action", action);
-  const Reply reply = it->second(withAction);
+  const Reply reply = it->second.run(withAction);
   if (!reply) return std::nullopt;
   return QJsonDocument(*reply).toJson(QJsonDocument::Compact).toStdString();
 }

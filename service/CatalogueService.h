@@ -9,11 +9,11 @@
 // Sizes of the chapter files are those of the generated files in the served files folder
 // (read once at start); lengths are the catalogue's seconds, which the build encoded.
 //
-// State of one run, kept in memory only: the chapters each account bought (order, then
-// coin payment) and the exchanges of points (CataloguePoints.cpp). The coins, tickets and
+// State of the world, kept in memory (and across runs by the service's journal,
+// WorldStore.h): the chapters each account bought (order, then coin payment) and the
+// exchanges of points (CataloguePoints.cpp). The coins, tickets and
 // points themselves, and the records of what changed them, are the run's account book
 // (Ledger.h), where the catalogue's demo accounts are opened with their starting balances.
-// A new run starts again from the catalogue.
 //
 // A request the catalogue does not answer (another action, an id it does not hold) is left
 // to the fixtures: answer() gives nothing.
@@ -54,6 +54,9 @@ class CatalogueService {
   // book or programme and the announcer lists show to the account that asks.
   void setCommunityFollows(std::function<bool(qint64 who, qint64 whom)> follows);
 
+  // What answering the action does to the run's state (WorldStore.h).
+  ActionKind kind(const std::string& service, const std::string& action) const;
+
   // The id of the demo account a token belongs to; 0 for a token of no account.
   qint64 accountId(const std::string& token) const;
   // The name of book `id` (or of programme `id`), empty when the catalogue has none.
@@ -75,7 +78,13 @@ class CatalogueService {
   };
 
   using Reply = std::optional<QJsonObject>;
-  using Handler = std::function<Reply(const Params&)>;
+  // An action's answer, and whether it may change the run's state (a write).
+  struct Handler {
+    template <typename F>
+    Handler(F f, bool writes = false) : run(std::move(f)), writes(writes) {}
+    std::function<Reply(const Params&)> run;
+    bool writes;
+  };
 
   // Records as the replies show them.
   QJsonObject bookRow(const demo::Book& book) const;

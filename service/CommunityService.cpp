@@ -100,7 +100,7 @@ CommunityService::CommunityService(Catalogue catalogue, Community community, std
     return Handler([f](CommunityService& s, const Params& p) { return (s.*f)(p); });
   };
   const auto writer = [](Reply (CommunityService::*f)(const Params&)) {
-    return Handler([f](CommunityService& s, const Params& p) { return (s.*f)(p); });
+    return Handler([f](CommunityService& s, const Params& p) { return (s.*f)(p); }, true);
   };
   m_handlers = {
       {"userclient/ClientGetUserInfo", reader(&CommunityService::userInfo)},
@@ -140,7 +140,13 @@ std::optional<QJsonObject> CommunityService::answer(const std::string& service, 
   const auto it = m_handlers.find(service + "/" + action);
   if (it == m_handlers.end()) return std::nullopt;
   std::lock_guard lock(m_mutex);
-  return it->second(*this, params);
+  return it->second.run(*this, params);
+}
+
+ActionKind CommunityService::kind(const std::string& service, const std::string& action) const {
+  const auto it = m_handlers.find(service + "/" + action);
+  if (it == m_handlers.end()) return ActionKind::Unknown;
+  return it->second.writes ? ActionKind::Write : ActionKind::Read;
 }
 
 std::optional<QJsonObject> CommunityService::answerAfterCatalogue(const std::string& service, const std::string& action,
@@ -593,7 +599,7 @@ CommunityService::Reply CommunityService::addComment(const Params& p) {
   const QString text = writtenText(p, {"commentContent"});
   if (text.isEmpty()) return communityEnvelope(1, QStringLiteral("评论内容不能为空"));
   if (text.size() > kMaxText) return communityEnvelope(1, QStringLiteral("评论内容太长"));
-  const QDateTime now = QDateTime::currentDateTimeUtc();
+  const QDateTime now = worldNow().toUTC();
   const qint64 newId = m_nextId++;
   if (parent) {
     parent->replies.push_back({newId, me->id, answered ? answered->user : parent->user, text, now, {}});
@@ -976,7 +982,7 @@ CommunityService::Reply CommunityService::addPost(const Params& p) {
   post.group = g->id;
   post.user = me->id;
   post.text = text;
-  post.time = QDateTime::currentDateTimeUtc();
+  post.time = worldNow().toUTC();
   const int entityType = static_cast<int>(communityNumber(p, "entityType", 0));
   const qint64 entityId = communityNumber(p, "entityId", 0);
   if ((entityType == entity::kBook || entityType == entity::kProgramme) && holds(entityType, entityId)) {
@@ -1124,7 +1130,7 @@ CommunityService::Reply CommunityService::addLetter(const Params& p) {
       m_world.letters.push_back({other, {}});
       conv = &m_world.letters.back();
     }
-    conv->letters.push_back({id, me->id, text, QDateTime::currentDateTimeUtc()});
+    conv->letters.push_back({id, me->id, text, worldNow().toUTC()});
   }
   QJsonObject reply = communityEnvelope();
   reply.insert(QStringLiteral("msgId"), QString::number(id));
@@ -1222,7 +1228,7 @@ void CommunityService::addTip(int entityType, qint64 entityId, qint64 user, qint
   tip.user = user;
   tip.amount = fen;
   tip.message = message;
-  tip.time = QDateTime::currentDateTimeUtc();
+  tip.time = worldNow().toUTC();
   // What the tipper said is one of the entity's comments, kept and counted as any other:
   // "打赏<whole yuan>元！<message>", as the app shows it the moment the tip is paid.
   Comment said;

@@ -11,13 +11,14 @@
 // So a listener opens under the same name, avatar and counts from every list that shows
 // them.
 //
-// State of one run, kept in memory only: what the demo accounts write (comments, replies,
-// posts, letters), whom they follow, what they like and which groups they join or leave
-// goes into the world at once and is answered by every later read; a new run starts again
-// from the file. A like is one per account and entity, and every row of a liked entity
-// says whether the viewer likes it. A tip's message is one of the tipped work's comments.
-// An account's comment on a book or programme and its group posts are its dynamics, listed
-// with the world's, and go with what they tell of when it is deleted.
+// State of the world, kept in memory (and across runs by the service's journal,
+// WorldStore.h): what the demo accounts write (comments, replies, posts, letters), whom
+// they follow, what they like and which groups they join or leave goes into the world at
+// once and is answered by every later read. A like is one per account and entity, and
+// every row of a liked entity says whether the viewer likes it. A tip's message is one of
+// the tipped work's comments. An account's comment on a book or programme and its group
+// posts are its dynamics, listed with the world's, and go with what they tell of when it
+// is deleted.
 //
 // A request it does not answer (another action, an entity the world does not hold) is left
 // to the catalogue and the fixtures: answer() gives nothing. Comment lists are the
@@ -26,6 +27,7 @@
 #include "DemoCatalogue.h"
 #include "DemoCommunity.h"
 #include "Signature.h"
+#include "WorldStore.h"
 
 #include <QJsonObject>
 
@@ -49,6 +51,9 @@ class CommunityService {
   std::optional<QJsonObject> answer(const std::string& service, const std::string& action, const Params& params);
   std::optional<QJsonObject> answerAfterCatalogue(const std::string& service, const std::string& action,
                                                   const Params& params) const;
+
+  // What answering the action does to the world (WorldStore.h).
+  ActionKind kind(const std::string& service, const std::string& action) const;
 
   // Counts the catalogue's rows show: the comments of an entity, the fans of a person.
   int commentCount(int entityType, qint64 entityId) const;
@@ -125,7 +130,13 @@ class CommunityService {
   Reply unread(const Params& p) const;
   Reply tips(const Params& p) const;
 
-  using Handler = std::function<Reply(CommunityService&, const Params&)>;
+  // An action's answer, and whether it may change the world (a write).
+  struct Handler {
+    template <typename F>
+    Handler(F f, bool writes = false) : run(std::move(f)), writes(writes) {}
+    std::function<Reply(CommunityService&, const Params&)> run;
+    bool writes;
+  };
 
   demo::Catalogue m_catalogue;
   std::map<qint64, QString> m_readerBooks;

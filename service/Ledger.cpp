@@ -495,6 +495,20 @@ bool Ledger::amends(const std::string& service, const std::string& action) {
          (service == "interactclient" && action == "AddComment");
 }
 
+bool Ledger::amendWrites(const std::string& service, const std::string& action) {
+  return service == "interactclient" && action == "AddComment";
+}
+
+ActionKind Ledger::kind(const std::string& service, const std::string& action) {
+  if (service == "tradeclient" && (action == "order" || action == "ClientNotifyAppstore" || action == "coinPay"))
+    return ActionKind::Write;
+  if (service == "integral" && action == "taskEvent") return ActionKind::Write;
+  if ((service == "tradeclient" && (action == "getOrderList" || action == "ticketList")) ||
+      (service == "integral" && action == "pointRecordList"))
+    return ActionKind::Read;
+  return ActionKind::Unknown;
+}
+
 void Ledger::amend(const std::string& service, const std::string& action, const Params& params, QJsonObject& reply) {
   if (reply.value(QLatin1String("status")).toInt(-1) != 0) return;
   std::string token = paramValue(params, "token");

@@ -15,11 +15,13 @@
 // those, and with one more ticket for each further `-<fen>d<days>` (of that many fen, ending
 // that many days from now; e.g. tok-rpay-0-500-100d7); any other token with nothing. A demo
 // account's tickets are one ticket of their whole value, valid to the end of the next year.
-// A payment spends the ticket that ends first first. Nothing is kept beyond the run.
+// A payment spends the ticket that ends first first. The book lives in memory; the service
+// keeps it across runs by replaying the writes of its journal (WorldStore.h).
 //
 // The actions the book answers for a demo account (answer) and the replies it brings up to
 // date (amend) are listed at those functions. Thread-safe.
 #include "Signature.h"
+#include "WorldStore.h"
 
 #include <QDate>
 #include <QJsonArray>
@@ -91,8 +93,11 @@ class Ledger {
   // (points, sign-in state), the task list (each mission's state) and a comment's award
   // (the comment mission's points, once; the reply's own without that mission).
   void amend(const std::string& service, const std::string& action, const Params& params, QJsonObject& reply);
-  // Whether amend may change a reply of that action.
+  // Whether amend may change a reply of that action, and whether doing so changes the book.
   static bool amends(const std::string& service, const std::string& action);
+  static bool amendWrites(const std::string& service, const std::string& action);
+  // What answering the action does to the book (WorldStore.h).
+  static ActionKind kind(const std::string& service, const std::string& action);
 
   // A tip paid in coins: who gave it, to which book (order type 28) or programme (29), how
   // many fen and with what message. Told once, after the coins are taken (outside the lock).

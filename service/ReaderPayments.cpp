@@ -79,6 +79,14 @@ std::optional<std::vector<int>> payItems(QString text) {
 
 }  // namespace
 
+ActionKind ReaderPayments::kind(const std::string& service, const std::string& action) {
+  if (service == "tradeclient" && (action == "order" || action == "coinPay")) return ActionKind::Write;
+  if ((service == "read" && (action == "bookInfo" || action == "bookResources" || action == "bookPrice")) ||
+      (service == "gateway" && action == "entityPath"))
+    return ActionKind::Read;
+  return ActionKind::Unknown;
+}
+
 std::optional<QJsonObject> ReaderPayments::answer(const std::string& service, const std::string& action,
                                                   const Params& params) {
   if (service == "read" && action == "bookInfo") return detail(params);

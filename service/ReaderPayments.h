@@ -21,8 +21,8 @@
 //
 // Balances are the account book's: a session token "tok-rpay-<coin tenths>-<ticket fen>"
 // starts with those (e.g. tok-rpay-200-50: 20 coins and 50 fen of tickets); a demo
-// account's token with the account's balance; any other token with none. They and the
-// chapters bought stay known until the service stops.
+// account's token with the account's balance; any other token with none. The chapters
+// bought stay bought (across runs too, through the service's journal, WorldStore.h).
 //
 // The books' details and source paths are answered here too: a free chapter, or one the
 // session bought, has its text (ReaderBooks.h); another paid chapter has none and its first
@@ -32,6 +32,7 @@
 // (setStoreSales) tells; their details, catalogues and paths stay the store's, which asks
 // `bought` what a session owns.
 #include "Signature.h"
+#include "WorldStore.h"
 
 #include <QJsonObject>
 #include <QString>
@@ -78,6 +79,8 @@ class ReaderPayments {
   // The reply to /zzharu/<service>/<action>.action, or nothing when it is not about a book
   // or an order of these.
   std::optional<QJsonObject> answer(const std::string& service, const std::string& action, const Params& params);
+  // What answering the action does to the purchases (WorldStore.h).
+  static ActionKind kind(const std::string& service, const std::string& action);
   // Whether the session bought that chapter (or its whole book) during the run.
   bool bought(const std::string& token, qint64 book, int section);
   // The books the session owns chapters of (or bought whole), the last bought first; a

@@ -4,6 +4,7 @@
 #include "ByteRange.h"
 #include "Fixtures.h"
 #include "Gateway.h"
+#include "WorldClock.h"
 
 #include <arpa/inet.h>
 #include <dirent.h>
@@ -18,6 +19,7 @@
 #include <QJsonObject>
 #include <QString>
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
@@ -280,7 +282,29 @@ Service::Service(ServiceOptions options) : m_options(std::move(options)), m_serv
 
 std::optional<std::string> Service::actionReply(const std::string& service, const std::string& action,
                                                 const Params& params) {
-  std::optional<std::string> text = plainActionReply(service, action, params);
+  if (isRead(service, action)) return answerAction(service, action, params, nullptr);
+  std::lock_guard lock(m_worldMutex);
+  // The whole answer happens at one moment, the one the journal keeps for its replay.
+  const qint64 now = worldNowMSecs();
+  WorldMoment moment(now);
+  bool touched = false;
+  std::optional<std::string> text = answerAction(service, action, params, &touched);
+  if (!touched || !m_journal) return text;
+  QJsonArray pairs;
+  for (const auto& [key, value] : params) pairs.append(QJsonArray{QString::fromStdString(key), QString::fromStdString(value)});
+  const QJsonObject request{{QStringLiteral("service"), QString::fromStdString(service)},
+                            {QStringLiteral("action"), QString::fromStdString(action)},
+                            {QStringLiteral("params"), pairs}};
+  if (!journal({now, "action", QJsonDocument(request).toJson(QJsonDocument::Compact), md5Hex(text.value_or("")), {}})) {
+    // Done in memory but not kept: the app must not take it for done.
+    return envelope(500, "服务暂时无法保存，请稍后再试");
+  }
+  return text;
+}
+
+std::optional<std::string> Service::answerAction(const std::string& service, const std::string& action,
+                                                 const Params& params, bool* touched) {
+  std::optional<std::string> text = plainActionReply(service, action, params, touched);
   // What a reply says about a demo account's balance, points or sign-in is the account
   // book's, whoever answered it.
   if (!text || !Ledger::amends(service, action)) return text;
@@ -291,14 +315,78 @@ std::optional<std::string> Service::actionReply(const std::string& service, cons
   const QJsonObject before = reply;
   m_ledger.amend(service, action, params, reply);
   if (reply == before) return text;
+  if (touched && Ledger::amendWrites(service, action)) *touched = true;
   return QJsonDocument(reply).toJson(QJsonDocument::Compact).toStdString();
 }
 
+bool Service::isRead(const std::string& service, const std::string& action) const {
+  bool read = false;
+  for (const ActionKind kind :
+       {Ledger::kind(service, action), ReaderPayments::kind(service, action),
+        m_catalogue ? m_catalogue->kind(service, action) : ActionKind::Unknown,
+        m_community ? m_community->kind(service, action) : ActionKind::Unknown}) {
+    if (kind == ActionKind::Write) return false;
+    read = read || kind == ActionKind::Read;
+  }
+  return read;
+}
+
+bool Service::journal(WorldStore::Write write) {
+  std::string error;
+  if (m_journal->append(write, &error)) return true;
+  std::fprintf(stderr, "zq_service: a write could not be kept in the state file: %s\n", error.c_str());
+  return false;
+}
+
+std::optional<std::string> Service::keepWorld(const std::filesystem::path& folder, const std::string& fingerprint) {
+  WorldStore::Opened opened = WorldStore::open(folder, fingerprint);
+  if (!opened.store) return opened.error;
+  if (!opened.notice.empty()) std::fprintf(stderr, "zq_service: %s\n", opened.notice.c_str());
+  replay(opened.writes);
+  std::lock_guard lock(m_worldMutex);
+  m_journal = std::move(opened.store);
+  return std::nullopt;
+}
+
+void Service::replay(const std::vector<WorldStore::Write>& writes) {
+  std::lock_guard lock(m_worldMutex);
+  size_t differ = 0;
+  for (const WorldStore::Write& write : writes) {
+    const QJsonObject request = QJsonDocument::fromJson(write.request).object();
+    WorldMoment moment(write.time);
+    if (write.kind == "file") {
+      keepFile(request.value(QLatin1String("key")).toString().toStdString(),
+               request.value(QLatin1String("fileId")).toInteger(), write.data,
+               request.value(QLatin1String("contentType")).toString().toStdString());
+      continue;
+    }
+    Params params;
+    for (const QJsonValue& pair : request.value(QLatin1String("params")).toArray()) {
+      params.emplace(pair.toArray().at(0).toString().toStdString(), pair.toArray().at(1).toString().toStdString());
+    }
+    bool touched = false;
+    const std::optional<std::string> text =
+        answerAction(request.value(QLatin1String("service")).toString().toStdString(),
+                     request.value(QLatin1String("action")).toString().toStdString(), params, &touched);
+    if (md5Hex(text.value_or("")) != write.digest) ++differ;
+  }
+  if (differ > 0) {
+    // A handler changed since the writes were made: the world is what today's code makes of them.
+    std::fprintf(stderr, "zq_service: %zu of the %zu kept writes were answered differently this time\n", differ,
+                 writes.size());
+  }
+}
+
 std::optional<std::string> Service::plainActionReply(const std::string& service, const std::string& action,
-                                                     const Params& params) {
+                                                     const Params& params, bool* touched) {
+  // An answer of a module that holds the world's state.
+  const auto stateful = [touched](auto answer) {
+    if (touched) *touched = true;
+    return answer;
+  };
   // A demo account's money and points are the run's, before any fixture.
   if (auto reply = m_ledger.answer(service, action, params)) {
-    return QJsonDocument(*reply).toJson(QJsonDocument::Compact).toStdString();
+    return stateful(QJsonDocument(*reply).toJson(QJsonDocument::Compact).toStdString());
   }
   size_t pairs = 0;
   const auto fixture = findFixture(m_options.fixtures, service, action, params, &pairs);
@@ -317,7 +405,7 @@ std::optional<std::string> Service::plainActionReply(const std::string& service,
           for (auto it = own.begin(); it != own.end(); ++it) reply->insert(it.key(), it.value());
         }
       }
-      return json(*reply);
+      return stateful(json(*reply));
     }
   }
   if (fixture && pairs > 0) return readFile(*fixture, kMaxBody);
@@ -331,7 +419,7 @@ std::optional<std::string> Service::plainActionReply(const std::string& service,
     return QJsonDocument(reply).toJson(QJsonDocument::Compact).toStdString();
   }
   if (auto reply = m_readerPayments.answer(service, action, params)) {
-    return readerDetail(service, action, *reply);
+    return stateful(readerDetail(service, action, *reply));
   }
   if (m_readerStore) {
     if (auto reply = m_readerStore->answer(service, action, params)) {
@@ -339,7 +427,7 @@ std::optional<std::string> Service::plainActionReply(const std::string& service,
     }
   }
   if (m_catalogue) {
-    if (auto text = m_catalogue->answer(service, action, params)) return text;
+    if (auto text = m_catalogue->answer(service, action, params)) return stateful(std::move(text));
   }
   if (m_community) {
     if (auto reply = m_community->answerAfterCatalogue(service, action, params)) return json(*reply);
@@ -1146,19 +1234,35 @@ void Service::storeUpload(const httplib::Request& req, httplib::Response& res) {
   }
   const std::string hash = md5Hex(file.content);
   const std::string name = isSafeRelativePath(key.content) ? key.content : "uploads/" + hash;
-  const long long fileId = m_nextFileId++;
+  const std::string type = file.content_type.empty() ? contentTypeFor(file.filename) : file.content_type;
+  long long fileId = 0;
   {
-    std::lock_guard lock(m_storeMutex);
-    m_stored.erase(std::remove_if(m_stored.begin(), m_stored.end(), [&](const StoredFile& f) { return f.key == name; }),
-                   m_stored.end());
-    m_stored.push_back({name, fileId, file.content, file.content_type.empty() ? contentTypeFor(file.filename) : file.content_type});
-    while (m_stored.size() > kMaxStoredFiles) m_stored.pop_front();
+    // A kept file is a write of the world: a post shows it by its id.
+    std::lock_guard lock(m_worldMutex);
+    fileId = m_nextFileId++;
+    keepFile(name, fileId, file.content, type);
+    const QJsonObject request{{QStringLiteral("key"), QString::fromStdString(name)},
+                              {QStringLiteral("fileId"), fileId},
+                              {QStringLiteral("contentType"), QString::fromStdString(type)}};
+    if (m_journal && !journal({worldNowMSecs(), "file", QJsonDocument(request).toJson(QJsonDocument::Compact), {}, file.content})) {
+      errorReply(503, "the file could not be kept");
+      return;
+    }
   }
   const QJsonObject object{{QStringLiteral("hash"), QString::fromStdString(hash)},
                            {QStringLiteral("key"), QString::fromStdString(name)},
                            {QStringLiteral("fileId"), fileId},
                            {QStringLiteral("data"), QJsonObject{{QStringLiteral("fileId"), fileId}}}};
   reply(res, 200, QJsonDocument(object).toJson(QJsonDocument::Compact).toStdString());
+}
+
+void Service::keepFile(const std::string& key, long long fileId, std::string bytes, std::string contentType) {
+  m_nextFileId = std::max<long long>(m_nextFileId, fileId + 1);
+  std::lock_guard lock(m_storeMutex);
+  m_stored.erase(std::remove_if(m_stored.begin(), m_stored.end(), [&](const StoredFile& f) { return f.key == key; }),
+                 m_stored.end());
+  m_stored.push_back({key, fileId, std::move(bytes), std::move(contentType)});
+  while (m_stored.size() > kMaxStoredFiles) m_stored.pop_front();
 }
 
 bool Service::storedFile(const std::string& key, const httplib::Request&, httplib::Response& res) {

@@ -148,6 +148,7 @@
 #include "ReaderPayments.h"
 #include "ReaderStore.h"
 #include "Signature.h"
+#include "WorldStore.h"
 
 #include <QJsonObject>
 
@@ -195,6 +196,11 @@ class Service {
   int listenAlso(const std::string& name, const std::string& address, int port);
   // Serves every listener; returns when the one on 127.0.0.1 stops.
   bool listen();
+  // Before bind: keeps the world in the journal of `folder` (WorldStore.h), made from
+  // sources of `fingerprint`: the writes it holds are answered again, and every write from
+  // now on is added to it before it is answered. Answers an error when the world cannot be
+  // kept there (nothing is replayed then); a journal set aside is told on stderr.
+  std::optional<std::string> keepWorld(const std::filesystem::path& folder, const std::string& fingerprint);
 
  private:
   using Handler = std::function<void(const httplib::Request&, httplib::Response&)>;
@@ -216,9 +222,21 @@ class Service {
   std::string listenerOf(const httplib::Request& req) const;
   std::string expand(std::string text) const;
   // The reply text of an action (before "${...}" is replaced), or none when neither a
-  // fixture nor the catalogue answers it.
+  // fixture nor the catalogue answers it. The one way in for every action request, also
+  // a gateway's lines: an action that is no declared read is answered under the world lock
+  // and, when it reached the world's state (`touched`), journalled before it returns.
   std::optional<std::string> actionReply(const std::string& service, const std::string& action, const Params& params);
-  std::optional<std::string> plainActionReply(const std::string& service, const std::string& action, const Params& params);
+  std::optional<std::string> answerAction(const std::string& service, const std::string& action, const Params& params,
+                                          bool* touched);
+  // `touched` (when given) is set when one of the modules holding the world's state answered.
+  std::optional<std::string> plainActionReply(const std::string& service, const std::string& action, const Params& params,
+                                              bool* touched = nullptr);
+  // Whether every module holding state that answers the action only reads for it.
+  bool isRead(const std::string& service, const std::string& action) const;
+  // Journals a write (m_worldMutex held); false when it could not be kept.
+  bool journal(WorldStore::Write write);
+  void replay(const std::vector<WorldStore::Write>& writes);
+  void keepFile(const std::string& key, long long fileId, std::string bytes, std::string contentType);
   // The text of a reply of the reader's paid or kept books; a book's detail is told as the
   // reader's store tells it.
   std::string readerDetail(const std::string& service, const std::string& action, QJsonObject reply) const;
@@ -252,6 +270,9 @@ class Service {
   bool refuseUnsigned(const std::string& path, const Params& params, httplib::Response& res) const;
 
   ServiceOptions m_options;
+  // The world's writes are answered one at a time, in the order of the journal.
+  std::mutex m_worldMutex;
+  std::unique_ptr<WorldStore> m_journal;  // none: the world lives for the run
   Ledger m_ledger;  // the run's coins, tickets, points and their records (Ledger.h)
   std::unique_ptr<CatalogueService> m_catalogue;
   std::unique_ptr<CommunityService> m_community;

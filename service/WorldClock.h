@@ -5,7 +5,9 @@
 // the replies write as text ("yyyy-MM-dd HH:mm:ss") are read there by the app.
 //
 // A run may start the clock at a chosen moment (`--now` of the service); it then runs on
-// from there at the machine's pace. Thread-safe.
+// from there at the machine's pace. A thread may hold the clock still for a while
+// (WorldMoment): a write is answered at one moment, and replayed at start at the moment it
+// was first answered. Thread-safe.
 #include <QDate>
 #include <QDateTime>
 #include <QString>
@@ -23,5 +25,17 @@ QString worldDateText(const QDateTime& moment);
 QDateTime worldDateTime(const QDate& date, const QTime& time);
 // From now on the clock reads `moment` plus the time passed since this call.
 void startWorldClockAt(const QDateTime& moment);
+
+// While it lives, the clock reads `msecs` (ms since 1970) on the thread that made it.
+class WorldMoment {
+ public:
+  explicit WorldMoment(qint64 msecs);
+  ~WorldMoment();
+  WorldMoment(const WorldMoment&) = delete;
+  WorldMoment& operator=(const WorldMoment&) = delete;
+
+ private:
+  qint64 m_previous;
+};
 
 }  // namespace zqs

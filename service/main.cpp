@@ -2,7 +2,7 @@
 // service when running the app on one machine and in end-to-end tests (routes: Service.h).
 //   zq_service [--port N] [--fixtures DIR] [--files DIR] [--pages DIR] [--config FILE]
 //              [--catalogue FILE] [--reader-catalogue FILE] [--community FILE]
-//              [--now ISO-MOMENT] [--listen NAME=ADDRESS[:PORT]]...
+//              [--now ISO-MOMENT] [--listen NAME=ADDRESS[:PORT]]... [--state DIR]
 // Port 0 takes any free port; the chosen one is printed as "listening on 127.0.0.1:N".
 // A port another program (another zq_service too) listens on is not shared: the service
 // says so and exits with status 2.
@@ -15,6 +15,9 @@
 // "api.signKey" of the app's configuration file (ZQCONF_API_SIGNKEY overrides it).
 // The demo world keeps China time whatever the machine's zone (WorldClock.h); --now starts
 // its clock at another moment than the machine's, for tests of the day's turn.
+// --state keeps the world (what the accounts bought, wrote and earned) in DIR/world.sqlite
+// across runs (WorldStore.h); without it the world lives for the run. A state file the
+// service may not read or write ends it with status 1.
 #include "Service.h"
 #include "WorldClock.h"
 
@@ -84,6 +87,7 @@ int main(int argc, char** argv) {
   std::string readerCatalogue = ZQ_SERVICE_READER_CATALOGUE;
   std::string community = ZQ_SERVICE_COMMUNITY;
   std::vector<ExtraListener> extra;
+  std::string state;
   for (int i = 1; i < argc; ++i) {
     const bool hasValue = i + 1 < argc;
     if (std::strcmp(argv[i], "--port") == 0 && hasValue) {
@@ -113,6 +117,8 @@ int main(int argc, char** argv) {
         return 2;
       }
       zqs::startWorldClockAt(now);
+    } else if (std::strcmp(argv[i], "--state") == 0 && hasValue) {
+      state = argv[++i];
     } else if (std::strcmp(argv[i], "--listen") == 0 && hasValue) {
       ExtraListener listener;
       if (!parseListener(argv[++i], listener)) {
@@ -124,7 +130,7 @@ int main(int argc, char** argv) {
       std::fprintf(stderr,
                    "usage: zq_service [--port N] [--fixtures DIR] [--files DIR] [--pages DIR] [--config FILE]"
                    " [--catalogue FILE] [--reader-catalogue FILE] [--community FILE] [--now ISO-MOMENT]"
-                   " [--listen NAME=ADDRESS[:PORT]]...\n");
+                   " [--listen NAME=ADDRESS[:PORT]]... [--state DIR]\n");
       return 2;
     }
   }
@@ -159,6 +165,14 @@ int main(int argc, char** argv) {
   }
   std::signal(SIGPIPE, SIG_IGN);
   zqs::Service service(std::move(options));
+  if (!state.empty()) {
+    // A world made from other source files is not this one's.
+    const std::string fingerprint = zqs::WorldStore::fingerprintOf({catalogue, readerCatalogue, community});
+    if (const auto error = service.keepWorld(state, fingerprint)) {
+      std::fprintf(stderr, "zq_service: %s\n", error->c_str());
+      return 1;
+    }
+  }
   const int bound = service.bind(port);
   if (bound <= 0) {
     if (port != 0 && portTaken(port)) {

@@ -140,7 +140,7 @@ constexpr KnownListener kListeners[] = {
 
 }  // namespace
 
-LocalService::LocalService(const QStringList& args, const QList<Listener>& listeners)
+LocalService::LocalService(const QStringList& args, const QList<Listener>& listeners, Errors errors)
     : m_process(std::make_unique<QProcess>()) {
   QStringList listen;
   qsizetype wanted = 0;
@@ -155,7 +155,7 @@ LocalService::LocalService(const QStringList& args, const QList<Listener>& liste
   QStringList own = args;
   if (!own.contains(QStringLiteral("--community"))) own << QStringLiteral("--community") << QString();
   m_process->setArguments(QStringList{QStringLiteral("--port"), QStringLiteral("0")} + listen + own);
-  m_process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  m_process->setProcessChannelMode(errors == Errors::Kept ? QProcess::SeparateChannels : QProcess::ForwardedErrorChannel);
   endWithThisProgram(*m_process);
   m_process->start();
   if (!m_process->waitForStarted(5000)) return;
@@ -190,6 +190,20 @@ LocalService::~LocalService() {
     if (!m_process->waitForFinished(3000)) m_process->kill();
     m_process->waitForFinished(3000);
   }
+}
+
+QByteArray LocalService::errorOutput() { return m_process->readAllStandardError(); }
+
+int LocalService::exitStatus() const {
+  return m_process->state() == QProcess::NotRunning && m_process->exitStatus() == QProcess::NormalExit
+             ? m_process->exitCode()
+             : -1;
+}
+
+void LocalService::kill() {
+  m_process->kill();
+  m_process->waitForFinished(10000);
+  m_port = 0;
 }
 
 QString LocalService::program() { return QStringLiteral(ZQ_SERVICE_BINARY); }

@@ -101,12 +101,23 @@ class LocalService {
   // layer's built-in fall-back addresses (127.0.0.2 to 127.0.0.4).
   enum class Listener { Carrier, Proxy, Page };  // 127.0.0.5, 127.0.0.6, 127.0.0.7
 
+  // What becomes of the service's error output: passed on to the test's, or kept for
+  // errorOutput().
+  enum class Errors { Forwarded, Kept };
+
   // `args` are passed to the service after its port. Unless they name one with
   // "--community FILE", the service starts without the demo community.
-  explicit LocalService(const QStringList& args = {}, const QList<Listener>& listeners = {});
+  explicit LocalService(const QStringList& args = {}, const QList<Listener>& listeners = {},
+                        Errors errors = Errors::Forwarded);
   ~LocalService();
   // True when the service and every listener asked for are up.
   bool isRunning() const { return m_port > 0; }
+  // What the service wrote to its error output so far (Errors::Kept), and its exit status
+  // once it ended by itself (-1 while it runs or when it was killed).
+  QByteArray errorOutput();
+  int exitStatus() const;
+  // Ends the service at once with SIGKILL, as a crash would, and waits until it is gone.
+  void kill();
   int port() const { return m_port; }
   QString baseUrl() const;
   // "http://127.0.0.5:<port>" and so on; empty for a listener not asked for.
