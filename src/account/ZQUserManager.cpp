@@ -12,6 +12,7 @@
 #include "models/ZQUser.h"
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/Config.h"
+#include "platform/foundation/DataFileTroubles.h"
 #include "platform/foundation/SecureStore.h"
 #include "platform/foundation/UserDefaults.h"
 
@@ -101,6 +102,16 @@ void ZQUserManager::initActiveUser() {
   std::shared_ptr<ZQUser> restored;
   const qint64 storedId = defaults.integerForKey(kUserIdKey);
   if (storedId != 0) restored = db.queryUserWithUserId(storedId);
+  if (restored && restored->userId != kAnonymousUserId && restored->token.isEmpty() && token().isEmpty()) {
+    // The session token went with a damaged secure store (set aside at its load): the
+    // user is signed out, and told why, rather than kept on without a session.
+    if (const QString reason = SecureStore::shared().damagedAtLoad(); !reason.isEmpty()) {
+      qCWarning(lcData) << "the sign-in was lost with the damaged secure store; the user is to sign in again";
+      DataFileTroubles::report({DataFileTrouble::Kind::SignedOut, QStringLiteral("登录信息"),
+                                SecureStore::shared().filePath(), {}, reason});
+      restored.reset();
+    }
+  }
   if (restored) {
     // The row holds no token: it lives in the secure store only.
     restored->token = token();

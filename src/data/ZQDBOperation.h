@@ -2,6 +2,7 @@
 // Owner of the database file "quarlo" in the documents folder: a write queue and a read
 // queue over two connections to it, creation or migration of the schema once per launch,
 // and the three statement runners every table operation goes through.
+#include "data/ZQDBFileGuard.h"
 #include "data/ZQDBMigration.h"
 #include "data/ZQSql.h"
 
@@ -12,9 +13,6 @@
 
 namespace zq {
 
-// Posted when the database file was found damaged at open and a fresh one was made in its
-// place. User info: "path", where the damaged file was kept for recovery; "reason".
-inline constexpr const char* kDatabaseRecreatedNotice = "ZQDatabaseRecreatedNotice";
 
 class ZQDBQueue;
 class ZQDatabase;
@@ -39,13 +37,14 @@ class ZQDBOperation {
   // Tables of the file, counted on an open connection (inside a queue block).
   static int checkTableCount(ZQDatabase& db);
 
-  // Builds the schema of a new file or migrates an existing one. A file that is not a
-  // database, is shorter than its header says, or fails SQLite's quick check is first
-  // moved aside (renamed with the time) and a fresh database is built in its place; a
-  // warning is logged and kDatabaseRecreatedNotice posted. The quick check reads the whole
-  // file, so it runs only when the file's check mark is there: the last run did not close
-  // it cleanly, or a statement met a damaged page. The mark is set here and removed by
-  // closeCleanly.
+  // Builds the schema of a new file or migrates an existing one, after the file's check
+  // (ZQDBFileGuard): a file SQLite finds damaged is first set aside (renamed with the time)
+  // and a fresh database is built in its place; one that cannot be opened for another
+  // reason is left as it is, and the answer is false. The check reads the whole file only
+  // when the file's check mark is there: the last run did not close it cleanly, or a
+  // statement met a damaged page. The mark is set here and removed by closeCleanly. A
+  // statement that meets damage later has the file checked and replaced the same way,
+  // while the app runs.
   bool createOrUpdateDatabase();
   // The end of a clean run (application end, or this object going away): the next open
   // skips the full check unless a statement met damage meanwhile.
@@ -76,11 +75,11 @@ class ZQDBOperation {
   bool m_markedInUse = false;
 
   void openQueues();
-  // Why the file cannot be used as it is, or empty when it can.
-  QString damage();
+  // Write-ahead logging (or the journal the file system allows) on the write connection.
+  void setUpJournal();
+  // The schema of a new file, or the migration of an existing one.
+  bool buildSchema();
   void markInUse();
-  // Moves the file (and its journal files) aside; answers the new name, empty on failure.
-  QString moveAside();
 };
 
 }  // namespace zq

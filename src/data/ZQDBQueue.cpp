@@ -1,5 +1,6 @@
 #include "data/ZQDBQueue.h"
 
+#include "data/ZQDBFileGuard.h"
 #include "data/ZQDataLog.h"
 #include "data/ZQDatabase.h"
 #include "platform/foundation/Log.h"
@@ -20,13 +21,33 @@ class ZQDBQueue::Running {
 
 ZQDBQueue::ZQDBQueue(const QString& path, const QString& name)
     : m_path(path), m_name(name), m_db(std::make_unique<ZQDatabase>(path)) {
-  std::lock_guard lock(m_mutex);
-  m_open = m_db->open();
+  {
+    std::lock_guard lock(m_mutex);
+    m_open = m_db->open();
+  }
+  if (m_open) ZQDBFileGuard::attach(this);
 }
 
 ZQDBQueue::~ZQDBQueue() {
+  ZQDBFileGuard::detach(this);
   std::lock_guard lock(m_mutex);
   m_db->close();
+}
+
+void ZQDBQueue::suspend() {
+  std::lock_guard lock(m_mutex);
+  if (!m_open) return;
+  m_db->close();
+  m_open = false;
+  m_suspended = true;
+}
+
+void ZQDBQueue::resume() {
+  std::lock_guard lock(m_mutex);
+  if (!m_suspended) return;
+  m_suspended = false;
+  m_open = m_db->open();
+  if (!m_open) qCWarning(lcData) << "the queue" << m_name << "cannot open its database file again";
 }
 
 bool ZQDBQueue::isCurrent() const { return m_runner.load() == std::this_thread::get_id(); }
@@ -45,6 +66,7 @@ void ZQDBQueue::inDatabase(const std::function<void(ZQDatabase&)>& block) {
     return;
   }
   std::lock_guard lock(m_mutex);
+  if (!m_open) return;  // suspended meanwhile
   Running running(*this);
   block(*m_db);
 }

@@ -24,7 +24,7 @@ class ZQDBQueue {
   ZQDBQueue(const ZQDBQueue&) = delete;
   ZQDBQueue& operator=(const ZQDBQueue&) = delete;
 
-  bool isOpen() const { return m_open; }
+  bool isOpen() const { return m_open.load(); }
   const QString& path() const { return m_path; }
 
   // Runs `block` with the connection and waits for it. Nothing runs when the queue has no
@@ -37,6 +37,13 @@ class ZQDBQueue {
   // The same for a block of several writes that belong together: kept only when every
   // statement of it ran, else rolled back as a whole.
   bool inTransaction(const std::function<void(ZQDatabase&)>& block);
+
+  // Closes the connection once the block running now has returned; until resume() no
+  // block runs (as on a queue that could not open). For a check of the file that must
+  // set it aside (ZQDBFileGuard).
+  void suspend();
+  // Opens the connection again (on the file now at the path).
+  void resume();
 
   // True on the thread that is running one of this queue's blocks.
   bool isCurrent() const;
@@ -52,7 +59,8 @@ class ZQDBQueue {
   std::unique_ptr<ZQDatabase> m_db;
   std::mutex m_mutex;  // held while a block runs
   mutable std::atomic<std::thread::id> m_runner;
-  bool m_open = false;
+  std::atomic<bool> m_open{false};
+  bool m_suspended = false;
 };
 
 }  // namespace zq

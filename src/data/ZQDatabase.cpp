@@ -1,5 +1,6 @@
 #include "data/ZQDatabase.h"
 
+#include "data/ZQDBFileGuard.h"
 #include "data/ZQDataLog.h"
 #include "data/ZQResultSet.h"
 #include "platform/foundation/Random.h"
@@ -71,11 +72,14 @@ bool ZQDatabase::open() {
   sqlite3* db = nullptr;
   const int rc = sqlite3_open_v2(m_path.toUtf8().constData(), &db, flags, nullptr);
   if (rc != SQLITE_OK) {
-    qCWarning(lcData) << "cannot open the database file:" << rc
-                      << (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+    m_openError = rc;
+    m_openErrorMessage = QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+    qCWarning(lcData) << "cannot open the database file:" << rc << m_openErrorMessage;
     sqlite3_close(db);
     return false;
   }
+  m_openError = SQLITE_OK;
+  m_openErrorMessage.clear();
   m_db = db;
   sqlite3_extended_result_codes(m_db, 0);
   sqlite3_busy_handler(m_db, &ZQDatabase::busyHandler, this);
@@ -105,15 +109,20 @@ void ZQDatabase::logFailure(const char* what, const QByteArray& sql) const {
   ++m_failures;
   const int code = lastErrorCode();
   qCDebug(lcData).noquote() << what << "failed:" << code << lastErrorMessage() << "in" << QString::fromUtf8(sql);
-  if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB) {
-    // The next open runs the full check and keeps the file aside if it fails.
+  if ((code == SQLITE_CORRUPT || code == SQLITE_NOTADB) && m_reportsDamage) {
+    // The file is checked now and, when the check confirms it, replaced; should that not
+    // happen, the next open runs the full check. Once until it has been checked.
+    bool first = false;
     {
       std::lock_guard lock(g_damageMutex);
+      first = !damagedPaths().contains(m_path);
       damagedPaths().insert(m_path);
     }
+    if (!first) return;
     QFile mark(checkMarkPath(m_path));
     if (!mark.open(QIODevice::WriteOnly)) qCWarning(lcData) << "cannot mark the damaged database for its check";
     qCWarning(lcData).noquote() << "the database file is damaged:" << lastErrorMessage();
+    ZQDBFileGuard::damageMet(m_path);
   }
 }
 

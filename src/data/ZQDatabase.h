@@ -27,6 +27,9 @@ class ZQDatabase {
 
   // Opens read-write, creating the file when missing. False (logged) when it cannot.
   bool open();
+  // SQLite's code and message of the last open that failed.
+  int openErrorCode() const { return m_openError; }
+  const QString& openErrorMessage() const { return m_openErrorMessage; }
   void close();
   bool isOpen() const { return m_db != nullptr; }
   const QString& path() const { return m_path; }
@@ -67,11 +70,15 @@ class ZQDatabase {
 
   // The file beside a database that asks for its full check at the next open: it is there
   // while the database is in use (so a run that ended without closing it leaves it) and is
-  // written again when a statement meets a damaged file.
+  // written again when a statement meets a damaged file, which also has the file checked
+  // and, when damaged, replaced at once (the first time only, until it is checked).
   static QString checkMarkPath(const QString& dbPath);
   // Whether a statement of this process met a damaged page or header in `dbPath`.
   static bool damageSeen(const QString& dbPath);
   static void forgetDamage(const QString& dbPath);
+  // Whether a damaged answer marks the file and has it repaired (ZQDBFileGuard::damageMet);
+  // on by default, off for the connection of the check itself.
+  void setReportsDamage(bool reports) { m_reportsDamage = reports; }
 
  private:
   friend class ZQResultSet;
@@ -89,6 +96,9 @@ class ZQDatabase {
   int m_busyTimeoutMs = 2000;
   qint64 m_busyStartMs = 0;
   mutable qint64 m_failures = 0;
+  int m_openError = 0;
+  QString m_openErrorMessage;
+  bool m_reportsDamage = true;
   struct Cache;
   std::unique_ptr<Cache> m_cache;
 };

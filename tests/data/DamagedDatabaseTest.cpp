@@ -1,11 +1,13 @@
-// A damaged database file at open: each kind of damage is found, the file is kept aside
-// for recovery, a fresh database takes its place and works, and the app hears of it. A
-// sound file is left alone. Damage inside the pages is found by the full check, which
-// runs after a run that did not close the file or that met the damage.
+// A damaged database file: each kind of damage is found, at open or when a statement meets
+// it, the file is kept aside for recovery, a fresh database takes its place and works, and
+// the app hears of it, once. A sound file is left alone, and so is one that cannot be
+// opened for another reason. Damage inside the pages is found by the full check, which
+// runs after a run that did not close the file, or as soon as a statement meets it.
 #include "RawDb.h"
 
 #include "data/ZQDBOperation.h"
 #include "data/ZQResultSet.h"
+#include "platform/foundation/DataFileTroubles.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "support/TestSupport.h"
 
@@ -13,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -40,8 +43,11 @@ class DamagedDatabase : public testing::Test {
   void SetUp() override {
     path = testRoot() + "/quarlo";
     token = NotificationCenter::defaultCenter().addObserver(
-        QString::fromLatin1(kDatabaseRecreatedNotice), nullptr,
-        [this](const Notification& n) { notices << n.userInfo.value_or(QVariantMap()).value("path").toString(); });
+        QString::fromLatin1(kDatabaseRecreatedNotice), nullptr, [this](const Notification& n) {
+          notices << n.userInfo.value_or(QVariantMap()).value("path").toString();
+          reasons << n.userInfo.value_or(QVariantMap()).value("reason").toString();
+        });
+    DataFileTroubles::takePending();
   }
   void TearDown() override { NotificationCenter::defaultCenter().removeObserver(token); }
 
@@ -88,12 +94,21 @@ class DamagedDatabase : public testing::Test {
   QString path;
   ObserverToken token;
   QStringList notices;
+  QStringList reasons;
 };
+
+int downloadRows(ZQDBOperation& db) {
+  int rows = -1;
+  db.queryValuesBySqlString(ZQStatement("select count(*) from Download"), [&](ZQResultSet* rs) {
+    if (rs && rs->next()) rows = rs->intForColumn(0);
+  });
+  return rows;
+}
 
 TEST_F(DamagedDatabase, EachKindIsKeptAsideAndAFreshDatabaseWorks) {
   const struct {
     const char* kind;
-    std::function<QByteArray(const QByteArray&)> damage;  // null: a folder in its place
+    std::function<QByteArray(const QByteArray&)> damage;
     bool unclean = false;  // the last run left the file's check mark
   } cases[] = {
       {"garbage", [](const QByteArray& sound) { return noise(sound.size()); }},
@@ -101,21 +116,14 @@ TEST_F(DamagedDatabase, EachKindIsKeptAsideAndAFreshDatabaseWorks) {
       {"50 bytes", [](const QByteArray& sound) { return sound.left(50); }},
       {"garbage in the middle, after a run that did not close the file",
        [](const QByteArray& sound) { return middleDamaged(sound); }, true},
-      {"a folder", nullptr},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.kind);
     clearFiles();
     notices.clear();
     const QByteArray sound = seed();
-    QByteArray damaged;
-    if (c.damage) {
-      damaged = c.damage(sound);
-      ASSERT_NO_FATAL_FAILURE(write(damaged));
-    } else {
-      ASSERT_TRUE(QFile::remove(path));
-      ASSERT_TRUE(QDir().mkpath(path + "/inside"));
-    }
+    const QByteArray damaged = c.damage(sound);
+    ASSERT_NO_FATAL_FAILURE(write(damaged));
     EXPECT_FALSE(QFileInfo::exists(markPath())) << "a closed file has no check mark";
     if (c.unclean) {
       ASSERT_NO_FATAL_FAILURE(leaveMark());
@@ -128,13 +136,14 @@ TEST_F(DamagedDatabase, EachKindIsKeptAsideAndAFreshDatabaseWorks) {
     ASSERT_EQ(notices.size(), 1);
     const QString aside = notices.first();
     EXPECT_TRUE(aside.startsWith(path + ".damaged-")) << aside.toStdString();
-    if (c.damage) {
-      QFile kept(aside);
-      ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
-      EXPECT_EQ(kept.readAll(), damaged);
-    } else {
-      EXPECT_TRUE(QFileInfo(aside + "/inside").isDir());
-    }
+    QFile kept(aside);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), damaged);
+    // The user hears of it too, with where the old file is.
+    const QList<DataFileTrouble> told = DataFileTroubles::takePending();
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_EQ(told.first().kind, DataFileTrouble::Kind::SetAside);
+    EXPECT_EQ(told.first().aside, aside);
 
     // The fresh file is a sound database of the current schema that takes writes.
     ASSERT_TRUE(QFileInfo(path).isFile());
@@ -142,44 +151,86 @@ TEST_F(DamagedDatabase, EachKindIsKeptAsideAndAFreshDatabaseWorks) {
         "insert into Download (d_entityId, d_entityType, d_audioId, d_audioName, d_audioIndex, d_downloadState, "
         "d_downloadProgress, d_sourceUrl, d_audioSize, d_hasLyric, d_updateTime, d_fakeEntityId) "
         "values (7, 4, 1, 'a', 1, 1, 0, 'u', 1, 0, 1, '1_4')")));
-    int rows = -1;
-    db.queryValuesBySqlString(ZQStatement("select count(*) from Download"), [&](ZQResultSet* rs) {
-      if (rs && rs->next()) rows = rs->intForColumn(0);
-    });
-    EXPECT_EQ(rows, 1);
+    EXPECT_EQ(downloadRows(db), 1);
     RawDb raw(path);
     EXPECT_EQ(raw.value("pragma quick_check").toString(), "ok");
     EXPECT_GT(raw.tableNames().size(), 10);
   }
 }
 
-TEST_F(DamagedDatabase, DamageMetAfterACleanEndIsKeptAsideAtTheNextOpen) {
+TEST_F(DamagedDatabase, DamageMetWhileRunningIsKeptAsideOnceAndTheFileRebuilt) {
   const QByteArray damaged = middleDamaged(seed());
   ASSERT_NO_FATAL_FAILURE(write(damaged));
-  {
-    // A cleanly closed file skips the full check at open, so the damage is not seen yet.
-    ZQDBOperation db(path);
-    ASSERT_TRUE(db.createOrUpdateDatabase());
-    EXPECT_TRUE(notices.isEmpty());
-    // Reading every row (the table, and an index for the count) meets it; the file is
-    // marked for its check.
-    int failed = 0;
-    const auto read = [&](ZQResultSet* rs) { failed += !rs || !rs->next(); };
-    db.queryValuesBySqlString(ZQStatement("select sum(length(d_audioName)) from Download"), read);
-    db.queryValuesBySqlString(ZQStatement("select count(*) from Download"), read);
-    EXPECT_GT(failed, 0);
-    db.closeCleanly();
-    EXPECT_TRUE(QFileInfo::exists(markPath())) << "the mark stays after the damage";
-  }
+  // A cleanly closed file skips the full check at open, so the damage is not seen yet.
   ZQDBOperation db(path);
   ASSERT_TRUE(db.createOrUpdateDatabase());
-  ASSERT_EQ(notices.size(), 1);
+  EXPECT_TRUE(notices.isEmpty());
+  // Reading every row (the table, and an index for the count) meets it.
+  int failed = 0;
+  const auto read = [&](ZQResultSet* rs) { failed += !rs || !rs->next(); };
+  db.queryValuesBySqlString(ZQStatement("select sum(length(d_audioName)) from Download"), read);
+  db.queryValuesBySqlString(ZQStatement("select count(*) from Download"), read);
+  EXPECT_GT(failed, 0);
+
+  // The same set-aside as at an open follows, without a restart.
+  ASSERT_TRUE(spinUntil([&] { return !notices.isEmpty(); })) << "the damage met is never repaired";
   QFile kept(notices.first());
   ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
   EXPECT_EQ(kept.readAll(), damaged);
-  EXPECT_TRUE(db.modifyRecordBySqlString(ZQStatement("delete from Download")));
+  // The check's findings come as one line: how many, and the first few.
+  ASSERT_EQ(reasons.size(), 1);
+  EXPECT_FALSE(reasons.first().contains('\n')) << reasons.first().toStdString();
+  EXPECT_LT(reasons.first().size(), 600) << reasons.first().toStdString();
+  EXPECT_TRUE(reasons.first().contains(QRegularExpression("^\\d+ findings?: "))) << reasons.first().toStdString();
+
+  // Both connections work on the fresh file, which has the whole schema.
+  EXPECT_TRUE(db.modifyRecordBySqlString(ZQStatement(
+      "insert into Download (d_entityId, d_entityType, d_audioId, d_audioName, d_audioIndex, d_downloadState, "
+      "d_downloadProgress, d_sourceUrl, d_audioSize, d_hasLyric, d_updateTime, d_fakeEntityId) "
+      "values (7, 4, 1, 'a', 1, 1, 0, 'u', 1, 0, 1, '1_4')")));
+  EXPECT_EQ(downloadRows(db), 1);
+  {
+    RawDb raw(path);
+    EXPECT_EQ(raw.value("pragma quick_check").toString(), "ok");
+    EXPECT_GT(raw.tableNames().size(), 10);
+  }
+  // Once: nothing more is set aside, and the fresh file closes cleanly.
+  ASSERT_TRUE(spinUntilQuiet());
+  EXPECT_EQ(notices.size(), 1);
+  EXPECT_EQ(QDir(testRoot()).entryList({"quarlo.damaged-*"}, QDir::Files).size(), 1);
   db.closeCleanly();
-  EXPECT_FALSE(QFileInfo::exists(markPath())) << "the fresh file closes cleanly";
+  EXPECT_FALSE(QFileInfo::exists(markPath()));
+}
+
+TEST_F(DamagedDatabase, AFileThatCannotBeOpenedIsLeftWhereItIs) {
+  // A folder in the file's place: SQLite cannot open it (SQLITE_CANTOPEN), as it cannot
+  // open a file whose permissions keep the app out; neither is damage.
+  seed();
+  ASSERT_TRUE(QFile::rename(path, path + ".kept"));
+  ASSERT_TRUE(QDir().mkpath(path + "/inside"));
+  for (const bool unclean : {false, true}) {
+    SCOPED_TRACE(unclean ? "after a run that did not close the file" : "after a clean end");
+    if (unclean) {
+      ASSERT_NO_FATAL_FAILURE(leaveMark());
+    }
+    ZQDBOperation db(path);
+    EXPECT_FALSE(db.createOrUpdateDatabase());
+    EXPECT_TRUE(QFileInfo(path + "/inside").isDir()) << "left where it is";
+    EXPECT_EQ(QDir(testRoot()).entryList({"quarlo.damaged-*"}, QDir::AllEntries).size(), 0);
+    EXPECT_TRUE(notices.isEmpty());
+    // The user is told that the data cannot be opened.
+    const QList<DataFileTrouble> told = DataFileTroubles::takePending();
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_EQ(told.first().kind, DataFileTrouble::Kind::CannotOpen);
+    EXPECT_EQ(told.first().path, path);
+    EXPECT_FALSE(told.first().what.isEmpty());
+  }
+  // Once the way is clear again, everything is still there.
+  ASSERT_TRUE(QDir(path).removeRecursively());
+  ASSERT_TRUE(QFile::rename(path + ".kept", path));
+  ZQDBOperation db(path);
+  ASSERT_TRUE(db.createOrUpdateDatabase());
+  EXPECT_EQ(downloadRows(db), kRows);
 }
 
 TEST_F(DamagedDatabase, ASoundFileIsLeftAlone) {
@@ -198,11 +249,7 @@ TEST_F(DamagedDatabase, ASoundFileIsLeftAlone) {
   ZQDBOperation db(path);
   ASSERT_TRUE(db.createOrUpdateDatabase());
   EXPECT_TRUE(notices.isEmpty());
-  int rows = -1;
-  db.queryValuesBySqlString(ZQStatement("select count(*) from Download"), [&](ZQResultSet* rs) {
-    if (rs && rs->next()) rows = rs->intForColumn(0);
-  });
-  EXPECT_EQ(rows, kRows);
+  EXPECT_EQ(downloadRows(db), kRows);
   EXPECT_EQ(QDir(testRoot()).entryList({"quarlo.damaged-*"}, QDir::AllEntries).size(), 0);
 }
 

@@ -9,7 +9,10 @@
 #include "platform/foundation/Device.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/outside/Analytics.h"
+#include "account/CheckAccountLogin.h"
+#include "platform/foundation/DataFileTroubles.h"
 #include "screen/ui/CheckNetwork.h"
+#include "screen/ui/ZQCannedAlerts.h"
 #include "widgets/ui/dialogs/ZQAlertView.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 
@@ -268,11 +271,14 @@ void ZQAppMainVC::viewDidLoad() {
                      [this](const Notification& n) { applicationDidEnterBackground(n); });
   centre.addObserver(this, QString::fromLatin1(kApplicationDidBecomeActiveNotification), nullptr,
                      [this](const Notification& n) { applicationDidBecomeActive(n); });
+  centre.addObserver(this, QString::fromLatin1(kDataFileTroubleNotice), nullptr,
+                     [this](const Notification&) { tellDataFileTroubles(); });
   screensPlayManager().apm_state().observe(this, [this](const quint64&, const quint64&) { playStateDidChange(); });
   m_needShowLaunchOpenAd = false;
   loadLauchView();
   const auto coverHidden = [this](bool hidden) {
     if (!hidden) return;
+    tellDataFileTroubles();
     objEnhance_ExecuteOnce(this, [] { screensPlayManager().configurePlayerAtLaunch(); }, &kPlayerLaunchKey);
   };
   ZQOpenAdWindow::shareInstance()->observeHidden(this, coverHidden);
@@ -288,6 +294,20 @@ void ZQAppMainVC::viewDidAppear(bool animated) {
   ui::ViewController::viewDidAppear(animated);
   if (m_needShowLaunchOpenAd) ZQOpenAdWindow::shareInstance()->beginCountdownOpenAdShowTime();
   m_needShowLaunchOpenAd = false;
+  tellDataFileTroubles();
+}
+
+void ZQAppMainVC::tellDataFileTroubles() {
+  if (!isViewLoaded() || !isVisible()) return;
+  if (m_guideWindow && !m_guideWindow->isHidden()) return;
+  if (!ZQOpenAdWindow::shareInstance()->isHidden()) return;
+  QPointer<ZQAppMainVC> self(this);
+  ZQCannedAlerts::showDataFileTroublesAlertWithTapAction([self](qint64 index, qint64) {
+    if (!self) return;
+    if (index == 1) checkloginWithVC(self->tabBarVC());
+    // Reports that came while the alert was up.
+    self->tellDataFileTroubles();
+  });
 }
 
 void ZQAppMainVC::loadLauchView() {

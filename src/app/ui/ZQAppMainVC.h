@@ -64,6 +64,11 @@ class ZQAppMainVC : public ui::ViewController, public ZQLaunchGuideWindowDelegat
   // Refreshes the online parameters when the last refresh started here is a day old.
   void checkNeedUpdateUMParam();
 
+  // Tells the user, once, what became of the data files found damaged or out of reach
+  // (DataFileTroubles), on the first screen shown after the report: now when this screen
+  // is on show and no launch cover is, else when it appears or its cover goes.
+  void tellDataFileTroubles();
+
   // The playback-failure alert while it is shown.
   ZQAlertView* alertView() const { return m_alertView; }
 

@@ -49,6 +49,12 @@ class SecureStore {
   bool remove(const QString& service, const QString& account);
 
   const QString& filePath() const { return m_path; }
+  // Why the file was found damaged and set aside when this store read it (its items were
+  // lost with it), or empty.
+  QString damagedAtLoad() const {
+    std::lock_guard lock(m_mutex);
+    return m_damagedAtLoad;
+  }
   // True when values go to the keyring.
   bool usesKeyring() const { return m_keyring != nullptr; }
   // The keyring key of an item.
@@ -70,6 +76,8 @@ class SecureStore {
   QString m_path;
   std::shared_ptr<const SecretService> m_keyring;
   std::vector<Entry> m_items;
+  bool m_keepFile = false;  // the file is out of reach: never written over
+  QString m_damagedAtLoad;
 };
 
 }  // namespace zq

@@ -1,5 +1,6 @@
 #include "platform/foundation/UserDefaults.h"
 
+#include "platform/foundation/DataFileTroubles.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/Paths.h"
 
@@ -100,12 +101,35 @@ void UserDefaults::reload() {
   std::lock_guard lock(m_mutex);
   m_values.clear();
   m_dirty = false;
+  m_keepFile = false;
   QFile file(m_path);
-  if (!file.open(QIODevice::ReadOnly)) return;
+  if (!file.exists()) return;
+  if (!file.open(QIODevice::ReadOnly)) {
+    // Not damaged, only out of reach (its permissions): left as it is, never written over.
+    m_keepFile = true;
+    qCWarning(lcFoundation).noquote() << "the settings file cannot be read; it is left as it is and this run keeps"
+                                      << "its settings in memory:" << file.errorString();
+    DataFileTroubles::report({DataFileTrouble::Kind::CannotOpen, QStringLiteral("设置"), m_path, {}, file.errorString()});
+    return;
+  }
   QJsonParseError error;
   const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &error);
+  file.close();
   if (error.error != QJsonParseError::NoError || !doc.isObject()) {
-    qCWarning(lcFoundation) << "user defaults file unreadable, starting empty:" << error.errorString();
+    const QString reason = error.error != QJsonParseError::NoError
+                               ? QStringLiteral("%1 at byte %2").arg(error.errorString()).arg(error.offset)
+                               : QStringLiteral("not an object");
+    const QString aside = DataFileTroubles::setAside(m_path);
+    if (aside.isEmpty()) {
+      m_keepFile = true;
+      qCWarning(lcFoundation).noquote() << "the settings file is damaged (" + reason + ") and cannot be set aside;"
+                                        << "it is left as it is and this run keeps its settings in memory";
+      DataFileTroubles::report({DataFileTrouble::Kind::CannotOpen, QStringLiteral("设置"), m_path, {}, reason});
+      return;
+    }
+    qCWarning(lcFoundation).noquote() << "the settings file was damaged (" + reason + "); it is kept as" << aside
+                                      << "and the settings start empty";
+    DataFileTroubles::report({DataFileTrouble::Kind::SetAside, QStringLiteral("设置"), m_path, aside, reason});
     return;
   }
   const QJsonObject root = doc.object();
@@ -115,6 +139,7 @@ void UserDefaults::reload() {
 bool UserDefaults::synchronize() {
   std::lock_guard lock(m_mutex);
   if (!m_dirty) return true;
+  if (m_keepFile) return false;
   QJsonObject root;
   for (auto it = m_values.begin(); it != m_values.end(); ++it) root[it.key()] = encode(it.value());
   if (!files::atomicWrite(m_path, QJsonDocument(root).toJson(QJsonDocument::Compact))) {

@@ -46,9 +46,12 @@ class UserDefaults {
   // Fallback values, never written to the file.
   void registerDefaults(const QVariantMap& defaults);
 
-  // Writes pending changes to disk; true when the file holds them.
+  // Writes pending changes to disk; true when the file holds them. A file that could not be
+  // read, and a damaged one that could not be set aside, is never written over: the values
+  // of that run stay in memory (false).
   bool synchronize();
-  // Re-reads the file, dropping unsaved changes (a "restart" in tests).
+  // Re-reads the file, dropping unsaved changes (a "restart" in tests). A damaged file is
+  // set aside under a dated name (DataFileTroubles) and the store starts empty.
   void reload();
 
   const QString& filePath() const { return m_path; }
@@ -59,6 +62,7 @@ class UserDefaults {
   QVariantMap m_values;
   QVariantMap m_registered;
   bool m_dirty = false;
+  bool m_keepFile = false;  // the file is out of reach: never written over
 };
 
 }  // namespace zq

@@ -1,5 +1,6 @@
 #include "reader/bookshelf/ZQRBookShelfDBQueue.h"
 
+#include "data/ZQDBFileGuard.h"
 #include "data/ZQDatabase.h"
 #include "reader/bookshelf/ZQRBookShelfStoreHelper.h"
 
@@ -14,8 +15,11 @@ std::shared_ptr<ZQDBQueue> ZQRBookShelfDBQueue::fetch() {
       // when something else stands there).
       const QString path = ZQRBookShelfStoreHelper::BookShelfStorePath();
       if (!path.endsWith(QLatin1String("/BookShelfStore.sqlite"))) return nullptr;
-      auto opened = std::make_shared<ZQDBQueue>(path, QString::fromLatin1(m_name));
-      if (!opened->isOpen()) return nullptr;
+      // The file gets the main database's care: checked before its first connection, set
+      // aside when damaged (at open or when a statement meets the damage), and reported.
+      ZQDBFileGuard::describe(path, QStringLiteral("阅读器的书架、已购和阅读记录"));
+      auto opened = ZQDBFileGuard::openQueue(path, QString::fromLatin1(m_name));
+      if (!opened) return nullptr;
       m_queue = std::move(opened);
     }
     queue = m_queue;

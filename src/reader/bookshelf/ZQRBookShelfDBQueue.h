@@ -1,8 +1,10 @@
 #pragma once
 // The serial database queue of one bookshelf store: one connection on the bookshelf file,
 // opened on first use and kept for the process, that runs the store's creation statement
-// every time it is handed out. None when the file cannot be opened; the store then reads
-// nothing and writes nothing.
+// every time it is handed out. The first store to open the file has it checked
+// (ZQDBFileGuard); a damaged file is replaced by an empty one, whose table the next
+// hand-out creates. None when the file cannot be opened; the store then reads nothing and
+// writes nothing.
 #include <memory>
 #include <mutex>
 

@@ -16,7 +16,10 @@
 #include "screen/ui/ZQShell.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 
+#include <QFileInfo>
+#include <QPointer>
 #include <QTimeZone>
+#include <algorithm>
 
 namespace zq {
 
@@ -121,6 +124,50 @@ void ZQCannedAlerts::showUpdateAlertViewWithOlder(const QString& older, const QS
                        showType() = ZQAlertShowTypeNone;
                      });
   overlay->showView(view, 0);
+}
+
+QString ZQCannedAlerts::dataFileTroublesMessage(const QList<DataFileTrouble>& troubles) {
+  QStringList lines;
+  for (const DataFileTrouble& trouble : troubles) {
+    switch (trouble.kind) {
+      case DataFileTrouble::Kind::SetAside:
+        lines << QStringLiteral("%1的文件已损坏，其中的内容已丢失，已换成新的空文件。原文件没有删除，保留为：\n%2")
+                     .arg(trouble.what, QFileInfo(trouble.aside).fileName());
+        break;
+      case DataFileTrouble::Kind::CannotOpen:
+        lines << QStringLiteral("无法打开%1的文件（没有读取权限或被占用），本次运行不能读取和保存这些数据；"
+                                "文件保持原样，没有改动。")
+                     .arg(trouble.what);
+        break;
+      case DataFileTrouble::Kind::SignedOut:
+        lines << QStringLiteral("登录信息随损坏的文件一起丢失，请重新登录。");
+        break;
+    }
+  }
+  return lines.join(QLatin1Char('\n'));
+}
+
+bool ZQCannedAlerts::showDataFileTroublesAlertWithTapAction(TapAction tapAction) {
+  static QPointer<ZQAlertView> shown;  // main thread only
+  if (shown) return false;
+  const QList<DataFileTrouble> troubles = DataFileTroubles::takePending();
+  if (troubles.isEmpty()) return false;
+  const bool signedOut = std::any_of(troubles.begin(), troubles.end(), [](const DataFileTrouble& trouble) {
+    return trouble.kind == DataFileTrouble::Kind::SignedOut;
+  });
+  const bool lost = std::any_of(troubles.begin(), troubles.end(), [](const DataFileTrouble& trouble) {
+    return trouble.kind != DataFileTrouble::Kind::CannotOpen;
+  });
+  const QStringList buttons =
+      signedOut ? QStringList{QStringLiteral("稍后"), QStringLiteral("重新登录")} : QStringList{QStringLiteral("知道了")};
+  auto* view = alert(lost ? QStringLiteral("数据文件已损坏") : QStringLiteral("无法打开数据"),
+                     dataFileTroublesMessage(troubles), buttons,
+                     [tapAction](qint64 index) { report(tapAction, index, 0); });
+  shown = view;
+  const DeviceProfile& p = Device::profile();
+  auto* overlay = new ZQTranslucenceView(QRectF(0, 0, p.width, p.height));
+  overlay->showView(view, 0);
+  return true;
 }
 
 ZQAlertView* ZQCannedAlerts::showMonthBeginningAlertViewWithTapAction(TapAction tapAction) {

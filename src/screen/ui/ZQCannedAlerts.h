@@ -3,8 +3,10 @@
 // the re-activation prompts, the long-listening prompt and the update prompt. Each is
 // limited by its conditions and by user-defaults marks so that it does not nag, and only
 // one of them (besides the long-listening and update prompts) is on screen at a time.
+#include "platform/foundation/DataFileTroubles.h"
 #include "widgets/ui/dialogs/ZQAlertView.h"
 
+#include <QList>
 #include <functional>
 
 namespace zq {
@@ -40,6 +42,15 @@ class ZQCannedAlerts {
   static bool showAlertViewWithType(unsigned type, TapAction tapAction);
   // Always shows the update prompt ("发现新版本").
   static void showUpdateAlertViewWithOlder(const QString& older, const QString& newVersion, TapAction tapAction);
+  // Tells, in one alert, what became of the data files reported since the last one
+  // (DataFileTroubles): what was lost and where the old file was kept, what cannot be opened
+  // this run, and a lost sign-in. Each report is shown once. False when there is none, or
+  // when this alert is already on screen (the reports wait for the next call). With a lost
+  // sign-in the alert offers "重新登录" (index 1).
+  static bool showDataFileTroublesAlertWithTapAction(TapAction tapAction);
+  // The alert's text for `troubles`.
+  static QString dataFileTroublesMessage(const QList<DataFileTrouble>& troubles);
+
   // The canned alert on screen (ZQAlertShowTypeNone when none).
   static unsigned currentShowType();
   // The builders: the alert, or null when its conditions say no. They neither show the

@@ -1,6 +1,7 @@
 // The user session against the local service: device registration, login, switch,
 // logout, the end of a session by 481/482, restart, and the account operations that
 // touch the session.
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <gtest/gtest.h>
 
@@ -12,7 +13,10 @@
 #include "base/Security.h"
 #include "data/ZQDBManager.h"
 #include "models/ZQUser.h"
+#include "platform/foundation/DataFileTroubles.h"
 #include "platform/foundation/NotificationCenter.h"
+#include "platform/foundation/Paths.h"
+#include "platform/foundation/SecureStore.h"
 #include "platform/foundation/UserDefaults.h"
 
 namespace zq::test {
@@ -258,6 +262,32 @@ TEST_F(SessionFlowTest, TheSessionSurvivesARestartWithoutRegisteringAgain) {
   EXPECT_EQ(session().activeUserId(), kAnonymousUserId);
   EXPECT_EQ(session().activeUser()->token, "demo-device-token");
   EXPECT_EQ(session().preUserId(), kAnonymousUserId);
+}
+
+// A restart whose secure store has garbage in it: the token is gone with the file, so the
+// signed-in user is signed out, the file is kept under a dated name, and the user is asked to
+// sign in again with the reason; the user's row stays in the database.
+TEST_F(SessionFlowTest, ASessionLostWithADamagedSecureStoreAsksToSignInAgain) {
+  launchRegistered();
+  ASSERT_NE(login(QStringLiteral("demo")), nullptr);
+  drainMainQueue();
+  const QString items = SecureStore::shared().filePath();
+  ASSERT_TRUE(files::atomicWrite(items, QByteArray("[{\"service\":\"session\",\"acc\x02\xfe")));
+  Paths::setRoot(Paths::root());  // every store reads its files again, as at a start
+  DataFileTroubles::takePending();
+  session().forgetInMemorySession();
+  session().initActiveUser();
+
+  EXPECT_EQ(session().activeUserId(), kAnonymousUserId) << "signed out, not kept without a session";
+  EXPECT_NE(ZQDBManager::shareDBManager().queryUserWithUserId(2001), nullptr);
+  const QList<DataFileTrouble> told = DataFileTroubles::takePending();
+  ASSERT_EQ(told.size(), 2);
+  EXPECT_EQ(told.at(0).kind, DataFileTrouble::Kind::SetAside);
+  EXPECT_TRUE(QFileInfo::exists(told.at(0).aside));
+  EXPECT_EQ(told.at(1).kind, DataFileTrouble::Kind::SignedOut);
+  EXPECT_FALSE(told.at(1).reason.isEmpty());
+  // The device account is registered again for the signed-out user.
+  ASSERT_TRUE(spinUntil([] { return session().token() == "demo-device-token"; }));
 }
 
 TEST_F(SessionFlowTest, ALateRegistrationReplyLeavesTheLoggedInUserAlone) {

@@ -24,6 +24,7 @@
 #include "models/ZQUser.h"
 #include "pay/ui/ZQRewardViewController.h"
 #include "platform/foundation/Application.h"
+#include "platform/foundation/Paths.h"
 #include "platform/media/AudioSession.h"
 #include "platform/media/FakeStreamEngine.h"
 #include "platform/net/NetworkInfo.h"
@@ -56,7 +57,9 @@
 #include "widgets/ui/segments/ZQSegement.h"
 #include "PlayAudio/PlayerManager/ZQAPMDataSource.h"
 
+#include <QDir>
 #include <QLineEdit>
+#include <QRegularExpression>
 
 namespace zq::test::window_walk_test {
 namespace {
@@ -69,6 +72,7 @@ class WindowWalk : public ApiTest {
     ASSERT_NE(service, nullptr);
     const QString host = QStringLiteral("127.0.0.1:%1").arg(service->port());
     startRoles(host, host, host);
+    beforeLaunch();
     network->setStatus(NetworkInfo::ReachableViaWiFi);
     FakeStreamEngine::installFactory(&engines);
     AudioSession::install(std::make_shared<FakeAudioSession>());
@@ -98,6 +102,9 @@ class WindowWalk : public ApiTest {
     StreamEngine::setFactory(nullptr);
     ApiTest::TearDown();
   }
+
+  // What the app's root holds before it starts.
+  virtual void beforeLaunch() {}
 
   // The window as the user sees it, saved, with the step's name; `pauseMs` on the clock
   // first lets a step's transitions and fades end.
@@ -349,6 +356,46 @@ TEST_F(WindowWalk, TheMainRoadByMouseTouchAndKeys) {
   goBack(reading->zqrNavigationBar());
   EXPECT_EQ(top(), store);
   EXPECT_TRUE(tabBarShown());
+}
+
+// A start whose database file is damaged: once the first-run guide is closed, the first
+// screen says what was lost and where the old file was kept, once.
+class DamagedDatabaseStart : public WindowWalk {
+ protected:
+  void beforeLaunch() override {
+    QByteArray garbage(64 * 1024, Qt::Uninitialized);
+    for (qsizetype i = 0; i < garbage.size(); ++i) garbage[i] = char((i * 131 + 7) % 251);
+    ASSERT_TRUE(files::atomicWrite(Paths::documents() + QStringLiteral("/quarlo"), garbage));
+  }
+};
+
+TEST_F(DamagedDatabaseStart, TheFirstScreenShownTellsWhatWasLostOnce) {
+  const QString title = QStringLiteral("数据文件已损坏");
+  ZQLaunchGuideWindow* guide = ZQLaunchGuideWindow::shareInstance();
+  ASSERT_FALSE(guide->isHidden());
+  EXPECT_FALSE(driver->isVisibleOnScreen(driver->findByText(title))) << "not under the guide";
+  for (int i = 0; i < 5 && !driver->isVisibleOnScreen(driver->findByText(QStringLiteral("立即体验"))); ++i)
+    win->drag(QPointF(300, 300), QPointF(60, 300));
+  ASSERT_TRUE(tapText(QStringLiteral("立即体验"))) << win->lastFailure().toStdString();
+  ASSERT_TRUE(waitFor([&] { return guide->isHidden(); }));
+
+  ASSERT_TRUE(waitFor([&] { return driver->isVisibleOnScreen(driver->findByText(title)); }))
+      << "the replaced database is never told";
+  const QStringList kept = QDir(Paths::documents()).entryList({QStringLiteral("quarlo.damaged-*")}, QDir::Files);
+  ASSERT_EQ(kept.size(), 1);
+  const QList<ui::View*> message = driver->findAllByText(QRegularExpression(QRegularExpression::escape(kept.first())));
+  ASSERT_EQ(message.size(), 1) << "the alert names the kept file";
+  EXPECT_TRUE(driver->isVisibleOnScreen(message.first()));
+  EXPECT_EQ(driver->findAllByText(QRegularExpression(QStringLiteral("收听数据.*已丢失"))), message);
+  shot("damaged-database-notice", 800);
+  ASSERT_TRUE(tapText(QStringLiteral("知道了"))) << win->lastFailure().toStdString();
+  ASSERT_TRUE(waitFor([&] { return !driver->findByText(title); }));
+
+  // Once: another tab and back show no second alert.
+  ASSERT_TRUE(tap(tabs()->customTabbar()->itemAt(2))) << win->lastFailure().toStdString();
+  ASSERT_TRUE(tap(tabs()->customTabbar()->itemAt(0))) << win->lastFailure().toStdString();
+  driver->advance(800);
+  EXPECT_EQ(driver->findByText(title), nullptr);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "platform/foundation/Config.h"
+#include "platform/foundation/DataFileTroubles.h"
 #include "platform/foundation/Device.h"
 #include "platform/foundation/Observable.h"
 #include "platform/foundation/Paths.h"
@@ -8,7 +9,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -85,15 +89,66 @@ TEST(UserDefaults, SettingWhatIsStoredWritesNothingButAnotherTypeDoes) {
   EXPECT_EQ(d.stringForKey("version"), "1.0");
 }
 
-TEST(UserDefaults, TypeMismatchesReadAsZeroValuesAndCorruptFilesStartEmpty) {
+TEST(UserDefaults, TypeMismatchesReadAsZeroValues) {
   auto& d = UserDefaults::standard();
   d.setString(QStringLiteral("12"), "n");
   EXPECT_EQ(d.integerForKey("n"), 12);
   EXPECT_TRUE(d.dictionaryForKey("n").isEmpty());
   EXPECT_FALSE(d.dateForKey("n").isValid());
-  files::atomicWrite(d.filePath(), "{not json");
-  d.reload();
-  EXPECT_FALSE(d.contains("n"));
+}
+
+// A settings or secure-store file with garbage in it is set aside under a dated name, byte
+// for byte, with a report for the user; the store starts empty and its next write makes a
+// new file beside the kept one.
+TEST(DamagedStoreFiles, AreSetAsideUnderADatedNameAndTheStoreStartsEmpty) {
+  const struct {
+    const char* name;
+    std::function<QString()> path;
+    std::function<bool(const QString&)> reopenAndWrite;  // true when the reopened store held nothing
+    QString what;
+  } cases[] = {
+      {"settings", [] { return UserDefaults::standard().filePath(); },
+       [](const QString& path) {
+         UserDefaults d(path);
+         const bool empty = !d.contains("first");
+         d.setBool(true, "again");
+         return d.synchronize() && empty;
+       },
+       QStringLiteral("设置")},
+      {"secure store", [] { return SecureStore::shared().filePath(); },
+       [](const QString& path) {
+         SecureStore store(path);
+         const bool empty = !store.findOne("session", "token").has_value();
+         return store.add({"session", "token", "new", {}, {}, {}, {}}) && empty;
+       },
+       QStringLiteral("登录信息")},
+  };
+  UserDefaults::standard().setBool(true, "first");
+  ASSERT_TRUE(UserDefaults::standard().synchronize());
+  ASSERT_TRUE(SecureStore::shared().add({"session", "token", "tok-1", {}, {}, {}, {}}));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    DataFileTroubles::takePending();
+    const QString path = c.path();
+    const QByteArray garbage("{\"first\": {\"t\": \"bool\", \"v\": tr\x01\xff garbage");
+    ASSERT_TRUE(files::atomicWrite(path, garbage));
+
+    EXPECT_TRUE(c.reopenAndWrite(path));
+    const QStringList kept = QDir(QFileInfo(path).absolutePath())
+                                 .entryList({QFileInfo(path).fileName() + ".damaged-*"}, QDir::Files);
+    ASSERT_EQ(kept.size(), 1) << "the damaged file is kept aside";
+    EXPECT_TRUE(QRegularExpression("\\.damaged-\\d{8}-\\d{6}$").match(kept.first()).hasMatch()) << kept.first().toStdString();
+    const QString aside = QFileInfo(path).absolutePath() + "/" + kept.first();
+    EXPECT_EQ(files::readAll(aside).value_or(QByteArray()), garbage);
+    EXPECT_NE(files::readAll(path).value_or(QByteArray()), garbage) << "a new file holds the new write";
+
+    const QList<DataFileTrouble> told = DataFileTroubles::takePending();
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_EQ(told.first().kind, DataFileTrouble::Kind::SetAside);
+    EXPECT_EQ(told.first().aside, aside);
+    EXPECT_EQ(told.first().what, c.what);
+    EXPECT_FALSE(told.first().reason.isEmpty());
+  }
 }
 
 TEST(SecureStore, ItemsPersistInAnOwnerOnlyFile) {
