@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <unistd.h>
+#include <vector>
 
 using namespace zq::test;
 
@@ -163,6 +164,47 @@ TEST_F(KeptWorld, AStoppedServiceStartsWhereItStopped) {
   ASSERT_EQ(next.value("status").toInt(-1), 0);
   ASSERT_TRUE(start());
   EXPECT_EQ(comments("105").mid(0, 2), (QStringList{"再来一条", "重启后还在"}));
+}
+
+// What follows from the community's writes is kept with them: a tip's words among the
+// book's comments, the account's comment and post among its dynamics, its like of a reply
+// and of a post with the state every row shows, the dynamic gone with a deleted comment.
+TEST_F(KeptWorld, WhatTheCommunityMadeOfTheWritesIsThereAfterARestart) {
+  ASSERT_TRUE(start());
+  ASSERT_EQ(status("tradeclient/order", {{"outOrderNo", "T-1"}, {"type", "28"}, {"id", "105"}, {"totalFee", "200"},
+                                         {"attach", R"({"leaveMsg":"重启也在"})"}}), 0);
+  ASSERT_EQ(status("tradeclient/coinPay", {{"outOrderNo", "T-1"}, {"orderNo", ""}, {"totalFee", "200"}}), 0);
+  const QJsonObject gone = call("interactclient/AddComment", {{"srcEntityId", "103"}, {"entityType", "4"}, {"commentContent", "删掉的"}});
+  ASSERT_EQ(gone.value("status").toInt(-1), 0);
+  ASSERT_EQ(status("interactclient/AddComment", {{"srcEntityId", "104"}, {"entityType", "4"}, {"commentContent", "留下的"}}), 0);
+  ASSERT_EQ(status("interactclient/DelComment", {{"commentId", text(gone.value("commentId"))}}), 0);
+  ASSERT_EQ(status("group/addGroupAudio", {{"groupId", "1101"}, {"type", "3"}, {"description", "重启前发的帖"}}), 0);
+  ASSERT_EQ(status("snsresource/snsAddLike", {{"entityType", "8"}, {"entityId", "811115"}, {"opType", "0"}}), 0);
+  ASSERT_EQ(status("snsresource/snsAddLike", {{"entityType", "6"}, {"entityId", "7404"}, {"opType", "0"}}), 0);
+  const std::vector<std::pair<QString, Pairs>> reads = {
+      {"interactclient/GetBookComment", {{"entityType", "4"}, {"entityId", "105"}, {"opType", "H"}, {"referId", "0"}, {"pageSize", "5"}}},
+      {"interactclient/GetBookComment", {{"entityType", "4"}, {"entityId", "101"}, {"opType", "H"}, {"referId", "0"}, {"pageSize", "100"}}},
+      {"snsresource/getDynamicList", {{"type", "3"}, {"userId", "2001"}, {"opType", "H"}, {"referId", "0"}, {"size", "5"}}},
+      {"snsresource/getDynamicList", {{"type", "2"}, {"userId", "2001"}, {"opType", "H"}, {"referId", "0"}, {"size", "5"}}},
+      {"group/getGroupContentDetail", {{"contentId", "7404"}}},
+  };
+  const auto seen = [&] {
+    QStringList out;
+    for (const auto& [action, pairs] : reads)
+      out << QString::fromUtf8(QJsonDocument(call(action, pairs)).toJson(QJsonDocument::Compact)).replace(service->baseUrl(), "${BASE_URL}");
+    return out;
+  };
+  const QStringList before = seen();
+  EXPECT_TRUE(before[0].contains(QStringLiteral("打赏2元！重启也在")));
+  EXPECT_TRUE(before[2].contains(QStringLiteral("重启前发的帖")) && before[2].contains(QStringLiteral("留下的")));
+  EXPECT_FALSE(before[2].contains(QStringLiteral("删掉的")));
+
+  ASSERT_TRUE(start()) << "again on the same folder";
+  const QStringList after = seen();
+  ASSERT_EQ(after.size(), before.size());
+  for (qsizetype i = 0; i < after.size(); ++i) EXPECT_EQ(after[i], before[i]) << reads[size_t(i)].first.toStdString();
+  EXPECT_EQ(call("group/getGroupContentDetail", {{"contentId", "7404"}}).value("data").toObject().value("entityFlag").toInt() & 8, 8);
+  EXPECT_TRUE(service->errorOutput().isEmpty());
 }
 
 // Every write the service answered is kept, though it is killed while writes come in.
