@@ -219,6 +219,7 @@ bool ZQDatabase::bind(sqlite3_stmt* stmt, const ZQStatement& statement, QVarLeng
   const QVariantList& values = statement.values();
   const int expected = sqlite3_bind_parameter_count(stmt);
   if (expected != values.size()) {
+    ++m_failures;
     qCDebug(lcData).noquote() << "statement expects" << expected << "values, got" << values.size()
                               << "in" << QString::fromUtf8(statement.sql());
     return false;

@@ -133,6 +133,34 @@ TEST_F(DatabaseQueues, ReadFromAWriteBlockBesideAWriteFromAReadBlock) {
   EXPECT_EQ(misuseCount(), 0);
 }
 
+// A write block with a statement that cannot run keeps nothing of the block, however the
+// statement fails, and says it was not committed; a block whose statements all run is kept.
+TEST_F(DatabaseQueues, AWriteBlockWithAFailedStatementKeepsNothing) {
+  ASSERT_TRUE(db.modifyRecordBySqlString(ZQStatement("insert into Notes (id, body) values (1, 'before')")));
+  const struct {
+    const char* what;
+    ZQStatement statement;
+  } failing[] = {
+      {"refused when prepared", ZQStatement("insert into Missing (body) values ('x')")},
+      {"given a value too few", ZQStatement("insert into Notes (id, body) values (?, ?)", {7})},
+      {"failing when it runs", ZQStatement("insert into Notes (id, body) values (1, 'taken id')")},
+  };
+  for (const auto& c : failing) {
+    const bool committed = db.dbUpdateQueue()->inTransaction([&](ZQDatabase& conn) {
+      EXPECT_TRUE(conn.executeUpdate(ZQStatement("insert into Notes (body) values ('first of the block')")));
+      EXPECT_FALSE(conn.executeUpdate(c.statement)) << c.what;
+      EXPECT_TRUE(conn.executeUpdate(ZQStatement("insert into Notes (body) values ('after it')")));
+    });
+    EXPECT_FALSE(committed) << c.what;
+    EXPECT_EQ(countRows(db), 1) << c.what;
+  }
+  EXPECT_TRUE(db.dbUpdateQueue()->inTransaction([&](ZQDatabase& conn) {
+    conn.executeUpdate(ZQStatement("insert into Notes (body) values ('first')"));
+    conn.executeUpdate(ZQStatement("insert into Notes (body) values ('second')"));
+  }));
+  EXPECT_EQ(countRows(db), 3);
+}
+
 TEST(DatabaseConnection, LockedFileIsRetriedThenFails) {
   const QString path = test::testRoot() + QStringLiteral("/locked.db");
   test::RawDb other(path);
