@@ -734,6 +734,64 @@ TEST_F(ReadingPurchase, BuyViewSheetAndAPaymentThatOpensTheChapter) {
   EXPECT_EQ(optionTitles(screen).first(), "后10章");
 }
 
+// While the chapter opened shows a buy view or an error page, the position saved stays the
+// page read before; once bought, or prepared again, the chapter opens at the page asked for,
+// and that page is saved.
+TEST_F(ReadingPurchase, TheSavedPositionWaitsWhileABuyViewOrAnErrorPageShows) {
+  login(5007, 0);
+  const struct {
+    const char* what;
+    qint64 book;
+    int read, asked;  // sections: one read before, one that shows no text at first
+    int shown;
+    std::function<void()> before;
+    std::function<void(ZQRScrollPageContainerVC*)> bring;  // until its text shows
+  } cases[] = {
+      {"a buy view", 503, 2, 6, ZQRReadTextDisplayVC::Buy, [] {},
+       [&](ZQRScrollPageContainerVC* screen) { buyThisChapter(screen); }},
+      {"an error page", 502, 2, 5, ZQRReadTextDisplayVC::Error,
+       [&] { control(*service, "/_test/fail?path=/zzharu/gateway/batchOperation.action&times=6&drop=1"); },
+       [&](ZQRScrollPageContainerVC* screen) {
+         control(*service, "/_test/reset");
+         ASSERT_TRUE(driver->tapAt(zone(1)));  // a tap on the error page prepares again
+         ASSERT_TRUE(pageShows(screen));
+       }},
+  };
+  using Position = std::pair<qint64, qint64>;  // section, page
+  const auto saved = [](qint64 book) {
+    const auto history = ZQRBookHistoryInfo::getBookHistoryInfoForBookId(book);
+    return history ? Position(history->chapterSection, history->chapterPageOffset) : Position(-1, -1);
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto* reading = open({{"bookId", c.book}, {"openChapterSection", c.read}, {"openChapterPageOffset", 1}});
+    ASSERT_TRUE(reading);
+    ASSERT_TRUE(pageShows(reading));
+    reading->model()->waitForHistory();
+    nav->popToRootViewController(false);
+    driver->settle();
+    ASSERT_EQ(saved(c.book), Position(c.read, 1));
+
+    c.before();
+    auto* screen = open({{"bookId", c.book}, {"openChapterSection", c.asked}, {"openChapterPageOffset", 2}});
+    ASSERT_TRUE(screen);
+    ASSERT_TRUE(pageShows(screen, c.shown));
+    screen->model()->waitForHistory();
+    EXPECT_EQ(saved(c.book), Position(c.read, 1)) << "the page read before stays saved";
+
+    c.bring(screen);
+    if (HasFatalFailure()) return;
+    const auto vm = screen->model();
+    EXPECT_EQ(vm->chapterIndex(), c.asked - 1);
+    ASSERT_GT(vm->currentHolder()->pages.size(), 2);
+    EXPECT_EQ(vm->pageIndex(), 2) << "the page asked for";
+    vm->waitForHistory();
+    EXPECT_EQ(saved(c.book), Position(c.asked, 2));
+    nav->popToRootViewController(false);
+    driver->settle();
+  }
+}
+
 // A book's detail page with a reading screen opened over it from its catalogue tab: the
 // chapters bought there lose their 付费 in that tab once the page shows again, and the
 // chapter read is the one marked 正在阅读.
