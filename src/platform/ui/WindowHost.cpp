@@ -141,10 +141,8 @@ WindowHost::WindowHost(QWidget* parent) : QWidget(parent) {
   HostedWidgets::setHost(this);
   // The status bar's clock is drawn with the screen, which an idle screen does not draw
   // again: a timer at each turn of the minute (of the clock the bar shows) draws its strip.
-  m_minute = new QTimer(this);
-  m_minute->setSingleShot(true);
-  m_minute->setTimerType(Qt::CoarseTimer);
-  connect(m_minute, &QTimer::timeout, this, &WindowHost::clockMinuteTurned);
+  // It runs on the process clock, as the frames do: under a test's clock it turns as the
+  // test moves that clock.
   armMinute();
   m_wheelEnd = new QTimer(this);
   m_wheelEnd->setSingleShot(true);
@@ -154,14 +152,20 @@ WindowHost::WindowHost(QWidget* parent) : QWidget(parent) {
 
 WindowHost::~WindowHost() {
   m_frameTimer->invalidate();
+  if (m_minute) m_minute->invalidate();
   // The widgets belong to their views: they leave before the host deletes its children.
   if (HostedWidgets::host() == this) HostedWidgets::setHost(nullptr);
   Window::setDisplayRequestHandler({});
 }
 
 void WindowHost::armMinute() {
-  const qint64 intoMinute = Clock::current()->now().toMSecsSinceEpoch() % 60000;
-  m_minute->start(int(std::clamp<qint64>(60000 - intoMinute, 1000, 60000)));
+  const qint64 intoMinute = Clock::current()->nowMs() % 60000;
+  m_minute = Timer::scheduled(
+      std::clamp<qint64>(60000 - intoMinute, 1000, 60000), false,
+      [self = QPointer<WindowHost>(this)](Timer&) {
+        if (self) self->clockMinuteTurned();
+      },
+      TimerMode::Common);
 }
 
 void WindowHost::clockMinuteTurned() {

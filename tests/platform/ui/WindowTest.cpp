@@ -272,7 +272,7 @@ TEST_F(Windows, TheHostLaysAPlainTextEditorOverTheFocusedTextViewAndEditsGoThrou
 }
 
 // The host draws a frame only when something changed or moves on screen; with nothing to
-// draw its frames stop (no timer of its own waits on the clock).
+// draw its frames stop (no timer of its own waits on the clock but the status bar's minute).
 TEST_F(Windows, TheHostDrawsOnlyWhatChangesOrMovesOnScreen) {
   WindowHost host;
   struct PaintCounter : QObject {
@@ -301,7 +301,7 @@ TEST_F(Windows, TheHostDrawsOnlyWhatChangesOrMovesOnScreen) {
   driver->settle();
   paintsOverASecond();
   EXPECT_EQ(paintsOverASecond(), 0) << "a static screen draws nothing";
-  EXPECT_EQ(driver->clock().pendingCount(), 0) << "and sets no frame on the clock";
+  EXPECT_EQ(driver->clock().pendingCount(), 1) << "and sets no frame on the clock: the minute alone waits";
 
   auto turn = LayerAnimation::basic("transform.rotation.z");
   turn->toValue = M_PI / 2;
@@ -328,7 +328,7 @@ TEST_F(Windows, TheHostDrawsOnlyWhatChangesOrMovesOnScreen) {
     c.still();
     paintsOverASecond();  // the change itself is drawn once
     EXPECT_EQ(paintsOverASecond(), 0) << c.what;
-    EXPECT_EQ(driver->clock().pendingCount(), 0) << c.what;
+    EXPECT_EQ(driver->clock().pendingCount(), 1) << c.what << ": the minute alone waits";
     c.undo();
     EXPECT_GE(paintsOverASecond(), 30) << c.what << ", then back: drawn at the frame rate again";
   }
@@ -382,7 +382,7 @@ TEST_F(Windows, ALayoutThatSetsWhatItSetBeforeLeavesTheScreenIdle) {
   runFrames(*driver, 60);
   EXPECT_EQ(panel->layouts, layouts) << "laid out again with nothing changed";
   EXPECT_EQ(paints, painted);
-  EXPECT_EQ(driver->clock().pendingCount(), 0);
+  EXPECT_EQ(driver->clock().pendingCount(), 1) << "the minute alone waits";
 }
 
 // A clipping pager across the screen at `top`, `height` high, of three coloured pages
@@ -477,35 +477,40 @@ TEST_F(Windows, AFrameForMotionAloneDrawsOnlyWhereItCanShow) {
   EXPECT_EQ(host.lastFrame(), renderScreen(scale));
 }
 
-// An idle screen draws no frame, but the status bar's clock still turns: at each minute the
-// host draws the bar's strip again, and only it.
+// An idle screen draws no frame, but the status bar's clock still turns: at each minute of
+// the clock the bar shows (here the driver's) the host draws the bar's strip again, and only
+// it, minute after minute. The window opens in the middle of a minute.
 TEST_F(Windows, TheStatusBarsClockTurnsOnAnIdleScreen) {
+  driver->advance(25000);
   WindowHost host;
   PaintRects painted;
   host.installEventFilter(&painted);
   host.show();
   root->setBackgroundColor(Qt::white);
-  StatusBar::setFixedTimeText(QStringLiteral("09:41"));
   driver->settle();
   const double scale = Device::profile().scale;
-  auto frames = [&](int n) { runFrames(*driver, n); };
-  frames(3);
-  const QImage before = host.lastFrame();
-  painted.rects.clear();
-  frames(30);
-  EXPECT_TRUE(painted.rects.isEmpty()) << "an idle screen draws nothing";
-
-  StatusBar::setFixedTimeText(QStringLiteral("09:42"));
-  host.clockMinuteTurned();
-  frames(2);
-  ASSERT_FALSE(painted.rects.isEmpty()) << "the minute draws the bar";
+  runFrames(*driver, 3);
   const QRect bar = StatusBar::frame().toAlignedRect();
-  for (const QRect& r : painted.rects)
-    EXPECT_TRUE(bar.adjusted(-2, -2, 2, 2).contains(r)) << "painted " << r.x() << "," << r.y() << " " << r.width()
-                                                        << "x" << r.height();
-  EXPECT_NE(host.lastFrame(), before) << "the bar shows the new minute";
-  EXPECT_EQ(host.lastFrame(), renderScreen(scale));
-  StatusBar::setFixedTimeText(QString());
+  for (int minute = 0; minute < 2; ++minute) {
+    SCOPED_TRACE(minute);
+    const QString shown = StatusBar::timeText();
+    const QImage before = host.lastFrame();
+    painted.rects.clear();
+    // Up to a second before the minute turns: nothing is drawn.
+    driver->advance(60000 - driver->clock().nowMs() % 60000 - 1000);
+    runFrames(*driver, 30);
+    EXPECT_TRUE(painted.rects.isEmpty()) << "an idle screen draws nothing";
+    EXPECT_EQ(StatusBar::timeText(), shown);
+
+    runFrames(*driver, 60);
+    ASSERT_NE(StatusBar::timeText(), shown);
+    ASSERT_FALSE(painted.rects.isEmpty()) << "the minute draws the bar";
+    for (const QRect& r : painted.rects)
+      EXPECT_TRUE(bar.adjusted(-2, -2, 2, 2).contains(r)) << "painted " << r.x() << "," << r.y() << " " << r.width()
+                                                          << "x" << r.height();
+    EXPECT_NE(host.lastFrame(), before) << "the bar shows the new minute";
+    EXPECT_EQ(host.lastFrame(), renderScreen(scale));
+  }
 }
 
 // Under a marquee, what lies under its clipping strip is the same from frame to frame: a
@@ -741,7 +746,7 @@ TEST_F(Windows, AChangeThatItsClipsCutAwayIsNotDrawn) {
   for (const auto& c : away) {
     EXPECT_EQ(step(c.slides), 0) << c.what;
     EXPECT_TRUE(painted.rects.isEmpty()) << c.what << ": painted " << painted.rects.size();
-    EXPECT_EQ(driver->clock().pendingCount(), 0) << c.what << ": frames left on the clock";
+    EXPECT_EQ(driver->clock().pendingCount(), 1) << c.what << ": frames left on the clock beside the minute";
   }
 
   EXPECT_GE(step(banners.at(2)), 20) << "on the page shown";
