@@ -176,8 +176,8 @@ int main(int argc, char** argv) {
   const int bound = service.bind(port);
   if (bound <= 0) {
     if (port != 0 && portTaken(port)) {
-      std::fprintf(stderr, "zq_service: port %d on 127.0.0.1 is already in use (another zq_service?); "
-                   "stop that one or choose another port with --port\n", port);
+      std::fprintf(stderr, "zq_service: port %d on 127.0.0.1 is already in use; stop what holds it, or choose "
+                   "another port with --port N (./run takes it from ZQ_SERVICE_PORT=N)\n", port);
       return 2;
     }
     std::fprintf(stderr, "zq_service: cannot listen on 127.0.0.1:%d\n", port);

@@ -5,7 +5,9 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
+#include <QHostAddress>
 #include <QProcess>
+#include <QTcpServer>
 #include <QUrl>
 #include <gtest/gtest.h>
 
@@ -72,23 +74,50 @@ TEST(ListenerTest, OnlyFurtherLoopbackAddressesAreTaken) {
   EXPECT_TRUE(fixedPort.isRunning());
 }
 
-// A second service on a port the first listens on says so and ends; every request still
-// reaches the first.
+// A second service on a port that another program listens on (a service, or any other
+// program) says so, with the two ways out, and ends as soon as it finds the port taken;
+// every request still reaches the first service.
 TEST(ListenerTest, ASecondServiceOnATakenPortEndsWithAClearMessage) {
   LocalService first;
   ASSERT_TRUE(first.isRunning());
-  QProcess second;
-  second.setProgram(LocalService::program());
-  second.setArguments({QStringLiteral("--port"), QString::number(first.port())});
-  second.start();
-  ASSERT_TRUE(second.waitForStarted(10000));
-  const bool ended = second.waitForFinished(10000);
-  if (!ended) second.kill();
-  ASSERT_TRUE(ended) << "the second service kept running on the same port";
-  EXPECT_EQ(second.exitCode(), 2);
-  const QString said = QString::fromUtf8(second.readAllStandardError());
-  EXPECT_TRUE(said.contains(QStringLiteral("port %1 on 127.0.0.1 is already in use").arg(first.port()))) << said.toStdString();
-  EXPECT_FALSE(QString::fromUtf8(second.readAllStandardOutput()).contains(QStringLiteral("listening")));
+  QTcpServer other;
+  ASSERT_TRUE(other.listen(QHostAddress::LocalHost));
+  const struct {
+    const char* holder;
+    int port;
+  } cases[] = {{"the first service", first.port()}, {"another program", int(other.serverPort())}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.holder);
+    QProcess second;
+    second.setProgram(LocalService::program());
+    second.setArguments({QStringLiteral("--port"), QString::number(c.port)});
+    second.start();
+    ASSERT_TRUE(second.waitForStarted(kWaitMs));
+    // Until it ends, or says it listens (a service that wrongly starts is caught at once).
+    QByteArray out;
+    const bool decided = spinUntil(
+        [&] {
+          out += second.readAllStandardOutput();
+          return second.state() == QProcess::NotRunning || out.contains("listening");
+        },
+        30000);
+    const bool ended = second.state() == QProcess::NotRunning;
+    if (!ended) {
+      second.kill();
+      second.waitForFinished(kWaitMs);
+    }
+    ASSERT_TRUE(decided) << "the second service neither ended nor listened";
+    ASSERT_TRUE(ended) << "the second service kept running on a taken port: " << out.toStdString();
+    EXPECT_EQ(second.exitCode(), 2);
+    const QString said = QString::fromUtf8(second.readAllStandardError());
+    for (const QString& part : {QStringLiteral("port %1 on 127.0.0.1 is already in use").arg(c.port),
+                                QStringLiteral("stop what holds it"), QStringLiteral("--port"),
+                                QStringLiteral("ZQ_SERVICE_PORT")})
+      EXPECT_TRUE(said.contains(part)) << part.toStdString() << " in: " << said.toStdString();
+    EXPECT_FALSE(said.contains(QStringLiteral("zq_service?"))) << "what holds the port is not known: "
+                                                               << said.toStdString();
+    EXPECT_FALSE(out.contains("listening"));
+  }
 
   ServiceClient client(first);
   ASSERT_EQ(client.get("/_test/reset").status, 200);
