@@ -83,7 +83,7 @@ struct Post {
 struct Dynamic {
   qint64 id = 0;
   qint64 user = 0;
-  int kind = 0;  // the reply's contentType: 6 an update, 11 commented, 12 collected, 13 shared; 0 a post
+  int kind = 0;  // the reply's contentType: 3/6 an update, 11 commented, 12 collected, 13 shared; 0 a post
   int entityType = 0;  // a book or programme; a post (6) for a group post without either
   qint64 entityId = 0;
   QString text;

@@ -210,6 +210,23 @@ TEST_F(CommunityConsistency, EveryDynamicsActionSuitsItsEntity) {
     seen.insert(type);
   }
   EXPECT_EQ(seen.size(), 2u) << "the feed holds books and programmes";
+  // What a writer says fits what the row says they did (collected, shared), in everyone's.
+  int checked = 0;
+  for (qint64 person : kPeople) {
+    for (const QJsonValue& v : allPages("snsresource/getDynamicList", {{"type", "3"}, {"userId", QString::number(person)}}, "contentId")) {
+      const QString said = v.toObject().value("description").toString();
+      const int kind = v.toObject().value("contentType").toInt();
+      if (said.contains(QStringLiteral("收藏"))) {
+        EXPECT_EQ(kind, 12) << said.toStdString();
+        ++checked;
+      }
+      if (said.contains(QStringLiteral("推荐给"))) {
+        EXPECT_EQ(kind, 13) << said.toStdString();
+        ++checked;
+      }
+    }
+  }
+  EXPECT_GT(checked, 0);
 }
 
 TEST_F(CommunityConsistency, BaiLuOpensAsHerselfWithHerWorksAndOnlyHerDynamics) {
