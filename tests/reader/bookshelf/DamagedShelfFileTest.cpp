@@ -73,7 +73,10 @@ TEST_F(DamagedShelfFile, IsSetAsideAndTheStoresGoOnWithASoundFile) {
     ASSERT_EQ(file.write(bytes), bytes.size());
     file.close();
 
-    // The stores' own reads meet the damage (or their open's check finds it first).
+    // After a run that did not close it, the open checks the whole file before any read;
+    // after a clean end, the stores' first read that meets the damage has it repaired.
+    ASSERT_TRUE(ZQRBookShelfStoreHelper::dbQueue());
+    EXPECT_EQ(asides.size(), unclean ? 1 : 0);
     ZQRBookShelfStoreHelper::bookShelfInfoCount();
     ASSERT_TRUE(spinUntil([&] { return !asides.isEmpty(); })) << "the damaged shelf file is never set aside";
     ASSERT_TRUE(spinUntilQuiet());
