@@ -91,19 +91,31 @@ class DamagedDatabase : public testing::Test {
     ASSERT_EQ(file.write(bytes), bytes.size());
   }
 
+  static int downloadRows(ZQDBOperation& db) {
+    int rows = -1;
+    db.queryValuesBySqlString(ZQStatement("select count(*) from Download"), [&](ZQResultSet* rs) {
+      if (rs && rs->next()) rows = rs->intForColumn(0);
+    });
+    return rows;
+  }
+  // The fresh file is a sound database of the current schema that both connections use.
+  void freshFileWorks(ZQDBOperation& db) const {
+    ASSERT_TRUE(QFileInfo(path).isFile());
+    EXPECT_TRUE(db.modifyRecordBySqlString(ZQStatement(
+        "insert into Download (d_entityId, d_entityType, d_audioId, d_audioName, d_audioIndex, d_downloadState, "
+        "d_downloadProgress, d_sourceUrl, d_audioSize, d_hasLyric, d_updateTime, d_fakeEntityId) "
+        "values (7, 4, 1, 'a', 1, 1, 0, 'u', 1, 0, 1, '1_4')")));
+    EXPECT_EQ(downloadRows(db), 1);
+    RawDb raw(path);
+    EXPECT_EQ(raw.value("pragma quick_check").toString(), "ok");
+    EXPECT_GT(raw.tableNames().size(), 10);
+  }
+
   QString path;
   ObserverToken token;
   QStringList notices;
   QStringList reasons;
 };
-
-int downloadRows(ZQDBOperation& db) {
-  int rows = -1;
-  db.queryValuesBySqlString(ZQStatement("select count(*) from Download"), [&](ZQResultSet* rs) {
-    if (rs && rs->next()) rows = rs->intForColumn(0);
-  });
-  return rows;
-}
 
 TEST_F(DamagedDatabase, EachKindIsKeptAsideAndAFreshDatabaseWorks) {
   const struct {
@@ -145,16 +157,7 @@ TEST_F(DamagedDatabase, EachKindIsKeptAsideAndAFreshDatabaseWorks) {
     EXPECT_EQ(told.first().kind, DataFileTrouble::Kind::SetAside);
     EXPECT_EQ(told.first().aside, aside);
 
-    // The fresh file is a sound database of the current schema that takes writes.
-    ASSERT_TRUE(QFileInfo(path).isFile());
-    EXPECT_TRUE(db.modifyRecordBySqlString(ZQStatement(
-        "insert into Download (d_entityId, d_entityType, d_audioId, d_audioName, d_audioIndex, d_downloadState, "
-        "d_downloadProgress, d_sourceUrl, d_audioSize, d_hasLyric, d_updateTime, d_fakeEntityId) "
-        "values (7, 4, 1, 'a', 1, 1, 0, 'u', 1, 0, 1, '1_4')")));
-    EXPECT_EQ(downloadRows(db), 1);
-    RawDb raw(path);
-    EXPECT_EQ(raw.value("pragma quick_check").toString(), "ok");
-    EXPECT_GT(raw.tableNames().size(), 10);
+    ASSERT_NO_FATAL_FAILURE(freshFileWorks(db));
   }
 }
 
@@ -183,17 +186,7 @@ TEST_F(DamagedDatabase, DamageMetWhileRunningIsKeptAsideOnceAndTheFileRebuilt) {
   EXPECT_LT(reasons.first().size(), 600) << reasons.first().toStdString();
   EXPECT_TRUE(reasons.first().contains(QRegularExpression("^\\d+ findings?: "))) << reasons.first().toStdString();
 
-  // Both connections work on the fresh file, which has the whole schema.
-  EXPECT_TRUE(db.modifyRecordBySqlString(ZQStatement(
-      "insert into Download (d_entityId, d_entityType, d_audioId, d_audioName, d_audioIndex, d_downloadState, "
-      "d_downloadProgress, d_sourceUrl, d_audioSize, d_hasLyric, d_updateTime, d_fakeEntityId) "
-      "values (7, 4, 1, 'a', 1, 1, 0, 'u', 1, 0, 1, '1_4')")));
-  EXPECT_EQ(downloadRows(db), 1);
-  {
-    RawDb raw(path);
-    EXPECT_EQ(raw.value("pragma quick_check").toString(), "ok");
-    EXPECT_GT(raw.tableNames().size(), 10);
-  }
+  ASSERT_NO_FATAL_FAILURE(freshFileWorks(db));
   // Once: nothing more is set aside, and the fresh file closes cleanly.
   ASSERT_TRUE(spinUntilQuiet());
   EXPECT_EQ(notices.size(), 1);

@@ -5,6 +5,7 @@
 // place, a lock) is left where it is and nothing is written over it. Each such file is
 // reported here: the report is kept until the shell takes it to tell the user, at the next
 // screen it shows, and kDataFileTroubleNotice tells a shell already on screen.
+#include <QJsonDocument>
 #include <QList>
 #include <QString>
 
@@ -32,6 +33,20 @@ class DataFileTroubles {
   // "-2", "-3" … after the time when that name is taken. The new name, or empty when it
   // could not be renamed.
   static QString setAside(const QString& path);
+
+  // A store's JSON file at `path`, read the one way the stores read theirs. A file that
+  // cannot be read is left where it is (Kept); one that does not parse as an object (or an
+  // array, with `array`) is set aside (SetAside), or left when it cannot be renamed (Kept).
+  // Each is logged and reported with `what`. A store whose file is Kept must not write over
+  // it this run.
+  struct StoreFile {
+    enum class State { Missing, Read, SetAside, Kept };
+    State state = State::Missing;
+    QJsonDocument document;  // Read
+    QString reason;          // SetAside and Kept
+    QString aside;           // SetAside
+  };
+  static StoreFile readStoreFile(const QString& path, const QString& what, bool array);
 
   // Keeps the report for the shell and posts kDataFileTroubleNotice on the main thread.
   // Any thread. The reports of a root are dropped when the root changes.

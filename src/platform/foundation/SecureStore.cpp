@@ -102,41 +102,16 @@ void SecureStore::placeValue(Entry& entry) {
 
 void SecureStore::load() {
   if (m_path.isEmpty()) return;
-  QFile file(m_path);
-  if (!file.exists()) return;
-  if (!file.open(QIODevice::ReadOnly)) {
-    // Out of reach, not damaged: left as it is and never written over this run.
-    m_keepFile = true;
-    qCWarning(lcFoundation).noquote() << "secure store: its file cannot be read; it is left as it is:"
-                                      << file.errorString();
-    DataFileTroubles::report({DataFileTrouble::Kind::CannotOpen, QStringLiteral("登录信息"), m_path, {},
-                              file.errorString()});
-    return;
+  const DataFileTroubles::StoreFile file = DataFileTroubles::readStoreFile(m_path, QStringLiteral("登录信息"), true);
+  // A file out of reach is never written over. A damaged one is kept aside (owner-only: it
+  // may hold values in the clear) and the store starts empty.
+  m_keepFile = file.state == DataFileTroubles::StoreFile::State::Kept;
+  if (file.state == DataFileTroubles::StoreFile::State::SetAside) {
+    QFile::setPermissions(file.aside, kOwnerOnly);
+    m_damagedAtLoad = file.reason;
   }
-  QJsonParseError error;
-  const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &error);
-  file.close();
-  if (error.error != QJsonParseError::NoError || !doc.isArray()) {
-    // Its items cannot be told apart any more: the file is kept for recovery (it may hold
-    // values in the clear, so it stays owner-only) and the store starts empty.
-    const QString reason = error.error != QJsonParseError::NoError
-                               ? QStringLiteral("%1 at byte %2").arg(error.errorString()).arg(error.offset)
-                               : QStringLiteral("not a list");
-    const QString aside = DataFileTroubles::setAside(m_path);
-    if (aside.isEmpty()) {
-      m_keepFile = true;
-      qCWarning(lcFoundation).noquote() << "secure store: its file is damaged (" + reason + ") and cannot be set"
-                                        << "aside; it is left as it is";
-      DataFileTroubles::report({DataFileTrouble::Kind::CannotOpen, QStringLiteral("登录信息"), m_path, {}, reason});
-      return;
-    }
-    QFile::setPermissions(aside, kOwnerOnly);
-    m_damagedAtLoad = reason;
-    qCWarning(lcFoundation).noquote() << "secure store: its file was damaged (" + reason + "); it is kept as" << aside
-                                      << "and the store starts empty";
-    DataFileTroubles::report({DataFileTrouble::Kind::SetAside, QStringLiteral("登录信息"), m_path, aside, reason});
-    return;
-  }
+  if (file.state != DataFileTroubles::StoreFile::State::Read) return;
+  const QJsonDocument& doc = file.document;
   bool changed = false;
   for (const QJsonValue& v : doc.array()) {
     const QJsonObject o = v.toObject();

@@ -101,37 +101,12 @@ void UserDefaults::reload() {
   std::lock_guard lock(m_mutex);
   m_values.clear();
   m_dirty = false;
-  m_keepFile = false;
-  QFile file(m_path);
-  if (!file.exists()) return;
-  if (!file.open(QIODevice::ReadOnly)) {
-    // Not damaged, only out of reach (its permissions): left as it is, never written over.
-    m_keepFile = true;
-    qCWarning(lcFoundation).noquote() << "the settings file cannot be read; it is left as it is and this run keeps"
-                                      << "its settings in memory:" << file.errorString();
-    DataFileTroubles::report({DataFileTrouble::Kind::CannotOpen, QStringLiteral("设置"), m_path, {}, file.errorString()});
-    return;
-  }
-  QJsonParseError error;
-  const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &error);
-  file.close();
-  if (error.error != QJsonParseError::NoError || !doc.isObject()) {
-    const QString reason = error.error != QJsonParseError::NoError
-                               ? QStringLiteral("%1 at byte %2").arg(error.errorString()).arg(error.offset)
-                               : QStringLiteral("not an object");
-    const QString aside = DataFileTroubles::setAside(m_path);
-    if (aside.isEmpty()) {
-      m_keepFile = true;
-      qCWarning(lcFoundation).noquote() << "the settings file is damaged (" + reason + ") and cannot be set aside;"
-                                        << "it is left as it is and this run keeps its settings in memory";
-      DataFileTroubles::report({DataFileTrouble::Kind::CannotOpen, QStringLiteral("设置"), m_path, {}, reason});
-      return;
-    }
-    qCWarning(lcFoundation).noquote() << "the settings file was damaged (" + reason + "); it is kept as" << aside
-                                      << "and the settings start empty";
-    DataFileTroubles::report({DataFileTrouble::Kind::SetAside, QStringLiteral("设置"), m_path, aside, reason});
-    return;
-  }
+  const DataFileTroubles::StoreFile file = DataFileTroubles::readStoreFile(m_path, QStringLiteral("设置"), false);
+  // A file out of reach is never written over; a damaged one is kept aside and the
+  // settings start empty.
+  m_keepFile = file.state == DataFileTroubles::StoreFile::State::Kept;
+  if (file.state != DataFileTroubles::StoreFile::State::Read) return;
+  const QJsonDocument& doc = file.document;
   const QJsonObject root = doc.object();
   for (auto it = root.begin(); it != root.end(); ++it) m_values.insert(it.key(), decode(it.value()));
 }
