@@ -12,6 +12,7 @@
 #include <QTcpServer>
 #include <QThread>
 #include <QThreadPool>
+#include <QUrl>
 #include <csignal>
 #include <sys/prctl.h>
 #include <unistd.h>
@@ -141,21 +142,26 @@ constexpr KnownListener kListeners[] = {
 }  // namespace
 
 LocalService::LocalService(const QStringList& args, const QList<Listener>& listeners, Errors errors)
-    : m_process(std::make_unique<QProcess>()) {
+    : m_process(std::make_unique<QProcess>()), m_args(args), m_wanted(listeners), m_errors(errors) {
+  // The community's screens are tested against fixtures; a test of the demo community asks
+  // for it with "--community FILE".
+  if (!m_args.contains(QStringLiteral("--community"))) m_args << QStringLiteral("--community") << QString();
+  launch(0, {});
+}
+
+void LocalService::launch(int port, const QMap<Listener, int>& listenerPorts) {
   QStringList listen;
   qsizetype wanted = 0;
   for (const KnownListener& known : kListeners) {
-    if (!listeners.contains(known.listener)) continue;
+    if (!m_wanted.contains(known.listener)) continue;
     ++wanted;
-    listen << QStringLiteral("--listen") << QStringLiteral("%1=%2").arg(QLatin1String(known.name), QLatin1String(known.address));
+    QString value = QStringLiteral("%1=%2").arg(QLatin1String(known.name), QLatin1String(known.address));
+    if (listenerPorts.contains(known.listener)) value += QStringLiteral(":%1").arg(listenerPorts.value(known.listener));
+    listen << QStringLiteral("--listen") << value;
   }
   m_process->setProgram(program());
-  // The community's screens are tested against fixtures; a test of the demo community asks
-  // for it with "--community FILE".
-  QStringList own = args;
-  if (!own.contains(QStringLiteral("--community"))) own << QStringLiteral("--community") << QString();
-  m_process->setArguments(QStringList{QStringLiteral("--port"), QStringLiteral("0")} + listen + own);
-  m_process->setProcessChannelMode(errors == Errors::Kept ? QProcess::SeparateChannels : QProcess::ForwardedErrorChannel);
+  m_process->setArguments(QStringList{QStringLiteral("--port"), QString::number(port)} + listen + m_args);
+  m_process->setProcessChannelMode(m_errors == Errors::Kept ? QProcess::SeparateChannels : QProcess::ForwardedErrorChannel);
   endWithThisProgram(*m_process);
   m_process->start();
   if (!m_process->waitForStarted(5000)) return;
@@ -164,32 +170,49 @@ LocalService::LocalService(const QStringList& args, const QList<Listener>& liste
   static const QRegularExpression also(QStringLiteral("listening as (\\w+) on ([0-9.]+:\\d+)"));
   QByteArray seen;
   QDeadlineTimer deadline(10000);
-  int port = 0;
+  int bound = 0;
   while (!deadline.hasExpired() && m_process->state() == QProcess::Running) {
     if (!m_process->waitForReadyRead(200)) continue;
     seen += m_process->readAllStandardOutput();
     const auto match = listening.match(QString::fromUtf8(seen));
     if (match.hasMatch()) {
-      port = match.captured(1).toInt();
+      bound = match.captured(1).toInt();
       break;
     }
   }
+  QMap<Listener, QString> listeners;
   for (auto it = also.globalMatch(QString::fromUtf8(seen)); it.hasNext();) {
     const auto match = it.next();
     for (const KnownListener& known : kListeners) {
       if (match.captured(1) == QLatin1String(known.name))
-        m_listeners.insert(known.listener, QStringLiteral("http://") + match.captured(2));
+        listeners.insert(known.listener, QStringLiteral("http://") + match.captured(2));
     }
   }
-  if (m_listeners.size() == wanted) m_port = port;
+  if (bound <= 0 || listeners.size() != wanted) return;
+  m_port = bound;
+  m_listeners = listeners;
+  m_up = true;
 }
 
-LocalService::~LocalService() {
-  if (m_process->state() != QProcess::NotRunning) {
-    m_process->terminate();
-    if (!m_process->waitForFinished(3000)) m_process->kill();
-    m_process->waitForFinished(3000);
-  }
+LocalService::~LocalService() { stop(); }
+
+void LocalService::stop() {
+  m_up = false;
+  if (m_process->state() == QProcess::NotRunning) return;
+  m_process->terminate();
+  if (!m_process->waitForFinished(3000)) m_process->kill();
+  m_process->waitForFinished(3000);
+}
+
+bool LocalService::start() {
+  if (m_port <= 0) return false;
+  stop();
+  QMap<Listener, int> ports;
+  for (auto it = m_listeners.cbegin(); it != m_listeners.cend(); ++it)
+    ports.insert(it.key(), QUrl(it.value()).port());
+  const int port = m_port;
+  launch(port, ports);
+  return m_up && m_port == port;
 }
 
 QByteArray LocalService::errorOutput() { return m_process->readAllStandardError(); }
@@ -201,6 +224,7 @@ int LocalService::exitStatus() const {
 }
 
 void LocalService::kill() {
+  m_up = false;
   m_process->kill();
   m_process->waitForFinished(10000);
   m_port = 0;

@@ -111,7 +111,7 @@ class LocalService {
                         Errors errors = Errors::Forwarded);
   ~LocalService();
   // True when the service and every listener asked for are up.
-  bool isRunning() const { return m_port > 0; }
+  bool isRunning() const { return m_port > 0 && m_up; }
   // What the service wrote to its error output so far (Errors::Kept), and its exit status
   // once it ended by itself (-1 while it runs or when it was killed).
   QByteArray errorOutput();
@@ -119,6 +119,12 @@ class LocalService {
   // Ends the service at once with SIGKILL, as a crash would, and waits until it is gone.
   void kill();
   int port() const { return m_port; }
+  // Ends the service as a stop from outside would (its connections close); the port and
+  // the arguments are kept for start(). What it held in memory is gone with it.
+  void stop();
+  // Starts it again on the same port, listeners and arguments (a world without "--state"
+  // starts afresh); true when it listens again.
+  bool start();
   QString baseUrl() const;
   // "http://127.0.0.5:<port>" and so on; empty for a listener not asked for.
   QString baseUrl(Listener listener) const;
@@ -126,8 +132,16 @@ class LocalService {
   static QString program();
 
  private:
+  // Starts the program on `port` (0: any free one), each listener on its port in
+  // `listenerPorts` (or any); sets the port and listeners when all are up.
+  void launch(int port, const QMap<Listener, int>& listenerPorts);
+
   std::unique_ptr<QProcess> m_process;
+  QStringList m_args;
+  QList<Listener> m_wanted;
+  Errors m_errors = Errors::Forwarded;
   int m_port = 0;
+  bool m_up = false;
   QMap<Listener, QString> m_listeners;
 };
 
