@@ -8,6 +8,12 @@
 // says so and exits with status 2.
 // Each --listen also answers on a further loopback address (port 0 or none: any free
 // port), printed as "listening as NAME on ADDRESS:PORT" before that last line.
+// The service also answers on the app's built-in fall-back addresses ("api.builtinAddresses"
+// of the configuration, ZQCONF_API_BUILTINADDRESSES overrides it) that are loopback
+// addresses other than 127.0.0.1, on its own port, as the real service answers on its
+// own: a client that has failed over to one of them during an outage reaches it again as
+// soon as it is back. Each is printed as "also on ADDRESS:PORT"; one that cannot be bound
+// is only reported.
 // The fixtures, the catalogue (--catalogue "": none, and no reader catalogue either), the
 // reader's store catalogue (--reader-catalogue "": none), the community of the catalogue's
 // world (--community "": none, and the fixtures answer the community) and the files default
@@ -26,6 +32,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -75,6 +82,26 @@ bool portTaken(int port) {
   const bool taken = ::bind(sock, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0 && errno == EADDRINUSE;
   ::close(sock);
   return taken;
+}
+
+// The loopback hosts other than 127.0.0.1 among the fall-back addresses ("http://HOST:PORT"
+// separated by ","), each once.
+std::vector<std::string> fallbackHosts(const std::string& addresses) {
+  std::vector<std::string> hosts;
+  size_t start = 0;
+  while (start <= addresses.size()) {
+    const size_t comma = std::min(addresses.find(',', start), addresses.size());
+    std::string entry = addresses.substr(start, comma - start);
+    start = comma + 1;
+    if (const size_t scheme = entry.find("://"); scheme != std::string::npos) entry = entry.substr(scheme + 3);
+    entry = entry.substr(0, entry.find_first_of(":/"));
+    in_addr parsed{};
+    if (inet_pton(AF_INET, entry.c_str(), &parsed) != 1) continue;
+    const uint32_t host = ntohl(parsed.s_addr);
+    if ((host >> 24) != 127 || host == INADDR_LOOPBACK) continue;
+    if (std::find(hosts.begin(), hosts.end(), entry) == hosts.end()) hosts.push_back(entry);
+  }
+  return hosts;
 }
 
 }  // namespace
@@ -192,6 +219,19 @@ int main(int argc, char** argv) {
       return 1;
     }
     std::printf("listening as %s on %s:%d\n", listener.name.c_str(), listener.address.c_str(), extraPort);
+  }
+  const char* fallbackOverride = std::getenv("ZQCONF_API_BUILTINADDRESSES");
+  const std::vector<std::string> fallbacks =
+      fallbackHosts(fallbackOverride ? fallbackOverride : zqs::loadConfigValue(config, "api.builtinAddresses"));
+  for (size_t i = 0; i < fallbacks.size(); ++i) {
+    bool named = false;  // an address a --listen took keeps that listener
+    for (const ExtraListener& listener : extra) named = named || listener.address == fallbacks[i];
+    if (named) continue;
+    if (service.listenAlso("fallback" + std::to_string(i + 1), fallbacks[i], bound) == bound) {
+      std::printf("also on %s:%d\n", fallbacks[i].c_str(), bound);
+    } else {
+      std::fprintf(stderr, "zq_service: cannot also answer on the fall-back address %s:%d\n", fallbacks[i].c_str(), bound);
+    }
   }
   std::printf("listening on 127.0.0.1:%d\n", bound);
   std::fflush(stdout);

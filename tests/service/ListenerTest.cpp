@@ -74,6 +74,29 @@ TEST(ListenerTest, OnlyFurtherLoopbackAddressesAreTaken) {
   EXPECT_TRUE(fixedPort.isRunning());
 }
 
+// The app's fall-back addresses lead to the same service on its port, also once it has been
+// stopped and started again on that port.
+TEST(ListenerTest, TheFallBackAddressesReachTheServiceAcrossARestart) {
+  LocalService service;
+  ASSERT_TRUE(service.isRunning());
+  const int port = service.port();
+  auto answersOnEveryAddress = [port](int expectedStatus) {
+    for (int host = 1; host <= 4; ++host) {
+      ServiceClient client(QStringLiteral("http://127.0.0.%1:%2").arg(host).arg(port));
+      const int status = client.get("/files/.probe").status;
+      if (status != expectedStatus) return ::testing::AssertionFailure() << "127.0.0." << host << " gave " << status;
+    }
+    return ::testing::AssertionSuccess();
+  };
+  EXPECT_TRUE(answersOnEveryAddress(404));
+  service.stop();
+  EXPECT_FALSE(service.isRunning());
+  EXPECT_TRUE(answersOnEveryAddress(0));
+  ASSERT_TRUE(service.start());
+  EXPECT_EQ(service.port(), port);
+  EXPECT_TRUE(answersOnEveryAddress(404));
+}
+
 // A second service on a port that another program listens on (a service, or any other
 // program) says so, with the two ways out, and ends as soon as it finds the port taken;
 // every request still reaches the first service.
