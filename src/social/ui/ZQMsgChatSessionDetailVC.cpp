@@ -231,6 +231,9 @@ void ZQMsgChatSessionDetailVC::loadCacheChatDetailMessage() {
   const qint64 owner = chatDetailOwner();
   auto& db = ZQDBManager::shareDBManager();
   if (db.queryMsgCachedMessageCountOfOtherUserId(other, owner) > 0) {
+    // The batch is newest first, and the unconfirmed letters are its newest: the one sent
+    // last leads, so that they are listed below the confirmed ones in the order they were
+    // written.
     ZQList<ZQChatMessageDetail> batch;
     for (const auto& pending : db.queryMsgChatDetailSendWithOtherUserId(other, owner).value_or(ZQList<ZQChatMessageDetail>())) {
       // Stored while sending by a run that stopped: nothing will answer it any more.
@@ -238,7 +241,7 @@ void ZQMsgChatSessionDetailVC::loadCacheChatDetailMessage() {
         pending->sendOk = -1;
         db.updateOneChatMessage(*pending, owner);
       }
-      batch.append(pending);
+      batch.prepend(pending);
     }
     batch.append(db.queryMsgLastestChatDetailWithOtherUserId(other, kStoredLetters, owner)
                      .value_or(ZQList<ZQChatMessageDetail>()));

@@ -21,6 +21,7 @@
 #include "models/ZQSystemNotice.h"
 #include "models/ZQUser.h"
 #include "platform/foundation/Clock.h"
+#include "platform/foundation/Config.h"
 #include "platform/foundation/Device.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/UserDefaults.h"
@@ -355,6 +356,58 @@ TEST_F(MessageScreensTest, ALetterLeftSendingByAStoppedRunIsOfferedForResending)
   ASSERT_EQ(chat->chats().size(), 1);
   EXPECT_EQ(chat->chats().front()->sendOk, -1);
   EXPECT_EQ(db().queryMsgChatDetailSendWithOtherUserId(3002, kMe)->front()->sendOk, -1);
+}
+
+TEST_F(MessageScreensTest, AfterAnOutageTheFirstSendsGoThroughAndFailedLettersKeepTheirOrder) {
+  // The request layer's fall-back addresses on the service's port, as ./run gives them.
+  QStringList fallbacks;
+  for (int i = 1; i <= 4; ++i) fallbacks << QStringLiteral("http://127.0.0.%1:%2").arg(i).arg(service->port());
+  Config::set(QStringLiteral("api.builtinAddresses"), fallbacks.join(','));
+  auto s = session(3001);
+  auto* chat = open(s);
+  settleAll();
+  const qsizetype confirmed = chat->chats().size();
+  ASSERT_GT(confirmed, 0);
+
+  // Written while the service is stopped: both fail and say so.
+  service->stop();
+  chat->sendChatMessageToServer(QStringLiteral("停机时的第一封"));
+  settleAll();
+  chat->sendChatMessageToServer(QStringLiteral("停机时的第二封"));
+  settleAll();
+  ASSERT_EQ(chat->chats().size(), confirmed + 2);
+  const auto first = chat->chats()[confirmed];
+  EXPECT_EQ(first->sendOk, -1);
+  EXPECT_EQ(chat->chats().back()->sendOk, -1);
+  auto cellOf = [&](qsizetype row) {
+    return qobject_cast<ZQMsgChatBubbleCell*>(driver->cellAt(chat->chatTable(), {0, int(row)}));
+  };
+  ASSERT_TRUE(cellOf(confirmed));
+  EXPECT_TRUE(onScreen(QStringLiteral("发送失败")));
+
+  // Opened again: the failed letters below the others, in the order they were written.
+  nav->popViewController(false);
+  driver->settle();
+  chat = open(s);
+  settleAll();
+  ASSERT_EQ(chat->chats().size(), confirmed + 2);
+  EXPECT_EQ(chat->chats()[confirmed]->content, QStringLiteral("停机时的第一封"));
+  EXPECT_EQ(chat->chats()[confirmed + 1]->content, QStringLiteral("停机时的第二封"));
+
+  // Back on the same port: the first resend goes through, and so does a new letter.
+  ASSERT_TRUE(service->start());
+  const auto resent = chat->chats()[confirmed];
+  ASSERT_TRUE(cellOf(confirmed));
+  cellOf(confirmed)->resend(nullptr);
+  EXPECT_EQ(resent->sendOk, -1);  // failed until the outcome comes
+  settleAll();
+  EXPECT_EQ(resent->sendOk, 0);
+  EXPECT_GT(resent->msgId, 0);
+  chat->sendChatMessageToServer(QStringLiteral("恢复后的新私信"));
+  settleAll();
+  EXPECT_EQ(chat->chats().back()->content, QStringLiteral("恢复后的新私信"));
+  EXPECT_EQ(chat->chats().back()->sendOk, 0);
+  EXPECT_GT(chat->chats().back()->msgId, 0);
 }
 
 TEST_F(MessageScreensTest, ClosingDuringASendStillRecordsItsOutcome) {
