@@ -599,7 +599,7 @@ CommunityService::Reply CommunityService::addComment(const Params& p) {
   const QString text = writtenText(p, {"commentContent"});
   if (text.isEmpty()) return communityEnvelope(1, QStringLiteral("评论内容不能为空"));
   if (text.size() > kMaxText) return communityEnvelope(1, QStringLiteral("评论内容太长"));
-  const QDateTime now = worldNow().toUTC();
+  const QDateTime now = writeMoment();
   const qint64 newId = m_nextId++;
   if (parent) {
     parent->replies.push_back({newId, me->id, answered ? answered->user : parent->user, text, now, {}});
@@ -684,6 +684,15 @@ CommunityService::Reply CommunityService::like(const Params& p) {
 }
 
 // ---- Dynamics -------------------------------------------------------------------------------
+
+QDateTime CommunityService::writeMoment() {
+  // Two writes in one millisecond would tie, and a tie keeps the older first in every
+  // newest-first list; each write comes a moment after the one before.
+  QDateTime now = worldNow().toUTC();
+  if (m_lastWrite.isValid() && now <= m_lastWrite) now = m_lastWrite.addMSecs(1);
+  m_lastWrite = now;
+  return now;
+}
 
 void CommunityService::addDynamic(const Person& writer, int kind, int entityType, qint64 entityId, const QString& text,
                                   const QDateTime& time, qint64 writtenAs) {
@@ -982,7 +991,7 @@ CommunityService::Reply CommunityService::addPost(const Params& p) {
   post.group = g->id;
   post.user = me->id;
   post.text = text;
-  post.time = worldNow().toUTC();
+  post.time = writeMoment();
   const int entityType = static_cast<int>(communityNumber(p, "entityType", 0));
   const qint64 entityId = communityNumber(p, "entityId", 0);
   if ((entityType == entity::kBook || entityType == entity::kProgramme) && holds(entityType, entityId)) {
@@ -1130,7 +1139,7 @@ CommunityService::Reply CommunityService::addLetter(const Params& p) {
       m_world.letters.push_back({other, {}});
       conv = &m_world.letters.back();
     }
-    conv->letters.push_back({id, me->id, text, worldNow().toUTC()});
+    conv->letters.push_back({id, me->id, text, writeMoment()});
   }
   QJsonObject reply = communityEnvelope();
   reply.insert(QStringLiteral("msgId"), QString::number(id));
@@ -1228,7 +1237,7 @@ void CommunityService::addTip(int entityType, qint64 entityId, qint64 user, qint
   tip.user = user;
   tip.amount = fen;
   tip.message = message;
-  tip.time = worldNow().toUTC();
+  tip.time = writeMoment();
   // What the tipper said is one of the entity's comments, kept and counted as any other:
   // "打赏<whole yuan>元！<message>", as the app shows it the moment the tip is paid.
   Comment said;

@@ -88,6 +88,8 @@ class CommunityService {
   void addDynamic(const demo::Person& writer, int kind, int entityType, qint64 entityId, const QString& text,
                   const QDateTime& time, qint64 writtenAs);
   void removeDynamicsOf(qint64 writtenAs);
+  // The moment of a write: the world's now, after every earlier write of the run.
+  QDateTime writeMoment();
   QJsonObject groupRow(const demo::Group& g, const demo::Person* viewer) const;
   QJsonObject postRow(const demo::Post& p, const demo::Person* viewer) const;
   QString postPicture(const demo::Post& p) const;  // its address; empty when it has none
@@ -147,6 +149,7 @@ class CommunityService {
   std::set<std::pair<int, qint64>> m_deleted;  // (entity type, id) of the posts and dynamics deleted
   std::function<std::optional<std::string>(qint64)> m_uploadedFile;
   qint64 m_nextId = 990001;
+  QDateTime m_lastWrite;  // of the latest write
 };
 
 }  // namespace zqs
