@@ -697,6 +697,8 @@ void ZQListenerDynamicVC::didClickEntityCoverInCell(ZQMsgCommentCell* cell) {
           const ZQErrorPtr error = request.error() ? request.error() : ZQError::defaultNetworkError();
           ZQTranslucenceView::showTipsWithTitle(error->errorMessage(), QString());
         });
+  } else if (d->dy_entityType == EntityTypeGroupPost) {
+    push(new ZQLGDynamicDetailVC(d->dy_entityId));  // a listener's group post
   }
 }
 

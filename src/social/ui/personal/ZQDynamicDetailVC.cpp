@@ -194,6 +194,8 @@ void ZQDynamicDetailVC::didClickEntityCoverInCell(ZQMsgCommentCell*) {
           const ZQErrorPtr error = request.error() ? request.error() : ZQError::defaultNetworkError();
           ZQTranslucenceView::showTipsWithTitle(error->errorMessage(), QString());
         });
+  } else if (m_curDynamic->dy_entityType == EntityTypeGroupPost) {
+    push(new ZQLGDynamicDetailVC(id));  // a listener's group post
   }
 }
 

@@ -154,6 +154,8 @@ void ZQPersonCenterDynamicVC::didClickEntityCoverInCell(ZQMsgCommentCell* cell) 
     programme->setName(d->dy_entityName);
     programme->setAnnouncer(d->dy_entityAnnouncer);
     nav->pushViewController(new ZQLProgrammeDetailVC(programme), true);
+  } else if (d->dy_entityType == EntityTypeGroupPost) {
+    nav->pushViewController(new ZQLGDynamicDetailVC(d->dy_entityId), true);  // a listener's group post
   }
 }
 

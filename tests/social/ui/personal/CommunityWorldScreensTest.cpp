@@ -470,6 +470,19 @@ TEST_F(CommunityWorldScreens, TheAccountsCommentAndPostAreItsNewestDynamics) {
   EXPECT_EQ(own.at(1)->getCommentSummary(), QStringLiteral(" 评论了书籍"));
   EXPECT_TRUE(shows(QStringLiteral("周末一起听夜读会的新书")));
   shot(QStringLiteral("own-dynamics.png"));
+  // The post's row opens the post.
+  ZQMsgCommentCell* postRow = nullptr;
+  for (ui::TableViewCell* c : centre->dynamicPage()->myTableView()->visibleCells()) {
+    auto* cell = qobject_cast<ZQMsgCommentCell*>(c);
+    if (cell && cell->dynamic() == own.at(0)) postRow = cell;
+  }
+  ASSERT_TRUE(postRow);
+  ASSERT_TRUE(driver->tap(postRow->entityView())) << driver->lastFailure().toStdString();
+  driver->settle();
+  auto* opened = qobject_cast<ZQLGDynamicDetailVC*>(centre->navigationController()->topViewController());
+  ASSERT_TRUE(opened);
+  EXPECT_EQ(opened->contentId(), own.at(0)->dy_entityId);
+  ASSERT_TRUE(driver->runUntil([&] { return opened->postCell() != nullptr; }));
 
   auto* feed = new ZQListenerDynamicVC;
   showPushed(feed);
