@@ -103,6 +103,8 @@ void ZQPurchase::resetForTesting() {
   m_observing = false;
   m_failureTradeArray = std::make_shared<ZQTradeOrderList>();
   m_recordTradeOrderChange = false;
+  m_answeredTransactions.clear();
+  m_answeredFailures.clear();
   ++m_generation;
 }
 
@@ -255,6 +257,9 @@ void ZQPurchase::purchaseToAppleServerWithTradeOrder(const RunPtr& run) {
       run->trade->productId, QString::number(activeUserId()),
       [this, run](const StoreTransaction& transaction, const std::optional<StoreError>& error) {
         if (!alive(run->generation)) return;
+        // This purchase settles what the store answered it; the observers hear it next.
+        if (error) ++m_answeredFailures[transaction.productIdentifier];
+        else m_answeredTransactions.insert(transaction.transactionIdentifier);
         if (error) {
           IAPFailureWithTradeOrder(run, error->code == StoreError::kPaymentCancelled ? ZQTradeOrder::kCancelled
                                                                                      : ZQTradeOrder::kPayFailed);
@@ -402,6 +407,7 @@ bool settlable(const ZQTradeOrderPtr& trade) {
 }  // namespace
 
 void ZQPurchase::transactionFinished(const StoreTransaction& transaction) {
+  if (m_answeredTransactions.erase(transaction.transactionIdentifier) > 0) return;
   const qint64 owner = ownerOf(transaction);
   const TradeList list = listForOwner(owner);
   const ZQTradeOrderPtr trade = firstOfProduct(list, transaction.productIdentifier);
@@ -444,6 +450,11 @@ void ZQPurchase::confirmLateCharge(const StoreTransaction& transaction, const ZQ
 }
 
 void ZQPurchase::transactionFailed(const StoreTransaction& transaction, const StoreError&) {
+  if (const auto answered = m_answeredFailures.find(transaction.productIdentifier);
+      answered != m_answeredFailures.end() && answered->second > 0) {
+    if (--answered->second == 0) m_answeredFailures.erase(answered);
+    return;
+  }
   const qint64 owner = ownerOf(transaction);
   const TradeList list = listForOwner(owner);
   const ZQTradeOrderPtr trade = firstOfProduct(list, transaction.productIdentifier);

@@ -9,10 +9,15 @@
 // secure item store, account = the user id) until it is settled. Settling later has two
 // paths: the store's observer callbacks, which match finished and failed transactions
 // (also those the store delivers again after a restart) with listed trades, and
-// refreshFailureTradeNoState, which the account tab calls as it appears. Main thread.
+// refreshFailureTradeNoState, which the account tab calls as it appears. A transaction (or
+// a failure) the store answered to a payment of this process is that purchase's own: the
+// observer callbacks leave it alone, so that it never settles another listed trade of the
+// same product (a failed order paid with the next payment's receipt). Main thread.
 #include <QString>
 #include <functional>
+#include <map>
 #include <memory>
+#include <set>
 #include <optional>
 #include <vector>
 
@@ -101,6 +106,10 @@ class ZQPurchase : public StoreObserver {
   bool alive(quint64 generation) const { return generation == m_generation; }
 
   bool m_observing = false;
+  // What the store answered to this process's payments, before it tells the observers:
+  // the transactions charged, and the failures not yet told, by product.
+  std::set<QString> m_answeredTransactions;
+  std::map<QString, int> m_answeredFailures;
   TradeList m_failureTradeArray = std::make_shared<ZQTradeOrderList>();
   bool m_recordTradeOrderChange = false;
   std::vector<ObserverToken> m_tokens;

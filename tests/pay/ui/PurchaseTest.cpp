@@ -346,6 +346,45 @@ TEST_F(PurchaseTest, OverlappingPurchasesEachReachTheirOwnHandler) {
   EXPECT_TRUE(stored(3001).isEmpty());
 }
 
+// A payment after a failed one of the same product settles its own order only: the store
+// tells its observers of the charge too, and the failed trade listed first must not take
+// the new receipt (one payment credited twice). A 3004 trade keeps its receipt through a
+// later failed payment of its product.
+TEST_F(PurchaseTest, APaymentAnsweredToAPurchaseSettlesOnlyThatPurchase) {
+  for (const qint64 type : {5, 23}) {
+    SCOPED_TRACE(type);
+    control(*service, "/_test/reset");
+    storeList(3001, {});
+    purchase().resetForTesting();
+    purchase().initializePurchase();
+    const auto product = type == 5 ? package(60, "6", type) : package(30, "12", type);
+    purchase().failureTradeArray()->append(trade("S-HELD", "dunecast.other", 3004, "b2xk"));
+    failNext(kOrder, content(R"({"status":0,"data":{"orderNo":"S-FAILED"}})"));
+    store->queuePayment(FakeStore::Outcome::failed(0));
+    QList<qint64> results;
+    buy(product, &results);
+    ASSERT_TRUE(waitFor(results));
+    ASSERT_EQ(results, QList<qint64>{3003});
+
+    buy(product, &results);
+    ASSERT_TRUE(waitFor(results, 2));
+    EXPECT_EQ(results.last(), 0);
+    ASSERT_TRUE(spinUntilQuiet());
+    ASSERT_EQ(received(kConfirm).size(), 1) << "one payment, one confirmation";
+    EXPECT_NE(lastParams(kConfirm).value("orderNo").toString(), "S-FAILED") << "the paid order's, not the failed one's";
+    EXPECT_EQ(stored(3001).value("S-FAILED"), 3003) << "the failed order stays failed";
+  }
+  // A failed payment leaves another trade's held receipt alone.
+  auto held = trade("S-HELD", "dunecast.coin.60", 3004, "b2xk");
+  purchase().failureTradeArray()->prepend(held);
+  store->queuePayment(FakeStore::Outcome::failed(0));
+  QList<qint64> results;
+  buy(package(60, "6", 5), &results);
+  ASSERT_TRUE(waitFor(results));
+  EXPECT_EQ(held->tradeStatus, 3004);
+  EXPECT_EQ(held->appStoreSignature, "b2xk");
+}
+
 TEST_F(PurchaseTest, ChargeCutOffByTheProcessEndIsConfirmedAtTheNextStart) {
   store->queuePayment(FakeStore::Outcome::chargedThenProcessDies());
   QList<qint64> results;
