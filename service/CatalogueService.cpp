@@ -513,7 +513,7 @@ bool CatalogueService::playable(const Book& b, const Track& t, const std::string
   if (t.free) return true;
   if (b.pay == Pay::Vip) {
     const Person* p = account(token);
-    if (p && p->vip) return true;
+    if (p && (p->vip || m_ledger.isMember(token))) return true;
   }
   const std::vector<int> mine = bought(token, b.id);
   return std::find(mine.begin(), mine.end(), t.section) != mine.end();
@@ -1463,7 +1463,8 @@ CatalogueService::Reply CatalogueService::sectionPaths(const Params& p) const {
     const auto chapter = std::find_if(b->chapters.begin(), b->chapters.end(), [&](const Track& t) { return t.id == id; });
     if (chapter == b->chapters.end()) continue;
     if (!playable(*b, *chapter, token)) {
-      if (b->pay == Pay::Vip && !(user && user->vip)) return catalogueEnvelope(6, QStringLiteral("会员专享章节"));
+      if (b->pay == Pay::Vip && !(user && (user->vip || m_ledger.isMember(token))))
+        return catalogueEnvelope(6, QStringLiteral("会员专享章节"));
       return catalogueEnvelope(2, QStringLiteral("章节未购买"));
     }
     list.append(QJsonObject{{QStringLiteral("id"), chapter->id},

@@ -16,6 +16,8 @@ namespace zqs {
 namespace {
 
 constexpr qint64 kLedgerRechargeType = 5;
+constexpr qint64 kLedgerMembershipType = 23;
+constexpr qint64 kLedgerDayMs = 24 * 3600 * 1000;
 constexpr qint64 kLedgerBookTipType = 28;
 constexpr qint64 kLedgerProgrammeTipType = 29;
 constexpr qint64 kLedgerSignTask = 6;
@@ -187,10 +189,21 @@ std::string Ledger::nextOrderNo(char kind) {
   return kind + QStringLiteral("%1%2").arg(worldToday().toString(QStringLiteral("yyyyMMdd"))).arg(m_nextOrder++, 6, 10, QLatin1Char('0')).toStdString();
 }
 
+bool Ledger::isMember(const std::string& token) const {
+  std::lock_guard lock(m_mutex);
+  const auto it = m_accounts.find(token);
+  return it != m_accounts.end() && it->second.memberUntil > ledgerNow();
+}
+
 void Ledger::putBalance(const Account& a, QJsonObject& user) {
   user.insert(QStringLiteral("fcoin"), static_cast<double>(a.coinTenths) / 10.0);
   user.insert(QStringLiteral("ticketBalance"), ticketTotal(a));
   user.insert(QStringLiteral("point"), a.points);
+  const qint64 left = a.memberUntil - ledgerNow();
+  if (left > 0) {
+    user.insert(QStringLiteral("feeType"), 3);
+    user.insert(QStringLiteral("timeRemaining"), (left + kLedgerDayMs - 1) / kLedgerDayMs);
+  }
 }
 
 // ---- Actions ---------------------------------------------------------------------------
@@ -202,15 +215,23 @@ std::optional<QJsonObject> Ledger::answer(const std::string& service, const std:
   if (!isAccount(token) && !(listsTickets && isTestAccount(token))) return std::nullopt;
   if (service == "tradeclient" && action == "order") {
     const qint64 type = ledgerNumber(params, "type").value_or(0);
-    if (type != kLedgerRechargeType && type != kLedgerBookTipType && type != kLedgerProgrammeTipType) return std::nullopt;
+    if (type != kLedgerRechargeType && type != kLedgerMembershipType && type != kLedgerBookTipType &&
+        type != kLedgerProgrammeTipType)
+      return std::nullopt;
     const std::optional<qint64> fen = ledgerNumber(params, "totalFee");
     const std::optional<qint64> num = ledgerNumber(params, "num");
     if (!fen || *fen <= 0 || *fen > 100000000) return ledgerEnvelope(2, QStringLiteral("参数错误"));
-    Pending pending{type, *fen, 0, QString(), false, 0, QString()};
+    Pending pending{type, *fen, 0, QString(), false, false, 0, QString()};
     if (type == kLedgerRechargeType) {
       if (!num || *num <= 0 || *num > 10000000) return ledgerEnvelope(2, QStringLiteral("参数错误"));
       pending.coins = *num;
       pending.name = QStringLiteral("充值%1墨鲸币").arg(*num);
+    } else if (type == kLedgerMembershipType) {
+      // "num" days: whole months are named as the packages are (30 days a month).
+      if (!num || *num <= 0 || *num > 3660) return ledgerEnvelope(2, QStringLiteral("参数错误"));
+      pending.coins = *num;
+      pending.name = *num % 30 == 0 ? QStringLiteral("开通VIP会员%1个月").arg(*num / 30)
+                                    : QStringLiteral("开通VIP会员%1天").arg(*num);
     } else {
       pending.entityId = ledgerNumber(params, "id").value_or(0);
       std::function<QString(qint64, qint64)> names;
@@ -225,7 +246,8 @@ std::optional<QJsonObject> Ledger::answer(const std::string& service, const std:
     }
     std::lock_guard lock(m_mutex);
     Account& a = account(token);
-    const std::string number = nextOrderNo(type == kLedgerRechargeType ? 'R' : 'T');
+    const std::string number =
+        nextOrderNo(type == kLedgerRechargeType ? 'R' : type == kLedgerMembershipType ? 'V' : 'T');
     a.orders[number] = pending;
     const std::string& outOrderNo = paramValue(params, "outOrderNo");
     if (!outOrderNo.empty()) a.outOrders[outOrderNo] = number;
@@ -236,32 +258,19 @@ std::optional<QJsonObject> Ledger::answer(const std::string& service, const std:
     reply.insert(QStringLiteral("data"), QJsonObject{{QStringLiteral("orderNo"), QString::fromStdString(number)}});
     return reply;
   }
-  if (service == "tradeclient" && action == "ClientNotifyAppstore") {
+  if (service == "tradeclient" && (action == "ClientNotifyAppstore" || action == "payCallback")) {
     const std::string& number = paramValue(params, "orderNo");
     std::lock_guard lock(m_mutex);
     Account& a = account(token);
     const auto it = a.orders.find(number);
-    if (it == a.orders.end() || it->second.type != kLedgerRechargeType) return std::nullopt;
-    if (ledgerNumber(params, "resultType").value_or(0) != 0) {
-      // A report of a failed store payment closes the recharge.
-      for (Record& r : a.recharges) {
-        if (r.orderNo == number && r.status == 0) r.status = 2;
-      }
-      return ledgerEnvelope();
-    }
-    if (it->second.done) return ledgerEnvelope(8, QStringLiteral("订单已处理"));
-    if (paramValue(params, "appParams").empty()) return ledgerEnvelope(3, QStringLiteral("支付凭证无效"));
-    it->second.done = true;
-    a.coinTenths += it->second.coins * 10;
-    for (Record& r : a.recharges) {
-      if (r.orderNo == number) {
-        r.status = 1;
-        r.time = ledgerNow();
-      }
-    }
+    if (it == a.orders.end() || (it->second.type != kLedgerRechargeType && it->second.type != kLedgerMembershipType))
+      return std::nullopt;
+    if (action == "ClientNotifyAppstore") return storePayment(a, number, params);
     QJsonObject reply = ledgerEnvelope();
     reply.insert(QStringLiteral("data"), QJsonObject{{QStringLiteral("orderNo"), QString::fromStdString(number)},
-                                                     {QStringLiteral("coin"), static_cast<double>(a.coinTenths) / 10.0}});
+                                                     {QStringLiteral("orderState"), it->second.done     ? 1
+                                                                                    : it->second.closed ? 2
+                                                                                                        : 0}});
     return reply;
   }
   if (service == "tradeclient" && action == "coinPay") {
@@ -319,6 +328,44 @@ std::optional<QJsonObject> Ledger::answer(const std::string& service, const std:
     return earnedList(account(token), params);
   }
   return std::nullopt;
+}
+
+QJsonObject Ledger::storePayment(Account& a, const std::string& number, const Params& params) {
+  Pending& order = a.orders.at(number);
+  if (ledgerNumber(params, "resultType").value_or(0) != 0) {
+    // A report of a failed store payment closes the order; it is never paid from then on.
+    if (!order.done) {
+      order.closed = true;
+      for (Record& r : a.recharges) {
+        if (r.orderNo == number && r.status == 0) r.status = 2;
+      }
+    }
+    return ledgerEnvelope();
+  }
+  if (order.done) return ledgerEnvelope(8, QStringLiteral("订单已处理"));
+  if (order.closed) return ledgerEnvelope(9, QStringLiteral("订单已关闭"));
+  if (paramValue(params, "appParams").empty()) return ledgerEnvelope(3, QStringLiteral("支付凭证无效"));
+  order.done = true;
+  const qint64 now = ledgerNow();
+  if (order.type == kLedgerMembershipType) {
+    a.memberUntil = std::max(a.memberUntil, now) + order.coins * kLedgerDayMs;
+    a.consumptions.push_back({number, QStringLiteral("VIP会员"), order.name, order.fen, order.fen, QStringLiteral("appstore"), 1, now});
+  } else {
+    a.coinTenths += order.coins * 10;
+    // Dated when it is paid, and so the newest of the list.
+    const auto paid = std::find_if(a.recharges.begin(), a.recharges.end(), [&](const Record& r) { return r.orderNo == number; });
+    if (paid != a.recharges.end()) {
+      Record r = *paid;
+      r.status = 1;
+      r.time = now;
+      a.recharges.erase(paid);
+      a.recharges.push_back(std::move(r));
+    }
+  }
+  QJsonObject reply = ledgerEnvelope();
+  reply.insert(QStringLiteral("data"), QJsonObject{{QStringLiteral("orderNo"), QString::fromStdString(number)},
+                                                   {QStringLiteral("coin"), static_cast<double>(a.coinTenths) / 10.0}});
+  return reply;
 }
 
 QJsonObject Ledger::signIn(const std::string& token) {
@@ -425,12 +472,12 @@ QJsonObject Ledger::missionEvent(const std::string& token, qint64 taskId, const 
 
 QJsonObject Ledger::records(const Account& a, const Params& params) const {
   const qint64 type = ledgerNumber(params, "type").value_or(0);
-  const std::vector<Record>& all = type == 1 ? a.recharges : a.consumptions;
   QJsonObject reply = ledgerEnvelope();
   if (type != 1 && type != 2) {
     reply.insert(QStringLiteral("list"), QJsonArray());
     return reply;
   }
+  const std::vector<Record>& all = type == 1 ? a.recharges : a.consumptions;
   reply.insert(QStringLiteral("list"),
                ledgerNewestPage(all, ledgerNumber(params, "pageNum").value_or(1), ledgerNumber(params, "pageSize").value_or(20),
                                 [](const Record& r) {
@@ -503,7 +550,7 @@ ActionKind Ledger::kind(const std::string& service, const std::string& action) {
   if (service == "tradeclient" && (action == "order" || action == "ClientNotifyAppstore" || action == "coinPay"))
     return ActionKind::Write;
   if (service == "integral" && action == "taskEvent") return ActionKind::Write;
-  if ((service == "tradeclient" && (action == "getOrderList" || action == "ticketList")) ||
+  if ((service == "tradeclient" && (action == "getOrderList" || action == "ticketList" || action == "payCallback")) ||
       (service == "integral" && action == "pointRecordList"))
     return ActionKind::Read;
   return ActionKind::Unknown;

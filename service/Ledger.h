@@ -70,12 +70,20 @@ class Ledger {
   // Spends points; false (and nothing spent) when the account has fewer.
   bool spendPoints(const std::string& token, qint64 points);
   bool signedToday(const std::string& token);
+  // Whether the account holds a membership it bought that has not ended.
+  bool isMember(const std::string& token) const;
 
   // /zzharu/<service>/<action>.action for a demo account, or nothing:
   //   tradeclient/order type 5 (a coin recharge: "num" coins for "totalFee" fen, waiting for
-  //     payment) and types 28 and 29 (a tip of "totalFee" fen), ClientNotifyAppstore (the
-  //     store's receipt completes a recharge), coinPay of a tip (coins only);
-  //   tradeclient/getOrderList (type 1 recharges, 2 consumption; newest first, "pageNum",
+  //     payment), type 23 (a membership of "num" days for "totalFee" fen) and types 28 and
+  //     29 (a tip of "totalFee" fen); ClientNotifyAppstore: result type 0 with the store's
+  //     receipt pays such an order once (the coins, or the membership, which runs on from
+  //     the end of one still running, and its record among the purchases), any other
+  //     result type closes it for good (a later receipt for it is refused);
+  //     payCallback (the state of such an order: "orderState" 1 paid, 2 closed, 0 open);
+  //     coinPay of a tip (coins only);
+  //   tradeclient/getOrderList (type 1 recharges, 2 consumption; newest first by the time
+  //     each was made or, for a recharge, paid; "pageNum",
   //     "pageSize"), ticketList ("t" 1 usable, 2 granted, 3 spent or expired; also for a
   //     test account);
   //   integral/taskEvent of the daily sign-in (taskId 6: 5 points once a day, the week's
@@ -89,9 +97,10 @@ class Ledger {
   // is done by the first comment, which earns its points.
   std::optional<QJsonObject> answer(const std::string& service, const std::string& action, const Params& params);
   // Brings a reply about a demo account up to date with the book: the user records of a
-  // login or a user-information reply (coins, tickets, points), the extra information
-  // (points, sign-in state), the task list (each mission's state) and a comment's award
-  // (the comment mission's points, once; the reply's own without that mission).
+  // login or a user-information reply (coins, tickets, points, and a bought membership:
+  // "feeType" 3 and "timeRemaining", its days left), the extra information (points,
+  // sign-in state), the task list (each mission's state) and a comment's award (the
+  // comment mission's points, once; the reply's own without that mission).
   void amend(const std::string& service, const std::string& action, const Params& params, QJsonObject& reply);
   // Whether amend may change a reply of that action, and whether doing so changes the book.
   static bool amends(const std::string& service, const std::string& action);
@@ -147,11 +156,12 @@ class Ledger {
     QString source;
   };
   struct Pending {
-    qint64 type = 0;   // 5 recharge, 28/29 tip
+    qint64 type = 0;   // 5 recharge, 23 membership, 28/29 tip
     qint64 fen = 0;
-    qint64 coins = 0;  // a recharge's coins
+    qint64 coins = 0;  // a recharge's coins; a membership's days
     QString name;
     bool done = false;
+    bool closed = false;  // the store reported its payment failed: never paid from then on
     qint64 entityId = 0;  // a tip's book or programme
     QString message;      // a tip's message
   };
@@ -161,11 +171,12 @@ class Ledger {
     qint64 coinTenths = 0;
     qint64 points = 0;
     std::vector<Ticket> tickets;
-    std::vector<Record> recharges;     // oldest first
+    std::vector<Record> recharges;     // oldest first (a recharge paid moves to the end)
     std::vector<Record> consumptions;  // oldest first
     std::vector<Earned> earned;        // oldest first
     std::set<qint64> signedDays;       // julian days
     std::set<qint64> missionsDone;     // ids of the missions credited
+    qint64 memberUntil = 0;            // ms since 1970; a member while it is ahead
     std::map<std::string, Pending> orders;          // order number → order
     std::map<std::string, std::string> outOrders;   // the app's order number → the order's
   };
@@ -184,6 +195,7 @@ class Ledger {
   // Credits `mission` to the account: its points, a record of the history; m_mutex held.
   qint64 creditMission(Account& a, const QJsonObject& mission);
   static void putBalance(const Account& a, QJsonObject& user);
+  QJsonObject storePayment(Account& a, const std::string& number, const Params& params);
 
   mutable std::mutex m_mutex;
   std::map<std::string, Account> m_accounts;

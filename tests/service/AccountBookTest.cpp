@@ -335,6 +335,90 @@ TEST(AccountBookWorld, TheSignInTicksTheDayOfChinaTime) {
   EXPECT_LT(at, start.addSecs(3600).toMSecsSinceEpoch());
 }
 
+// Each store order is paid at most once; one whose payment the store reported failed stays
+// closed, and a receipt sent for it later is refused. The recharges are listed newest first
+// by when each was made or paid.
+TEST_F(AccountBook, AStoreOrderIsPaidOnceAndAFailedOneStaysClosed) {
+  const auto order = [&](const QString& out) {
+    return call("tradeclient/order", {{"outOrderNo", out}, {"type", "5"}, {"num", "60"}, {"totalFee", "600"}})
+        .value("data").toObject().value("orderNo").toString();
+  };
+  const auto report = [&](const QString& number, int resultType) {
+    return call("tradeclient/ClientNotifyAppstore", {{"resultType", QString::number(resultType)}, {"orderNo", number},
+                                                     {"appParams", resultType == 0 ? "cmVjZWlwdA==" : "uploadError"}})
+        .value("status").toInt(-1);
+  };
+  const auto state = [&](const QString& number) {
+    return call("tradeclient/payCallback", {{"orderNo", number}, {"payType", "4"}}).value("data").toObject().value("orderState").toInt(-1);
+  };
+  const QString failed = order("F-1");
+  EXPECT_EQ(state(failed), 0) << "waiting for its payment";
+  ASSERT_EQ(report(failed, 3003), 0);
+  EXPECT_EQ(state(failed), 2);
+  EXPECT_NE(report(failed, 0), 0) << "a closed order is not paid later";
+  expectEverywhere(88, 500, 460, "after a failed payment and a late receipt for it");
+  const QString paid = order("F-2");
+  ASSERT_EQ(report(paid, 0), 0);
+  EXPECT_NE(report(paid, 0), 0);
+  EXPECT_EQ(report(paid, 3003), 0) << "a failure told after the payment changes nothing";
+  EXPECT_EQ(state(paid), 1);
+  expectEverywhere(148, 500, 460, "after one payment");
+
+  // Paid in another order than made: the one paid last is listed first.
+  const QString early = order("F-3");
+  const QString late = order("F-4");
+  ASSERT_EQ(report(late, 0), 0);
+  ASSERT_EQ(report(early, 0), 0);
+  QStringList listed;
+  for (const QJsonValue& r : records(1)) listed << r.toObject().value("orderNo").toString() + ":" + QString::number(r.toObject().value("status").toInt());
+  EXPECT_EQ(listed, (QStringList{early + ":1", late + ":1", paid + ":1", failed + ":2"}));
+}
+
+// A membership paid at the store makes the account a member for the days bought, at once
+// in every reply that tells it, and its VIP chapters play; a further one runs on from the
+// end of the first. A failed one makes nobody a member.
+TEST_F(AccountBook, ABoughtMembershipMakesTheAccountAMemberForItsDays) {
+  const auto buy = [&](const QString& out, int days, int fen, int resultType) {
+    const QString number = call("tradeclient/order", {{"outOrderNo", out}, {"type", "23"}, {"num", QString::number(days)},
+                                                      {"totalFee", QString::number(fen)}})
+                               .value("data").toObject().value("orderNo").toString();
+    return call("tradeclient/ClientNotifyAppstore", {{"resultType", QString::number(resultType)}, {"orderNo", number},
+                                                     {"appParams", "cmVjZWlwdA=="}}).value("status").toInt(-1);
+  };
+  // What the user records say of the membership: "feeType/timeRemaining" of each.
+  const auto membership = [&] {
+    QStringList seen;
+    for (const QJsonObject& user : {call("usercenter/ClientLogon", {{"account", "demo"}, {"pwd", "secret"}}, QString()),
+                                    call("userclient/ClientGetUserInfo", {{"userId", "2001"}})})
+      seen << QStringLiteral("%1/%2").arg(user.value("feeType").toInt()).arg(user.value("timeRemaining").toInt());
+    return seen;
+  };
+  const auto vipChapter = [&] {
+    return call("gateway/entityPath", {{"entityType", "3"}, {"entityId", "106"}, {"opType", "0"}, {"sections", "[10603]"}})
+        .value("status").toInt(-1);
+  };
+  EXPECT_EQ(membership(), (QStringList{"0/0", "0/0"}));
+  EXPECT_EQ(vipChapter(), 6) << "members only";
+
+  ASSERT_EQ(buy("V-1", 30, 1200, 3003), 0);
+  EXPECT_EQ(membership(), (QStringList{"0/0", "0/0"})) << "a failed payment makes nobody a member";
+
+  ASSERT_EQ(buy("V-2", 30, 1200, 0), 0);
+  EXPECT_EQ(membership(), (QStringList{"3/30", "3/30"}));
+  EXPECT_EQ(vipChapter(), 0);
+  ASSERT_FALSE(records(2).isEmpty());
+  const QJsonObject record = records(2)[0].toObject();
+  EXPECT_EQ(record.value("remark").toString(), "开通VIP会员1个月");
+  EXPECT_EQ(record.value("discountTotalFee").toInteger(), 1200);
+  EXPECT_EQ(record.value("totalFee").toInteger(), 1200) << "none of it from tickets";
+  expectEverywhere(88, 500, 460, "the coins and tickets are not what paid");
+
+  ASSERT_EQ(buy("V-3", 90, 3000, 0), 0);
+  EXPECT_EQ(membership(), (QStringList{"3/120", "3/120"}));
+  EXPECT_EQ(records(2).size(), 2);
+  EXPECT_EQ(call("userclient/ClientGetUserInfo", {{"userId", "2002"}}).value("feeType").toInt(), 0) << "another account's own";
+}
+
 TEST_F(AccountBook, ACoinPaymentTheCoinsCannotCoverTakesNothing) {
   const QJsonObject tip = call("tradeclient/order", {{"outOrderNo", "T-2"}, {"type", "28"}, {"id", "105"}, {"totalFee", "5000"}});
   ASSERT_EQ(tip.value("status").toInt(-1), 0);

@@ -130,6 +130,10 @@ TEST_F(KeptWorld, AStoppedServiceStartsWhereItStopped) {
   ASSERT_EQ(status("tradeclient/coinPay", {{"outOrderNo", "O-1"}, {"orderNo", ""}, {"totalFee", "0"}}), 0);
   ASSERT_EQ(status("tradeclient/order", {{"outOrderNo", "L-1"}, {"type", "25"}, {"id", "501"}, {"items", "7"}, {"num", "1"}, {"totalFee", "12"}}), 0);
   ASSERT_EQ(status("tradeclient/coinPay", {{"outOrderNo", "L-1"}, {"orderNo", ""}, {"totalFee", "0"}}), 0);
+  // A month of membership paid at the store.
+  const QString vip = text(call("tradeclient/order", {{"outOrderNo", "V-1"}, {"type", "23"}, {"num", "30"}, {"totalFee", "1200"}})
+                               .value("data").toObject().value("orderNo"));
+  ASSERT_EQ(status("tradeclient/ClientNotifyAppstore", {{"resultType", "0"}, {"orderNo", vip}, {"appParams", "cmVjZWlwdA=="}}), 0);
   // The sign-in, a comment, a follow, a post with its picture and a like of it, a letter.
   ASSERT_EQ(status("integral/taskEvent", {{"taskId", "6"}, {"reqId", "1"}}), 0);
   ASSERT_EQ(status("interactclient/AddComment", {{"srcEntityId", "105"}, {"entityType", "4"}, {"commentContent", "重启后还在"}}), 0);
@@ -152,6 +156,7 @@ TEST_F(KeptWorld, AStoppedServiceStartsWhereItStopped) {
   for (qsizetype i = 0; i < after.size(); ++i) EXPECT_EQ(after[i], before[i]);
   // Spelled out, for a failure that reads at once.
   EXPECT_DOUBLE_EQ(coins(), 148);
+  EXPECT_EQ(call("userclient/ClientGetUserInfo", {{"userId", "2001"}}).value("feeType").toInt(), 3) << "still a member";
   EXPECT_TRUE(comments("105").contains(QStringLiteral("重启后还在")));
   EXPECT_EQ(call("userclient/userExtInfo", {{"type", "0"}}).value("data").toObject().value("sign").toInt(-1), 1);
   EXPECT_NE(status("integral/taskEvent", {{"taskId", "6"}, {"reqId", "2"}}), 0) << "signed in today already";

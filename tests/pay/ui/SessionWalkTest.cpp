@@ -33,6 +33,11 @@
 #include "pay/ui/ZQStandingListVC.h"
 #include "pay/ui/ZQTaskHistoryVC.h"
 #include "pay/ui/ZQTicketVC.h"
+#include "pay/ui/ZQPurchase.h"
+#include "pay/ui/ZQVipMemberCell.h"
+#include "pay/ui/ZQVipMemberVC.h"
+#include "PlayAudio/PlayerManager/ZQAudioPlayBuyer.h"
+#include "models/ZQSection.h"
 #include "platform/foundation/Device.h"
 #include "platform/media/AudioSession.h"
 #include "platform/media/FakeStreamEngine.h"
@@ -508,6 +513,78 @@ TEST_F(SessionWalk, EveryScreenAgreesWithEveryStep) {
   settleRequests();
   save("session-recharge-records");
   pop();
+}
+
+// A membership bought on the VIP page: the page's card, the account tab's row, the VIP
+// zone's button and the player's check of a VIP chapter say member at once, and still
+// after the service's own record has replaced the user's and after a new login; the
+// purchase is among the records.
+TEST_F(SessionWalk, AMembershipBoughtIsAMembershipEverywhere) {
+  const auto strategy = [](const char* mark, qint64 quantity, const char* value) {
+    auto s = std::make_shared<ZQStrategy>();
+    s->strategyMark = QString::fromLatin1(mark);
+    s->type = 4;
+    s->quantity = quantity;
+    s->incDecValue = QString::fromLatin1(value);
+    return s;
+  };
+  ASSERT_TRUE(ZQStrategyStore::shareStrategyStore().saveWithStrategies(
+      {strategy("ios_freeAdvert", 30, "12"), strategy("ios_freeAdvert_standard", 30, "12"),
+       strategy("MoneyExchangeCoin", 0, "10"), strategy("DayMemberMonth", 30, "30")}, 4));
+  ZQPurchase::sharePurchase().initializePurchase();
+  // A VIP chapter as the chapter lists give it (paid, membership bit 2, not bought).
+  auto vipChapter = std::make_shared<ZQSection>();
+  vipChapter->payType = 2;
+  vipChapter->strategy = 2;
+  EXPECT_FALSE(ZQAudioPlayBuyer::checkPlayManagerCanPlayWithSection(vipChapter));
+
+  auto* page = new ZQVipMemberVC;
+  push(page);
+  const auto card = [&] { return dynamic_cast<ZQVipMemberCell*>(driver->cellAt(page->contentTV(), {0, 0})); };
+  ASSERT_TRUE(card());
+  auto* package = dynamic_cast<ZQVipMemberCell*>(driver->cellAt(page->contentTV(), {1, 0}));
+  ASSERT_TRUE(package);
+  ASSERT_TRUE(driver->tap(package->rightBtn())) << driver->lastFailure().toStdString();
+  ASSERT_TRUE(spinUntil([&] {
+    driver->settle();
+    return driver->findByText(QStringLiteral("支付成功！"));
+  }));
+  ASSERT_TRUE(driver->tapText(QStringLiteral("知道了")));
+  settleRequests();
+  // The page asked the service again after the purchase; its record is the one shown.
+  EXPECT_EQ(card()->subTitleL()->text(), QStringLiteral("您的VIP会员将在30天后到期"));
+  EXPECT_EQ(user()->feeType, 3);
+  EXPECT_EQ(user()->timeRemaining, 30);
+  EXPECT_TRUE(ZQAudioPlayBuyer::checkPlayManagerCanPlayWithSection(vipChapter));
+  pop();
+
+  auto* account = new ZQAccountVC;
+  push(account);
+  if (ZQAccountIndicateView* guide = account->indicatePageView(); guide && !guide->isHidden()) {
+    EXPECT_TRUE(driver->tapAt(QPointF(20, 300)));
+    driver->settle();
+  }
+  EXPECT_TRUE(driver->findByText(QStringLiteral("续费"))) << "the account tab's membership row";
+  EXPECT_FALSE(driver->findByText(QStringLiteral("开通")));
+  pop();
+
+  auto* records = new ZQPayRecordsVC;
+  push(records);
+  ASSERT_FALSE(records->consumerRecordListVC()->records().isEmpty());
+  EXPECT_EQ(records->consumerRecordListVC()->records().first()->remark, QStringLiteral("开通VIP会员1个月"));
+  pop();
+
+  // A new login reads the membership from the service.
+  ZQUserManager::shareUserManager().forgetInMemorySession();
+  ZQUserManager::shareUserManager().setToken(QString());
+  bool done = false;
+  ZQAccountOperations::shareDataManger().manualLoginWithAccount(
+      QStringLiteral("demo"), QStringLiteral("secret"), [&](const std::shared_ptr<ZQUser>&) { done = true; },
+      [&](const ZQErrorPtr&) { done = true; });
+  ASSERT_TRUE(spinUntil([&] { return done; }));
+  settleRequests();
+  EXPECT_EQ(user()->feeType, 3);
+  EXPECT_EQ(user()->timeRemaining, 30);
 }
 
 }  // namespace session_walk_test
