@@ -21,6 +21,7 @@
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/Dispatch.h"
 #include "platform/foundation/NotificationCenter.h"
+#include "platform/net/HttpClient.h"
 #include "platform/net/NetworkInfo.h"
 
 #include <algorithm>
@@ -213,6 +214,7 @@ void ZQNewDownloadManager::addTaskArrayForWithBelong(const std::shared_ptr<ZQBas
 // ---- Controlling ----
 
 void ZQNewDownloadManager::continueOneDownloadMission(qint64 id, qint64 entityType) {
+  stopWaitingForHost(id, entityType);
   forgetFailure(id, entityType);
   queue().continueOneDownloadMission(id, entityType);
 }
@@ -228,10 +230,20 @@ void ZQNewDownloadManager::forgetFailure(qint64 id, qint64 entityType) {
 }
 
 void ZQNewDownloadManager::pauseOneDownloadMissionByEntityId(qint64 id, qint64 entityType) {
+  stopWaitingForHost(id, entityType);
+  pauseRecord(id, entityType);
+}
+
+void ZQNewDownloadManager::pauseRecord(qint64 id, qint64 entityType) {
   if (queue().pauseOneDownloadMissionByEntityId(id, entityType)) db().saveAudioStatus(id, entityType, ZQDownloadStatePaused);
 }
 
 void ZQNewDownloadManager::pauseAllDownloadMission(const std::function<void()>& completion) {
+  stopWaitingForHosts();
+  pauseEverything(completion);
+}
+
+void ZQNewDownloadManager::pauseEverything(const std::function<void()>& completion) {
   db().updateAllUnCompleteDownloadStatusToPause();
   queue().pauseAllDownloadMission();
   NotificationCenter::defaultCenter().post(QString::fromLatin1(ZQDownloadManagerNotificationAutoPauseAllUncompleteMission),
@@ -240,14 +252,16 @@ void ZQNewDownloadManager::pauseAllDownloadMission(const std::function<void()>& 
 }
 
 void ZQNewDownloadManager::resumeAllDownloadMission(const std::function<void()>& completion) {
+  stopWaitingForHosts();
   db().updateAllUnCompleteDownloadStatusToWait();
   queue().resumeAllDownloadMission(completion);
 }
 
 void ZQNewDownloadManager::deleteOneDownloadTask(qint64 position, const MessageCompletion& completion) {
   QString message = QStringLiteral("删除失败");
-  queue().deleteOneDownloadTask(position, [&message](const std::shared_ptr<ZQDownloadItem>& item) {
+  queue().deleteOneDownloadTask(position, [this, &message](const std::shared_ptr<ZQDownloadItem>& item) {
     if (!item) return;
+    stopWaitingForHost(item->dId, item->entityType);
     deleteDownloadTMPFile(item->dId, item->entityType);
     db().updateDownloadStatusAndSetLoclPathNull(item->dId, item->entityType);
     message = QStringLiteral("删除成功");
@@ -256,6 +270,7 @@ void ZQNewDownloadManager::deleteOneDownloadTask(qint64 position, const MessageC
 }
 
 void ZQNewDownloadManager::deleteAllDownloadMissionCompletion(const MessageCompletion& completion) {
+  stopWaitingForHosts();
   queue().deleteAllDownloadMissionCompletion([](const ZQList<ZQDownloadItem>& items) {
     for (const auto& item : items) {
       deleteDownloadTMPFile(item->dId, item->entityType);
@@ -283,7 +298,7 @@ void ZQNewDownloadManager::recreateAllDownloadMissionsCompletion(const AddComple
 
 void ZQNewDownloadManager::networkChanged() {
   if (queue().hasWaitMission()) showTips(kNetworkChangedTip);
-  pauseAllDownloadMission(nullptr);
+  pauseEverything(nullptr);
   NotificationCenter::defaultCenter().post(QString::fromLatin1(ZQDownloadManagerNotificationAutoPauseAllUncompleteMission),
                                            this);
 }
@@ -337,7 +352,10 @@ void ZQNewDownloadManager::downloadTaskStatusDidChanged(qint64 id, qint64 entity
   if (status != ZQDownloadStatePaused) forgetFailure(id, entityType);
   // A finished audio's progress becomes 1 with its state.
   db().saveAudioStatus(id, entityType, status);
-  if (status == ZQDownloadStateFinished) ZQDisasterRecoveryManager::sharedManager().storeDownloadInfo();
+  if (status == ZQDownloadStateFinished) {
+    ZQDisasterRecoveryManager::sharedManager().storeDownloadInfo();
+    stopWaitingForHost(id, entityType);
+  }
   sendNotificationWithName(QString::fromLatin1(ZQDownloadManagerNotificationDownloadStateChanged),
                            QVariantMap{{QStringLiteral("sectionId"), id}, {QStringLiteral("status"), status}});
 }
@@ -348,14 +366,14 @@ void ZQNewDownloadManager::giveUp(const std::shared_ptr<ZQDownloadItem>& item, c
     m_failures.insert({item->dId, item->entityType}, message);
   }
   db().saveAudioStatus(item->dId, item->entityType, ZQDownloadStatePaused);
-  pauseOneDownloadMissionByEntityId(item->dId, item->entityType);
+  pauseRecord(item->dId, item->entityType);
   item->downloadStatus = ZQDownloadStatePaused;
   downloadTaskWithId(item->dId, ZQError::errorWithMessage(message));
 }
 
 void ZQNewDownloadManager::refusedWithoutAddress(const std::shared_ptr<ZQDownloadItem>& item) {
   downloadTaskWithId(item->dId, ZQError::errorWithMessage(kUnboughtChapter));
-  pauseOneDownloadMissionByEntityId(item->dId, item->entityType);
+  pauseRecord(item->dId, item->entityType);
   item->downloadStatus = ZQDownloadStatePaused;
   queue().startSingleDownloadTaskWithItem(item);
 }
@@ -403,7 +421,7 @@ void ZQNewDownloadManager::downloadTaskDisasterRecovery(const std::shared_ptr<ZQ
   }
   if (code == -1) {
     if (ZQNetManager::getNetworkStatus() == ZQNetworkNone) {
-      pauseAllDownloadMission([] {});
+      pauseEverything([] {});
     } else {
       downloadTaskErrorDisasterRecovery(item);
     }
@@ -437,8 +455,116 @@ void ZQNewDownloadManager::downloadTaskErrorDisasterRecovery(const std::shared_p
   } else {
     recovery.clearRecoveryInfo();
     giveUp(item, kNetworkError);
+    // The network is up and no other host is known: the service could not be reached.
+    waitForHost(item);
   }
   queue().startSingleDownloadTaskWithItem(item);
+}
+
+// ---- Waiting for a host that could not be reached ----
+
+bool ZQNewDownloadManager::isWaitingForItsHost(qint64 id, qint64 entityType) const {
+  std::lock_guard lock(m_hostWaitsMutex);
+  return m_hostWaits.contains({id, entityType});
+}
+
+void ZQNewDownloadManager::waitForHost(const std::shared_ptr<ZQDownloadItem>& item) {
+  {
+    std::lock_guard lock(m_hostWaitsMutex);
+    HostWait& wait = m_hostWaits[{item->dId, item->entityType}];
+    // Broken off again each time it went on: the file's own fault, left to the user.
+    if (wait.resumes >= kMostResumes) {
+      m_hostWaits.remove({item->dId, item->entityType});
+      return;
+    }
+    wait.url = item->dSourceUrl;
+  }
+  scheduleHostProbe();
+}
+
+void ZQNewDownloadManager::stopWaitingForHost(qint64 id, qint64 entityType) {
+  std::lock_guard lock(m_hostWaitsMutex);
+  m_hostWaits.remove({id, entityType});
+}
+
+void ZQNewDownloadManager::stopWaitingForHosts() {
+  std::lock_guard lock(m_hostWaitsMutex);
+  m_hostWaits.clear();
+}
+
+void ZQNewDownloadManager::scheduleHostProbe() {
+  if (m_probing || m_probeTimer.isValid()) return;
+  m_probeTimer = dispatchAfter(m_probeDelayMs, [this] {
+    m_probeTimer = DispatchHandle();
+    probeHost();
+  });
+}
+
+void ZQNewDownloadManager::probeHost() {
+  QString url;
+  {
+    std::lock_guard lock(m_hostWaitsMutex);
+    // Only what is still paused in the queue waits (a record the queue no longer holds, or
+    // one that runs again, does not).
+    for (auto it = m_hostWaits.begin(); it != m_hostWaits.end();) {
+      if (queue().downloadStatusForTaskId(it.key().first, it.key().second) != ZQDownloadStatePaused) {
+        it = m_hostWaits.erase(it);
+      } else {
+        if (url.isEmpty()) url = it->url;
+        ++it;
+      }
+    }
+  }
+  if (url.isEmpty()) {
+    m_probeDelayMs = kFirstProbeMs;
+    return;
+  }
+  auto later = [this] {
+    m_probeDelayMs = std::min(m_probeDelayMs * 2, kLastProbeMs);
+    scheduleHostProbe();
+  };
+  if (ZQNetManager::getNetworkStatus() == ZQNetworkNone) return later();
+  HttpRequest request;
+  request.path = freeFlowSourceUrl(url);
+  request.method = HttpMethod::Head;
+  request.timeoutMs = 5000;
+  request.cachePolicy = CachePolicy::ReloadIgnoringCache;
+  request.jsonMode = JsonMode::None;
+  request.useCookies = false;
+  m_probing = true;
+  // Any reply at all, whatever its status, says that the host answers again.
+  auto answered = [this] {
+    m_probing = false;
+    m_probeDelayMs = kFirstProbeMs;
+    resumeDownloadsWaitingForHost();
+  };
+  HttpClient::shared().start(
+      request, [answered](const HttpOperation&, const HttpResponse&) { answered(); },
+      [this, answered, later](const HttpOperation& operation, const NetError&) {
+        if (operation.response().status > 0) return answered();
+        m_probing = false;
+        later();
+      });
+}
+
+void ZQNewDownloadManager::resumeDownloadsWaitingForHost() {
+  QList<QPair<qint64, qint64>> resumed;
+  {
+    std::lock_guard lock(m_hostWaitsMutex);
+    for (auto it = m_hostWaits.begin(); it != m_hostWaits.end(); ++it) {
+      if (queue().downloadStatusForTaskId(it.key().first, it.key().second) != ZQDownloadStatePaused) continue;
+      ++it->resumes;
+      resumed.append(it.key());
+    }
+  }
+  if (resumed.isEmpty()) return;
+  for (const auto& [id, entityType] : resumed) {
+    db().saveAudioStatus(id, entityType, ZQDownloadStateWaiting);
+    queue().continueOneDownloadMission(id, entityType);
+  }
+  // The lists show them waiting again.
+  NotificationCenter::defaultCenter().post(QString::fromLatin1(ZQDownloadManagerNotificationAutoResumeAllUnCompleteMission),
+                                           this);
 }
 
 }  // namespace zq

@@ -6,9 +6,13 @@
 // passes the events on to its own delegate (the download screen while it is visible), and
 // handles the failures: a refused file address (a fresh one from the chapter-address
 // request), a failing host (fail-over to a backup host), a lost network (pause all) and a
-// file that cannot be written (the record is paused with an error).
+// file that cannot be written (the record is paused with an error). A download given up
+// because its host could not be reached while the network was up waits for that host: it
+// is asked again after 1, 2, 4 ... up to 16 s, and once it answers the download goes on by
+// itself (a few times at most, so that a file that always breaks off is left to the user).
 #include "download/ZQNewDownloadManagerDelegate.h"
 #include "models/ZQBaseModel.h"
+#include "platform/foundation/Dispatch.h"
 
 #include <QHash>
 #include <QObject>
@@ -76,6 +80,9 @@ class ZQNewDownloadManager : public QObject, public ZQNewDownloadManagerDelegate
   // Why the download's last try was given up in this run (the message its tip showed), or
   // "" when it was not, or has been continued, restarted or finished since.
   QString failureOfDownload(qint64 id, qint64 entityType) const;
+  // Whether the download was given up because its host could not be reached, and goes on
+  // by itself once the host answers again.
+  bool isWaitingForItsHost(qint64 id, qint64 entityType) const;
   bool isTaskDownloading() const;
   qint64 downloadingTaskId() const;
   double progress() const;
@@ -99,13 +106,38 @@ class ZQNewDownloadManager : public QObject, public ZQNewDownloadManagerDelegate
  private:
   ZQNewDownloadManager();
   void networkChanged();
+  // Pauses everything, or one record, without touching what waits for its host (a network
+  // change, a failure; the public calls are the user's).
+  void pauseEverything(const std::function<void()>& completion);
+  void pauseRecord(qint64 id, qint64 entityType);
   // Pauses the record, stores it as paused and tells the delegate `message`.
   void giveUp(const std::shared_ptr<ZQDownloadItem>& item, const QString& message);
   void refusedWithoutAddress(const std::shared_ptr<ZQDownloadItem>& item);
   void toDelegate(const std::function<void(ZQNewDownloadManagerDelegate&)>& call);
   void forgetFailure(qint64 id, qint64 entityType);
+  // The host-waiting downloads: one is added after a transfer error with the network up,
+  // dropped by the user's own pause, continue or delete, and by its end.
+  void waitForHost(const std::shared_ptr<ZQDownloadItem>& item);
+  void stopWaitingForHost(qint64 id, qint64 entityType);
+  void stopWaitingForHosts();
+  void scheduleHostProbe();
+  void probeHost();
+  void resumeDownloadsWaitingForHost();
+
+  struct HostWait {
+    QString url;      // what is asked to see whether the host answers
+    int resumes = 0;  // how often it went on by itself since the user last touched it
+  };
+  static constexpr int kFirstProbeMs = 1000;
+  static constexpr int kLastProbeMs = 16000;
+  static constexpr int kMostResumes = 3;
 
   ZQNewDownloadManagerDelegate* m_delegate = nullptr;
+  mutable std::mutex m_hostWaitsMutex;
+  QHash<QPair<qint64, qint64>, HostWait> m_hostWaits;  // (audio id, entity type) → wait; main thread writes
+  DispatchHandle m_probeTimer;
+  bool m_probing = false;
+  int m_probeDelayMs = kFirstProbeMs;
   mutable std::mutex m_failuresMutex;
   QHash<QPair<qint64, qint64>, QString> m_failures;  // (audio id, entity type) → message
 };

@@ -309,6 +309,32 @@ TEST_F(Manager, LosingTheNetworkPausesEverythingAndResumingCompletes) {
   EXPECT_EQ(sha256Of(localFile(1011)), sha256Of(sourcePath(kBigFile)));
 }
 
+TEST_F(Manager, DownloadsGivenUpInAnOutageGoOnOnceTheServiceAnswersAgain) {
+  failFile(kBigFile, "hold=1&times=1");  // still running when the service stops
+  add(fileChapter(1011, 1, kBigFile));
+  add(fileChapter(1012, 2, kTextFile));
+  add(fileChapter(1013, 3, kChapterAudio));
+  ASSERT_TRUE(spinUntil([] { return !ZQDownloadTask::shareManager().downloadingModels().isEmpty(); }));
+  service->stop();
+  for (qint64 id : {1011, 1012, 1013}) ASSERT_TRUE(waitStatus(id, 3));
+  for (qint64 id : {1011, 1012, 1013}) {
+    EXPECT_EQ(manager().failureOfDownload(id, 4), QStringLiteral("网络错误"));
+    EXPECT_TRUE(manager().isWaitingForItsHost(id, 4));
+  }
+  // The user's own pause is kept: that one waits for nobody.
+  manager().pauseOneDownloadMissionBySectionId(1013);
+  EXPECT_FALSE(manager().isWaitingForItsHost(1013, 4));
+
+  ASSERT_TRUE(service->start());
+  ASSERT_TRUE(waitStatus(1011, 4, 4, 30000));
+  ASSERT_TRUE(waitStatus(1012, 4, 4, 30000));
+  EXPECT_EQ(sha256Of(localFile(1011)), sha256Of(sourcePath(kBigFile)));
+  EXPECT_EQ(sha256Of(localFile(1012)), sha256Of(sourcePath(kTextFile)));
+  EXPECT_FALSE(manager().isWaitingForItsHost(1011, 4));
+  EXPECT_EQ(db().queryAudioDownloadStatusWithByAudioId(1013, 4), 3);
+  EXPECT_EQ(queue().downloadStatusForTaskId(1013, 4), 3);
+}
+
 TEST_F(Manager, DeletingWorksInAnyStateAndTheQueueMovesOn) {
   failFile(kBigFile, "hold=1&times=1");
   add(fileChapter(1011, 1, kBigFile));
@@ -549,3 +575,4 @@ TEST_F(Manager, ARangeRefusedAtTheFileSizeOnDiskFinishesOtherRefusalsDoNot) {
 
 }  // namespace
 }  // namespace zq::test
+
