@@ -37,6 +37,7 @@
 #include "tracking/ZQTrackableViewController.h"
 #include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/rows/ZQRecommendSectionHeaderCell.h"
+#include "widgets/ui/status/ErrorView.h"
 #include "widgets/ui/status/ZQErrorView.h"
 #include "widgets/ui/status/ZQLoadingWaitingView.h"
 
@@ -151,6 +152,7 @@ void ZQBookInfoAndCommentVC::changeViewWithOption(int option) {
   }
   m_table->setHidden(option != 1);
   if (m_loadingWaitingView) m_loadingWaitingView->setHidden(option != 2);
+  if (option == 3) m_errorView->setErrorMessage(failedLoadMessage());
   if (m_errorView) m_errorView->setHidden(option != 3);
   if (option == 1) m_table->reloadData();
 }

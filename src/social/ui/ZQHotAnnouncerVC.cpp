@@ -25,6 +25,7 @@
 #include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 #include "widgets/ui/rows/ZQRecommendSectionHeaderCell.h"
+#include "widgets/ui/status/ErrorView.h"
 #include "widgets/ui/status/ZQErrorView.h"
 #include "widgets/ui/status/ZQLoadingWaitingView.h"
 #include "widgets/ui/status/ZQRefresh.h"
@@ -280,6 +281,7 @@ void ZQHotAnnouncerVC::showListenBarAnnouncerViewWithOption(int option) {
     case Failed:
       m_loadingWaitingView->setHidden(true);
       tableView()->setHidden(!hasData);
+      m_errorView->setErrorMessage(failedLoadMessage());
       m_errorView->setHidden(hasData);
       break;
     case Shown:

@@ -44,6 +44,7 @@
 #include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 #include "widgets/ui/rows/ZQRecommendSectionHeaderCell.h"
+#include "widgets/ui/status/ErrorView.h"
 #include "widgets/ui/status/ZQErrorView.h"
 #include "widgets/ui/status/ZQLoadingWaitingView.h"
 #include "widgets/ui/status/ZQRefresh.h"
@@ -179,7 +180,9 @@ void ZQListenerDynamicVC::showDynamicViewWithShowState(int state) {
   m_showState = state;
   m_loadingWaitingView->setHidden(state != ShowLoading);
   tableView()->setHidden(state != ShowTable);
-  m_errorView->setHidden(state == ShowLoading || state == ShowTable);
+  const bool failed = state != ShowLoading && state != ShowTable;
+  if (failed) m_errorView->setErrorMessage(failedLoadMessage());
+  m_errorView->setHidden(!failed);
 }
 
 void ZQListenerDynamicVC::checkoutLoginState() {

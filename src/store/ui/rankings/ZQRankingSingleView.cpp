@@ -7,6 +7,7 @@
 #include "platform/foundation/NotificationCenter.h"
 #include "store/ui/rankings/ZQNewBookListCell.h"
 #include "store/ui/rankings/ZQRankingSigleViewModel.h"
+#include "widgets/ui/status/ErrorView.h"
 #include "widgets/ui/status/ZQErrorView.h"
 #include "widgets/ui/status/ZQLoadingWaitingView.h"
 
@@ -57,6 +58,7 @@ void ZQRankingSingleView::showRankingSingleViewWithOption(int option) {
   m_option = option;
   m_tableView->setHidden(option != kList);
   m_loadingView->setHidden(option != kLoading);
+  if (option == kError) m_errorView->setErrorMessage(failedLoadMessage());
   m_errorView->setHidden(option != kError);
 }
 

@@ -81,6 +81,11 @@ void zqr_showErrorViewWithInsetsForNoDataWithRefreshBlock(ui::View* host, const 
   zqr_showErrorViewWithInsets(host, insets);
 }
 
+QString failedLoadMessage() {
+  return ZQNetManager::networkIsAvailable() ? QStringLiteral("无法连接服务器，请检查您的网络")
+                                            : QStringLiteral("无可用网络，请检查您的网络");
+}
+
 void zqr_showErrorViewWithInsetsRefreshBlock(ui::View* host, const ui::EdgeInsets& insets, RefreshBlock block) {
   if (ZQNetManager::networkIsAvailable())
     zqr_showErrorViewWithInsetsForServerErrorWithRefreshBlock(host, insets, std::move(block));

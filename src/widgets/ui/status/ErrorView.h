@@ -47,6 +47,11 @@ void zqr_showErrorViewWithInsets(ui::View* host, const ui::EdgeInsets& insets);
 void zqr_showErrorView(ui::View* host);
 void zqr_hideErrorView(ui::View* host);
 
+// The message of an error view that stands for a failed load, as the network is now:
+// "无可用网络，请检查您的网络" without a network, "无法连接服务器，请检查您的网络" with one
+// (the request reached no service, or the service failed it).
+QString failedLoadMessage();
+
 void zqr_showErrorViewForNoInternetWithRefreshBlock(ui::View* host, RefreshBlock block);
 void zqr_showErrorViewForServerErrorWithRefreshBlock(ui::View* host, RefreshBlock block);
 void zqr_showErrorViewForNoDataWithRefreshBlock(ui::View* host, RefreshBlock block);

@@ -201,6 +201,27 @@ TEST_F(ListenerDynamicFeedTest, TheCacheAnswersWhileFreshAndWhenTheServiceFails)
   ASSERT_TRUE(driver->runUntil([&] { return empty->showState() == Feed::ShowTable; }));
 }
 
+TEST_F(ListenerDynamicFeedTest, TheErrorViewSaysWhetherTheNetworkOrTheServiceFailed) {
+  const struct {
+    int detail;
+    QString message;
+  } cases[] = {
+      {2, QStringLiteral("无法连接服务器，请检查您的网络")},
+      {0, QStringLiteral("无可用网络，请检查您的网络")},
+  };
+  for (const auto& c : cases) {
+    network->setDetail(c.detail);
+    ZQCacheHelper::deleteDynamicsWithUserId(3001);
+    failNext(kDynamics, QStringLiteral("code=9"));
+    Feed* feed = open();
+    ASSERT_EQ(feed->showState(), Feed::ShowError) << c.detail;
+    EXPECT_EQ(feed->errorView()->errorMessageLabel()->text(), c.message);
+    EXPECT_TRUE(driver->findByText(c.message));
+    nav->popViewController(false);
+    driver->settle();
+  }
+}
+
 TEST_F(ListenerDynamicFeedTest, ALoginChangeLoadsTheOtherListAndALateReplyShowsNothing) {
   Feed* feed = open();
   ASSERT_EQ(feed->viewType.get(), Feed::Followed);
