@@ -79,9 +79,18 @@ bool ZQAudioPlayBuyer::checkPlayManagerCanPlayWithSection(const std::shared_ptr<
     }
     return true;
   }
-  const bool refused = paid ? (strategy == 0 || (strategy & (kStrategyBit1 | kStrategyBit2)) != 0)
-                            : (strategy & (kStrategyBit4 | kStrategyBit8)) != 0;
-  if (refused) {
+  // The refusal names what the player offers for it: a chapter sold by the chapter (no
+  // release strategy, or the bit of value 1 alone) is bought, one released to members
+  // first (the bit of value 2 on a paid chapter, 4 or 8 on a free one) needs membership.
+  if (paid && (strategy & kStrategyBit2) != 0) {
+    refuse(membersOnlyText(), ZQAPMError::MembersOnly, error);
+    return false;
+  }
+  if (paid && (strategy == 0 || (strategy & kStrategyBit1) != 0)) {
+    refuse(notBoughtText(), ZQAPMError::NotBought, error);
+    return false;
+  }
+  if (!paid && (strategy & (kStrategyBit4 | kStrategyBit8)) != 0) {
     refuse(membersOnlyText(), ZQAPMError::MembersOnly, error);
     return false;
   }

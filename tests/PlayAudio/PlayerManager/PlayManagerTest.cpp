@@ -149,14 +149,19 @@ TEST_F(PlayManagerTest, AMoveOntoTheLastLoadedChapterLoadsTheNextPageAtOnce) {
   EXPECT_EQ(manager->apm_playList().size(), 100);
 }
 
-TEST_F(PlayManagerTest, AMoveOntoAnUnboughtChapterIsRefusedByMembership) {
+// The refusal says why: a chapter sold by the chapter is to be bought by anybody, one
+// released to members first needs membership.
+TEST_F(PlayManagerTest, AMoveOntoAnUnboughtChapterIsRefusedForItsRealReason) {
   paidSections = {6, 51};
   struct Case {
     qint64 feeType;
+    qint64 strategy;
     qint64 code;
     QString text;
-  } cases[] = {{3, 2, "章节未购买"}, {0, 3, "成为会员才能抢先听"}};
+  } cases[] = {{3, 0, 2, "章节未购买"}, {0, 0, 2, "章节未购买"}, {0, 2, 3, "成为会员才能抢先听"}};
   for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "feeType " << c.feeType << " strategy " << c.strategy);
+    paidStrategy = c.strategy;
     auto user = std::make_shared<ZQUser>();
     user->userId = 2001;
     user->feeType = c.feeType;
@@ -194,7 +199,7 @@ TEST_F(PlayManagerTest, AnUnboughtChapterIsRefusedHoweverItIsStarted) {
   const auto refused = [this](const char* way) {
     SCOPED_TRACE(way);
     EXPECT_EQ(manager->apm_state().get(), APM_StateError);
-    EXPECT_EQ(errorCode(), ZQAPMError::MembersOnly);
+    EXPECT_EQ(errorCode(), ZQAPMError::NotBought);
     EXPECT_EQ(manager->player().alp_state().get(), ALP_StateStoped) << "nothing plays";
     for (FakeStreamEngine* e : engines) EXPECT_FALSE(e->calls().contains(QStringLiteral("play")));
   };
@@ -217,7 +222,7 @@ TEST_F(PlayManagerTest, AnUnboughtChapterIsRefusedHoweverItIsStarted) {
   const int engineCount = int(engines.size());
   EXPECT_FALSE(manager->apm_next());
   EXPECT_EQ(manager->apm_subEntityIndex(), 6);
-  EXPECT_EQ(errorCode(), ZQAPMError::MembersOnly);
+  EXPECT_EQ(errorCode(), ZQAPMError::NotBought);
   EXPECT_EQ(int(engines.size()), engineCount) << "no stream opened for it";
   ZQUserManager::shareUserManager().forgetInMemorySession();
 }
@@ -250,7 +255,7 @@ TEST_F(PlayManagerTest, TheRefusedChapterPlaysOnceAPurchaseCoversIt) {
   ZQUserManager::shareUserManager().setActiveUser(user);
   startAndPlay(5);
   ASSERT_FALSE(manager->apm_next());
-  ASSERT_EQ(errorCode(), ZQAPMError::MembersOnly);
+  ASSERT_EQ(errorCode(), ZQAPMError::NotBought);
   const auto purchased = [](qint64 book, QVariantList sections, qint64 errorCode) {
     NotificationCenter::defaultCenter().post(QString::fromLatin1(kPurchaseDidFinishOnePuchaseAction), nullptr,
                                              QVariantMap{{QStringLiteral("bookId"), book},

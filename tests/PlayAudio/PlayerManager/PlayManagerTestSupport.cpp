@@ -87,7 +87,10 @@ QList<std::shared_ptr<ZQBaseModel>> PlayManagerTest::pageRecords(qint64 page, qi
     chapter->name = QStringLiteral("第%1章").arg(s);
     chapter->path = QStringLiteral("http://127.0.0.1:9/%1/%2.mp3").arg(bookId).arg(s);
     chapter->length = 100;
-    if (paidSections.contains(s)) chapter->payType = 1;
+    if (paidSections.contains(s)) {
+      chapter->payType = 1;
+      chapter->strategy = paidStrategy;
+    }
     sections.append(chapter);
     records.append(chapter);
   }

@@ -78,7 +78,8 @@ class PlayManagerTest : public ::testing::Test {
   qint64 bookChapters = 120;
   QString bookCover;              // the books' cover address ("" gives none)
   QList<qint64> missingSections;  // left out of their pages
-  QList<qint64> paidSections;     // paid, not bought, no release strategy
+  QList<qint64> paidSections;     // paid, not bought, with this release strategy:
+  qint64 paidStrategy = 0;        // 0 sold by the chapter, 2 members first
   bool failPages = false;         // page requests fail with "页面加载失败"
   std::vector<BookCall> bookCalls;
   std::vector<BookCall> waiting;

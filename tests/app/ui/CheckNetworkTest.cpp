@@ -229,8 +229,11 @@ TEST_F(CheckNetworkTest, ListeningCheckWhileAnotherAlertIsUpNeverAnswers) {
 TEST_F(CheckNetworkTest, SingleItemCheckPausesFirstAndAnswersWithAPlayCode) {
   showScreen();
   auto freeChapter = std::make_shared<ZQSection>();
+  auto soldByTheChapter = std::make_shared<ZQSection>();
+  soldByTheChapter->payType = 1;
   auto membersOnly = std::make_shared<ZQSection>();
   membersOnly->payType = 1;
+  membersOnly->strategy = 2;
   const struct Case {
     const char* name;
     Situation situation;
@@ -240,7 +243,8 @@ TEST_F(CheckNetworkTest, SingleItemCheckPausesFirstAndAnswersWithAPlayCode) {
     std::optional<qint64> code;
   } cases[] = {
       {"no network", {Net::None}, freeChapter, nullptr, false, 6},
-      {"refused by the purchase rules", {Net::WiFi}, membersOnly, nullptr, false, 3},
+      {"refused: to be bought", {Net::WiFi}, soldByTheChapter, nullptr, false, 2},
+      {"refused: members first", {Net::WiFi}, membersOnly, nullptr, false, 3},
       {"wi-fi", {Net::WiFi}, freeChapter, nullptr, true, 7},
       {"mobile: continue", {}, freeChapter, "继续收听", true, 7},
       {"mobile: not now", {}, freeChapter, "暂不收听", false, 7},

@@ -384,14 +384,14 @@ TEST_F(SessionWalk, EveryScreenAgreesWithEveryStep) {
   player.apm_next();
   ASSERT_EQ(player.apm_state().get(), quint64(APM_StateError));
   ASSERT_TRUE(player.apm_error());
-  EXPECT_EQ(player.apm_error()->errorMessage, "成为会员才能抢先听");
+  EXPECT_EQ(player.apm_error()->errorMessage, "章节未购买");
   // With the player screen not shown, the app says why; the user reads it and closes it.
   ASSERT_TRUE(spinUntil([&] {
     driver->settle();
     return !driver->findAll<ZQAlertView>().isEmpty();
   }));
   ZQAlertView* refusal = driver->findAll<ZQAlertView>().last();
-  EXPECT_TRUE(driver->findByText(QStringLiteral("成为会员才能抢先听"), refusal));
+  EXPECT_TRUE(driver->findByText(QStringLiteral("章节未购买"), refusal));
   ASSERT_TRUE(driver->tap(driver->findByText(QStringLiteral("确定"), refusal))) << driver->lastFailure().toStdString();
   ASSERT_TRUE(spinUntil([&] {
     driver->settle();
