@@ -136,6 +136,10 @@ void ZQAudioListPlayer::playCurrentTrackNow(bool playNow, std::optional<double> 
   if (m_basicPlayer && m_basicPlayer->basicPlayerId() == track->trackUniqId() &&
       !m_basicPlayer->basicPlayerUrlStr().isEmpty() && !m_isNeedResetBasicPlayer) {
     startPreparedPlayer(time);
+    // A stream that does not play at once (one stopped while it was still opening) loads
+    // again, under the watchdog, until it plays.
+    if (m_basicPlayer && m_basicPlayer->basicPlayerState().get() != BP_StatePlaying && m_state.get() != ALP_StatePlaying)
+      configAlp_state(ALP_StateLoading);
     return;
   }
   const QUrl url = track->audioURL();
@@ -189,7 +193,10 @@ void ZQAudioListPlayer::startPreparedPlayer(std::optional<double> time) {
   } else {
     m_basicPlayer->basicPlayer_play();
   }
-  if (!m_basicPlayer || m_basicPlayer->basicPlayerState().get() != BP_StateBuffering) stopLoadWatchdog();
+  // The watchdog guards the load until the stream plays or fails; a stream that already
+  // plays (a seek, a resume) needs none.
+  if (!m_basicPlayer || (m_basicPlayer->basicPlayerState().get() != BP_StateBuffering && m_state.get() != ALP_StateLoading))
+    stopLoadWatchdog();
 }
 
 void ZQAudioListPlayer::onBasicPlayerState(int state) {
@@ -221,6 +228,9 @@ void ZQAudioListPlayer::onBasicPlayerState(int state) {
       break;
     }
     case BP_StateBuffering:
+      // A paused stream goes on filling its buffer (one paused while it was opening does
+      // so at once): it stays paused until a play or a seek.
+      if (m_state.get() == ALP_StatePaused) return;
       configAlp_state(ALP_StateLoading);
       // The stream may report buffering only after play returned (the engine opens it
       // asynchronously): the load is guarded from here on as well.
@@ -384,6 +394,8 @@ void ZQAudioListPlayer::stopLoadWatchdog() {
 
 void ZQAudioListPlayer::onLoadWatchdog() {
   stopLoadWatchdog();
+  // A stream that did not open in that time is not tried again: the next play opens a new one.
+  m_isNeedResetBasicPlayer = true;
   if (m_basicPlayer) m_basicPlayer->basicPlayer_pause();
   m_error = std::make_shared<ZQAPMError>(ZQAPMError{QStringLiteral("当前网络差，无法继续播放。"), 10, 0});
   configAlp_state(ALP_StateError);

@@ -352,7 +352,14 @@ bool ZQAudioPlayManager::playLastHistoryEntry() {
 }
 
 void ZQAudioPlayManager::apm_pause() {
-  if (m_state.get() != APM_StatePlay) return;
+  const quint64 state = m_state.get();
+  if (!isAboutPlayState(state)) return;
+  // A stop ends an attempt that is still loading as well (a stream that cannot open, a
+  // page on its way): nothing of it may start playing afterwards.
+  if (state != APM_StatePlay) {
+    dataSource().ampds_cancelLoadEntityData();
+    m_startPlaysNow = false;
+  }
   m_player->alp_pause();
   configAlp_State(APM_StatePause);
   clearPlayAudioCount();
@@ -1014,20 +1021,7 @@ void ZQAudioPlayManager::handleRemoteControlEvent(int subtype) {
 
 // ---- Sleep timer ----
 
-void ZQAudioPlayManager::sleepEventDidHappened() {
-  const quint64 state = m_state.get();
-  if (state == APM_StatePlay) {
-    apm_pause();
-    return;
-  }
-  if (!isAboutPlayState(state)) return;
-  // Time is up while a stream, a seek or a page is loading: nothing of it may start
-  // playing afterwards.
-  dataSource().ampds_cancelLoadEntityData();
-  m_player->alp_pause();
-  configAlp_State(APM_StatePause);
-  clearPlayAudioCount();
-}
+void ZQAudioPlayManager::sleepEventDidHappened() { apm_pause(); }
 
 // ---- Play counts and the long-listening prompt ----
 

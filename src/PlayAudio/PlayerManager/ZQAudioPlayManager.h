@@ -135,6 +135,8 @@ class ZQAudioPlayManager : public QObject,
   // ---- Launch and control ----
   void configurePlayerAtLaunch();
   bool apm_play();
+  // Stops playing, and equally an attempt still loading (stream, seek or page): the state
+  // becomes 0 at once and nothing of the attempt plays afterwards.
   void apm_pause();
   bool apm_togglePlayPause();
   bool apm_playCurTrack();

@@ -16,6 +16,7 @@
 #include "widgets/ui/dialogs/ZQAlertView.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 
+#include "API/ZQError.h"
 #include "API/ZQNetManager.h"
 #include "PlayAudio/PlayerManager/ZQAudioPlayManager.h"
 #include "app/ui/ZQAppDelegate.h"
@@ -39,6 +40,7 @@
 #include <QPointer>
 #include <QUrl>
 #include <limits>
+#include <utility>
 
 namespace zq {
 
@@ -408,7 +410,9 @@ void ZQAppMainVC::checkNeedUpdateUMParam() {
 
 void ZQAppMainVC::playStateDidChange() {
   ZQAudioPlayManager& manager = screensPlayManager();
-  if (manager.apm_state().get() != APM_StateError) return;
+  const quint64 state = manager.apm_state().get();
+  if (state == APM_StatePlay || state == APM_StatePause) m_replayedAfterNetworkFailure = false;
+  if (state != APM_StateError) return;
   const ZQAPMErrorPtr error = manager.apm_error();
   const qint64 code = error ? error->amp_errorCode : -1;
   const QString message = error ? error->errorMessage : QString();
@@ -419,9 +423,26 @@ void ZQAppMainVC::playStateDidChange() {
     });
   } else if (code == 6) {
     const bool needReplay = manager.apm_errAttachInfo().value(QStringLiteral("needReplay")).toBool();
-    checkNetworkIsAllowOnlineListening(this, [self, needReplay, message](bool allowed) {
-      if (allowed && needReplay) screensPlayManager().apm_play();
-      if (!ZQNetManager::networkIsAvailable() && needReplay && self) self->showPlayFailureAlert(message);
+    // The replay is made once: with the network up, a second failure means that the
+    // service cannot be reached, and playing it again and again would only start the
+    // sound by itself whenever the service comes back.
+    const bool replayed = std::exchange(m_replayedAfterNetworkFailure, false);
+    checkNetworkIsAllowOnlineListening(this, [self, needReplay, replayed, message, error](bool allowed) {
+      ZQAudioPlayManager& player = screensPlayManager();
+      // The user may have stopped or asked for something else in the meantime.
+      const bool stillFailed = player.apm_state().get() == APM_StateError && player.apm_error() == error;
+      if (!ZQNetManager::networkIsAvailable()) {
+        if (needReplay && self) self->showPlayFailureAlert(message);
+        return;
+      }
+      if (!allowed || !needReplay || !stillFailed || !self) return;
+      if (!replayed) {
+        player.apm_play();
+        // Set after the play: a replay that starts afresh passes the paused state first.
+        if (self && player.isAboutPlay()) self->m_replayedAfterNetworkFailure = true;
+        return;
+      }
+      self->showPlayFailureAlert(ZQError::defaultNetworkErrorMessage());
     });
   } else if (code == 2 || code == 3) {
     if (!tabBarVC()->displayedSoloPlayVC()) showPlayFailureAlert(message);

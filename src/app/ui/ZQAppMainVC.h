@@ -109,6 +109,9 @@ class ZQAppMainVC : public ui::ViewController, public ZQLaunchGuideWindowDelegat
   QPointer<ZQLaunchGuideWindow> m_guideWindow;
   bool m_needShowLaunchOpenAd = false;
   QPointer<ZQAlertView> m_alertView;
+  // A play that a network failure interrupted has been made again once; a failure of that
+  // replay as well ends in the alert (until something plays or the user stops).
+  bool m_replayedAfterNetworkFailure = false;
 };
 
 }  // namespace zq

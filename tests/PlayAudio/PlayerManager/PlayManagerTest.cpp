@@ -81,13 +81,50 @@ TEST_F(PlayManagerTest, AParkedStartPlaysFromItsPositionOnPlay) {
   EXPECT_EQ(manager->apm_state().get(), APM_StateLoading);
   ASSERT_EQ(engines.size(), 1u);
   EXPECT_EQ(manager->player().timeNeedSeek(), 10.0);
-  // Play and pause while loading change nothing: the load goes on to playing.
+  // A play while loading changes nothing.
   EXPECT_TRUE(manager->apm_play());
-  manager->apm_pause();
-  manager->apm_togglePlayPause();
   EXPECT_EQ(manager->apm_state().get(), APM_StateLoading);
+  EXPECT_EQ(engines.size(), 1u);
+  // A stop ends the load at once; the next play opens the same stream again, from 10 s.
+  manager->apm_pause();
+  EXPECT_EQ(manager->apm_state().get(), APM_StatePause);
+  EXPECT_EQ(manager->player().alp_state().get(), ALP_StatePaused);
+  EXPECT_TRUE(engine().calls().contains(QStringLiteral("pause")));
+  EXPECT_FALSE(manager->player().isLoadWatchdogRunning());
+  ASSERT_TRUE(manager->apm_play());
+  EXPECT_EQ(manager->apm_state().get(), APM_StateLoading);
+  EXPECT_EQ(manager->player().alp_state().get(), ALP_StateLoading);
+  EXPECT_TRUE(manager->player().isLoadWatchdogRunning());
   reachPlaying();
   EXPECT_EQ(manager->apm_state().get(), APM_StatePlay);
+  EXPECT_EQ(engines.size(), 1u);
+  clock->advance(250);
+  EXPECT_TRUE(engine().calls().contains(QStringLiteral("seek:%1").arg(double(float(10) / float(100)))))
+      << engine().calls().join(QLatin1Char(' ')).toStdString();
+}
+
+// A stop (the player's button, the remote's toggle, the sleep timer) ends an attempt
+// whatever it waits for: the page of the next chapter or of a start arrives to nobody and
+// nothing plays.
+TEST_F(PlayManagerTest, AStopEndsAnAttemptThatWaitsForItsPage) {
+  startAndPlay(50);
+  ASSERT_FALSE(manager->apm_next());
+  ASSERT_EQ(manager->apm_state().get(), APM_StateLoadNextPage);
+  manager->apm_pause();
+  EXPECT_EQ(manager->apm_state().get(), APM_StatePause);
+  EXPECT_EQ(manager->player().alp_state().get(), ALP_StatePaused);
+  deliverPages();
+  EXPECT_EQ(manager->apm_subEntityIndex(), 50);
+  EXPECT_EQ(manager->apm_state().get(), APM_StatePause);
+
+  const size_t streams = engines.size();
+  manager->apm_playWithEntityId(kBookId, 4, 7, 0, 0);
+  ASSERT_EQ(manager->apm_state().get(), APM_StateLoadCurrPage);
+  EXPECT_TRUE(manager->apm_togglePlayPause());
+  EXPECT_EQ(manager->apm_state().get(), APM_StatePause);
+  deliverPages();
+  EXPECT_EQ(manager->apm_state().get(), APM_StatePause);
+  EXPECT_EQ(engines.size(), streams) << "no stream opened";
 }
 
 TEST_F(PlayManagerTest, ARequestForTheCurrentChapterOnlyRepositionsIt) {

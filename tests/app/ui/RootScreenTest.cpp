@@ -1,6 +1,6 @@
 // The root screen: the launch cover it chooses (guide or ad window), the ad poll, the
-// hand-off to the tabs, the player's launch hook, playback-failure alerts and the daily
-// online-parameter refresh.
+// hand-off to the tabs, the player's launch hook, playback-failure alerts (also through an
+// outage of the service, on the real engine) and the daily online-parameter refresh.
 #include "TabShellSupport.h"
 #include "screen/ui/ZQCannedAlerts.h"
 #include "support/OpenAdFixture.h"
@@ -24,6 +24,19 @@
 #include "platform/outside/Analytics.h"
 #include "platform/outside/FakeAnalytics.h"
 #include "platform/ui/Label.h"
+#include "API/ZQError.h"
+#include "PlayAudio/PlayerManager/ZQAPMDataSource.h"
+#include "models/ZQPlayItem.h"
+#include "platform/net/HttpClient.h"
+#include "player/ui/ZQPlayControlBar.h"
+#include "player/ui/ZQPlayMainVC.h"
+#include "player/ui/ZQPlaySoloVC.h"
+#include "player/ui/ZQTabbarPlayItem.h"
+#include "support/ActionTestSupport.h"
+
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonObject>
 
 namespace zq::test {
 namespace {
@@ -248,6 +261,138 @@ TEST_F(RootScreenTest, PlayerLaunchHookRunsOnceAcrossBothCoversAndAsksTheTabBar)
   driver->settle();
   EXPECT_TRUE(ZQOpenAdWindow::shareInstance()->isHidden());
   EXPECT_EQ(ZQCannedAlerts::currentShowType(), 0u);
+}
+
+// The player through an outage of the service, on the real stream engine and the book
+// loader against a local service of the test's own, stopped and started by the test. The
+// book was played before the outage, so its pages are on the phone and only its stream
+// fails.
+class RootScreenOutageTest : public RootScreenTest {
+ protected:
+  static constexpr qint64 kOutageBook = 101;  // a book of the local service's demo catalogue
+
+  void SetUp() override {
+    RootScreenTest::SetUp();
+    StreamEngine::setFactory(nullptr);
+    ZQPlayOriginalData::setBookRequest(nullptr);
+    service = std::make_unique<LocalService>();
+    ASSERT_TRUE(service->isRunning());
+    roles = std::make_unique<ServiceRoles>(*service);
+    watch = manager->apm_state().observe(nullptr, [this](const quint64& state, const quint64&) {
+      if (state == APM_StateError) ++failures;
+    });
+  }
+  void TearDown() override {
+    watch.cancel();
+    manager->apm_pause();
+    ZQAPMDataSource::shareInstance().ampds_cancelLoadEntityData();
+    RootScreenTest::TearDown();
+    service.reset();
+  }
+  // Spins with the driver's clock following the real time, which the real engine runs on.
+  bool following(const std::function<bool()>& condition, int timeoutMs = 20000) {
+    QElapsedTimer real;
+    real.start();
+    qint64 followed = 0;
+    return spinUntil([&] {
+      const qint64 now = real.elapsed();
+      driver->advance(now - followed);
+      followed = now;
+      return condition();
+    }, timeoutMs);
+  }
+  ZQPlayControlBar* bar() const {
+    ZQPlaySoloVC* solo = root->tabBarVC()->displayedSoloPlayVC();
+    return solo ? solo->mainUI()->playControlBar() : nullptr;
+  }
+  quint64 state() const { return manager->apm_state().get(); }
+  // Reads of the current chapter's stream by the engine (not the length requests of the
+  // net layer) that reached the service since it started.
+  int streamReads() const {
+    const QString path = manager->apm_curPlayItem()->audioURL().path();
+    int reads = 0;
+    for (const auto& entry : control(*service, QStringLiteral("/_test/requests")).value(QLatin1String("list")).toArray()) {
+      const QJsonObject request = entry.toObject();
+      reads += request.value(QLatin1String("path")).toString() == path &&
+               request.value(QLatin1String("userAgent")).toString().startsWith(QLatin1String("GStreamer"));
+    }
+    return reads;
+  }
+
+  std::unique_ptr<LocalService> service;
+  Observation watch;
+  int failures = 0;
+};
+
+TEST_F(RootScreenOutageTest, AStartThatCannotReachTheServiceSaysSoAndNothingPlaysUntilAsked) {
+  launch(3);
+  driver->advance(6000);
+  driver->settle();
+  manager->apm_playWithEntityId(kOutageBook, 4, 2, 0, 0);
+  auto& db = ZQDBManager::shareDBManager();
+  ASSERT_TRUE(following([&] {
+    const auto history = db.queryLastPlayHistoryData();
+    return state() == APM_StatePlay && history && history->progress >= 2;
+  })) << "state " << state();
+  manager->apm_pause();
+  const auto saved = db.queryLastPlayHistoryData();
+  ASSERT_TRUE(saved);
+  // The app starts again with nothing current, and the service is down.
+  manager->apm_reset();
+  service->stop();
+  failures = 0;
+
+  // The centre button opens the player; the stream cannot open, is tried once more and the
+  // attempt ends in one alert that says the service cannot be reached.
+  ASSERT_TRUE(driver->tap(root->tabBarVC()->customTabbar()->playItem()->hotArea())) << driver->lastFailure().toStdString();
+  ASSERT_TRUE(bar());
+  ASSERT_TRUE(following([&] { return !driver->findAllByText(QStringLiteral("播放失败")).isEmpty(); }, 70000))
+      << "state " << state() << " after " << failures << " failures";
+  EXPECT_EQ(failures, 2) << "the first failure and its replay";
+  EXPECT_EQ(driver->findAllByText(QStringLiteral("播放失败")).size(), 1);
+  EXPECT_EQ(driver->findAllByText(ZQError::defaultNetworkErrorMessage()).size(), 1);
+  ASSERT_TRUE(driver->tapText(QStringLiteral("确定")));
+  driver->settle();
+
+  // Nothing is left that could start the sound: no attempt runs and no watchdog waits.
+  EXPECT_EQ(state(), quint64(APM_StateError));
+  EXPECT_EQ(manager->player().alp_state().get(), ALP_StateError);
+  EXPECT_FALSE(manager->player().isLoadWatchdogRunning());
+  // Back, the service answers the stream's address again; still nothing plays.
+  ASSERT_TRUE(service->start());
+  ASSERT_TRUE(manager->apm_curPlayItem());
+  HttpRequest head;
+  head.path = manager->apm_curPlayItem()->audioURL().toString(QUrl::FullyEncoded);
+  head.method = HttpMethod::Head;
+  head.jsonMode = JsonMode::None;
+  int status = 0;
+  HttpClient::shared().start(
+      head, [&](const HttpOperation&, const HttpResponse& response) { status = response.status; },
+      [&](const HttpOperation&, const NetError&) { status = -1; });
+  ASSERT_TRUE(following([&] { return status != 0; })) << head.path.toStdString();
+  EXPECT_EQ(status, 200);
+  driver->settle();
+  EXPECT_EQ(state(), quint64(APM_StateError));
+  EXPECT_EQ(failures, 2);
+
+  // Play, and at once stop while the stream opens: the attempt ends there, and the stream
+  // that opens afterwards stays silent.
+  ASSERT_TRUE(driver->tap(bar()->playButton()));
+  ASSERT_TRUE(manager->isAboutPlay()) << "state " << state();
+  bar()->onButtonClicked(bar()->playButton());  // under the spinner, the bar still reports it
+  EXPECT_EQ(state(), quint64(APM_StatePause));
+  EXPECT_EQ(manager->player().alp_state().get(), ALP_StatePaused);
+  ASSERT_TRUE(following([&] { return streamReads() > 0; })) << "the stream is read all the same";
+  driver->settle();
+  EXPECT_EQ(state(), quint64(APM_StatePause));
+  EXPECT_EQ(manager->player().alp_state().get(), ALP_StatePaused);
+
+  // Asked again, it plays, from where it was before the outage.
+  ASSERT_TRUE(driver->tap(bar()->playButton()));
+  ASSERT_TRUE(following([&] { return state() == APM_StatePlay && manager->apm_currentTime() > saved->progress; }))
+      << "state " << state() << " at " << manager->apm_currentTime();
+  EXPECT_EQ(failures, 2);
+  EXPECT_TRUE(driver->findAllByText(QStringLiteral("播放失败")).isEmpty());
 }
 
 }  // namespace
