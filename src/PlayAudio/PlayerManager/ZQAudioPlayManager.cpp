@@ -124,7 +124,8 @@ void ZQAudioPlayManager::onPurchaseFinished(const QVariantMap& info) {
   if (!covered) return;
   m_error.reset();
   m_errAttachInfo.clear();
-  playSelectedAfterCheck(true);
+  // From where it was parked, when it was (the last track after a restart).
+  apm_playCurTrack();
 }
 
 ZQAudioPlayManager::~ZQAudioPlayManager() {

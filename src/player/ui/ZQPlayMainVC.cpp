@@ -1,5 +1,6 @@
 #include "player/ui/ZQPlayMainVC.h"
 
+#include "PlayAudio/PlayerManager/ZQAudioListPlayer.h"
 #include "PlayAudio/PlayerManager/ZQAudioPlayBuyer.h"
 #include "PlayAudio/PlayerManager/ZQAudioPlayManager.h"
 #include "account/CheckAccountLogin.h"
@@ -395,10 +396,25 @@ void ZQPlayMainVC::updatePlayProcess() {
   m_playControlBar->changeBufferValue(player.apm_loadProgress());
   const quint64 state = player.apm_state().get();
   if ((state != APM_StatePause && state != APM_StatePlay) || m_playControlBar->slider()->isTracking()) return;
-  const double current = player.apm_currentTime();
+  double current = player.apm_currentTime();
+  double duration = player.apm_duration();
+  double progress = player.apm_progress();
+  const auto item = player.apm_curPlayItem();
+  if (duration <= 0 && item && item->duration > 0) {
+    // A track parked at a position (the last one after a restart, a start stopped before
+    // its stream opened) has no stream yet: the bar shows where play will start, against
+    // the length its record gives.
+    std::optional<double> start = player.apm_timeNeedSeek();
+    if (!start) start = player.player().timeNeedSeek();
+    if (start && *start >= 0) {
+      current = std::min(*start, item->duration);
+      duration = item->duration;
+      progress = current / duration;
+    }
+  }
   m_playControlBar->changeElapsedDurationTextWithTime(current);
-  m_playControlBar->changeRemainDurationTextWithTime(player.apm_duration() - current);
-  m_playControlBar->changeProgressValue(player.apm_progress());
+  m_playControlBar->changeRemainDurationTextWithTime(duration - current);
+  m_playControlBar->changeProgressValue(progress);
 }
 
 void ZQPlayMainVC::updateCover() {
@@ -561,6 +577,16 @@ void ZQPlayMainVC::playBarPlayButtonClicked(ZQPlayControlBaseBar*) {
   if (player.isAboutPlay()) {
     m_playControlBar->changePlayButtonState(APM_StatePause);
     player.apm_pause();
+    return;
+  }
+  ZQAPMErrorPtr refusal;
+  if (!ZQAudioPlayBuyer::checkPlayManagerCanPlayCurTrackErr(player, &refusal)) {
+    // Refused as a start of the chapter is: the player holds the refusal (its state shows
+    // the purchase or membership prompt), so that buying from that prompt plays the
+    // chapter, whichever way it became current.
+    player.changeToErrorStateWithCode(refusal ? refusal->amp_errorCode : ZQAPMError::NotBought);
+    // Already in that state, the player announced nothing: the prompt shows all the same.
+    if (const auto section = player.apm_subEntity()) handlePlayingWithSection(section);
     return;
   }
   QPointer<ZQPlayMainVC> self(this);

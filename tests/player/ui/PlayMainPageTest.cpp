@@ -3,6 +3,9 @@
 // the cover's turn, the 0.5 s poll while visible and during a drag, the zeroing on a track
 // change, and the playability check in front of the bar's reports.
 #include "PlayMainTestSupport.h"
+#include "account/ZQUserManager.h"
+#include "data/ZQDBManager.h"
+#include "platform/foundation/NotificationCenter.h"
 
 #include "platform/media/FakeStreamEngine.h"
 #include "platform/ui/Button.h"
@@ -310,12 +313,14 @@ TEST_F(PlayMainPageTest, PlayButtonPausesAtOnceWhileAboutToPlayAndChecksOtherwis
       EXPECT_EQ(manager->apm_state().get(), quint64(APM_StatePause)) << "really paused";
     }
   }
-  // States 0, 3 and 7: the check runs first; a chapter that may not be played prompts and stays put.
+  // States 0, 3 and 7: the check runs first; a chapter that may not be played prompts, and
+  // the player holds the refusal as a refused start does (a purchase then plays it).
   for (quint64 state : {0, 3, 7}) {
     manager->apm_state().set(state);
     ASSERT_TRUE(driver->tap(bar()->playButton())) << state;
-    EXPECT_EQ(manager->apm_state().get(), state);
-    EXPECT_NE(qobject_cast<ZQPurchaseViewController*>(page->popedVC()), nullptr) << state;
+    EXPECT_EQ(manager->apm_state().get(), quint64(APM_StateError)) << state;
+    EXPECT_EQ(manager->apm_error() ? manager->apm_error()->amp_errorCode : -1, ZQAPMError::NotBought) << state;
+    ASSERT_NE(qobject_cast<ZQPurchaseViewController*>(page->popedVC()), nullptr) << state;
     qobject_cast<ZQPurchaseViewController*>(page->popedVC())->dismissViewController();
     driver->settle();
     EXPECT_EQ(page->popedVC(), nullptr);
@@ -328,6 +333,53 @@ TEST_F(PlayMainPageTest, PlayButtonPausesAtOnceWhileAboutToPlayAndChecksOtherwis
   driver->advance(500);
   EXPECT_EQ(std::count(states.begin(), states.end(), quint64(APM_StatePlay)), 1);
   EXPECT_EQ(bar()->playButton()->imageForState(ui::StateNormal).name(), QStringLiteral("player_pause"));
+}
+
+// The last track after a restart is parked at its saved position with no stream yet: the
+// bar shows that position against the chapter's length at once, not 00:00.
+TEST_F(PlayMainPageTest, AParkedTrackShowsWhereItWillStartAtOnce) {
+  manager->apm_playWithEntityId(kBookId, 4, 7, 0, 30, false);
+  deliverPages();
+  ASSERT_EQ(manager->apm_state().get(), quint64(APM_StatePause));
+  ASSERT_TRUE(engines.empty());
+  open();
+  EXPECT_EQ(bar()->elapsedTimeLabel()->text(), QStringLiteral("00:30"));
+  EXPECT_EQ(bar()->remainTimeLabel()->text(), QStringLiteral("-01:10"));
+  EXPECT_NEAR(bar()->slider()->progressValue(), 0.3, 1e-6);
+  // A stop before the stream opened parks it at the same place.
+  ASSERT_TRUE(driver->tap(bar()->playButton()));
+  ASSERT_EQ(manager->apm_state().get(), quint64(APM_StateLoading));
+  bar()->onButtonClicked(bar()->playButton());
+  ASSERT_EQ(manager->apm_state().get(), quint64(APM_StatePause));
+  driver->advance(500);
+  EXPECT_EQ(bar()->elapsedTimeLabel()->text(), QStringLiteral("00:30"));
+  EXPECT_NEAR(bar()->slider()->progressValue(), 0.3, 1e-6);
+}
+
+// Refused at the player's play button (the parked last track after a restart), a chapter
+// is held refused as a refused start is: buying it from the sheet that opens plays it.
+TEST_F(PlayMainPageTest, BuyingFromTheSheetOfTheParkedTrackPlaysIt) {
+  manager->apm_playWithEntityId(kBookId, 4, 7, 0, 30, false);
+  deliverPages();
+  setChapterTerms(7, 1, 0);
+  open();
+  ASSERT_TRUE(driver->tap(bar()->playButton()));
+  ASSERT_NE(qobject_cast<ZQPurchaseViewController*>(page()->popedVC()), nullptr);
+  EXPECT_EQ(manager->apm_state().get(), quint64(APM_StateError));
+  EXPECT_TRUE(engines.empty());
+  // As the purchase does: the chapter is marked bought, then the purchase is announced.
+  ASSERT_TRUE(ZQDBManager::shareDBManager().updateBookSectionBuyStatus(1, kBookId, {7}));
+  NotificationCenter::defaultCenter().post(QString::fromLatin1(kPurchaseDidFinishOnePuchaseAction), nullptr,
+                                           QVariantMap{{QStringLiteral("bookId"), kBookId},
+                                                       {QStringLiteral("purchaseErrCode"), 0},
+                                                       {QStringLiteral("purchaseType"), 1},
+                                                       {QStringLiteral("sectionIndexs"), QVariantList{7}}});
+  EXPECT_EQ(manager->apm_state().get(), quint64(APM_StateLoading));
+  ASSERT_EQ(engines.size(), 1u);
+  EXPECT_EQ(manager->player().timeNeedSeek(), 30.0) << "from where it was parked";
+  reachPlaying();
+  EXPECT_EQ(manager->apm_state().get(), quint64(APM_StatePlay));
+  EXPECT_EQ(manager->apm_subEntityIndex(), 7);
 }
 
 TEST_F(PlayMainPageTest, SeekStepThatCannotBeMadePlaysInstead) {
