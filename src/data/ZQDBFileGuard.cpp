@@ -16,6 +16,7 @@
 #include <QList>
 #include <QSet>
 #include <QVariantMap>
+#include <condition_variable>
 #include <mutex>
 #include <sqlite3.h>
 
@@ -30,14 +31,26 @@ struct Rebuild {
 };
 
 // The queues open on each file, the owners' rebuilds, the files' descriptions and the files
-// marked in use by openQueue. Recursive: a check holds it while it closes and opens the
-// queues, and a rebuild it runs may open or drop one.
+// marked in use by openQueue, under `mutex`, which is only ever held for a moment (never
+// while a queue's block runs). A check of a file holds that file's own check lock instead,
+// while it closes and opens the file's queues: a queue it is closing cannot go meanwhile
+// (it is pinned). Nothing takes a check lock inside a block of a queue on the same file.
 struct Registry {
-  std::recursive_mutex mutex;
+  std::mutex mutex;
+  std::condition_variable unpinned;
   QHash<QString, QList<ZQDBQueue*>> queues;
+  QHash<ZQDBQueue*, int> pins;
   QList<Rebuild> rebuilds;
   QHash<QString, QString> what;
   QSet<QString> marked;
+  QHash<QString, std::shared_ptr<std::recursive_mutex>> checks;
+
+  std::shared_ptr<std::recursive_mutex> checkLock(const QString& path) {
+    std::lock_guard lock(mutex);
+    auto& entry = checks[path];
+    if (!entry) entry = std::make_shared<std::recursive_mutex>();
+    return entry;
+  }
 };
 
 Registry& registry() {
@@ -137,9 +150,13 @@ QString whatOf(const QString& path) {
 
 void recover(const QString& path) {
   Registry& r = registry();
-  std::lock_guard lock(r.mutex);
-  // A file no queue uses any more (its root was left) keeps its mark: its next open checks it.
-  if (r.queues.value(path).isEmpty()) return;
+  const auto checkLock = r.checkLock(path);
+  std::lock_guard checking(*checkLock);
+  {
+    std::lock_guard lock(r.mutex);
+    // A file no queue uses any more (its root was left) keeps its mark: its next open checks it.
+    if (r.queues.value(path).isEmpty()) return;
+  }
   // Checked (and replaced) since the statement met the damage: an open did it.
   if (!ZQDatabase::damageSeen(path)) return;
   const ZQDBFileGuard::Outcome outcome = ZQDBFileGuard::check(path, true);
@@ -149,7 +166,12 @@ void recover(const QString& path) {
                         << "but its check finds it sound; it is checked again at the next start";
     return;
   }
-  const QList<Rebuild> rebuilds = r.rebuilds;
+  // The owners cannot go while this file's check lock is held (removeRebuild takes it).
+  QList<Rebuild> rebuilds;
+  {
+    std::lock_guard lock(r.mutex);
+    rebuilds = r.rebuilds;
+  }
   for (const Rebuild& rebuild : rebuilds)
     if (rebuild.path == path && rebuild.work) rebuild.work();
 }
@@ -165,14 +187,20 @@ void ZQDBFileGuard::describe(const QString& path, const QString& what) {
 ZQDBFileGuard::Outcome ZQDBFileGuard::check(const QString& path, bool full) {
   Registry& r = registry();
   Outcome outcome;
+  const auto checkLock = r.checkLock(path);
   {
-    std::lock_guard lock(r.mutex);
-    const QList<ZQDBQueue*> open = r.queues.value(path);
-    for (ZQDBQueue* queue : open) {
-      if (queue->isCurrent()) {
-        qCWarning(lcData) << "a database check was asked for from inside a block on the file; skipped";
-        return outcome;
+    std::lock_guard checking(*checkLock);
+    QList<ZQDBQueue*> open;
+    {
+      std::lock_guard lock(r.mutex);
+      open = r.queues.value(path);
+      for (ZQDBQueue* queue : open) {
+        if (queue->isCurrent()) {
+          qCWarning(lcData) << "a database check was asked for from inside a block on the file; skipped";
+          return outcome;
+        }
       }
+      for (ZQDBQueue* queue : open) ++r.pins[queue];
     }
     for (ZQDBQueue* queue : open) queue->suspend();
     bool cannotOpen = false;
@@ -191,7 +219,15 @@ ZQDBFileGuard::Outcome ZQDBFileGuard::check(const QString& path, bool full) {
       outcome.state = State::CannotOpen;
     }
     for (ZQDBQueue* queue : open) queue->resume();
-    if (outcome.state == State::Replaced && r.marked.contains(path)) markInUse(path);
+    bool marked = false;
+    {
+      std::lock_guard lock(r.mutex);
+      for (ZQDBQueue* queue : open)
+        if (--r.pins[queue] == 0) r.pins.remove(queue);
+      marked = r.marked.contains(path);
+    }
+    r.unpinned.notify_all();
+    if (outcome.state == State::Replaced && marked) markInUse(path);
   }
   const QString what = whatOf(path);
   switch (outcome.state) {
@@ -217,8 +253,15 @@ ZQDBFileGuard::Outcome ZQDBFileGuard::check(const QString& path, bool full) {
 
 std::shared_ptr<ZQDBQueue> ZQDBFileGuard::openQueue(const QString& path, const QString& name) {
   Registry& r = registry();
-  std::lock_guard lock(r.mutex);
-  if (r.queues.value(path).isEmpty()) {
+  // Two stores opening the file at once: the second waits for the first one's check.
+  const auto checkLock = r.checkLock(path);
+  std::lock_guard checking(*checkLock);
+  bool first = false;
+  {
+    std::lock_guard lock(r.mutex);
+    first = r.queues.value(path).isEmpty();
+  }
+  if (first) {
     if (check(path, QFileInfo::exists(ZQDatabase::checkMarkPath(path))).state == State::CannotOpen) return nullptr;
     static std::once_flag hooked;
     std::call_once(hooked, [] {
@@ -226,13 +269,19 @@ std::shared_ptr<ZQDBQueue> ZQDBFileGuard::openQueue(const QString& path, const Q
       NotificationCenter::defaultCenter().addObserver(QString::fromLatin1(kApplicationWillTerminateNotification),
                                                       nullptr, [](const Notification&) {
                                                         Registry& reg = registry();
-                                                        std::lock_guard inner(reg.mutex);
-                                                        for (const QString& file : std::as_const(reg.marked))
+                                                        QSet<QString> files;
+                                                        {
+                                                          std::lock_guard lock(reg.mutex);
+                                                          files.swap(reg.marked);
+                                                        }
+                                                        for (const QString& file : std::as_const(files))
                                                           closeCleanly(file);
-                                                        reg.marked.clear();
                                                       });
     });
-    if (markInUse(path)) r.marked.insert(path);
+    if (markInUse(path)) {
+      std::lock_guard lock(r.mutex);
+      r.marked.insert(path);
+    }
   }
   auto queue = std::make_shared<ZQDBQueue>(path, name);
   if (!queue->isOpen()) return nullptr;
@@ -265,6 +314,16 @@ void ZQDBFileGuard::setRebuild(const QString& path, const void* owner, std::func
 
 void ZQDBFileGuard::removeRebuild(const void* owner) {
   Registry& r = registry();
+  QString path;
+  {
+    std::lock_guard lock(r.mutex);
+    for (const Rebuild& rebuild : std::as_const(r.rebuilds))
+      if (rebuild.owner == owner) path = rebuild.path;
+  }
+  if (path.isNull()) return;
+  // Not while a repair of its file may be running the owner's rebuild.
+  const auto checkLock = r.checkLock(path);
+  std::lock_guard checking(*checkLock);
   std::lock_guard lock(r.mutex);
   r.rebuilds.removeIf([owner](const Rebuild& rebuild) { return rebuild.owner == owner; });
 }
@@ -304,7 +363,9 @@ void ZQDBFileGuard::attach(ZQDBQueue* queue) {
 
 void ZQDBFileGuard::detach(ZQDBQueue* queue) {
   Registry& r = registry();
-  std::lock_guard lock(r.mutex);
+  std::unique_lock lock(r.mutex);
+  // A check that is closing and opening it again finishes first.
+  r.unpinned.wait(lock, [&] { return !r.pins.contains(queue); });
   auto it = r.queues.find(queue->path());
   if (it == r.queues.end()) return;
   it->removeAll(queue);

@@ -77,7 +77,17 @@ TEST_F(DamagedShelfFile, IsSetAsideAndTheStoresGoOnWithASoundFile) {
     // after a clean end, the stores' first read that meets the damage has it repaired.
     ASSERT_TRUE(ZQRBookShelfStoreHelper::dbQueue());
     EXPECT_EQ(asides.size(), unclean ? 1 : 0);
-    ZQRBookShelfStoreHelper::bookShelfInfoCount();
+    // The shelf's list is read on a queue of its own, off the main thread.
+    int lists = 0;
+    qsizetype listed = -1;
+    ZQRBookShelfStoreHelper::getBookShelfList([&](const QList<ZQRShelfBookInfoPtr>& books) {
+      listed = books.size();
+      ++lists;
+    });
+    ASSERT_TRUE(spinUntil([&] { return lists == 1; }));
+    if (!unclean) {
+      EXPECT_LT(listed, kBooks) << "the read met the damage";
+    }
     ASSERT_TRUE(spinUntil([&] { return !asides.isEmpty(); })) << "the damaged shelf file is never set aside";
     ASSERT_TRUE(spinUntilQuiet());
     ASSERT_EQ(asides.size(), 1) << "set aside once";
