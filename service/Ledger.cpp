@@ -24,9 +24,13 @@ constexpr qint64 kLedgerSignTask = 6;
 constexpr qint64 kLedgerSignPoints = 5;
 constexpr int kLedgerSignPublishType = 47;
 constexpr qint64 kLedgerCommentTask = 7;
+constexpr qint64 kLedgerShareTask = 8;
 constexpr int kLedgerRechargePublishType = 42;
 constexpr int kLedgerTimedPagePublishType = 43;
 constexpr int kLedgerAdMissionType = 3;
+constexpr int kLedgerProfilePublishType = 39;
+constexpr int kLedgerSocialPublishType = 41;
+constexpr int kLedgerPartnerPublishType = 48;
 // A demo account's ticket stays valid for the whole of the year after the run's.
 const qint64 kLedgerTicketDeadline =
     worldDateTime(QDate(worldToday().year() + 1, 12, 31), QTime(23, 59, 59)).toMSecsSinceEpoch();
@@ -67,6 +71,11 @@ void Ledger::setOnTip(std::function<void(const Tipped&)> onTip) {
 void Ledger::setTaskList(std::function<QJsonArray(const Params&)> taskList) {
   std::lock_guard lock(m_mutex);
   m_taskList = std::move(taskList);
+}
+
+void Ledger::setMissionCondition(std::function<bool(const std::string& token, int publishType)> holds) {
+  std::lock_guard lock(m_mutex);
+  m_missionCondition = std::move(holds);
 }
 
 void Ledger::setTipNames(std::function<QString(qint64 orderType, qint64 entityId)> tipNames) {
@@ -422,14 +431,34 @@ QJsonArray Ledger::taskList(const Params& params) const {
   return list ? list(params) : QJsonArray();
 }
 
-qint64 Ledger::missionState(const Account& a, const QJsonObject& mission) const {
+std::set<qint64> Ledger::missionsHolding(const std::string& token, const QJsonArray& groups) const {
+  std::function<bool(const std::string&, int)> holds;
+  {
+    std::lock_guard lock(m_mutex);
+    holds = m_missionCondition;
+  }
+  std::set<qint64> holding;
+  if (!holds) return holding;
+  for (const QJsonValue& group : groups) {
+    for (const QJsonValue& m : group.toObject().value(QLatin1String("subList")).toArray()) {
+      const int kind = m.toObject().value(QLatin1String("publishType")).toInt();
+      if ((kind == kLedgerProfilePublishType || kind == kLedgerSocialPublishType) && holds(token, kind)) {
+        holding.insert(m.toObject().value(QLatin1String("id")).toInteger());
+      }
+    }
+  }
+  return holding;
+}
+
+qint64 Ledger::missionState(const Account& a, const QJsonObject& mission, const std::set<qint64>& holding) const {
   const qint64 id = mission.value(QLatin1String("id")).toInteger();
   if (a.missionsDone.count(id)) return 2;
   if (mission.value(QLatin1String("publishType")).toInt() == kLedgerSignPublishType) {
     return a.signedDays.count(worldToday().toJulianDay()) ? 2 : 0;
   }
-  // Done by the run's first comment, whatever the list said of an earlier day.
-  if (id == kLedgerCommentTask) return 0;
+  // Done by the run's first comment or book share, whatever the list said of an earlier day.
+  if (id == kLedgerCommentTask || id == kLedgerShareTask) return 0;
+  if (a.missionsReady.count(id) || holding.count(id)) return 1;
   const qint64 listed = mission.value(QLatin1String("state")).toInteger();
   if (listed == 0 && mission.value(QLatin1String("publishType")).toInt() == kLedgerRechargePublishType) {
     for (const Record& r : a.recharges) {
@@ -442,6 +471,7 @@ qint64 Ledger::missionState(const Account& a, const QJsonObject& mission) const 
 qint64 Ledger::creditMission(Account& a, const QJsonObject& mission) {
   const qint64 points = std::max<qint64>(0, mission.value(QLatin1String("point")).toInteger());
   a.missionsDone.insert(mission.value(QLatin1String("id")).toInteger());
+  a.missionsReady.erase(mission.value(QLatin1String("id")).toInteger());
   if (points > 0) {
     a.points += points;
     a.earned.push_back({m_nextRecord++, mission.value(QLatin1String("name")).toString(), points, ledgerNow()});
@@ -450,16 +480,19 @@ qint64 Ledger::creditMission(Account& a, const QJsonObject& mission) {
 }
 
 QJsonObject Ledger::missionEvent(const std::string& token, qint64 taskId, const Params& params) {
-  const std::optional<QJsonObject> mission = ledgerMission(taskList(params), taskId);
+  const QJsonArray groups = taskList(params);
+  const std::optional<QJsonObject> mission = ledgerMission(groups, taskId);
   if (!mission) return ledgerEnvelope(2, QStringLiteral("任务不存在"));
+  const std::set<qint64> holding = missionsHolding(token, groups);
   std::lock_guard lock(m_mutex);
   Account& a = account(token);
-  const qint64 state = missionState(a, *mission);
+  const qint64 state = missionState(a, *mission, holding);
   if (state == 2) return ledgerEnvelope(2, QStringLiteral("任务已完成"));
-  // A timed page and an opened ad are done by the event itself; any other mission is
-  // done elsewhere first and then claimed.
-  const bool doneByEvent = mission->value(QLatin1String("publishType")).toInt() == kLedgerTimedPagePublishType ||
-                           mission->value(QLatin1String("type")).toInt() == kLedgerAdMissionType;
+  // A timed page and an opened ad are done by the event itself; any other mission (a
+  // partner page among them) is done elsewhere first and then claimed.
+  const int kind = mission->value(QLatin1String("publishType")).toInt();
+  const bool doneByEvent = kind == kLedgerTimedPagePublishType ||
+                           (mission->value(QLatin1String("type")).toInt() == kLedgerAdMissionType && kind != kLedgerPartnerPublishType);
   if (state != 1 && !doneByEvent) return ledgerEnvelope(2, QStringLiteral("任务未完成"));
   const qint64 points = creditMission(a, *mission);
   QJsonObject reply = ledgerEnvelope();
@@ -468,6 +501,26 @@ QJsonObject Ledger::missionEvent(const std::string& token, qint64 taskId, const 
                                                    {QStringLiteral("showWords"), QStringLiteral("已完成")},
                                                    {QStringLiteral("attach"), QString()}});
   return reply;
+}
+
+bool Ledger::missionPageVisited(qint64 userId, qint64 taskId) {
+  std::string token;
+  {
+    std::lock_guard lock(m_mutex);
+    for (const auto& [key, a] : m_accounts) {
+      if (a.demo && a.userId == userId) token = key;
+    }
+  }
+  if (token.empty()) return false;
+  const std::optional<QJsonObject> mission = ledgerMission(taskList({{"token", token}}), taskId);
+  if (!mission || mission->value(QLatin1String("type")).toInt() != kLedgerAdMissionType ||
+      mission->value(QLatin1String("publishType")).toInt() != kLedgerPartnerPublishType) {
+    return false;
+  }
+  std::lock_guard lock(m_mutex);
+  Account& a = account(token);
+  if (!a.missionsDone.count(taskId)) a.missionsReady.insert(taskId);
+  return true;
 }
 
 QJsonObject Ledger::records(const Account& a, const Params& params) const {
@@ -539,7 +592,7 @@ QJsonObject Ledger::earnedList(const Account& a, const Params& params) const {
 bool Ledger::amends(const std::string& service, const std::string& action) {
   return (service == "usercenter" && action == "ClientLogon") || (service == "userclient" && action == "ClientGetUserInfo") ||
          (service == "userclient" && action == "userExtInfo") || (service == "integral" && action == "taskList") ||
-         (service == "interactclient" && action == "AddComment");
+         (service == "interactclient" && action == "AddComment") || (service == "userclient" && action == "ClientAddShare");
 }
 
 bool Ledger::amendWrites(const std::string& service, const std::string& action) {
@@ -561,10 +614,15 @@ void Ledger::amend(const std::string& service, const std::string& action, const 
   std::string token = paramValue(params, "token");
   if (service == "usercenter" && action == "ClientLogon") token = reply.value(QLatin1String("token")).toString().toStdString();
   if (!isAccount(token)) return;
-  // What the comment mission gives (asked before the lock is taken).
-  const std::optional<QJsonObject> commentMission =
-      service == "interactclient" && action == "AddComment" ? ledgerMission(taskList(params), kLedgerCommentTask)
-                                                            : std::nullopt;
+  // What the comment and share missions give and which missions hold elsewhere (asked
+  // before the lock is taken).
+  const bool comment = service == "interactclient" && action == "AddComment";
+  const bool share = service == "userclient" && action == "ClientAddShare";
+  const std::optional<QJsonObject> commentMission = comment ? ledgerMission(taskList(params), kLedgerCommentTask) : std::nullopt;
+  const std::optional<QJsonObject> shareMission = share ? ledgerMission(taskList(params), kLedgerShareTask) : std::nullopt;
+  const std::set<qint64> holding = service == "integral" && action == "taskList"
+                                       ? missionsHolding(token, reply.value(QLatin1String("list")).toArray())
+                                       : std::set<qint64>();
   std::lock_guard lock(m_mutex);
   Account& a = account(token);
   if (service == "usercenter" && action == "ClientLogon") {
@@ -585,7 +643,7 @@ void Ledger::amend(const std::string& service, const std::string& action, const 
       QJsonArray missions = group.value(QLatin1String("subList")).toArray();
       for (qsizetype m = 0; m < missions.size(); ++m) {
         QJsonObject mission = missions.at(m).toObject();
-        const qint64 state = missionState(a, mission);
+        const qint64 state = missionState(a, mission, holding);
         if (mission.value(QLatin1String("publishType")).toInt() == kLedgerSignPublishType) {
           mission.insert(QStringLiteral("showWords"), state == 2 ? QStringLiteral("已签到") : QStringLiteral("签到"));
         } else if (state != mission.value(QLatin1String("state")).toInteger()) {
@@ -612,6 +670,13 @@ void Ledger::amend(const std::string& service, const std::string& action, const 
       a.points += points;
       a.earned.push_back({m_nextRecord++, QStringLiteral("发表评论"), points, ledgerNow()});
     }
+  } else if (share) {
+    // A book (a chapter of one, a reader's book) shared for the first time earns the share
+    // mission's points; any other share nothing.
+    const qint64 type = ledgerNumber(params, "entityType").value_or(0);
+    const bool book = type == 1 || type == 4 || type == 20;
+    const bool first = shareMission && book && !a.missionsDone.count(kLedgerShareTask);
+    reply.insert(QStringLiteral("addPoint"), first ? creditMission(a, *shareMission) : 0);
   }
 }
 

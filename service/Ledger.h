@@ -91,16 +91,21 @@ class Ledger {
   //     pointRecordList type 1 (points earned, the account's history before the run and
   //     the run's, newest first).
   // Missions: a mission of the task list credits the points its row gives once, when its
-  // event is reported and it is done: claimable (state 1: listed so, or the first
-  // recharge's mission after a recharge), a timed page (publishType 43) or an ad mission
-  // (type 3). It is listed finished (state 2) from then on. The comment mission (task 7)
-  // is done by the first comment, which earns its points.
+  // event is reported and it is done: claimable (state 1: listed so; the first recharge's
+  // mission after a recharge; a mission whose condition holds elsewhere, see
+  // setMissionCondition; a partner page the account opened, see missionPageVisited), a
+  // timed page (publishType 43) or an ad mission (type 3, but not a partner page). It is
+  // listed finished (state 2) from then on. The comment mission (task 7) is done by the
+  // first comment and the share mission (task 8) by the first share of a book (userclient/ClientAddShare with
+  // "entityType" 1, 4 or 20), each earning its points in that reply's "addPoint"; another
+  // share earns nothing.
   std::optional<QJsonObject> answer(const std::string& service, const std::string& action, const Params& params);
   // Brings a reply about a demo account up to date with the book: the user records of a
   // login or a user-information reply (coins, tickets, points, and a bought membership:
   // "feeType" 3 and "timeRemaining", its days left), the extra information (points,
-  // sign-in state), the task list (each mission's state) and a comment's award (the
-  // comment mission's points, once; the reply's own without that mission).
+  // sign-in state), the task list (each mission's state), a comment's award (the comment
+  // mission's points, once; the reply's own without that mission) and a share's (the
+  // share mission's points, once; nothing otherwise).
   void amend(const std::string& service, const std::string& action, const Params& params, QJsonObject& reply);
   // Whether amend may change a reply of that action, and whether doing so changes the book.
   static bool amends(const std::string& service, const std::string& action);
@@ -126,6 +131,14 @@ class Ledger {
   // The mission groups ({"typeName","subList":[...]}) the service lists for a request's
   // parameters, as it serves them before they are amended. Asked outside the lock.
   void setTaskList(std::function<QJsonArray(const Params&)> taskList);
+
+  // Whether the account holds what a mission of kind `publishType` asks for where the book
+  // does not see it (39: the profile filled in, 41: a social account bound). Asked
+  // outside the lock.
+  void setMissionCondition(std::function<bool(const std::string& token, int publishType)> holds);
+  // The account `userId` opened the page of partner mission `taskId` (type 3, publishType
+  // 48): the mission becomes claimable. False when there is no such account or mission.
+  bool missionPageVisited(qint64 userId, qint64 taskId);
 
   // Points the account `userId` earned before the run (oldest first): its points history
   // lists them before the run's.
@@ -176,6 +189,7 @@ class Ledger {
     std::vector<Earned> earned;        // oldest first
     std::set<qint64> signedDays;       // julian days
     std::set<qint64> missionsDone;     // ids of the missions credited
+    std::set<qint64> missionsReady;    // ids of the missions done and not yet claimed
     qint64 memberUntil = 0;            // ms since 1970; a member while it is ahead
     std::map<std::string, Pending> orders;          // order number → order
     std::map<std::string, std::string> outOrders;   // the app's order number → the order's
@@ -190,8 +204,12 @@ class Ledger {
   QJsonObject earnedList(const Account& a, const Params& params) const;
   QJsonObject missionEvent(const std::string& token, qint64 taskId, const Params& params);
   QJsonArray taskList(const Params& params) const;
-  // The state the account's row of `mission` shows (0 to do, 1 to claim, 2 finished).
-  qint64 missionState(const Account& a, const QJsonObject& mission) const;
+  // The ids of the missions of `groups` whose condition holds for the account (asked
+  // before the lock is taken).
+  std::set<qint64> missionsHolding(const std::string& token, const QJsonArray& groups) const;
+  // The state the account's row of `mission` shows (0 to do, 1 to claim, 2 finished);
+  // `holding` as missionsHolding gives it.
+  qint64 missionState(const Account& a, const QJsonObject& mission, const std::set<qint64>& holding) const;
   // Credits `mission` to the account: its points, a record of the history; m_mutex held.
   qint64 creditMission(Account& a, const QJsonObject& mission);
   static void putBalance(const Account& a, QJsonObject& user);
@@ -202,6 +220,7 @@ class Ledger {
   std::function<void(const Tipped&)> m_onTip;
   std::function<QJsonArray(const Params&)> m_taskList;
   std::function<QString(qint64, qint64)> m_tipNames;
+  std::function<bool(const std::string&, int)> m_missionCondition;
   std::map<qint64, std::vector<Earned>> m_earnedBefore;  // user id → history before the run
   qint64 m_nextOrder = 1;
   qint64 m_nextRecord = 1;

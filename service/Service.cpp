@@ -203,6 +203,21 @@ struct Service::Upload {
 };
 
 Service::Service(ServiceOptions options) : m_options(std::move(options)), m_server(makeServer()) {
+  if (m_options.catalogue) {
+    for (const demo::Person& p : m_options.catalogue->people) {
+      if (p.token.isEmpty()) continue;
+      const QJsonObject& more = p.profile;
+      m_profiles.open(p.token.toStdString(),
+                      {p.id, p.name, p.desc, more.value(QLatin1String("email")).toString(),
+                       more.value(QLatin1String("emailVerified")).toBool(), more.value(QLatin1String("sex")).toInteger(),
+                       more.value(QLatin1String("birthday")).toString(), more.value(QLatin1String("areaIds")).toString(),
+                       1, {}});
+    }
+    // The profile and binding missions are done by what the account's record holds.
+    m_ledger.setMissionCondition([this](const std::string& token, int publishType) {
+      return publishType == 39 ? m_profiles.profileComplete(token) : publishType == 41 && m_profiles.socialBound(token);
+    });
+  }
   if (m_options.catalogue && m_options.community) {
     std::map<qint64, QString> readerBooks;
     if (m_options.readerCatalogue) {
@@ -306,14 +321,25 @@ std::optional<std::string> Service::answerAction(const std::string& service, con
                                                  const Params& params, bool* touched) {
   std::optional<std::string> text = plainActionReply(service, action, params, touched);
   // What a reply says about a demo account's balance, points or sign-in is the account
-  // book's, whoever answered it.
-  if (!text || !Ledger::amends(service, action)) return text;
+  // book's, and its own record the account's profile, whoever answered it.
+  if (!text || (!Ledger::amends(service, action) && !AccountProfiles::amends(service, action))) return text;
   QJsonParseError error{};
   QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(*text), &error);
   if (error.error != QJsonParseError::NoError || !document.isObject()) return text;
   QJsonObject reply = document.object();
   const QJsonObject before = reply;
+  if (m_community && service == "usercenter" && action == "ClientLogon" && reply.value(QLatin1String("status")).toInt(-1) == 0) {
+    // A login's counts of follows, fans and works are those the account's own page shows.
+    const Params own{{"token", reply.value(QLatin1String("token")).toString().toStdString()},
+                     {"userId", QString::number(reply.value(QLatin1String("userId")).toInteger()).toStdString()}};
+    if (const auto page = m_community->answer("userclient", "ClientGetUserInfo", own)) {
+      for (const char* key : {"attentionCount", "fansCount", "collectFolderCount", "ablumnCount", "bookCount"}) {
+        if (page->contains(QLatin1String(key))) reply.insert(QLatin1String(key), page->value(QLatin1String(key)));
+      }
+    }
+  }
   m_ledger.amend(service, action, params, reply);
+  m_profiles.amend(service, action, params, reply);
   if (reply == before) return text;
   if (touched && Ledger::amendWrites(service, action)) *touched = true;
   return QJsonDocument(reply).toJson(QJsonDocument::Compact).toStdString();
@@ -387,6 +413,9 @@ std::optional<std::string> Service::plainActionReply(const std::string& service,
   // A demo account's money and points are the run's, before any fixture.
   if (auto reply = m_ledger.answer(service, action, params)) {
     return stateful(QJsonDocument(*reply).toJson(QJsonDocument::Compact).toStdString());
+  }
+  if (auto reply = m_profiles.answer(service, action, params)) {
+    return QJsonDocument(*reply).toJson(QJsonDocument::Compact).toStdString();
   }
   size_t pairs = 0;
   const auto fixture = findFixture(m_options.fixtures, service, action, params, &pairs);
@@ -840,6 +869,15 @@ void Service::page(const httplib::Request& req, httplib::Response& res) {
   if (!text) {
     reply(res, 404, envelope(404, "no page " + name));
     return;
+  }
+  // A partner page opened from the task list ("task" and the user's "tovu_uid") is that
+  // user's partner mission done.
+  if (name == "partner.html" && req.has_param("task") && req.has_param("tovu_uid")) {
+    bool taskOk = false;
+    bool userOk = false;
+    const qint64 task = QString::fromStdString(req.get_param_value("task")).toLongLong(&taskOk);
+    const qint64 user = QString::fromStdString(req.get_param_value("tovu_uid")).toLongLong(&userOk);
+    if (taskOk && userOk) m_ledger.missionPageVisited(user, task);
   }
   res.status = 200;
   res.set_content(expand(*text), contentTypeFor(name));

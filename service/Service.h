@@ -140,6 +140,7 @@
 //   /_test/requests
 //       {"status":0,"list":[{"path","listener","userAgent"},...]}: every request served by a
 //       route (pages and files included), oldest first; at most the last 1000.
+#include "AccountProfiles.h"
 #include "CatalogueService.h"
 #include "CommunityService.h"
 #include "Faults.h"
@@ -274,6 +275,7 @@ class Service {
   std::mutex m_worldMutex;
   std::unique_ptr<WorldStore> m_journal;  // none: the world lives for the run
   Ledger m_ledger;  // the run's coins, tickets, points and their records (Ledger.h)
+  AccountProfiles m_profiles;  // the demo accounts' own records (AccountProfiles.h)
   std::unique_ptr<CatalogueService> m_catalogue;
   std::unique_ptr<CommunityService> m_community;
   std::unique_ptr<ReaderBooks> m_readerBooks;

@@ -309,6 +309,7 @@ std::optional<Catalogue> Catalogue::load(const QString& path, QString* error) {
       p.vip = o.value(QLatin1String("vip")).toBool();
       p.points = o.value(QLatin1String("points")).toInteger();
       p.extInfo = o.value(QLatin1String("extInfo")).toObject();
+      p.profile = o.value(QLatin1String("profile")).toObject();
       if (o.contains(QLatin1String("collected"))) p.collected = reader.ids(o.value(QLatin1String("collected")), p.name);
       c.people.push_back(std::move(p));
     }

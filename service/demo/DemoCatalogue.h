@@ -72,6 +72,7 @@ struct Person {
   std::vector<qint64> collected;  // other people's listen collections this account collected
   qint64 points = 0;      // demo accounts: the points balance a run starts from
   QJsonObject extInfo;    // demo accounts: the rest of their extra information
+  QJsonObject profile;    // demo accounts: the further fields of their own record (AccountProfiles.h)
 };
 
 struct Category {

@@ -296,16 +296,16 @@ TEST(AccountBookWorld, ThePointsHistoryListsThePastAndTheRun) {
         .json().value("list").toArray();
   };
   const QJsonArray before = history(1, 20);
-  ASSERT_EQ(before.size(), 6) << "the world's six past entries";
+  ASSERT_EQ(before.size(), 5) << "the world's five past entries";
   EXPECT_EQ(before.first().toObject().value("id").toInteger(), 7106);
   EXPECT_EQ(before.last().toObject().value("id").toInteger(), 7101);
   ASSERT_EQ(client.signedGet("integral/taskEvent", {{"taskId", "6"}, {"reqId", "1"}, {"token", kDemo}}).json().value("status").toInt(-1), 0);
   const QJsonArray after = history(1, 20);
-  ASSERT_EQ(after.size(), 7);
+  ASSERT_EQ(after.size(), 6);
   EXPECT_EQ(after.first().toObject().value("entityName").toString(), "每日签到");
   EXPECT_EQ(after.at(1).toObject().value("id").toInteger(), 7106);
   // Pages run on across both.
-  EXPECT_EQ(history(2, 4).size(), 3);
+  EXPECT_EQ(history(2, 4).size(), 2);
   EXPECT_EQ(history(2, 4).last().toObject().value("id").toInteger(), 7101);
 }
 
