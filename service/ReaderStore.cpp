@@ -457,6 +457,15 @@ void ReaderStore::describeDetail(QJsonObject& reply) const {
   reply.insert(QStringLiteral("data"), data);
 }
 
+void ReaderStore::putFirstAndNewest(QJsonObject& detailReply, const std::optional<QJsonObject>& catalogueReply) {
+  QJsonObject data = detailReply.value(QStringLiteral("data")).toObject();
+  if (data.isEmpty() || data.contains(QStringLiteral("resList")) || !catalogueReply) return;
+  const QJsonArray chapters = catalogueReply->value(QStringLiteral("list")).toArray();
+  if (chapters.size() < 2) return;
+  data.insert(QStringLiteral("resList"), QJsonArray{chapters.first(), chapters.last()});
+  detailReply.insert(QStringLiteral("data"), data);
+}
+
 QJsonObject ReaderStore::boughtBooks(const std::vector<qint64>& ids) const {
   QJsonArray list;
   for (qint64 id : ids) {

@@ -74,6 +74,9 @@ class ReaderStore {
   // A detail reply of a book kept elsewhere (501–505) told as the store tells it: its name,
   // author, cover, category, state, description, readers and comment count.
   void describeDetail(QJsonObject& reply) const;
+  // A detail reply that names no first and newest chapter ("resList") gets the first and
+  // the last of the book's catalogue reply, as the catalogue lists them.
+  static void putFirstAndNewest(QJsonObject& detailReply, const std::optional<QJsonObject>& catalogueReply);
   // The reply to the reader's list of bought books: those books, in that order, as the
   // shelf's bought list keeps them.
   QJsonObject boughtBooks(const std::vector<qint64>& ids) const;

@@ -448,7 +448,7 @@ std::optional<std::string> Service::plainActionReply(const std::string& service,
     return QJsonDocument(reply).toJson(QJsonDocument::Compact).toStdString();
   }
   if (auto reply = m_readerPayments.answer(service, action, params)) {
-    return stateful(readerDetail(service, action, *reply));
+    return stateful(readerDetail(service, action, *reply, [&] { return m_readerPayments.answer("read", "bookResources", params); }));
   }
   if (m_readerStore) {
     if (auto reply = m_readerStore->answer(service, action, params)) {
@@ -462,13 +462,17 @@ std::optional<std::string> Service::plainActionReply(const std::string& service,
     if (auto reply = m_community->answerAfterCatalogue(service, action, params)) return json(*reply);
   }
   if (auto reply = m_readerBooks->answer(service, action, params)) {
-    return readerDetail(service, action, *reply);
+    return readerDetail(service, action, *reply, [&] { return m_readerBooks->answer("read", "bookResources", params); });
   }
   return fixture ? readFile(*fixture, kMaxBody) : std::nullopt;
 }
 
-std::string Service::readerDetail(const std::string& service, const std::string& action, QJsonObject reply) const {
-  if (m_readerStore && service == "read" && action == "bookInfo") m_readerStore->describeDetail(reply);
+std::string Service::readerDetail(const std::string& service, const std::string& action, QJsonObject reply,
+                                  const std::function<std::optional<QJsonObject>()>& catalogue) const {
+  if (service == "read" && action == "bookInfo") {
+    if (m_readerStore) m_readerStore->describeDetail(reply);
+    ReaderStore::putFirstAndNewest(reply, catalogue());
+  }
   return QJsonDocument(reply).toJson(QJsonDocument::Compact).toStdString();
 }
 

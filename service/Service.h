@@ -240,7 +240,10 @@ class Service {
   void keepFile(const std::string& key, long long fileId, std::string bytes, std::string contentType);
   // The text of a reply of the reader's paid or kept books; a book's detail is told as the
   // reader's store tells it.
-  std::string readerDetail(const std::string& service, const std::string& action, QJsonObject reply) const;
+  // `catalogue` answers the same book's catalogue, whose first and last chapters a detail
+  // without them names.
+  std::string readerDetail(const std::string& service, const std::string& action, QJsonObject reply,
+                           const std::function<std::optional<QJsonObject>()>& catalogue) const;
   void serve(const httplib::Request& req, httplib::Response& res, const Handler& handler);
   void action(const httplib::Request& req, httplib::Response& res);
   void gateway(const httplib::Request& req, httplib::Response& res, const Params& params, bool serial);

@@ -76,7 +76,25 @@ class ReaderStore : public testing::Test {
         EXPECT_EQ(detail.value(key), row.value(key)) << key;
       }
     }
+    // A list's badge marks states 1 and 3 "连载" and 2 "完结", the detail says "连载", "完结" or
+    // "停更": a book's state reads the same in both.
+    const qint64 state = detail.value("contentState").toInteger();
+    const QString listed = state == 2 ? "完结" : state == 1 || state == 3 ? "连载" : "";
+    const QString told = state == 1 ? "连载" : state == 2 ? "完结" : state == 3 ? "停更" : "";
+    EXPECT_EQ(listed, told) << "state " << state;
     expectFirstChapterReads(id);
+    expectFirstAndNewest(detail);
+  }
+  // The detail's first and newest chapter are the first and the last of its catalogue.
+  void expectFirstAndNewest(const QJsonObject& detail) {
+    const QJsonArray chapters = list(call("read/bookResources", {{"bookId", QString::number(detail.value("id").toInteger())},
+                                                                 {"referId", "0"}, {"operation", "0"}, {"size", "100000"}}));
+    const QJsonArray ends = detail.value("resList").toArray();
+    ASSERT_GE(chapters.size(), 2);
+    ASSERT_EQ(ends.size(), 2);
+    for (const auto& [end, chapter] : {std::pair{ends.at(0), chapters.first()}, std::pair{ends.at(1), chapters.last()}}) {
+      for (const char* key : {"resId", "section", "name"}) EXPECT_EQ(end.toObject().value(key), chapter.toObject().value(key)) << key;
+    }
   }
   // The book's first chapter, as the reading screen asks for it: in its catalogue, with its
   // price and a source path naming a text the service serves (or, for a paid chapter of
