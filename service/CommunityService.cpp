@@ -1149,14 +1149,33 @@ CommunityService::Reply CommunityService::addLetter(const Params& p) {
 CommunityService::Reply CommunityService::commentNotices(const Params& p) const {
   const Person* me = account(p);
   if (!me) return std::nullopt;
-  // Replies to what the account wrote, newest first.
+  // Comments others wrote on the account's own dynamics, posts and listen collections, and
+  // replies to what the account wrote, newest first.
   struct Notice {
     const Comment* comment;
-    const CommentReply* reply;
-    QString answered;  // the account's own text that was answered
+    const CommentReply* reply;  // none: a comment on the account's own item
+    QString answered;           // the account's own text that was answered
+    qint64 id() const { return reply ? reply->id : comment->id; }
+    const QDateTime& time() const { return reply ? reply->time : comment->time; }
+  };
+  const auto ownItem = [&](const Comment& c) {
+    if (c.entityType == entity::kDynamic) {
+      const Dynamic* d = m_world.dynamic(c.entityId);
+      return d && d->user == me->id;
+    }
+    if (c.entityType == entity::kPost) {
+      const Post* post = m_world.post(c.entityId);
+      return post && post->user == me->id;
+    }
+    if (c.entityType == entity::kCollection) {
+      const Collection* folder = m_catalogue.collection(c.entityId);
+      return folder && folder->owner == me->id;
+    }
+    return false;
   };
   std::vector<Notice> all;
   for (const Comment& c : m_world.comments) {
+    if (c.user != me->id && ownItem(c)) all.push_back({&c, nullptr, QString()});
     // What the account wrote last in the thread before each reply is what that reply answers.
     QString mine = c.user == me->id ? c.text : QString();
     for (const CommentReply& r : c.replies) {
@@ -1164,28 +1183,29 @@ CommunityService::Reply CommunityService::commentNotices(const Params& p) const 
       if (r.user == me->id) mine = r.text;
     }
   }
-  std::stable_sort(all.begin(), all.end(), [](const Notice& a, const Notice& b) { return a.reply->time > b.reply->time; });
+  std::stable_sort(all.begin(), all.end(), [](const Notice& a, const Notice& b) { return a.time() > b.time(); });
   std::vector<const Notice*> ptrs;
   for (const Notice& n : all) ptrs.push_back(&n);
   const qint64 referId = firstPage(p) ? 0 : communityNumber(p, "referId", 0);
   QJsonArray list;
-  for (const Notice* n : communityAfter(ptrs, referId, communityPageSize(p), [](const Notice& x) { return x.reply->id; })) {
+  for (const Notice* n : communityAfter(ptrs, referId, communityPageSize(p), [](const Notice& x) { return x.id(); })) {
     const Comment& c = *n->comment;
+    const qint64 writer = n->reply ? n->reply->user : c.user;
     // The entity the thread is on; a comment on a post or dynamic names the post's book, if any.
     QJsonObject row = entityFields(c.entityType, c.entityId);
-    const Person* who = m_catalogue.person(n->reply->user);
-    row.insert(QStringLiteral("msgId"), n->reply->id);
-    // The notice's comment is the reply itself: answering it or opening its conversation
-    // goes on from there.
-    row.insert(QStringLiteral("commentId"), n->reply->id);
-    row.insert(QStringLiteral("userId"), n->reply->user);
-    row.insert(QStringLiteral("userNick"), name(n->reply->user));
-    row.insert(QStringLiteral("userCover"), avatar(n->reply->user));
-    row.insert(QStringLiteral("content"), n->reply->text);
-    row.insert(QStringLiteral("pContent"), n->answered);
-    row.insert(QStringLiteral("createTime"), millis(n->reply->time));
+    const Person* who = m_catalogue.person(writer);
+    row.insert(QStringLiteral("msgId"), n->id());
+    // The notice's comment is the reply itself (or the comment on the account's item):
+    // answering it or opening its conversation goes on from there.
+    row.insert(QStringLiteral("commentId"), n->id());
+    row.insert(QStringLiteral("userId"), writer);
+    row.insert(QStringLiteral("userNick"), name(writer));
+    row.insert(QStringLiteral("userCover"), avatar(writer));
+    row.insert(QStringLiteral("content"), n->reply ? n->reply->text : c.text);
+    if (n->reply) row.insert(QStringLiteral("pContent"), n->answered);
+    row.insert(QStringLiteral("createTime"), millis(n->time()));
     row.insert(QStringLiteral("state"), 1);
-    row.insert(QStringLiteral("commentType"), 1);
+    row.insert(QStringLiteral("commentType"), n->reply ? 1 : 0);
     row.insert(QStringLiteral("cEntityType"), c.entityType);
     row.insert(QStringLiteral("cEntityId"), c.entityId);
     row.insert(QStringLiteral("isV"), who && who->announcer ? 1 : 0);

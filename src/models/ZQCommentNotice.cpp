@@ -102,7 +102,8 @@ std::shared_ptr<ZQComment> ZQCommentNotice::commentModel() const {
   comment->cId = commentId;
   comment->cContent = content;
   comment->cNickName = userNickName;
-  comment->cLastModify = createTime;
+  // A comment's time is in seconds, a notice's in milliseconds.
+  comment->cLastModify = createTime / 1000;
   comment->cCover = userCover;
   comment->cUserId = userId;
   comment->isV = isV;

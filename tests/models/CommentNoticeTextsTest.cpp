@@ -62,7 +62,7 @@ TEST(CommentNoticeTexts, TheReplyRecordCarriesTheNoticesComment) {
   EXPECT_EQ(c->cId, 8589934593LL);
   EXPECT_EQ(c->cContent, "同感");
   EXPECT_EQ(c->cNickName, "南风");
-  EXPECT_DOUBLE_EQ(c->cLastModify, 1797390000000.0);
+  EXPECT_DOUBLE_EQ(c->cLastModify, 1797390000.0) << "a comment counts seconds";
   EXPECT_EQ(c->cCover, "c.png");
   EXPECT_EQ(c->cUserId, 3003);
   EXPECT_EQ(c->isV, 1);

@@ -871,6 +871,12 @@ TEST(CommunityWrites, ACommentNoticeNamesWhatItIsOnAndOpensTheReplyItQuotes) {
     const std::string where = "notice " + text(n.value("msgId")).toStdString();
     kinds.insert(n.value("cEntityType").toInt());
     EXPECT_FALSE(n.value("entityName").toString().isEmpty()) << where << " on " << n.value("cEntityType").toInt();
+    // A comment on the account's own item opens alone; a reply quotes what it answers.
+    if (n.value("commentType").toInt() == 0) {
+      EXPECT_NE(n.value("userId").toInteger(), 2001) << where;
+      EXPECT_FALSE(n.contains("pContent")) << where;
+      continue;
+    }
     EXPECT_FALSE(n.value("pContent").toString().isEmpty()) << where;
     // Its comment is the reply it quotes: that reply's conversation starts with it.
     const QJsonArray conversation = listOf(call("interactclient/GetBookComment", {{"replyId", text(n.value("commentId"))}, {"opType", "H"},

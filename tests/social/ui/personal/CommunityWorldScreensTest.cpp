@@ -305,6 +305,47 @@ TEST_F(CommunityWorldScreens, TheDynamicsFeedTheLettersAndAConversation) {
   expectNothingJustNow();
 }
 
+// A comment on the account's own dynamic or post names it in its notice row; a reply quotes
+// what the account wrote. A tap opens the conversation under its title.
+TEST_F(CommunityWorldScreens, CommentNoticesNameTheAccountsItemAndOpenTheConversation) {
+  auto* messages = new ZQMsgMyMessageVC(ZQMsgMyMessageVC::CommentsPage);
+  auto* navigation = showPushed(messages);
+  const auto labelWith = [&](ui::View* root, const QString& part) -> ui::Label* {
+    for (ui::Label* label : driver->findAll<ui::Label>(root)) {
+      if (label->text().contains(part) && !label->isHidden() && (root || driver->isVisibleOnScreen(label))) return label;
+    }
+    return nullptr;
+  };
+  ASSERT_TRUE(driver->runUntil([&] { return labelWith(nullptr, QStringLiteral("回复了我的动态评论")) != nullptr; }));
+  shot(QStringLiteral("comment-notices.png"));
+  expectNothingJustNow();
+  // Down to the comment on the account's post: its row names the post.
+  ui::TableView* table = nullptr;
+  for (ui::TableView* t : driver->findAll<ui::TableView>()) {
+    if (driver->isVisibleOnScreen(t) && t->numberOfRowsInSection(0) > 0) table = t;
+  }
+  ASSERT_TRUE(table);
+  ui::TableViewCell* onPost = nullptr;
+  for (int row = 0; row < table->numberOfRowsInSection(0) && !onPost; ++row) {
+    ui::TableViewCell* cell = driver->cellAt(table, ui::IndexPath(0, row));
+    if (cell && labelWith(cell, QStringLiteral("评论了我的听友会帖子"))) onPost = cell;
+  }
+  ASSERT_TRUE(onPost) << "a comment on the account's post";
+  table->setContentOffset(QPointF(0, onPost->frame().top()));
+  driver->settle();
+  EXPECT_TRUE(labelWith(onPost, QStringLiteral("分享一张今天听书时拍的照片。"))) << "the post it is on";
+  shot(QStringLiteral("comment-notices-post.png"));
+
+  ui::Label* said = labelWith(onPost, QStringLiteral("周末在夜读会一起来听吧。"));
+  ASSERT_TRUE(said);
+  ASSERT_TRUE(driver->tap(said)) << driver->lastFailure().toStdString();
+  ASSERT_TRUE(driver->runUntil([&] { return dynamic_cast<ZQCommentDialogueVC*>(navigation->topViewController()) != nullptr; }));
+  EXPECT_TRUE(shows(QStringLiteral("查看对话")));
+  EXPECT_TRUE(shows(QStringLiteral("周末在夜读会一起来听吧。")));
+  shot(QStringLiteral("comment-notice-dialogue.png"));
+  expectNothingJustNow();
+}
+
 TEST_F(CommunityWorldScreens, AGroupsMainPageMembersAndAPost) {
   auto* group = new ZQListenerGroupTopVC(1101);
   showPushed(group);
