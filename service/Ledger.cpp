@@ -218,6 +218,12 @@ void Ledger::putBalance(const Account& a, QJsonObject& user) {
 // ---- Actions ---------------------------------------------------------------------------
 
 std::optional<QJsonObject> Ledger::answer(const std::string& service, const std::string& action, const Params& params) {
+  if (service == "integral" && action == "partnerPageVisit") {
+    const std::optional<qint64> user = ledgerNumber(params, "userId");
+    const std::optional<qint64> task = ledgerNumber(params, "taskId");
+    if (!user || !task || !missionPageVisited(*user, *task)) return ledgerEnvelope(2, QStringLiteral("任务不存在"));
+    return ledgerEnvelope();
+  }
   const std::string& token = paramValue(params, "token");
   // A test account's tickets are listed too, so that a test sees which of them a payment took.
   const bool listsTickets = service == "tradeclient" && action == "ticketList";
@@ -596,13 +602,13 @@ bool Ledger::amends(const std::string& service, const std::string& action) {
 }
 
 bool Ledger::amendWrites(const std::string& service, const std::string& action) {
-  return service == "interactclient" && action == "AddComment";
+  return (service == "interactclient" && action == "AddComment") || (service == "userclient" && action == "ClientAddShare");
 }
 
 ActionKind Ledger::kind(const std::string& service, const std::string& action) {
   if (service == "tradeclient" && (action == "order" || action == "ClientNotifyAppstore" || action == "coinPay"))
     return ActionKind::Write;
-  if (service == "integral" && action == "taskEvent") return ActionKind::Write;
+  if (service == "integral" && (action == "taskEvent" || action == "partnerPageVisit")) return ActionKind::Write;
   if ((service == "tradeclient" && (action == "getOrderList" || action == "ticketList" || action == "payCallback")) ||
       (service == "integral" && action == "pointRecordList"))
     return ActionKind::Read;

@@ -138,6 +138,8 @@ class Ledger {
   void setMissionCondition(std::function<bool(const std::string& token, int publishType)> holds);
   // The account `userId` opened the page of partner mission `taskId` (type 3, publishType
   // 48): the mission becomes claimable. False when there is no such account or mission.
+  // Also answered as the action integral/partnerPageVisit ("userId", "taskId"), the form in
+  // which the service keeps such a visit with the other writes.
   bool missionPageVisited(qint64 userId, qint64 taskId);
 
   // Points the account `userId` earned before the run (oldest first): its points history

@@ -415,7 +415,7 @@ std::optional<std::string> Service::plainActionReply(const std::string& service,
     return stateful(QJsonDocument(*reply).toJson(QJsonDocument::Compact).toStdString());
   }
   if (auto reply = m_profiles.answer(service, action, params)) {
-    return QJsonDocument(*reply).toJson(QJsonDocument::Compact).toStdString();
+    return stateful(QJsonDocument(*reply).toJson(QJsonDocument::Compact).toStdString());
   }
   size_t pairs = 0;
   const auto fixture = findFixture(m_options.fixtures, service, action, params, &pairs);
@@ -881,7 +881,8 @@ void Service::page(const httplib::Request& req, httplib::Response& res) {
     bool userOk = false;
     const qint64 task = QString::fromStdString(req.get_param_value("task")).toLongLong(&taskOk);
     const qint64 user = QString::fromStdString(req.get_param_value("tovu_uid")).toLongLong(&userOk);
-    if (taskOk && userOk) m_ledger.missionPageVisited(user, task);
+    // Kept as the world's other writes are.
+    if (taskOk && userOk) actionReply("integral", "partnerPageVisit", {{"userId", std::to_string(user)}, {"taskId", std::to_string(task)}});
   }
   res.status = 200;
   res.set_content(expand(*text), contentTypeFor(name));

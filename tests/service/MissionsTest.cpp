@@ -244,4 +244,57 @@ TEST_F(Missions, TheHistoryListsNoMissionTheListShowsUndone) {
   EXPECT_NE(phone.words, "去绑定");
 }
 
+// What the account did for its missions and its record stays when the service starts again
+// on its state folder.
+TEST(MissionsKept, TheRecordAndTheMissionsStayAcrossARestart) {
+  const QString folder = testRoot() + QStringLiteral("/state");
+  std::unique_ptr<LocalService> service;
+  std::unique_ptr<ServiceClient> client;
+  const auto start = [&] {
+    client.reset();
+    service.reset();
+    service = std::make_unique<LocalService>(
+        QStringList{QStringLiteral("--state"), folder, QStringLiteral("--community"), QStringLiteral(ZQ_DEMO_COMMUNITY_FILE)},
+        QList<LocalService::Listener>{}, LocalService::Errors::Kept);
+    client = std::make_unique<ServiceClient>(*service);
+    return service->isRunning();
+  };
+  const auto call = [&](const QString& action, Pairs pairs) {
+    pairs.append({QStringLiteral("token"), kReader});
+    return client->signedGet(action, pairs).json();
+  };
+  const auto states = [&] {
+    std::map<qint64, qint64> out;
+    for (const QJsonValue& group : call("integral/taskList", {}).value("list").toArray()) {
+      for (const QJsonValue& m : group.toObject().value("subList").toArray()) {
+        out[m.toObject().value("id").toInteger()] = m.toObject().value("state").toInteger();
+      }
+    }
+    return out;
+  };
+  ASSERT_TRUE(start());
+  ASSERT_EQ(call("userclient/ClientEditUser", {{"sex", "1"}}).value("status").toInt(-1), 0);
+  ASSERT_EQ(call("usercenter/ThirdPartyRegister", {{"type", "1"}, {"openId", "QQ_o1"}, {"accessToken", "t"}, {"nickname", "夜读QQ"}})
+                .value("status").toInt(-1), 0);
+  ASSERT_EQ(client->get("/pages/partner.html?task=12&tovu_uid=2002&tovu_ua=userAgentx").status, 200);
+  ASSERT_EQ(call("userclient/ClientAddShare", {{"entityId", "105"}, {"entityType", "4"}, {"sonId", "0"}, {"opType", "1"},
+                                               {"shareFlag", "1"}, {"reqId", "1.0"}})
+                .value("addPoint").toInteger(), 3);
+  ASSERT_EQ(call("integral/taskEvent", {{"taskId", "23"}, {"reqId", "1"}}).value("status").toInt(-1), 0);
+  const auto before = states();
+  const qint64 points = call("userclient/userExtInfo", {{"type", "0"}}).value("data").toObject().value("point").toInteger();
+  EXPECT_EQ(before.at(12), 1);
+  EXPECT_EQ(before.at(8), 2);
+  EXPECT_EQ(before.at(23), 2);
+
+  ASSERT_TRUE(start()) << "again on the same folder";
+  EXPECT_EQ(states(), before);
+  EXPECT_EQ(call("userclient/userExtInfo", {{"type", "0"}}).value("data").toObject().value("point").toInteger(), points);
+  const QJsonObject record = call("userclient/ClientGetUserInfo", {{"userId", "2002"}});
+  EXPECT_EQ(record.value("sex").toInteger(), 1);
+  EXPECT_EQ(record.value("userState").toInteger() & 32, 32);
+  EXPECT_EQ(call("userclient/userExtInfo", {{"type", "1"}}).value("data").toObject().value("thirdNick").toArray().size(), 1);
+  EXPECT_TRUE(service->errorOutput().isEmpty()) << service->errorOutput().toStdString() << "every write answered as the first time";
+}
+
 }  // namespace missions_world
