@@ -139,6 +139,11 @@ void UrlOpener::setOpenableSchemes(const QStringList& schemes) {
   g_schemes = schemes;
 }
 
+void UrlOpener::addOpenableScheme(const QString& scheme) {
+  std::lock_guard lock(g_openerMutex);
+  if (!g_schemes.contains(scheme, Qt::CaseInsensitive)) g_schemes.append(scheme);
+}
+
 void UrlOpener::setHandler(std::function<bool(const QUrl&)> handler) {
   std::lock_guard lock(g_openerMutex);
   g_openHandler = std::move(handler);

@@ -127,6 +127,8 @@ class UrlOpener {
   static bool open(const QUrl& url);
   static bool canOpen(const QString& scheme);
   static void setOpenableSchemes(const QStringList& schemes);
+  // An app that is there to open answers its scheme from now on.
+  static void addOpenableScheme(const QString& scheme);
   // Receives opened URLs (the desktop host hands web addresses to the system browser).
   static void setHandler(std::function<bool(const QUrl&)> handler);
   static QList<QUrl> openedUrls();

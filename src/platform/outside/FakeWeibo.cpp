@@ -91,6 +91,7 @@ void FakeWeibo::ask(WeiboResponse::Kind kind) {
                   if (status == WeiboResponse::kSuccess) {
                     fields.userId = QStringLiteral("5000000001");
                     fields.accessToken = QStringLiteral("standin-weibo-token");
+                    fields.refreshToken = QStringLiteral("standin-weibo-refresh");
                     fields.expirationDate = Clock::current()->now().toUTC().addDays(30);
                   }
                   if (kind == WeiboResponse::Kind::Authorize) respondAuthorize(status, fields);

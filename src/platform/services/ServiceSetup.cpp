@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 
+#include "platform/foundation/Application.h"
 #include "platform/foundation/Config.h"
 #include "platform/media/AudioSession.h"
 #include "platform/media/FakeStreamEngine.h"
@@ -49,13 +50,20 @@ void installStandin(const QString& value) {
 
 // The stand-in of an outside app (WeChat, QQ, Weibo). Plain, no such app is on this
 // machine: sharing and logins through it say it is not installed, as on a phone without
-// it. Interactive, it plays an installed app whose answers the developer picks.
+// it. Interactive, it plays an installed app whose answers the developer picks, and which
+// opens its own scheme as an installed app does.
 template <typename Interface, typename Fake>
-void installOutsideApp(const QString& value) {
-  auto fake = std::make_shared<Fake>();
-  if (value == kInteractive) fake->setPrompt(std::make_shared<AlertStandinPrompt>());
-  else fake->setInstalled(false);
-  ServiceRegistry::install<Interface>(fake);
+std::function<void(const QString&)> installOutsideApp(const char* scheme) {
+  return [scheme](const QString& value) {
+    auto fake = std::make_shared<Fake>();
+    if (value == kInteractive) {
+      fake->setPrompt(std::make_shared<AlertStandinPrompt>());
+      UrlOpener::addOpenableScheme(QString::fromLatin1(scheme));
+    } else {
+      fake->setInstalled(false);
+    }
+    ServiceRegistry::install<Interface>(fake);
+  };
 }
 
 struct Installer {
@@ -113,9 +121,9 @@ const QList<Installer>& installers() {
          PhotoLibrary::install(library);
        }},
       {{QStringLiteral("store"), {kStandin, kInteractive}}, installStandin<Store, FakeStore>},
-      {{QStringLiteral("wechat"), {kStandin, kInteractive}}, installOutsideApp<WeChatApi, FakeWeChat>},
-      {{QStringLiteral("qq"), {kStandin, kInteractive}}, installOutsideApp<QQApi, FakeQQ>},
-      {{QStringLiteral("weibo"), {kStandin, kInteractive}}, installOutsideApp<WeiboApi, FakeWeibo>},
+      {{QStringLiteral("wechat"), {kStandin, kInteractive}}, installOutsideApp<WeChatApi, FakeWeChat>("weixin")},
+      {{QStringLiteral("qq"), {kStandin, kInteractive}}, installOutsideApp<QQApi, FakeQQ>("mqq")},
+      {{QStringLiteral("weibo"), {kStandin, kInteractive}}, installOutsideApp<WeiboApi, FakeWeibo>("sinaweibo")},
       {{QStringLiteral("alipay"), {kStandin, kInteractive}}, installStandin<AlipayApi, FakeAlipay>},
       {{QStringLiteral("ads"), {kStandin, kInteractive}}, installStandin<AdNetworks, FakeAdNetworks>},
   };

@@ -96,6 +96,17 @@ class InteractiveOutside : public ::testing::Test {
   Router router;
 };
 
+// Played as installed, the outside apps open their schemes, as a phone with them does; plain,
+// they are not there.
+TEST_F(InteractiveOutside, TheOutsideAppsPlayedAsInstalledOpenTheirSchemes) {
+  for (const char* scheme : {"weixin", "mqq", "sinaweibo"}) EXPECT_TRUE(UrlOpener::canOpen(scheme)) << scheme;
+  UrlOpener::setOpenableSchemes({});
+  for (const char* name : {"wechat", "qq", "weibo"}) Config::set(QStringLiteral("services.") + name, "standin");
+  ServiceSetup::installFromConfig();
+  for (const char* scheme : {"weixin", "mqq", "sinaweibo"}) EXPECT_FALSE(UrlOpener::canOpen(scheme)) << scheme;
+  EXPECT_FALSE(WeChatApi::shared().isInstalled());
+}
+
 TEST_F(InteractiveOutside, EachServiceAsksAndTheTappedButtonDecides) {
   std::vector<QString>& heard = router.heard;
 

@@ -297,7 +297,14 @@ void ZQSocialBindingVC::getWeixinOpenIdWithCode(const QString& code) {
 }
 
 void ZQSocialBindingVC::authorizeToTencentQQ() {
-  if (QQApi* qq = qqOAuth()) qq->authorize(m_permissons, false);
+  QQApi* qq = qqOAuth();
+  if (!qq) return;
+  // No QQ here to authorise with: say so rather than wait for an answer that cannot come.
+  if (!qq->isInstalled()) {
+    showTip(QStringLiteral("您尚未安装QQ"));
+    return;
+  }
+  qq->authorize(m_permissons, false);
 }
 
 void ZQSocialBindingVC::tencentDidLogin() {
@@ -321,6 +328,10 @@ void ZQSocialBindingVC::getUserInfoResponse(int retCode, const QJsonObject& json
 }
 
 void ZQSocialBindingVC::authorizeToSinaWeibo() {
+  if (!WeiboApi::shared().isInstalled()) {
+    showTip(QStringLiteral("您尚未安装新浪微博"));
+    return;
+  }
   WeiboAuthorizeRequest request;
   request.redirectUri = Config::value(QStringLiteral("weibo.redirectUri"));
   WeiboApi::shared().sendAuthorizeRequest(request);

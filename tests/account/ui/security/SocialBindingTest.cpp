@@ -20,6 +20,14 @@ const QString kAutoRegister = QStringLiteral("/zzharu/usercenter/AutoRegister.ac
 
 class SocialBindingTest : public SecurityTest {
  protected:
+  // The session is one of the tests' own: the service answers it from the fixtures they
+  // script, not from a demo account's record.
+  void signIn(qint64 userId, qint64 state) {
+    auto user = std::make_shared<ZQUser>(*SecurityTest::signIn(userId, state));
+    user->token = QStringLiteral("tok-binding");
+    ZQUserManager::shareUserManager().setActiveUser(user);
+    ZQUserManager::shareUserManager().setToken(user->token);
+  }
   // Opens the screen for `userId` (its refreshed record comes from the service's fixture)
   // and waits until the refresh and, when something is bound, the nicknames are in.
   ZQSocialBindingVC* open(qint64 userId, qint64 state) {
@@ -225,6 +233,18 @@ TEST_F(SocialBindingTest, PlatformFailuresAreToldAndNothingIsBound) {
   tapRow(screen, 0);
   EXPECT_TRUE(shows("您尚未安装微信"));
   EXPECT_TRUE(wechat->requests().empty());
+  // Without QQ or Weibo on the machine a tap says so and asks nothing of them.
+  qq->setInstalled(false);
+  weibo->setInstalled(false);
+  const size_t qqCalls = qq->calls().size();
+  tapRow(screen, 1);
+  EXPECT_TRUE(shows("您尚未安装QQ"));
+  tapRow(screen, 2);
+  EXPECT_TRUE(shows("您尚未安装新浪微博"));
+  EXPECT_EQ(qq->calls().size(), qqCalls);
+  EXPECT_TRUE(weibo->calls().empty() || weibo->calls().back().name != "sendAuthorizeRequest");
+  qq->setInstalled(true);
+  weibo->setInstalled(true);
 
   UrlOpener::setOpenableSchemes({QStringLiteral("weixin")});
   // A token reply without an open id, then one that is not JSON (silent).
