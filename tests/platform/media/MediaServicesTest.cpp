@@ -6,6 +6,7 @@
 #include <QAudioOutput>
 #include <QFile>
 #include <QMediaDevices>
+#include <QMediaPlayer>
 #include <atomic>
 
 #include "MediaFixtures.h"
@@ -117,16 +118,48 @@ TEST(SimplePlayerTest, FakeReadsTheDurationAndFinishesOnTheClock) {
   EXPECT_EQ(finished.back(), false);
 }
 
+// The Qt player reports a clip's end where the clip ends: an end of media the backend
+// reaches early (at the start, as a busy machine can make it, or short of the duration the
+// frames promise) is played on once from where it stopped, and the end that follows is
+// reported; a missing file fails.
 TEST(SimplePlayerTest, QtPlayerPlaysAFileToItsEnd) {
   const QString path = writeFile("clip.mp3", test::makeMp3(1.0));
   QtSimplePlayer player(QUrl::fromLocalFile(path));
   player.audioOutput()->setVolume(0);
   std::optional<bool> finished;
-  player.setFinishedHandler([&](bool ok) { finished = ok; });
+  double endedAt = -1;
+  player.setFinishedHandler([&](bool ok) {
+    finished = ok;
+    endedAt = player.currentTime();
+  });
   player.play();
   ASSERT_TRUE(spinUntil([&] { return finished.has_value(); }, 10000));
   EXPECT_TRUE(*finished);
   EXPECT_NEAR(player.duration(), 1.0, 0.15);
+  EXPECT_NEAR(endedAt, player.duration(), 0.15) << "reported where the clip ends";
+
+  // The first 2,000 bytes of a long clip, then silence of no frames: the backend ends it
+  // well before the duration it reads, and again at the same place.
+  const QString cutPath = writeFile("cut.mp3", test::makeMp3(20.0).left(2000) + QByteArray(100000, '\0'));
+  QtSimplePlayer cut(QUrl::fromLocalFile(cutPath));
+  cut.audioOutput()->setVolume(0);
+  ASSERT_TRUE(cut.prepare());
+  auto* media = cut.findChild<QMediaPlayer*>();
+  ASSERT_NE(media, nullptr);
+  std::vector<qint64> endsAt;  // the position at each end of media the backend reached
+  QObject::connect(media, &QMediaPlayer::mediaStatusChanged, [&](QMediaPlayer::MediaStatus status) {
+    if (status == QMediaPlayer::EndOfMedia) endsAt.push_back(media->position());
+  });
+  std::vector<bool> reported;
+  cut.setFinishedHandler([&](bool ok) { reported.push_back(ok); });
+  cut.play();
+  ASSERT_TRUE(spinUntil([&] { return !reported.empty(); }, 10000));
+  EXPECT_EQ(reported, std::vector<bool>{true});
+  EXPECT_GT(cut.duration(), 10);
+  // The cut end, then the same end once more (the start's early end may come first).
+  ASSERT_GE(endsAt.size(), 2u);
+  ASSERT_LE(endsAt.size(), 3u);
+  EXPECT_NEAR(double(endsAt.back()), double(endsAt[endsAt.size() - 2]), 300);
 
   QtSimplePlayer missing(QUrl::fromLocalFile(Paths::documents() + "/none.mp3"));
   std::optional<bool> failed;

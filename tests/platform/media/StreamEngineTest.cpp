@@ -12,6 +12,7 @@
 #include "platform/foundation/Paths.h"
 #include "platform/media/FakeStreamEngine.h"
 #include "platform/media/Mp3Info.h"
+#include "platform/media/qt/EarlyEndReplay.h"
 #include "platform/media/qt/QtStreamEngine.h"
 #include "support/TestSupport.h"
 
@@ -179,7 +180,7 @@ TEST_F(QtStreamEngineTest, AnEndShortOfTheDurationIsPlayedOnOnceBeforeItIsReport
 // Which ends of media are the backend's early ends, played on, and which are reported. The
 // flush at the start of playback ends a stream at 0, with or without the duration known
 // yet (under load it may still be unknown); each of those is played on.
-TEST(QtStreamEngineEnds, EndsBeforeTheDurationOrBeforeAnyIsKnownArePlayedOn) {
+TEST(EarlyEnds, EndsBeforeTheDurationOrBeforeAnyIsKnownArePlayedOn) {
   const struct {
     const char* name;
     qint64 duration, at;
@@ -197,7 +198,7 @@ TEST(QtStreamEngineEnds, EndsBeforeTheDurationOrBeforeAnyIsKnownArePlayedOn) {
       {"replays used up", 60000, 40000, 3, 30000, false},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(QtStreamEngine::isEarlyEnd(c.duration, c.at, c.replays, c.lastReplayAt), c.early) << c.name;
+    EXPECT_EQ(EarlyEndReplay::isEarlyEnd(c.duration, c.at, c.replays, c.lastReplayAt), c.early) << c.name;
 }
 
 // The same over HTTP from an in-process server.

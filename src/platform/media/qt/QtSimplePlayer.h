@@ -7,6 +7,8 @@ class QAudioOutput;
 
 namespace zq {
 
+class EarlyEndReplay;
+
 class QtSimplePlayer final : public QObject, public SimplePlayer {
  public:
   explicit QtSimplePlayer(const QUrl& url);
@@ -26,7 +28,9 @@ class QtSimplePlayer final : public QObject, public SimplePlayer {
   QUrl m_url;
   QMediaPlayer* m_player;
   QAudioOutput* m_output;
+  EarlyEndReplay* m_earlyEnds;  // the backend's early ends, played on
   bool m_prepared = false;
+  bool m_failed = false;
 };
 
 }  // namespace zq

@@ -4,36 +4,25 @@
 #include <QFileInfo>
 #include <QMediaPlayer>
 #include <QMediaTimeRange>
-#include <QTimer>
 
 #include "platform/foundation/ServiceRegistry.h"
+#include "platform/media/qt/EarlyEndReplay.h"
 
 #include "platform/net/HttpClient.h"
 #include "platform/net/UrlInterceptor.h"
 
 namespace zq {
 
-namespace {
-// An end of media this far or more before the known duration did not come from playing
-// the stream out (see replayEarlyEnd).
-constexpr qint64 kEarlyEndMs = 1000;
-// Replays of early ends per source; after the first, only a stream that got at least
-// this much further than where the last replay began is replayed again.
-constexpr int kMaxReplays = 3;
-constexpr qint64 kMinProgressMs = 500;
-// How long a replay waits for the backend to learn the duration before it plays on anyway.
-constexpr int kDurationWaitMs = 3000;
-}  // namespace
 
 QtStreamEngine::QtStreamEngine(const StreamEngineConfiguration& configuration)
-    : m_configuration(configuration), m_player(new QMediaPlayer(this)), m_output(new QAudioOutput(this)) {
+    : m_configuration(configuration),
+      m_player(new QMediaPlayer(this)),
+      m_output(new QAudioOutput(this)),
+      m_earlyEnds(new EarlyEndReplay(m_player, [this] { return m_failed; }, this)) {
   m_player->setAudioOutput(m_output);
   connect(m_player, &QMediaPlayer::mediaStatusChanged, this, [this] { onMediaStatus(); });
   connect(m_player, &QMediaPlayer::playbackStateChanged, this, [this] { onPlaybackState(); });
   connect(m_player, &QMediaPlayer::errorOccurred, this, [this] { onError(); });
-  connect(m_player, &QMediaPlayer::durationChanged, this, [this](qint64 duration) {
-    if (m_replayAwaitsDuration && duration > 0) playOnFromEarlyEnd();
-  });
   connect(m_player, &QMediaPlayer::positionChanged, this, [this] {
     // The first position after a seek ends it.
     if (m_seeking && m_player->playbackState() == QMediaPlayer::PlayingState &&
@@ -46,14 +35,13 @@ QtStreamEngine::QtStreamEngine(const StreamEngineConfiguration& configuration)
 
 QtStreamEngine::~QtStreamEngine() {
   *m_alive = false;
-  m_player->disconnect(this);
+  m_player->disconnect();
   m_player->stop();
 }
 
 void QtStreamEngine::setUrl(const QUrl& url) {
   m_url = url;
-  m_replayPending = false;
-  m_replayAwaitsDuration = false;
+  m_earlyEnds->cancel();
   m_sourceSet = false;
   m_failed = false;
   m_bounces = 0;
@@ -65,8 +53,7 @@ void QtStreamEngine::ensureSource() {
   if (m_sourceSet) return;
   m_sourceSet = true;
   m_endReported = false;
-  m_replays = 0;
-  m_replayedAt = -1;
+  m_earlyEnds->restart();
   if (m_url.isLocalFile()) {
     const QFileInfo info(m_url.toLocalFile());
     m_contentLength = info.exists() ? info.size() : -1;
@@ -104,8 +91,7 @@ void QtStreamEngine::play() {
 }
 
 void QtStreamEngine::pause() {
-  m_replayPending = false;
-  m_replayAwaitsDuration = false;
+  m_earlyEnds->cancel();
   if (m_player->playbackState() == QMediaPlayer::PausedState) {
     m_player->play();
   } else {
@@ -114,8 +100,7 @@ void QtStreamEngine::pause() {
 }
 
 void QtStreamEngine::stop() {
-  m_replayPending = false;
-  m_replayAwaitsDuration = false;
+  m_earlyEnds->cancel();
   m_player->stop();
 }
 
@@ -167,7 +152,7 @@ void QtStreamEngine::onMediaStatus() {
       if (m_player->playbackState() == QMediaPlayer::PlayingState && !m_seeking) setState(StreamState::Playing);
       break;
     case QMediaPlayer::EndOfMedia:
-      if (replayEarlyEnd()) break;
+      if (m_earlyEnds->playOnIfEarly()) break;
       m_endReported = true;
       setState(StreamState::EndOfData);
       setState(StreamState::PlaybackCompleted);
@@ -175,62 +160,6 @@ void QtStreamEngine::onMediaStatus() {
     case QMediaPlayer::InvalidMedia: fail(StreamErrorKind::UnsupportedFormat, m_player->errorString()); break;
     case QMediaPlayer::NoMedia: break;
   }
-}
-
-// The GStreamer backend flushes the pipeline when it starts playing a stream whose track it
-// connected while paused (the source was set, and the decoder found its track, before
-// play). Its flushing seek ends the segment at the duration it knows at that moment,
-// which is 0 while the decoder has not worked it out yet, so the pipeline plays an empty
-// segment and reports the end of the media at position 0, the real duration known only a
-// moment later (on a busy machine it may still be unknown when the end arrives). Reported
-// as it stands, the track would count as played out and a list would move on to the next
-// one. An end that comes a second or more before the known duration, or within the first
-// second while no duration is known, is therefore played on from where it stopped, once the
-// backend knows the duration, so that its seek keeps the whole stream. A stream that really
-// stops short of its duration (a cut file) ends again at about the same place, and that end
-// is reported.
-bool QtStreamEngine::isEarlyEnd(qint64 durationMs, qint64 atMs, int replays, qint64 lastReplayAtMs) {
-  const bool early = durationMs > 0 ? atMs + kEarlyEndMs <= durationMs : atMs < kEarlyEndMs;
-  const bool movedOn = replays == 0 || atMs > lastReplayAtMs + kMinProgressMs;
-  return early && movedOn && replays < kMaxReplays;
-}
-
-bool QtStreamEngine::replayEarlyEnd() {
-  const qint64 at = m_player->position();
-  if (!isEarlyEnd(m_player->duration(), at, m_replays, m_replayedAt)) return false;
-  ++m_replays;
-  m_replayedAt = at;
-  m_replayFrom = at;
-  // On the next turn, outside the backend's own end-of-media signal. From the end of media
-  // the backend starts again at 0 with a whole segment once it knows the duration.
-  // A call from the owner in between (stop, pause, another address) cancels it.
-  m_replayPending = true;
-  const int generation = ++m_replayGeneration;
-  QMetaObject::invokeMethod(
-      this,
-      [this, generation] {
-        if (generation != m_replayGeneration || !m_replayPending) return;
-        if (m_player->duration() > 0) {
-          playOnFromEarlyEnd();
-          return;
-        }
-        // Played now, the flush would end the stream at 0 again: wait for the duration,
-        // a bounded time (a backend that never learns it is played on all the same).
-        m_replayAwaitsDuration = true;
-        QTimer::singleShot(kDurationWaitMs, this, [this, generation] {
-          if (generation == m_replayGeneration && m_replayAwaitsDuration) playOnFromEarlyEnd();
-        });
-      },
-      Qt::QueuedConnection);
-  return true;
-}
-
-void QtStreamEngine::playOnFromEarlyEnd() {
-  m_replayAwaitsDuration = false;
-  if (!m_replayPending || m_failed || m_player->mediaStatus() != QMediaPlayer::EndOfMedia) return;
-  m_replayPending = false;
-  m_player->play();
-  if (m_replayFrom > 0) m_player->setPosition(m_replayFrom);
 }
 
 void QtStreamEngine::onPlaybackState() {

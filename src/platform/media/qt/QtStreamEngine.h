@@ -13,6 +13,8 @@ class QAudioOutput;
 
 namespace zq {
 
+class EarlyEndReplay;
+
 class QtStreamEngine final : public QObject, public StreamEngine {
  public:
   explicit QtStreamEngine(const StreamEngineConfiguration& configuration);
@@ -36,9 +38,6 @@ class QtStreamEngine final : public QObject, public StreamEngine {
   StreamState state() const override { return m_state; }
 
   QAudioOutput* audioOutput() const { return m_output; }
-  // Whether an end of media at `atMs` is the backend's early end, played on rather than
-  // reported, after `replays` replays of this source, the last from `lastReplayAtMs`.
-  static bool isEarlyEnd(qint64 durationMs, qint64 atMs, int replays, qint64 lastReplayAtMs);
   int bounceCount() const { return m_bounces; }
 
  private:
@@ -47,27 +46,18 @@ class QtStreamEngine final : public QObject, public StreamEngine {
   void onMediaStatus();
   void onPlaybackState();
   void onError();
-  bool replayEarlyEnd();
-  void playOnFromEarlyEnd();
   void fail(StreamErrorKind kind, const QString& description);
 
   StreamEngineConfiguration m_configuration;
   QUrl m_url;
   QMediaPlayer* m_player;
   QAudioOutput* m_output;
+  EarlyEndReplay* m_earlyEnds;  // the backend's early ends, played on
   bool m_sourceSet = false;
   bool m_seeking = false;
   bool m_failed = false;
   bool m_endReported = false;
   int m_bounces = 0;
-  // Early ends of the current source replayed so far, and where the last one stopped.
-  int m_replays = 0;
-  qint64 m_replayedAt = -1;
-  bool m_replayPending = false;
-  // The replay waits for the backend to learn the duration (see replayEarlyEnd).
-  bool m_replayAwaitsDuration = false;
-  qint64 m_replayFrom = 0;
-  int m_replayGeneration = 0;
   qint64 m_contentLength = -1;
   qint64 m_readStart = 0;
   StreamState m_state = StreamState::Stopped;
