@@ -405,17 +405,19 @@ void Service::replay(const std::vector<WorldStore::Write>& writes) {
 
 std::optional<std::string> Service::plainActionReply(const std::string& service, const std::string& action,
                                                      const Params& params, bool* touched) {
-  // An answer of a module that holds the world's state.
-  const auto stateful = [touched](auto answer) {
-    if (touched) *touched = true;
+  // Every answer reaches the world's state, and a write's is kept, but a fixture's and
+  // that of a module that holds no state: so a module added later is kept as it is.
+  if (touched) *touched = true;
+  const auto stateless = [touched](auto answer) {
+    if (touched) *touched = false;
     return answer;
   };
   // A demo account's money and points are the run's, before any fixture.
   if (auto reply = m_ledger.answer(service, action, params)) {
-    return stateful(QJsonDocument(*reply).toJson(QJsonDocument::Compact).toStdString());
+    return QJsonDocument(*reply).toJson(QJsonDocument::Compact).toStdString();
   }
   if (auto reply = m_profiles.answer(service, action, params)) {
-    return stateful(QJsonDocument(*reply).toJson(QJsonDocument::Compact).toStdString());
+    return QJsonDocument(*reply).toJson(QJsonDocument::Compact).toStdString();
   }
   size_t pairs = 0;
   const auto fixture = findFixture(m_options.fixtures, service, action, params, &pairs);
@@ -425,7 +427,7 @@ std::optional<std::string> Service::plainActionReply(const std::string& service,
     // of the demo world's, which `./run` sends).
     const std::string name = fixture ? fixture->filename().string() : std::string();
     const bool ownToken = pairs > 0 && name.find(".token-") != std::string::npos && name.find(".token-demo-") == std::string::npos;
-    if (ownToken) return readFile(*fixture, kMaxBody);
+    if (ownToken) return stateless(readFile(*fixture, kMaxBody));
     if (auto reply = m_community->answer(service, action, params)) {
       // An account's own record: the catalogue's balance over the community's person.
       if (m_catalogue && action == "ClientGetUserInfo") {
@@ -434,10 +436,10 @@ std::optional<std::string> Service::plainActionReply(const std::string& service,
           for (auto it = own.begin(); it != own.end(); ++it) reply->insert(it.key(), it.value());
         }
       }
-      return stateful(json(*reply));
+      return json(*reply);
     }
   }
-  if (fixture && pairs > 0) return readFile(*fixture, kMaxBody);
+  if (fixture && pairs > 0) return stateless(readFile(*fixture, kMaxBody));
   // Both clients ask for the books bought; the reader's request names no book type ("t")
   // and is answered with the reader's purchases.
   if (service == "tradeclient" && action == "getBuyBookList" && m_readerStore && params.find("t") == params.end()) {
@@ -445,26 +447,26 @@ std::optional<std::string> Service::plainActionReply(const std::string& service,
     const QJsonObject reply = token.empty()
                                   ? QJsonObject{{QStringLiteral("status"), 2}, {QStringLiteral("msg"), QStringLiteral("用户未登录")}}
                                   : m_readerStore->boughtBooks(m_readerPayments.boughtBooks(token));
-    return QJsonDocument(reply).toJson(QJsonDocument::Compact).toStdString();
+    return stateless(QJsonDocument(reply).toJson(QJsonDocument::Compact).toStdString());
   }
   if (auto reply = m_readerPayments.answer(service, action, params)) {
-    return stateful(readerDetail(service, action, *reply, [&] { return m_readerPayments.answer("read", "bookResources", params); }));
+    return readerDetail(service, action, *reply, [&] { return m_readerPayments.answer("read", "bookResources", params); });
   }
   if (m_readerStore) {
     if (auto reply = m_readerStore->answer(service, action, params)) {
-      return QJsonDocument(*reply).toJson(QJsonDocument::Compact).toStdString();
+      return stateless(QJsonDocument(*reply).toJson(QJsonDocument::Compact).toStdString());
     }
   }
   if (m_catalogue) {
-    if (auto text = m_catalogue->answer(service, action, params)) return stateful(std::move(text));
+    if (auto text = m_catalogue->answer(service, action, params)) return text;
   }
   if (m_community) {
-    if (auto reply = m_community->answerAfterCatalogue(service, action, params)) return json(*reply);
+    if (auto reply = m_community->answerAfterCatalogue(service, action, params)) return stateless(json(*reply));
   }
   if (auto reply = m_readerBooks->answer(service, action, params)) {
-    return readerDetail(service, action, *reply, [&] { return m_readerBooks->answer("read", "bookResources", params); });
+    return stateless(readerDetail(service, action, *reply, [&] { return m_readerBooks->answer("read", "bookResources", params); }));
   }
-  return fixture ? readFile(*fixture, kMaxBody) : std::nullopt;
+  return stateless(fixture ? readFile(*fixture, kMaxBody) : std::nullopt);
 }
 
 std::string Service::readerDetail(const std::string& service, const std::string& action, QJsonObject reply,

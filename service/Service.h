@@ -229,7 +229,8 @@ class Service {
   std::optional<std::string> actionReply(const std::string& service, const std::string& action, const Params& params);
   std::optional<std::string> answerAction(const std::string& service, const std::string& action, const Params& params,
                                           bool* touched);
-  // `touched` (when given) is set when one of the modules holding the world's state answered.
+  // `touched` (when given) says whether the answer came from the world's state: from
+  // anything but a fixture or a module that holds none (a module added later counts).
   std::optional<std::string> plainActionReply(const std::string& service, const std::string& action, const Params& params,
                                               bool* touched = nullptr);
   // Whether every module holding state that answers the action only reads for it.
