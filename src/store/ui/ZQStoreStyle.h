@@ -14,6 +14,9 @@ inline const QColor kIndicatorVeil = QColor::fromRgbF(31 / 255.0f, 31 / 255.0f, 
 inline const QColor kIntroduceLine = QColor::fromRgbF(228 / 255.0f, 228 / 255.0f, 234 / 255.0f, 0.48f);
 inline constexpr QColor kNotice{255, 255, 0};
 inline constexpr QColor kNoticeShadow{51, 51, 51, int(0.7 * 255)};
+// Under the picture cards until a cover's blur arrives (or when none can): the dark the blur
+// itself is tinted towards, so the white bar and card texts read on it.
+inline constexpr QColor kPictureBackdrop{31, 31, 31};
 inline constexpr QColor kPressedVeil{0, 0, 0, 51};
 inline const QColor kShade = QColor::fromRgbF(0, 0, 0, 0.18f);
 inline const QColor kSoftWhite = QColor::fromRgbF(1, 1, 1, 0.72f);

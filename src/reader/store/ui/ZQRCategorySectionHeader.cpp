@@ -21,8 +21,9 @@ ZQRCategorySectionHeader::ZQRCategorySectionHeader(const QString& reuseIdentifie
 }
 
 void ZQRCategorySectionHeader::awakeFromNib() {
-  m_title->setTextColor(zqrColor878787());
-  contentView()->setBackgroundColor(style::kPlatformRed);
+  // The reader's section-header look: dark grey on white, readable at a glance.
+  m_title->setTextColor(zqrColor555555());
+  contentView()->setBackgroundColor(style::kWhite);
 }
 
 void ZQRCategorySectionHeader::layoutSubviews() {

@@ -1,6 +1,6 @@
 #pragma once
-// The header of a section of the store's category page: the section's title in grey on
-// the content view, whose background is red. The page makes it 30 points high when it has
+// The header of a section of the store's category page: the section's title in dark grey
+// on the white content view. The page makes it 30 points high when it has
 // several section titles, 0.1 otherwise.
 #include <QPointer>
 

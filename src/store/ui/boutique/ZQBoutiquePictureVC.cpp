@@ -24,6 +24,7 @@
 #include "store/ui/boutique/ZQAnimatedCollectionCell.h"
 #include "store/ui/boutique/ZQAnimatedCollectionView.h"
 #include "store/ui/boutique/ZQBoutiqueArt.h"
+#include "store/ui/ZQStoreStyle.h"
 #include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/banners/ZQNewPageControl.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
@@ -65,6 +66,7 @@ void ZQBoutiquePictureVC::viewDidLoad() {
   ui::View* root = view();
   const QRectF bounds = root->bounds();
   const double screenWidth = Device::profile().width;
+  root->setBackgroundColor(style::store::kPictureBackdrop);
 
   m_blur = new ui::ImageView;
   m_blur->setFrame(bounds);

@@ -6,6 +6,7 @@
 #include "platform/ui/AttributedString.h"
 #include "platform/ui/ImageStore.h"
 #include "platform/ui/ImageView.h"
+#include "platform/ui/Contrast.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutConstraint.h"
 #include "platform/ui/UiTestFixture.h"
@@ -118,12 +119,12 @@ TEST_F(CategoryRows, TheRowShowsItsCategoryAndHidesTheLastHairline) {
   EXPECT_FALSE(cell->separateLine()->isHidden());
 }
 
-TEST_F(CategoryRows, TheSectionHeaderTitleIsGreyOnRed) {
+TEST_F(CategoryRows, TheSectionHeaderTitleReadsOnItsGroundAndFollowsItsSize) {
   auto* header = host<ZQRCategorySectionHeader>(30, 40);
   header->title()->setText(QStringLiteral("男生"));
   driver->settle();
-  EXPECT_EQ(header->title()->textColor(), zqrColor878787());
-  EXPECT_EQ(header->contentView()->backgroundColor(), QColor(Qt::red));
+  EXPECT_GE(ui::contrastRatio(header->title()->textColor(), header->contentView()->backgroundColor()), 4.5);
+  EXPECT_EQ(header->contentView()->backgroundColor().alpha(), 255) << "nothing scrolled under it shows through";
   EXPECT_EQ(header->contentView()->frame(), QRectF(0, 0, root->bounds().width(), 30));
   header->setFrame(QRectF(0, 200, 320, 0.1));
   driver->settle();

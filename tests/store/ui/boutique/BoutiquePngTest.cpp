@@ -6,6 +6,7 @@
 
 #include "BoutiqueTestSupport.h"
 #include "platform/foundation/UserDefaults.h"
+#include "platform/ui/Contrast.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/NavigationController.h"
@@ -63,6 +64,13 @@ TEST_F(BoutiquePngTest, EveryStateAtEveryPhoneSize) {
     ASSERT_TRUE(zqr_ErrorView(failed->pictureVC()->view())->superview());
     EXPECT_FALSE(driver->isVisibleOnScreen(failed->pictureVC()->pageControl())) << "nothing loaded to count";
     saveAndCheck("error_picture");
+    // With no cover to blur the bar's white title and buttons still read on what lies under them.
+    {
+      const QImage shot = driver->render();
+      const double scale = shot.width() / profile.width;
+      const QRect bar(QPoint(0, int(20 * scale)), QSize(shot.width(), int(44 * scale)));
+      EXPECT_GE(ui::contrastRatio(ui::meanLuminance(shot, bar), QColor(Qt::white)), 4.5) << "under the picture-mode bar";
+    }
     failed->switchToNormalVC();
     driver->settle();
     saveAndCheck("error_list");

@@ -10,6 +10,8 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
+#include "platform/ui/Contrast.h"
+
 #include "BoutiqueTestSupport.h"
 #include "PlayAudio/PlayerManager/ZQAudioPlayManager.h"
 #include "detail/ui/ZQBBookDetailVC.h"
@@ -17,6 +19,7 @@
 #include "models/ZQBoutiqueBook.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/image/ImageCache.h"
+#include "platform/ui/Contrast.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -471,6 +474,14 @@ TEST_F(BoutiqueScreenTest, HostileBooksCrashNothing) {
   EXPECT_TRUE(card->announcerLabel()->text().startsWith(QStringLiteral("主播: 主播0")));
   EXPECT_TRUE(card->announcerLabel()->text().endsWith(QStringLiteral(" 等")));
   save("hostile_picture_375x667");
+  {
+    // A card without a cover keeps a dark ground under its white texts.
+    const QImage shot = driver->render();
+    const double scale = shot.width() / 375.0;
+    const QRectF at = card->announcerLabel()->convertRectTo(card->announcerLabel()->bounds(), nullptr);
+    const QRect px(QPoint(int(at.left() * scale), int(at.top() * scale)), QSize(int(at.width() * scale), int(at.height() * scale)));
+    EXPECT_GE(ui::contrastRatio(ui::meanLuminance(shot, px), QColor(Qt::white)), 4.5) << "under 主播";
+  }
   ASSERT_TRUE(driver->tap(screen->switchBtn()));
   driver->settle();
   auto* row = qobject_cast<ZQBigCoverTableViewCell*>(driver->cellAt(screen->normalVC()->tableView(), ui::IndexPath{0, 0}));
