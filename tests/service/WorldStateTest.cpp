@@ -134,6 +134,8 @@ TEST_F(KeptWorld, AStoppedServiceStartsWhereItStopped) {
   const QString vip = text(call("tradeclient/order", {{"outOrderNo", "V-1"}, {"type", "23"}, {"num", "30"}, {"totalFee", "1200"}})
                                .value("data").toObject().value("orderNo"));
   ASSERT_EQ(status("tradeclient/ClientNotifyAppstore", {{"resultType", "0"}, {"orderNo", vip}, {"appParams", "cmVjZWlwdA=="}}), 0);
+  // The account's own record edited.
+  ASSERT_EQ(status("userclient/ClientEditUser", {{"nickName", "鲸鱼二号"}}), 0);
   // The sign-in, a comment, a follow, a post with its picture and a like of it, a letter.
   ASSERT_EQ(status("integral/taskEvent", {{"taskId", "6"}, {"reqId", "1"}}), 0);
   ASSERT_EQ(status("interactclient/AddComment", {{"srcEntityId", "105"}, {"entityType", "4"}, {"commentContent", "重启后还在"}}), 0);
@@ -156,7 +158,9 @@ TEST_F(KeptWorld, AStoppedServiceStartsWhereItStopped) {
   for (qsizetype i = 0; i < after.size(); ++i) EXPECT_EQ(after[i], before[i]);
   // Spelled out, for a failure that reads at once.
   EXPECT_DOUBLE_EQ(coins(), 148);
-  EXPECT_EQ(call("userclient/ClientGetUserInfo", {{"userId", "2001"}}).value("feeType").toInt(), 3) << "still a member";
+  const QJsonObject own = call("userclient/ClientGetUserInfo", {{"userId", "2001"}});
+  EXPECT_EQ(own.value("feeType").toInt(), 3) << "still a member";
+  EXPECT_EQ(own.value("nickname").toString(), QStringLiteral("鲸鱼二号"));
   EXPECT_TRUE(comments("105").contains(QStringLiteral("重启后还在")));
   EXPECT_EQ(call("userclient/userExtInfo", {{"type", "0"}}).value("data").toObject().value("sign").toInt(-1), 1);
   EXPECT_NE(status("integral/taskEvent", {{"taskId", "6"}, {"reqId", "2"}}), 0) << "signed in today already";
