@@ -800,17 +800,7 @@ TEST(CommunityWrites, APostKeepsItsPictureAndADeletedPostIsGoneFromEveryList) {
 
   // The picture goes to the file store first, as the app sends it; the post names its file.
   const QByteArray picture = QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray("a picture of the evening", 24);
-  const QByteArray boundary = "zqBoundary";
-  QByteArray body;
-  const auto part = [&](const QByteArray& name, const QByteArray& value, const QByteArray& file = {}) {
-    body += "--" + boundary + "\r\nContent-Disposition: form-data; name=\"" + name + "\"";
-    if (!file.isEmpty()) body += "; filename=\"" + file + "\"\r\nContent-Type: image/png";
-    body += "\r\n\r\n" + value + "\r\n";
-  };
-  part("token", "demo-post-image-token");
-  part("file", picture, "evening.png");
-  body += "--" + boundary + "--\r\n";
-  const QJsonObject stored = world.client.post("/upload/store", body, "multipart/form-data; boundary=" + boundary).json();
+  const QJsonObject stored = world.client.storeFile("demo-post-image-token", "evening.png", picture).json();
   const QString fileId = text(stored.value("fileId"));
   ASSERT_FALSE(fileId.isEmpty()) << QJsonDocument(stored).toJson().toStdString();
 

@@ -87,6 +87,20 @@ HttpReply ServiceClient::signedGet(const QString& action, Pairs pairs) {
   return get(path.toUtf8() + '?' + formEncode(sent));
 }
 
+HttpReply ServiceClient::storeFile(const QByteArray& token, const QByteArray& fileName, const QByteArray& bytes) {
+  const QByteArray boundary = "zqBoundary";
+  QByteArray body;
+  const auto part = [&](const QByteArray& name, const QByteArray& value, const QByteArray& file = {}) {
+    body += "--" + boundary + "\r\nContent-Disposition: form-data; name=\"" + name + "\"";
+    if (!file.isEmpty()) body += "; filename=\"" + file + "\"\r\nContent-Type: image/png";
+    body += "\r\n\r\n" + value + "\r\n";
+  };
+  part("token", token);
+  part("file", bytes, fileName);
+  body += "--" + boundary + "--\r\n";
+  return post("/upload/store", body, "multipart/form-data; boundary=" + boundary);
+}
+
 HttpReply ServiceClient::fail(const Pairs& rule) { return get("/_test/fail?" + formEncode(rule)); }
 
 QNetworkReply* ServiceClient::startGet(const QByteArray& target) { return m_network->get(request(target, {})); }

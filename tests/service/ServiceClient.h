@@ -48,6 +48,9 @@ class ServiceClient {
   HttpReply post(const QByteArray& target, const QByteArray& body,
                  const QByteArray& contentType = "application/x-www-form-urlencoded",
                  const Headers& headers = {});
+  // A picture put in the cloud file store as the app sends it (a multipart form with the
+  // upload token and the file part `fileName`, image/png).
+  HttpReply storeFile(const QByteArray& token, const QByteArray& fileName, const QByteArray& bytes);
   // A GET of /zzharu/<action>.action with `pairs`, signed as the app signs it.
   HttpReply signedGet(const QString& action, Pairs pairs);
   // Sets a failure rule; the pairs are the parameters of /_test/fail.

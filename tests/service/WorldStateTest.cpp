@@ -91,19 +91,6 @@ class KeptWorld : public testing::Test {
                                                      {"orderNo", text(order.value("data").toObject().value("orderNo"))},
                                                      {"appParams", "cmVjZWlwdA=="}});
   }
-  QString upload(const QByteArray& picture) {
-    const QByteArray boundary = "zqBoundary";
-    QByteArray body;
-    const auto part = [&](const QByteArray& name, const QByteArray& value, const QByteArray& file = {}) {
-      body += "--" + boundary + "\r\nContent-Disposition: form-data; name=\"" + name + "\"";
-      if (!file.isEmpty()) body += "; filename=\"" + file + "\"\r\nContent-Type: image/png";
-      body += "\r\n\r\n" + value + "\r\n";
-    };
-    part("token", "demo-post-image-token");
-    part("file", picture, "evening.png");
-    body += "--" + boundary + "--\r\n";
-    return text(client->post("/upload/store", body, "multipart/form-data; boundary=" + boundary).json().value("fileId"));
-  }
   QStringList setAside() const {
     return QDir(folder).entryList({QStringLiteral("world-set-aside-*.sqlite")}, QDir::Files);
   }
@@ -141,7 +128,7 @@ TEST_F(KeptWorld, AStoppedServiceStartsWhereItStopped) {
   ASSERT_EQ(status("interactclient/AddComment", {{"srcEntityId", "105"}, {"entityType", "4"}, {"commentContent", "重启后还在"}}), 0);
   ASSERT_EQ(status("snsresource/addFollower", {{"userIds", "3002"}, {"type", "1"}}), 0);
   const QByteArray picture = QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray("the river at dusk", 17);
-  const QString fileId = upload(picture);
+  const QString fileId = text(client->storeFile("demo-post-image-token", "evening.png", picture).json().value("fileId"));
   ASSERT_FALSE(fileId.isEmpty());
   const QJsonObject post = call("group/addGroupAudio", {{"groupId", "1101"}, {"type", "3"}, {"desc", "傍晚的河边"}, {"fileId", fileId}});
   ASSERT_EQ(post.value("status").toInt(-1), 0) << post.value("msg").toString().toStdString();

@@ -107,7 +107,11 @@ class SessionWalk : public MoneyScreenTest {
     pack->quantity = 60;
     pack->incDecValue = QStringLiteral("6");
     ASSERT_TRUE(ZQStrategyStore::shareStrategyStore().saveWithStrategies({pack}, 5));
-    // Log in as the demo account, as the login screen does.
+    logIn();
+    ASSERT_EQ(ZQUserManager::shareUserManager().activeUserId(), 2001);
+  }
+  // Logs in as the demo account, as the login screen does.
+  void logIn() {
     ZQUserManager::shareUserManager().forgetInMemorySession();
     ZQUserManager::shareUserManager().setToken(QString());
     bool done = false;
@@ -116,7 +120,6 @@ class SessionWalk : public MoneyScreenTest {
         [&](const ZQErrorPtr&) { done = true; });
     ASSERT_TRUE(spinUntil([&] { return done; }));
     settleRequests();
-    ASSERT_EQ(ZQUserManager::shareUserManager().activeUserId(), 2001);
   }
   void TearDown() override {
     ZQRReadDataPrepareQueue::shared()->stopAll();
@@ -204,6 +207,17 @@ class SessionWalk : public MoneyScreenTest {
     settleRequests();
   }
 
+  // The account tab, pushed; its first-use guide goes with a touch, as the user's first
+  // visit leaves it.
+  ZQAccountVC* openAccountTab() {
+    auto* account = new ZQAccountVC;
+    push(account);
+    if (ZQAccountIndicateView* guide = account->indicatePageView(); guide && !guide->isHidden()) {
+      EXPECT_TRUE(driver->tapAt(QPointF(20, 300)));
+      driver->settle();
+    }
+    return account;
+  }
   // Opens every screen that shows a balance, points or a record and reads it.
   Seen look() {
     Seen seen;
@@ -249,13 +263,7 @@ class SessionWalk : public MoneyScreenTest {
       seen.purchases << QStringLiteral("%1 %2/%3").arg(r->remark).arg(r->totalFee).arg(r->discountTotalFee);
     pop();
 
-    auto* account = new ZQAccountVC;
-    push(account);
-    // The tab's first-use guide goes with a touch, as the user's first visit leaves it.
-    if (ZQAccountIndicateView* guide = account->indicatePageView(); guide && !guide->isHidden()) {
-      EXPECT_TRUE(driver->tapAt(QPointF(20, 300)));
-      driver->settle();
-    }
+    ZQAccountVC* account = openAccountTab();
     seen.signButton = account->headerView()->signButton()->currentTitle();
     pop();
     return seen;
@@ -558,12 +566,7 @@ TEST_F(SessionWalk, AMembershipBoughtIsAMembershipEverywhere) {
   EXPECT_TRUE(ZQAudioPlayBuyer::checkPlayManagerCanPlayWithSection(vipChapter));
   pop();
 
-  auto* account = new ZQAccountVC;
-  push(account);
-  if (ZQAccountIndicateView* guide = account->indicatePageView(); guide && !guide->isHidden()) {
-    EXPECT_TRUE(driver->tapAt(QPointF(20, 300)));
-    driver->settle();
-  }
+  openAccountTab();
   EXPECT_TRUE(driver->findByText(QStringLiteral("续费"))) << "the account tab's membership row";
   EXPECT_FALSE(driver->findByText(QStringLiteral("开通")));
   pop();
@@ -575,14 +578,7 @@ TEST_F(SessionWalk, AMembershipBoughtIsAMembershipEverywhere) {
   pop();
 
   // A new login reads the membership from the service.
-  ZQUserManager::shareUserManager().forgetInMemorySession();
-  ZQUserManager::shareUserManager().setToken(QString());
-  bool done = false;
-  ZQAccountOperations::shareDataManger().manualLoginWithAccount(
-      QStringLiteral("demo"), QStringLiteral("secret"), [&](const std::shared_ptr<ZQUser>&) { done = true; },
-      [&](const ZQErrorPtr&) { done = true; });
-  ASSERT_TRUE(spinUntil([&] { return done; }));
-  settleRequests();
+  logIn();
   EXPECT_EQ(user()->feeType, 3);
   EXPECT_EQ(user()->timeRemaining, 30);
 }
