@@ -324,6 +324,10 @@ void WindowHost::paintEvent(QPaintEvent* event) {
     m_readsBackdrop = readsBackdrop;
   }
   QPainter p(this);
+  // The screen is drawn at the phone's scale; a desktop of another pixel ratio shows it
+  // scaled, smoothed (unsmoothed, a halved screen drops every other row of a thin stroke).
+  const QSizeF devicePixels = QSizeF(size()) * p.device()->devicePixelRatioF();
+  if (devicePixels != QSizeF(m_screen.size())) p.setRenderHint(QPainter::SmoothPixmapTransform);
   p.drawImage(QRectF(rect()), m_screen);
   p.end();
   m_drawn = true;

@@ -2,10 +2,13 @@
 // window coordinates reach the view tree through the host; a control under the finger wins
 // over a scroll view's pan; the on-screen keyboard takes its own touches and types; the
 // host's editor lies over the field it edits; marquee-style position animations move.
+#include "platform/foundation/Device.h"
 #include "platform/testing/UiDriver.h"
 #include "platform/ui/UiTestFixture.h"
 #include "platform/testing/WindowDriver.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Layer.h"
@@ -20,6 +23,7 @@
 #include "support/TestSupport.h"
 
 #include <QLineEdit>
+#include <QPainter>
 #include <gtest/gtest.h>
 
 namespace zq::ui::window_driver_test {
@@ -260,6 +264,40 @@ TEST_F(WindowDriverTest, APositionXAnimationMovesTheTextAcrossTheScreen) {
   EXPECT_NEAR(label->presentationFrame().x(), (150 + 100 - w) / 2, 0.5);
   EXPECT_NEAR(label->presentationFrame().y(), 0, 0.001) << "only x moves";
   EXPECT_NE(win->grab(), before) << "the host shows the text moved";
+}
+
+// On a desktop whose pixels are larger than the phone's the host shows its screen scaled
+// down as a smoothing painter scales it: thin strokes of text and pictures keep their ink.
+TEST_F(WindowDriverTest, AScreenShownAtAnotherPixelRatioIsScaledSmoothly) {
+  // One-pixel lines a pixel apart: every other row of the phone's pixels.
+  QImage stripes(200, 100, QImage::Format_ARGB32_Premultiplied);
+  for (int y = 0; y < stripes.height(); ++y)
+    for (int x = 0; x < stripes.width(); ++x) stripes.setPixelColor(x, y, (y % 2 || x % 3 == 0) ? Qt::black : Qt::white);
+  auto* picture = new ImageView(Image(stripes, Device::profile().scale));
+  picture->setFrame(QRectF(20, 100, 200 / Device::profile().scale, 100 / Device::profile().scale));
+  root->addSubview(picture);
+  const QImage phone = win->grab();  // at the phone's own pixels
+  QImage desktop(win->host().size(), QImage::Format_ARGB32_Premultiplied);
+  desktop.fill(Qt::white);
+  win->host().render(&desktop);
+  QImage expected(desktop.size(), QImage::Format_ARGB32_Premultiplied);
+  expected.fill(Qt::white);
+  {
+    QPainter p(&expected);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    QImage plain = phone;
+    plain.setDevicePixelRatio(1);
+    p.drawImage(QRectF(QPointF(0, 0), QSizeF(desktop.size())), plain);
+  }
+  ASSERT_EQ(desktop.size(), expected.size());
+  int differing = 0;
+  for (int y = 0; y < desktop.height(); ++y)
+    for (int x = 0; x < desktop.width(); ++x) differing += desktop.pixel(x, y) != expected.pixel(x, y);
+  EXPECT_EQ(differing, 0);
+  // The striped picture shows as grey, not as the rows one sampling kept.
+  const QColor mid = desktop.pixelColor(int(picture->frame().center().x()), int(picture->frame().center().y()));
+  EXPECT_GT(mid.red(), 40);
+  EXPECT_LT(mid.red(), 215);
 }
 
 // Counts the host's paintings.
