@@ -384,7 +384,13 @@ void ZQAllOnlineViewController::showNotifys(const QString& text) {
   });
 
   strip->setHidden(false);
-  strip->addSubview(label);
+  // The text runs in a lane that ends where the close button begins: the button's ground
+  // is nearly clear, and the text passing under it read through its ×.
+  auto* lane = new ui::View(QRectF(0, 0, std::max(0.0, screenWidth - kCloseSide), kStripHeight));
+  lane->setClipsToBounds(true);
+  lane->setBackgroundColor(style::kClear);
+  lane->addSubview(label);
+  strip->addSubview(lane);
   if (!m_bannerAdLink.isEmpty()) {
     auto* link = new ui::Button(ui::Button::Type::Custom);
     link->setFrame(QRectF(0, 0, kLabelWidth, kStripHeight));

@@ -485,6 +485,20 @@ TEST_F(HomeScreensTest, NoticeRunsItsWholeTextLeftwardsKeepsRowsClearAndItsClose
   ui::View* close = driver->findByAccessibilityLabel(QStringLiteral("关闭"), tab->notifyView());
   ASSERT_TRUE(close);
   EXPECT_EQ(close->frame(), QRectF(375 - 36, 0, 36, 36));
+  // Wherever the text has run, none of it shows under the close button's ×.
+  for (double x : {150.0, 0.0, 100 - width}) {
+    SCOPED_TRACE(x);
+    QRectF f = notice->frame();
+    f.moveLeft(x);
+    notice->setFrame(f);
+    driver->settle();
+    // The text's rect on screen, cut by every view above it that clips.
+    QRectF shown = notice->convertRectTo(notice->bounds(), nullptr);
+    for (ui::View* v = notice->superview(); v; v = v->superview())
+      if (v->clipsToBounds()) shown &= v->convertRectTo(v->bounds(), nullptr);
+    EXPECT_TRUE(shown.isEmpty() || shown.right() <= close->convertRectTo(close->bounds(), nullptr).left() + 0.01)
+        << "text shown up to " << shown.right();
+  }
   ASSERT_TRUE(driver->tap(close)) << driver->lastFailure().toStdString();
   EXPECT_FALSE(tab->notifyView());
   EXPECT_EQ(rows->contentInset().bottom, 0);
