@@ -4,6 +4,7 @@
 #include "base/ViewLayout.h"
 #include "platform/foundation/Device.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/GestureRecognizer.h"
 #include "platform/ui/ImageStore.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutConstraint.h"
@@ -119,6 +120,11 @@ ZQPlayControlBar::ZQPlayControlBar(const QRectF& frame, QObject* parent) : ZQPla
 
   m_loadingButton = new ZQLoadingPlayButton(QRectF(0, 0, stripHeight, stripHeight));
   m_loadingButton->setHidden(true);
+  // While a track loads the spinner stands in for the play button, its face a stop: a tap
+  // on it is the play button's tap, which ends the load.
+  auto* stopTap = new ui::TapGestureRecognizer;
+  stopTap->addTarget([this](ui::GestureRecognizer*) { onButtonClicked(m_playButton); });
+  m_loadingButton->addGestureRecognizer(stopTap);
   m_loadingButton->setTranslatesAutoresizingMaskIntoConstraints(false);
   m_buttonStrip->addSubview(m_loadingButton);
   LayoutConstraint::activate({m_loadingButton->leftAnchor().constraintEqualTo(m_playButton->leftAnchor()),

@@ -28,6 +28,8 @@
 #include "PlayAudio/PlayerManager/ZQAPMDataSource.h"
 #include "models/ZQPlayItem.h"
 #include "platform/net/HttpClient.h"
+#include "platform/testing/WindowDriver.h"
+#include "player/ui/ZQLoadingPlayButton.h"
 #include "player/ui/ZQPlayControlBar.h"
 #include "player/ui/ZQPlayMainVC.h"
 #include "player/ui/ZQPlaySoloVC.h"
@@ -375,11 +377,13 @@ TEST_F(RootScreenOutageTest, AStartThatCannotReachTheServiceSaysSoAndNothingPlay
   EXPECT_EQ(state(), quint64(APM_StateError));
   EXPECT_EQ(failures, 2);
 
-  // Play, and at once stop while the stream opens: the attempt ends there, and the stream
-  // that opens afterwards stays silent.
-  ASSERT_TRUE(driver->tap(bar()->playButton()));
+  // Play, and at once stop (the spinner that covers the play button) while the stream
+  // opens: the attempt ends there, and the stream that opens afterwards stays silent.
+  ui::WindowDriver win(*driver);
+  ASSERT_TRUE(win.tap(bar()->playButton())) << win.lastFailure().toStdString();
   ASSERT_TRUE(manager->isAboutPlay()) << "state " << state();
-  bar()->onButtonClicked(bar()->playButton());  // under the spinner, the bar still reports it
+  driver->settle();
+  ASSERT_TRUE(win.tap(bar()->loadingButton())) << win.lastFailure().toStdString();
   EXPECT_EQ(state(), quint64(APM_StatePause));
   EXPECT_EQ(manager->player().alp_state().get(), ALP_StatePaused);
   ASSERT_TRUE(following([&] { return streamReads() > 0; })) << "the stream is read all the same";
@@ -388,7 +392,7 @@ TEST_F(RootScreenOutageTest, AStartThatCannotReachTheServiceSaysSoAndNothingPlay
   EXPECT_EQ(manager->player().alp_state().get(), ALP_StatePaused);
 
   // Asked again, it plays, from where it was before the outage.
-  ASSERT_TRUE(driver->tap(bar()->playButton()));
+  ASSERT_TRUE(win.tap(bar()->playButton())) << win.lastFailure().toStdString();
   ASSERT_TRUE(following([&] { return state() == APM_StatePlay && manager->apm_currentTime() > saved->progress; }))
       << "state " << state() << " at " << manager->apm_currentTime();
   EXPECT_EQ(failures, 2);

@@ -8,6 +8,7 @@
 #include "platform/foundation/NotificationCenter.h"
 
 #include "platform/media/FakeStreamEngine.h"
+#include "platform/testing/WindowDriver.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -333,6 +334,24 @@ TEST_F(PlayMainPageTest, PlayButtonPausesAtOnceWhileAboutToPlayAndChecksOtherwis
   driver->advance(500);
   EXPECT_EQ(std::count(states.begin(), states.end(), quint64(APM_StatePlay)), 1);
   EXPECT_EQ(bar()->playButton()->imageForState(ui::StateNormal).name(), QStringLiteral("player_pause"));
+}
+
+// While a track loads the spinner covers the play button, showing a stop: a real tap on it
+// stops the load at once.
+TEST_F(PlayMainPageTest, ATapOnTheSpinnerStopsTheLoad) {
+  manager->apm_playWithEntityId(kBookId, 4, 7, 0, 0);
+  deliverPages();
+  ZQPlayMainVC* shown = open();
+  ASSERT_EQ(manager->apm_state().get(), quint64(APM_StateLoading));
+  ASSERT_FALSE(bar()->loadingButton()->isHidden());
+  ASSERT_TRUE(bar()->playButton()->isHidden());
+  ui::WindowDriver win(*driver);
+  ASSERT_TRUE(win.tap(bar()->loadingButton())) << win.lastFailure().toStdString();
+  driver->settle();
+  EXPECT_EQ(manager->apm_state().get(), quint64(APM_StatePause));
+  EXPECT_EQ(manager->player().alp_state().get(), ALP_StatePaused);
+  EXPECT_TRUE(bar()->loadingButton()->isHidden());
+  EXPECT_EQ(shown->popedVC(), nullptr);
 }
 
 // The last track after a restart is parked at its saved position with no stream yet: the
