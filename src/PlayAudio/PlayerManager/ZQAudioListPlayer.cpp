@@ -34,11 +34,25 @@ ZQAudioListPlayer::~ZQAudioListPlayer() {
   m_dataSource->cancelLoadArtwork();
 }
 
-double ZQAudioListPlayer::alp_duration() const { return m_basicPlayer ? m_basicPlayer->basicPlayerDuration() : 0; }
-double ZQAudioListPlayer::alp_currentTime() const {
-  return m_basicPlayer ? m_basicPlayer->basicPlayerCurrentTime() : 0;
+// The times are the current track's: the stream of the track before it (still there while
+// a move chooses the next one, which is saved to the history at once) counts as none.
+const ZQBasicAudioPlayerProtocol* ZQAudioListPlayer::currentTrackPlayer() const {
+  const auto track = m_currentTrack.get();
+  if (!m_basicPlayer || !track || m_basicPlayer->basicPlayerId() != track->trackUniqId()) return nullptr;
+  return m_basicPlayer.get();
 }
-double ZQAudioListPlayer::alp_loadTime() const { return m_basicPlayer ? m_basicPlayer->basicPlayerLoadedTime() : 0; }
+double ZQAudioListPlayer::alp_duration() const {
+  const auto* player = currentTrackPlayer();
+  return player ? player->basicPlayerDuration() : 0;
+}
+double ZQAudioListPlayer::alp_currentTime() const {
+  const auto* player = currentTrackPlayer();
+  return player ? player->basicPlayerCurrentTime() : 0;
+}
+double ZQAudioListPlayer::alp_loadTime() const {
+  const auto* player = currentTrackPlayer();
+  return player ? player->basicPlayerLoadedTime() : 0;
+}
 bool ZQAudioListPlayer::isLoadWatchdogRunning() const { return m_loadOverTimer && m_loadOverTimer->isValid(); }
 
 // ---- Choosing the current track ----

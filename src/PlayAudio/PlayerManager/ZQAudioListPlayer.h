@@ -93,6 +93,7 @@ class ZQAudioListPlayer : public QObject {
   void updateNowPlayingInfoCenter();
 
  private:
+  const ZQBasicAudioPlayerProtocol* currentTrackPlayer() const;
   void playCurrentTrackNow(bool playNow, std::optional<double> time);
   void createBasicPlayer(const QString& url);
   void startPreparedPlayer(std::optional<double> time);

@@ -476,6 +476,24 @@ TEST_F(PlayManagerTest, AListPlayerErrorWhilePlayingResumesFromTheHistoryPositio
   EXPECT_EQ(manager->player().timeNeedSeek(), history->progress);
 }
 
+// The chapter a move makes current is saved to the history at once, at its own start: the
+// stream of the chapter before it, still open at that moment, lends it no position, so a
+// later resume (after a failure, after a restart) does not start it there.
+TEST_F(PlayManagerTest, AMoveSavesTheNextChapterAtItsStart) {
+  startAndPlay(5);
+  clock->advance(6000);
+  auto& db = ZQDBManager::shareDBManager();
+  ASSERT_GT(db.queryLastPlayHistoryData()->progress, 5.0);
+  manager->apm_pause();
+  ASSERT_TRUE(manager->apm_next());
+  const auto history = db.queryLastPlayHistoryData();
+  ASSERT_TRUE(history);
+  EXPECT_EQ(history->audioId, chapterId(6));
+  EXPECT_EQ(history->progress, 0.0);
+  engine().emitFailure(StreamErrorKind::NetworkError, "down");
+  EXPECT_EQ(manager->apm_timeNeedSeek(), 0.0);
+}
+
 TEST_F(PlayManagerTest, RemoteControlEventsMapToTheirOperations) {
   Application::shared().beginReceivingRemoteControlEvents();
   struct Case {
