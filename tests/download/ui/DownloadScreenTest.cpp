@@ -363,8 +363,16 @@ TEST_F(Downloads, ARowGivenUpSaysWhetherTheFileWasBrokenOrTheConnectionLost) {
                                                    : QStringLiteral("downloading-connection-lost-375"));
     driver->advance(5000);  // the tip leaves
   }
-  // Continued with the file whole, it finishes and the row says nothing of the past.
-  ASSERT_TRUE(driver->tap(cellOf(1011, kBook)->controlBtn()));
+  // A lost connection waits for its host, and the host answering sends the download on by
+  // itself; where that has not happened yet, 继续 sends it on. Either way, with the file
+  // whole, it finishes and the row says nothing of the past.
+  ASSERT_TRUE(spinUntil([&] {
+    driver->settle();
+    return status(1011, kBook) == 4 || (!manager().isWaitingForItsHost(1011, kBook) && status(1011, kBook) == 3);
+  }, 60000)) << "status " << status(1011, kBook);
+  if (status(1011, kBook) != 4) {
+    ASSERT_TRUE(driver->tap(cellOf(1011, kBook)->controlBtn()));
+  }
   ASSERT_TRUE(spinUntil([&] { return status(1011, kBook) == 4; }, 60000));
   EXPECT_TRUE(manager().failureOfDownload(1011, kBook).isEmpty());
 }
