@@ -28,6 +28,7 @@ constexpr qint64 kLedgerShareTask = 8;
 constexpr int kLedgerRechargePublishType = 42;
 constexpr int kLedgerTimedPagePublishType = 43;
 constexpr int kLedgerAdMissionType = 3;
+constexpr int kLedgerOnceMissionType = 2;  // 新手任务: done once; the others are the day's
 constexpr int kLedgerProfilePublishType = 39;
 constexpr int kLedgerSocialPublishType = 41;
 constexpr int kLedgerPartnerPublishType = 48;
@@ -456,15 +457,21 @@ std::set<qint64> Ledger::missionsHolding(const std::string& token, const QJsonAr
   return holding;
 }
 
+bool Ledger::missionToday(const std::map<qint64, qint64>& days, const QJsonObject& mission) {
+  const auto it = days.find(mission.value(QLatin1String("id")).toInteger());
+  if (it == days.end()) return false;
+  return mission.value(QLatin1String("type")).toInt() == kLedgerOnceMissionType || it->second == worldToday().toJulianDay();
+}
+
 qint64 Ledger::missionState(const Account& a, const QJsonObject& mission, const std::set<qint64>& holding) const {
   const qint64 id = mission.value(QLatin1String("id")).toInteger();
-  if (a.missionsDone.count(id)) return 2;
+  if (missionToday(a.missionsDone, mission)) return 2;
   if (mission.value(QLatin1String("publishType")).toInt() == kLedgerSignPublishType) {
     return a.signedDays.count(worldToday().toJulianDay()) ? 2 : 0;
   }
-  // Done by the run's first comment or book share, whatever the list said of an earlier day.
+  // Done by the day's first comment or the first book share, whatever the list says.
   if (id == kLedgerCommentTask || id == kLedgerShareTask) return 0;
-  if (a.missionsReady.count(id) || holding.count(id)) return 1;
+  if (missionToday(a.missionsReady, mission) || holding.count(id)) return 1;
   const qint64 listed = mission.value(QLatin1String("state")).toInteger();
   if (listed == 0 && mission.value(QLatin1String("publishType")).toInt() == kLedgerRechargePublishType) {
     for (const Record& r : a.recharges) {
@@ -476,7 +483,7 @@ qint64 Ledger::missionState(const Account& a, const QJsonObject& mission, const 
 
 qint64 Ledger::creditMission(Account& a, const QJsonObject& mission) {
   const qint64 points = std::max<qint64>(0, mission.value(QLatin1String("point")).toInteger());
-  a.missionsDone.insert(mission.value(QLatin1String("id")).toInteger());
+  a.missionsDone[mission.value(QLatin1String("id")).toInteger()] = worldToday().toJulianDay();
   a.missionsReady.erase(mission.value(QLatin1String("id")).toInteger());
   if (points > 0) {
     a.points += points;
@@ -525,7 +532,7 @@ bool Ledger::missionPageVisited(qint64 userId, qint64 taskId) {
   }
   std::lock_guard lock(m_mutex);
   Account& a = account(token);
-  if (!a.missionsDone.count(taskId)) a.missionsReady.insert(taskId);
+  if (!missionToday(a.missionsDone, *mission)) a.missionsReady[taskId] = worldToday().toJulianDay();
   return true;
 }
 
@@ -666,8 +673,8 @@ void Ledger::amend(const std::string& service, const std::string& action, const 
     reply.insert(QStringLiteral("list"), groups);
   } else if (service == "interactclient" && action == "AddComment") {
     if (commentMission) {
-      // The comment mission's points, for the first comment only.
-      const qint64 points = a.missionsDone.count(kLedgerCommentTask) ? 0 : creditMission(a, *commentMission);
+      // The comment mission's points, for the day's first comment only.
+      const qint64 points = missionToday(a.missionsDone, *commentMission) ? 0 : creditMission(a, *commentMission);
       reply.insert(QStringLiteral("addPoint"), points);
       return;
     }
@@ -681,7 +688,7 @@ void Ledger::amend(const std::string& service, const std::string& action, const 
     // mission's points; any other share nothing.
     const qint64 type = ledgerNumber(params, "entityType").value_or(0);
     const bool book = type == 1 || type == 4 || type == 20;
-    const bool first = shareMission && book && !a.missionsDone.count(kLedgerShareTask);
+    const bool first = shareMission && book && !missionToday(a.missionsDone, *shareMission);
     reply.insert(QStringLiteral("addPoint"), first ? creditMission(a, *shareMission) : 0);
   }
 }

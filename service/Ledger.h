@@ -95,10 +95,11 @@ class Ledger {
   // mission after a recharge; a mission whose condition holds elsewhere, see
   // setMissionCondition; a partner page the account opened, see missionPageVisited), a
   // timed page (publishType 43) or an ad mission (type 3, but not a partner page). It is
-  // listed finished (state 2) from then on. The comment mission (task 7) is done by the
-  // first comment and the share mission (task 8) by the first share of a book (userclient/ClientAddShare with
-  // "entityType" 1, 4 or 20), each earning its points in that reply's "addPoint"; another
-  // share earns nothing.
+  // listed finished (state 2) from then on: a mission of type 2 (新手任务) for good, any
+  // other (每日任务) for its day, to be done again the next. The comment mission (task 7)
+  // is done by the day's first comment and the share mission (task 8) by the first share
+  // of a book (userclient/ClientAddShare with "entityType" 1, 4 or 20), each earning its
+  // points in that reply's "addPoint"; another share earns nothing.
   std::optional<QJsonObject> answer(const std::string& service, const std::string& action, const Params& params);
   // Brings a reply about a demo account up to date with the book: the user records of a
   // login or a user-information reply (coins, tickets, points, and a bought membership:
@@ -190,8 +191,8 @@ class Ledger {
     std::vector<Record> consumptions;  // oldest first
     std::vector<Earned> earned;        // oldest first
     std::set<qint64> signedDays;       // julian days
-    std::set<qint64> missionsDone;     // ids of the missions credited
-    std::set<qint64> missionsReady;    // ids of the missions done and not yet claimed
+    std::map<qint64, qint64> missionsDone;   // mission id → the day (julian) it was credited
+    std::map<qint64, qint64> missionsReady;  // mission id → the day it was done, not yet claimed
     qint64 memberUntil = 0;            // ms since 1970; a member while it is ahead
     std::map<std::string, Pending> orders;          // order number → order
     std::map<std::string, std::string> outOrders;   // the app's order number → the order's
@@ -209,6 +210,9 @@ class Ledger {
   // The ids of the missions of `groups` whose condition holds for the account (asked
   // before the lock is taken).
   std::set<qint64> missionsHolding(const std::string& token, const QJsonArray& groups) const;
+  // Whether `mission` is credited (or done, to claim) for the account as of today: a daily
+  // one (of any type but 2) only on the day it was.
+  static bool missionToday(const std::map<qint64, qint64>& days, const QJsonObject& mission);
   // The state the account's row of `mission` shows (0 to do, 1 to claim, 2 finished);
   // `holding` as missionsHolding gives it.
   qint64 missionState(const Account& a, const QJsonObject& mission, const std::set<qint64>& holding) const;

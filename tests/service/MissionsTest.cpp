@@ -7,6 +7,7 @@
 #include "ServiceClient.h"
 #include "support/TestSupport.h"
 
+#include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <gtest/gtest.h>
@@ -295,6 +296,58 @@ TEST(MissionsKept, TheRecordAndTheMissionsStayAcrossARestart) {
   EXPECT_EQ(record.value("userState").toInteger() & 32, 32);
   EXPECT_EQ(call("userclient/userExtInfo", {{"type", "1"}}).value("data").toObject().value("thirdNick").toArray().size(), 1);
   EXPECT_TRUE(service->errorOutput().isEmpty()) << service->errorOutput().toStdString() << "every write answered as the first time";
+}
+
+// A daily mission is done for its day: the next day it is to do again, while a one-time
+// mission stays finished.
+TEST(MissionsKept, ADailyMissionComesBackTheNextDay) {
+  const QString folder = testRoot() + QStringLiteral("/state");
+  std::unique_ptr<LocalService> service;
+  std::unique_ptr<ServiceClient> client;
+  const auto start = [&](const QDateTime& now) {
+    client.reset();
+    service.reset();
+    service = std::make_unique<LocalService>(
+        QStringList{QStringLiteral("--state"), folder, QStringLiteral("--community"), QStringLiteral(ZQ_DEMO_COMMUNITY_FILE),
+                    QStringLiteral("--now"), now.toString(Qt::ISODate)},
+        QList<LocalService::Listener>{}, LocalService::Errors::Kept);
+    client = std::make_unique<ServiceClient>(*service);
+    return service->isRunning();
+  };
+  const auto call = [&](const QString& action, Pairs pairs) {
+    pairs.append({QStringLiteral("token"), kDemo});
+    return client->signedGet(action, pairs).json();
+  };
+  const auto state = [&](qint64 id) {
+    for (const QJsonValue& group : call("integral/taskList", {}).value("list").toArray()) {
+      for (const QJsonValue& m : group.toObject().value("subList").toArray()) {
+        if (m.toObject().value("id").toInteger() == id) return m.toObject().value("state").toInteger();
+      }
+    }
+    return qint64(-1);
+  };
+  const auto comment = [&] {
+    return call("interactclient/AddComment", {{"srcEntityId", "105"}, {"entityType", "4"}, {"commentContent", "好听"}})
+        .value("addPoint").toInteger(-1);
+  };
+  const QDateTime morning(QDate(2027, 3, 1), QTime(1, 0), Qt::UTC);  // 09:00 in China
+  ASSERT_TRUE(start(morning));
+  const qint64 commentPoints = comment();
+  EXPECT_GT(commentPoints, 0);
+  EXPECT_EQ(comment(), 0) << "once a day";
+  ASSERT_EQ(client->get("/pages/partner.html?task=12&tovu_uid=2001&tovu_ua=userAgentx").status, 200);
+  ASSERT_EQ(call("integral/taskEvent", {{"taskId", "12"}, {"reqId", "1"}}).value("status").toInt(-1), 0);
+  ASSERT_EQ(call("integral/taskEvent", {{"taskId", "21"}, {"reqId", "2"}}).value("status").toInt(-1), 0);
+  for (const qint64 id : {7, 12, 21}) EXPECT_EQ(state(id), 2) << id;
+
+  ASSERT_TRUE(start(morning.addSecs(3600))) << "later the same day";
+  for (const qint64 id : {7, 12, 21}) EXPECT_EQ(state(id), 2) << id;
+  ASSERT_TRUE(start(morning.addDays(1))) << "the next day";
+  EXPECT_EQ(state(7), 0);
+  EXPECT_EQ(state(12), 0);
+  EXPECT_EQ(state(21), 2) << "a one-time mission stays done";
+  EXPECT_EQ(comment(), commentPoints);
+  EXPECT_TRUE(service->errorOutput().isEmpty()) << service->errorOutput().toStdString();
 }
 
 }  // namespace missions_world
