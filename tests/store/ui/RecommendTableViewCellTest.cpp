@@ -76,7 +76,16 @@ TEST_F(RecommendCellTest, CoversScaleWithTheScreenAndSpreadOnATablet) {
   EXPECT_EQ(cell->cover(0)->frame(), QRectF(14.0625, 10, 98.4375, 131.25));
   EXPECT_DOUBLE_EQ(cell->cover(1)->frame().x(), 14.0625 + 106 * 375.0 / 320);
   EXPECT_DOUBLE_EQ(cell->bookTitle(2)->frame().y(), 10 + 131.25 + 7);
-  EXPECT_DOUBLE_EQ(ZQRecommendTableViewCell::rowHeight(), 48 + 131.25);
+  // Title and author lines are whole lines of their font, and the row holds them: the
+  // row clips, and its 13-point lines cut the author in half.
+  cell->dataForLeftCover = book(1, "青石街旧事", "林晚舟");
+  driver->settle();
+  const double line = TextMetrics::shared().lineHeight(cell->authorName(0)->font());
+  EXPECT_GE(cell->bookTitle(0)->frame().height(), line);
+  EXPECT_GE(cell->authorName(0)->frame().height(), line);
+  EXPECT_GE(cell->authorName(0)->frame().y(), cell->bookTitle(0)->frame().bottom());
+  EXPECT_LE(cell->authorName(0)->frame().bottom(), ZQRecommendTableViewCell::rowHeight());
+  EXPECT_GE(ZQRecommendTableViewCell::rowHeight(), 48 + 131.25);
 
   window.reset();
   cell = open(DeviceProfile::phone320x568());

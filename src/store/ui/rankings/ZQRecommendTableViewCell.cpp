@@ -1,5 +1,8 @@
 #include "store/ui/rankings/ZQRecommendTableViewCell.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "base/ImageAddition.h"
 #include "base/ImageWebCache.h"
 #include "models/ZQBook.h"
@@ -24,6 +27,12 @@ constexpr double kTop = 10;
 constexpr double kLineHeight = 13;
 
 double scale() { return Device::profile().width / 320.0; }
+// A title or author line: 13 points, or the font's own line where that is taller, so that
+// neither line is cut (the row clips to its bounds).
+double lineHeight() {
+  auto& metrics = ui::TextMetrics::shared();
+  return std::max(kLineHeight, std::ceil(metrics.lineHeight(metrics.font(style::kCaptionFontSize))));
+}
 }  // namespace
 
 ZQRecommendTableViewCell::ZQRecommendTableViewCell(Style style, const QString& reuseIdentifier, QObject* parent)
@@ -37,12 +46,12 @@ ZQRecommendTableViewCell::ZQRecommendTableViewCell(Style style, const QString& r
     m_covers[i]->setFrame(QRectF(x, kTop, kCoverWidth * s, kCoverHeight * s));
     const double titleY = m_covers[i]->frame().bottom() + 7;
     m_titles[i] = new ui::Label;
-    m_titles[i]->setFrame(QRectF(x, titleY, kCoverWidth * s, kLineHeight));
+    m_titles[i]->setFrame(QRectF(x, titleY, kCoverWidth * s, lineHeight()));
     m_titles[i]->setFont(metrics.font(style::kCaptionFontSize));
     m_titles[i]->setBackgroundColor(style::kClear);
     m_titles[i]->setNumberOfLines(1);
     m_authors[i] = new ui::Label;
-    m_authors[i]->setFrame(QRectF(x, titleY + kLineHeight + 5, kCoverWidth * s, kLineHeight));
+    m_authors[i]->setFrame(QRectF(x, titleY + lineHeight() + 5, kCoverWidth * s, lineHeight()));
     m_authors[i]->setFont(metrics.font(style::kCaptionFontSize));
     m_authors[i]->setTextColor(style::kTextGrey);
     m_authors[i]->setBackgroundColor(style::kClear);
@@ -60,11 +69,14 @@ ZQRecommendTableViewCell::ZQRecommendTableViewCell(Style style, const QString& r
   setBackgroundColor(style::kWhite);
 }
 
-double ZQRecommendTableViewCell::rowHeight() { return 48 + kCoverHeight * scale(); }
+// The cover's top, the cover, and below it the title and the author line with their gaps.
+double ZQRecommendTableViewCell::rowHeight() { return kTop + kCoverHeight * scale() + 7 + 2 * lineHeight() + 5; }
 
 void ZQRecommendTableViewCell::setFrame(const QRectF& frame) {
-  if (backgroundView()) backgroundView()->setFrame(frame);
-  contentView()->setFrame(frame);
+  // In the cell's own coordinates: the row's place in the table would put them off the cell.
+  const QRectF own(QPointF(0, 0), frame.size());
+  if (backgroundView()) backgroundView()->setFrame(own);
+  contentView()->setFrame(own);
   TableViewCell::setFrame(frame);
 }
 
@@ -100,9 +112,9 @@ void ZQRecommendTableViewCell::layoutSubviews() {
     m_titles[i]->setText(books[i]->name);
     m_authors[i]->setText(books[i]->author);
     const QRectF title = m_titles[i]->frame();
-    m_titles[i]->setFrame(QRectF(title.x(), title.y(), title.width(), kLineHeight));
+    m_titles[i]->setFrame(QRectF(title.x(), title.y(), title.width(), lineHeight()));
     const QRectF author = m_authors[i]->frame();
-    m_authors[i]->setFrame(QRectF(author.x(), title.y() + kLineHeight + 5, author.width(), author.height()));
+    m_authors[i]->setFrame(QRectF(author.x(), title.y() + lineHeight() + 5, author.width(), author.height()));
     m_authors[i]->setFont(
         metrics.font(isHasLetters(books[i]->author) ? style::kMiniFontSize : style::kCaptionFontSize));
   }

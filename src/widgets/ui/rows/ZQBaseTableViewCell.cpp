@@ -83,8 +83,11 @@ void ZQBaseTableViewCell::touchCancelButton(ui::Button* button) {
 }
 
 void ZQBaseTableViewCell::setFrame(const QRectF& frame) {
-  contentView()->setFrame(frame);
-  if (backgroundView()) backgroundView()->setFrame(frame);
+  // Both follow the cell's size in its own coordinates: given the frame itself (the row's
+  // place in the table) they lay below the cell's clip on every row but the first.
+  const QRectF own(QPointF(0, 0), frame.size());
+  contentView()->setFrame(own);
+  if (backgroundView()) backgroundView()->setFrame(own);
   TableViewCell::setFrame(frame);
 }
 

@@ -111,7 +111,8 @@ void ZQBooklistOneDetailCell::showTopSeparatorLine(bool show) {
 }
 
 void ZQBooklistOneDetailCell::setFrame(const QRectF& frame) {
-  contentView()->setFrame(frame);
+  // In the cell's own coordinates: the row's place in the table would put it off the cell.
+  contentView()->setFrame(QRectF(QPointF(0, 0), frame.size()));
   TableViewCell::setFrame(frame);
 }
 

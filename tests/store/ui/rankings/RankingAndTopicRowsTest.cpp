@@ -55,7 +55,8 @@ class RowsTest : public CategoryTest, public ui::TableViewDataSource {
     root->setBackgroundColor(QColor(238, 238, 238));
     window->setRootView(root);
     table = new ui::TableView;
-    table->setFrame(root->bounds());
+    // Below the status bar, as a screen's list lies.
+    table->setFrame(root->bounds().adjusted(0, 20, 0, 0));
     table->setRowHeight(rowHeight);
     table->registerCellClass<Cell>(QStringLiteral("row"));
     rowCount = rows;
@@ -276,6 +277,15 @@ TEST_F(RowsTest, RendersBothRowsWithServiceCovers) {
     return HttpClient::shared().operationCount() == 0;
   }));
   EXPECT_TRUE(row<ZQRankingTableViewCell>(2)->rightCycleImageView()->image().isNull()) << "the half without an entry";
+  // Every row shows what it was given, the rows below the first too.
+  for (int r = 0; r < 3; ++r) {
+    SCOPED_TRACE(r);
+    auto* cell = row<ZQRankingTableViewCell>(r);
+    EXPECT_EQ(cell->contentView()->frame(), cell->bounds());
+    EXPECT_TRUE(driver->isVisibleOnScreen(cell->leftCycleImageView()));
+    EXPECT_TRUE(driver->isVisibleOnScreen(cell->leftButton()->titleLabel()));
+    EXPECT_EQ(cell->leftButton()->titleLabel()->text(), names.value(2 * r));
+  }
   EXPECT_FALSE(driver->savePng(outputDir() + "/rankings", "ranking_rows_375.png").isEmpty());
 
   host<ZQTopicTableViewCell>(320, kTopicRowHeight, 3, [&](ZQTopicTableViewCell* cell, int r) {
