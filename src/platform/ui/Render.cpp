@@ -993,8 +993,11 @@ StatusBarStyle shownStatusBarStyle(const QList<Window*>& stacked) {
   return StatusBar::style();
 }
 
-// Below this the time cannot be read against its ground.
+// Below this the time cannot be read against its ground. White ink holds down to 2:1 (the
+// theme's green bars wear it at 2.3:1); dark ink needs 3:1, as dark text on a dark ground
+// of 2:1 (a dim photo, a dark sheet) is lost where white would stand out.
 constexpr double kStatusBarReadable = 2.0;
+constexpr double kStatusBarDarkInkReadable = 3.0;
 
 // The ink of the status bar: the style's, unless what lies under the bar (drawn into the
 // painter's image by now) leaves it unreadable while the other ink would stand out more
@@ -1005,7 +1008,8 @@ QColor statusBarInk(StatusBarStyle style, QPainter& p, const QRectF& bar) {
   const auto* image = dynamic_cast<const QImage*>(p.device());
   if (!image) return preferred;
   const double ground = meanLuminance(*image, p.transform().mapRect(bar).toAlignedRect());
-  if (ground < 0 || contrastRatio(ground, preferred) >= kStatusBarReadable) return preferred;
+  const double readable = style == StatusBarStyle::Light ? kStatusBarReadable : kStatusBarDarkInkReadable;
+  if (ground < 0 || contrastRatio(ground, preferred) >= readable) return preferred;
   return contrastRatio(ground, other) > contrastRatio(ground, preferred) ? other : preferred;
 }
 

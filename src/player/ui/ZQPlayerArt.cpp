@@ -122,7 +122,8 @@ void registerPlayerArt() {
   });
   ImageStore::registerFaces("player", {
       // name                   w   h   fill                         radius
-      {"slider_thumb",          14, 14, QColor(255, 255, 255),       kCapsule},
+      // A grey rim keeps the white thumb in sight on the white bars that use it too.
+      {"slider_thumb",          14, 14, QColor(255, 255, 255),       kCapsule, QColor(128, 128, 128)},
       {"slider_thumb-disable",  14, 14, off,                         kCapsule},
       {"volume_slider_thumb",   18, 18, kGreen,                      kCapsule, QColor(255, 255, 255)},
       {"rectangle",             50, 50, QColor(242, 242, 242),       4},

@@ -94,12 +94,25 @@ void registerRecordArt() {
                                 all.addRect(r);
                                 p.fillPath(all.subtracted(recordArtMicrophone(r)), kRecordArtPage);
                               });
-  // The side buttons: white tabs with a hairline, rounded on their inner side.
-  ImageStore::registerFaces("record", {
-      // name         w   h   fill        radius border
-      {"post_right",  49, 47, kWhite,     6,     QColor(228, 228, 234)},
-      {"delete_left", 49, 47, kWhite,     6,     QColor(228, 228, 234)},
-  });
+  // The side buttons: white tabs that come out of the screen's edge, rounded and rimmed
+  // with a hairline on their inner side only (the edge they stand on has neither).
+  const auto tab = [](bool flushLeft) -> ui::Image::Painter {
+    return [flushLeft](QPainter& p, const QRectF& r) {
+      p.setRenderHint(QPainter::Antialiasing);
+      const double radius = 6, line = 1;
+      // The flat side runs past the picture, so that neither its corners nor its rim show.
+      const QRectF body = flushLeft ? r.adjusted(-radius - line, line / 2, -line / 2, -line / 2)
+                                    : r.adjusted(line / 2, line / 2, radius + line, -line / 2);
+      QPainterPath path;
+      path.addRoundedRect(body, radius, radius);
+      p.fillPath(path, art::kWhite);
+      p.setPen(QPen(QColor(228, 228, 234), line));
+      p.setBrush(Qt::NoBrush);
+      p.drawPath(path);
+    };
+  };
+  ImageStore::registerDrawing("record", QStringLiteral("post_right"), QSizeF(49, 47), tab(true));
+  ImageStore::registerDrawing("record", QStringLiteral("delete_left"), QSizeF(49, 47), tab(false));
 }
 
 }  // namespace zq

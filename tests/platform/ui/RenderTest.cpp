@@ -1291,6 +1291,10 @@ TEST_F(UiTest, TheStatusBarInkStandsOutFromTheGroundUnderIt) {
       {StatusBarStyle::Light, QColor(0xE6, 0xF2, 0xEE), -1},
       {StatusBarStyle::Light, QColor(37, 191, 160), 1},
       {StatusBarStyle::Default, QColor(0x1E, 0x1E, 0x1E), 1},
+      // Dark ink at 2.3:1 on a dim ground (a dark photo, a dimmed sheet) gives way to white.
+      {StatusBarStyle::Default, QColor(0x4A, 0x4A, 0x4A), 1},
+      // Black on the theme green reads well (9:1) and stays.
+      {StatusBarStyle::Default, QColor(37, 191, 160), -1},
       {StatusBarStyle::Default, Qt::black, 1},
       {StatusBarStyle::Default, Qt::white, -1},
   };

@@ -123,6 +123,14 @@ TEST_F(RecordingScreenTest, RecordingStartsAfterTheSoundAndTheOneSecondRuleHolds
   EXPECT_EQ(screen->deleteButton()->frame().x(), 0);
   EXPECT_EQ(screen->postButton()->frame().right(), screen->view()->bounds().width());
   save(QStringLiteral("recording-recorded"));
+  {
+    // The side tabs stand on the screen's edges: white up to the edge, no rim or gap there.
+    const QImage shot = driver->render(nullptr, 1);
+    const auto onScreen = [&](ui::View* v) { return v->convertRectTo(v->bounds(), nullptr); };
+    const QRectF del = onScreen(screen->deleteButton()), post = onScreen(screen->postButton());
+    EXPECT_EQ(shot.pixelColor(0, int(del.top() + 8)), QColor(Qt::white));
+    EXPECT_EQ(shot.pixelColor(shot.width() - 1, int(post.top() + 8)), QColor(Qt::white));
+  }
 }
 
 TEST_F(RecordingScreenTest, TheTimeLabelCountsMinutesAndPlaybackMovesTheRing) {

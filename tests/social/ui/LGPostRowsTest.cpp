@@ -23,6 +23,7 @@
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/Paths.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Contrast.h"
 #include "platform/ui/ImageStore.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -651,6 +652,17 @@ TEST_F(LGPostRows, PlayBarImagesAndEvents) {
     bar->progressSlider()->setProgressValue(0.3);
     bar->progressSlider()->setBufferValue(0.6);
     saveGroups(QStringLiteral("playbar_playing_%1").arg(int(w)), bar);
+    {
+      // The thumb stands out from the white bar: some of its pixels reach 3:1 against it.
+      const QImage shot = driver->render(bar, 1);
+      const QRectF slider = bar->progressSlider()->frame();
+      const int cx = int(slider.left() + 0.3 * slider.width()), cy = int(slider.center().y());
+      double best = 1;
+      for (int y = cy - 9; y <= cy + 9; ++y)
+        for (int x = cx - 12; x <= cx + 12; ++x)
+          if (shot.rect().contains(x, y)) best = std::max(best, ui::contrastRatio(shot.pixelColor(x, y), Qt::white));
+      EXPECT_GE(best, 3.0) << "the slider's thumb is lost on the white bar";
+    }
     ASSERT_TRUE(driver->tap(bar->playButton()));
     EXPECT_EQ(bar->playButton()->imageForState(ui::StateNormal).pixels(),
               ui::ImageStore::named(QStringLiteral("LG_play_icon")).pixels());

@@ -253,8 +253,9 @@ void ZQRPopPayView::layoutTitle() {
   m_titleLeftText->setHidden(whole);
   m_titleRightText->setHidden(whole);
   const double w = bounds().width();
-  const double l = std::ceil(m_titleLeftText->sizeThatFits(QSizeF(w, kPopPayViewTitleHeight)).width());
-  const double r = std::ceil(m_titleRightText->sizeThatFits(QSizeF(w, kPopPayViewTitleHeight)).width());
+  // Hidden side texts (the whole book) take no room: the title alone is centred.
+  const double l = whole ? 0 : std::ceil(m_titleLeftText->sizeThatFits(QSizeF(w, kPopPayViewTitleHeight)).width());
+  const double r = whole ? 0 : std::ceil(m_titleRightText->sizeThatFits(QSizeF(w, kPopPayViewTitleHeight)).width());
   const double t = std::ceil(m_title->sizeThatFits(QSizeF(10000, kPopPayViewTitleHeight)).width());
   const double available = w - l - r - 20;
   double width = t;

@@ -354,6 +354,8 @@ TEST_F(PopPayViewTest, ChapterAndWholeBookStylesByDayAndNight) {
       ZQRPopPayView* whole = open(wholeBook(990));
       EXPECT_EQ(whole->frame().height(), 282);
       EXPECT_EQ(whole->title()->attributedText().text(), "整本购买本书");
+      // The title stands alone, centred on the sheet (within half a point of rounding).
+      EXPECT_NEAR(whole->title()->frame().center().x(), whole->bounds().width() / 2, 0.5);
       EXPECT_EQ(whole->amountLabel()->attributedText().text(), "99墨鲸币");
       for (ui::View* v : {static_cast<ui::View*>(whole->collectionView()), whole->lineBelowCollectionView(),
                           static_cast<ui::View*>(whole->autoBuyButton()), static_cast<ui::View*>(whole->tipLabel()),
