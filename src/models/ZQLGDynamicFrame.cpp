@@ -1,6 +1,7 @@
 #include "models/ZQLGDynamicFrame.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/foundation/Device.h"
 #include "platform/ui/TextMetrics.h"
@@ -18,8 +19,6 @@ constexpr LGDynamicFrameMode kLGDynamicFrameDetail{10, 10, 41, 14, 52};
 constexpr double kLGDynamicFrameNameMaxWidth = 200;
 constexpr double kLGDynamicFrameNameMaxHeight = 15;
 constexpr double kLGDynamicFrameNameFontSize = 14;
-constexpr double kLGDynamicFrameDetailMaxHeight = 1000;
-constexpr int kLGDynamicFrameDetailMaxLines = 1000;
 
 QSizeF lgDynamicFrameMeasure(const QString& text, double fontSize, const QSizeF& box, int maxLines) {
   if (text.isEmpty()) return {0, 0};
@@ -81,9 +80,10 @@ void ZQLGDynamicFrame::layout() {
   QRectF r;
   if (m_forDetail) {
     if (!d.dynamicDescForDetail.isNull()) {
+      // The detail shows the whole post: its text is measured without a height or line
+      // limit (a bound of 1,000 points cut a long post after some forty lines).
       const QSizeF size = lgDynamicFrameMeasure(d.dynamicDescForDetail, kDetailTextFontSize,
-                                                QSizeF(textWidth, kLGDynamicFrameDetailMaxHeight),
-                                                kLGDynamicFrameDetailMaxLines);
+                                                QSizeF(textWidth, std::numeric_limits<double>::infinity()), 0);
       detailDescFrame = QRectF(m, textY, std::min(size.width(), textWidth), size.height());
     } else {
       detailDescFrame = QRectF(m, textY, 0, 0);

@@ -400,10 +400,15 @@ TEST_F(PostLayout, TopicPostsTextAndPicture) {
   EXPECT_DOUBLE_EQ(tall->descFrame.height(), 72);
   EXPECT_DOUBLE_EQ(tall->actionCellFrame.y(), 55 + 72 + 15);
 
-  // The detail text is measured in full at 17 points (17 characters a line here).
+  // The detail text is measured in full at 17 points (17 characters a line here), however
+  // long: sixty lines are more than 1,000 points.
   const auto detail = layout(ZQListenerGroupDynamic::listenerGroupDynamicWithDict(o, false), true);
   EXPECT_DOUBLE_EQ(detail->detailDescFrame.height(), 12 * 17 * 1.2);
   EXPECT_DOUBLE_EQ(detail->cellHeight, detail->bottomLineFrame.bottom() - 1);
+  o["description"] = QString(17 * 60, QChar(0x597D));
+  const auto whole = layout(ZQListenerGroupDynamic::listenerGroupDynamicWithDict(o, false), true);
+  EXPECT_DOUBLE_EQ(whole->detailDescFrame.height(), 60 * 17 * 1.2);
+  EXPECT_DOUBLE_EQ(whole->actionCellFrame.y(), whole->detailDescFrame.bottom() + 15);
 
   // A failed local picture post has its picture from the file.
   auto local = ZQListenerGroupDynamic::listenerGroupDynamicWithDict(QJsonObject{{"contentSource", 17}}, true);

@@ -289,7 +289,7 @@ TEST_F(LGPostRows, EveryKindOfPostInBothModesAndWidths) {
   }
 }
 
-TEST_F(LGPostRows, ListTextIsCutAfterFourLinesUnlessItHasTopics) {
+TEST_F(LGPostRows, ListTextIsFoldedAfterFourLinesAndSaysSo) {
   ui::TextMetrics::install(std::make_shared<ui::FixedMetrics>());
   width(320);
   // At 320 the label is 296 wide: 19 characters of 15 points a line.
@@ -303,8 +303,11 @@ TEST_F(LGPostRows, ListTextIsCutAfterFourLinesUnlessItHasTopics) {
   EXPECT_EQ(shown.mid(3 * 19, 14), line.left(14) + QStringLiteral("...[全部]").left(0));
   EXPECT_TRUE(shown.contains(QStringLiteral("...[全部]\n")));
   EXPECT_EQ(shown.indexOf(QStringLiteral("...[全部]")), 3 * 19 + 14);
+  // With a topic the fold says so as well, and the topic before it stays green and linked.
   ZQLGDynamicCell* topics = row(page, 1);
-  EXPECT_FALSE(topics->descLabel()->text().contains(QStringLiteral("[全部]")));
+  const QString topicShown = topics->descLabel()->text();
+  EXPECT_TRUE(topicShown.startsWith(QStringLiteral("#读书#")));
+  EXPECT_TRUE(topicShown.contains(QStringLiteral("...[全部]\n")));
   EXPECT_EQ(topics->descLabel()->attributedText().attributesAt(1).color, kGreen);
   EXPECT_EQ(topics->descLabel()->links().size(), 1);
   ui::TextMetrics::install(nullptr);

@@ -338,22 +338,29 @@ void ZQLGDynamicCell::fillSubviews() {
   m_middleLine->setHidden(!p->showRepublish);
 }
 
-QString ZQLGDynamicCell::cutListText(const QString& text, const QList<std::pair<int, int>>& lines) {
-  if (lines.size() <= kLGDynamicCellListLines) return text;
+std::optional<std::pair<qsizetype, qsizetype>> ZQLGDynamicCell::listCutRange(const QString& text,
+                                                                             const QList<std::pair<int, int>>& lines) {
+  if (lines.size() <= kLGDynamicCellListLines) return std::nullopt;
   const auto [l, n] = lines.at(kLGDynamicCellListLines - 1);
   const int at = n < 10 ? l + n - 1 : l + n - 5;
-  if (at < 0 || at >= text.size()) return text;
+  if (at < 0 || at >= text.size()) return std::nullopt;
   // The whole character at the cut goes, so that no half of a pair or of a composed
   // character is left behind.
   QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
   graphemes.setPosition(at);
   const qsizetype start = graphemes.isAtBoundary() ? at : graphemes.toPreviousBoundary();
   graphemes.setPosition(start);
-  qsizetype end = graphemes.toNextBoundary();
-  if (start < 0 || end <= start) return text;
-  QString cut = text;
-  cut.replace(start, end - start, kLGDynamicCellMore);
-  return cut;
+  const qsizetype end = graphemes.toNextBoundary();
+  if (start < 0 || end <= start) return std::nullopt;
+  return std::make_pair(start, end);
+}
+
+QString ZQLGDynamicCell::cutListText(const QString& text, const QList<std::pair<int, int>>& lines) {
+  const auto cut = listCutRange(text, lines);
+  if (!cut) return text;
+  QString folded = text;
+  folded.replace(cut->first, cut->second - cut->first, kLGDynamicCellMore);
+  return folded;
 }
 
 void ZQLGDynamicCell::fillText() {
@@ -389,12 +396,24 @@ void ZQLGDynamicCell::fillText() {
     lgDynamicCellSetStyled(m_descLabelForDetail, lgDynamicCellStyle(text, p->attributiesForDetail, link));
     return;
   }
-  const QString listText = stringByRemoveBlankLins(p->dynamicDesc);
-  m_descLabel->setText(listText);
-  m_descLabel->setText(cutListText(listText, getSeparatedLinesRange(*m_descLabel)));
-  // With topics the text is set again, styled, and the four lines cut it as they fall.
-  if (!p->attributies.isEmpty())
-    lgDynamicCellSetStyled(m_descLabel, lgDynamicCellStyle(p->dynamicDesc, p->attributies, std::nullopt));
+  if (p->attributies.isEmpty()) {
+    const QString listText = stringByRemoveBlankLins(p->dynamicDesc);
+    m_descLabel->setText(listText);
+    m_descLabel->setText(cutListText(listText, getSeparatedLinesRange(*m_descLabel)));
+    return;
+  }
+  // With topics the text is styled as it stands (the topics' places are in it); folded, it
+  // says so too, keeping the topics that end before the fold.
+  const QString& text = p->dynamicDesc;
+  lgDynamicCellSetStyled(m_descLabel, lgDynamicCellStyle(text, p->attributies, std::nullopt));
+  const auto cut = listCutRange(text, getSeparatedLinesRange(*m_descLabel));
+  if (!cut) return;
+  QList<ZQAttributeNode> kept;
+  for (const ZQAttributeNode& topic : p->attributies)
+    if (topic.matchRange.end() <= quint64(cut->first)) kept.append(topic);
+  QString folded = text;
+  folded.replace(cut->first, cut->second - cut->first, kLGDynamicCellMore);
+  lgDynamicCellSetStyled(m_descLabel, lgDynamicCellStyle(folded, kept, std::nullopt));
 }
 
 void ZQLGDynamicCell::fillEntity() {

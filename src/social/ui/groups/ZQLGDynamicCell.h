@@ -15,6 +15,7 @@
 
 #include <QPointer>
 #include <memory>
+#include <optional>
 
 namespace zq {
 
@@ -63,6 +64,10 @@ class ZQLGDynamicCell : public ui::TableViewCell, private ZQLGActionCellDelegate
   // The list text as the row shows it: the empty lines removed and, past four lines, the
   // fourth line ending in "...[全部]" (the whole character at the cut replaced).
   static QString cutListText(const QString& text, const QList<std::pair<int, int>>& lines);
+  // The range of `text` that the fold replaces by "...[全部]\n" (a whole character), or
+  // none when the text fits in four lines.
+  static std::optional<std::pair<qsizetype, qsizetype>> listCutRange(const QString& text,
+                                                                     const QList<std::pair<int, int>>& lines);
 
   ui::ImageView* avatarImage() const { return m_avatarImage; }
   ui::ImageView* vipIcon() const { return m_vipIcon; }
