@@ -1,8 +1,7 @@
 #include "social/Comment.h"
 
-#include <QTextBoundaryFinder>
-
 #include "base/Emoji.h"
+#include "platform/ui/TextLimit.h"
 
 namespace zq {
 
@@ -23,13 +22,8 @@ std::optional<QString> validateCommentLength(const QString& text) {
 }
 
 QString commentTextCutToLimit(const QString& text, int limit) {
-  if (limit < 0) limit = 0;
-  if (text.size() <= limit) return text;
-  QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
-  graphemes.setPosition(limit);
-  if (graphemes.isAtBoundary()) return text.left(limit);
-  const qsizetype previous = graphemes.toPreviousBoundary();
-  return text.left(previous < 0 ? 0 : previous);
+  if (limit <= 0) return QString();
+  return ui::fittingReplacement(0, 0, text, limit);
 }
 
 }  // namespace zq

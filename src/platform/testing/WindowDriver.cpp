@@ -7,6 +7,7 @@
 #include "platform/ui/WindowHost.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QInputMethodEvent>
 #include <QPointingDevice>
@@ -69,6 +70,14 @@ void WindowDriver::click(const QPointF& p) {
   pause();
 }
 
+void WindowDriver::doubleClick(const QPointF& p) {
+  settle();
+  // Qt's double click: press, release, press (reported as a double click too), release.
+  QTest::mouseDClick(m_host->windowHandle(), Qt::LeftButton, Qt::NoModifier, windowPixel(p));
+  settle();
+  pause();
+}
+
 bool WindowDriver::tap(View* view) {
   m_lastFailure.clear();
   settle();
@@ -79,6 +88,19 @@ bool WindowDriver::tap(View* view) {
     return false;
   }
   click(p);
+  return true;
+}
+
+bool WindowDriver::doubleTap(View* view) {
+  m_lastFailure.clear();
+  settle();
+  QPointF p;
+  const QString why = m_driver.whyNotTappable(view, &p);
+  if (!why.isEmpty()) {
+    m_lastFailure = why;
+    return false;
+  }
+  doubleClick(p);
   return true;
 }
 
@@ -153,6 +175,13 @@ void WindowDriver::typeKeys(const QString& text) {
 void WindowDriver::pressKey(int key) {
   settle();
   QTest::keyClick(m_host->windowHandle(), Qt::Key(key));
+  pause();
+}
+
+void WindowDriver::pasteText(const QString& text) {
+  settle();
+  QGuiApplication::clipboard()->setText(text);
+  QTest::keyClick(m_host->windowHandle(), Qt::Key_V, Qt::ControlModifier);
   pause();
 }
 

@@ -39,9 +39,14 @@ class WindowDriver {
   void release(const QPointF& p);
   // Press, 50 ms on the clock, release at `p`.
   void click(const QPointF& p);
+  // Two clicks at `p` as the desktop sends a double click (the second press within its
+  // interval, so that Qt reports the double click), without the clock moving in between.
+  void doubleClick(const QPointF& p);
   // Clicks where `view` shows: the centre of its visible part. False, with lastFailure()
   // saying why, when the view cannot be tapped there (UiDriver's checks).
   bool tap(View* view);
+  // A double click where `view` shows, with the same checks.
+  bool doubleTap(View* view);
   bool tapText(const QString& text);
   // Presses at `from`, moves to `to` in `steps` moves over `durationMs` on the clock, and
   // releases there.
@@ -55,6 +60,8 @@ class WindowDriver {
   // One key press and release for each character.
   void typeKeys(const QString& text);
   void pressKey(int key);
+  // Puts `text` on the clipboard and pastes it with Ctrl+V, as a user pastes.
+  void pasteText(const QString& text);
   // The widget of the host that has the keyboard focus (an editor over a field), or null.
   QWidget* focusWidget() const;
 

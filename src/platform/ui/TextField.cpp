@@ -1,6 +1,7 @@
 #include "platform/ui/TextField.h"
 
 #include "platform/foundation/NotificationCenter.h"
+#include "platform/ui/TextLimit.h"
 #include "platform/ui/TextMetrics.h"
 #include "platform/ui/Window.h"
 
@@ -100,11 +101,19 @@ bool TextField::replaceRange(int start, int length, const QString& replacement) 
   if (TextFieldDelegate* d = delegate(); d && !d->textFieldShouldChangeCharacters(this, start, length, replacement))
     return false;
   if (!self) return false;
-  m_text.replace(start, length, replacement);
-  m_selStart = start + int(replacement.size());
+  const QString fitting = m_composing ? replacement : fittingReplacement(m_text.size(), length, replacement, m_maxLength);
+  const bool cut = fitting.size() < replacement.size();
+  if (cut && fitting.isEmpty() && length == 0) {
+    if (TextFieldDelegate* d = delegate()) d->textFieldDidReachMaxLength(this);
+    return false;
+  }
+  m_text.replace(start, length, fitting);
+  m_selStart = start + int(fitting.size());
   m_selLength = 0;
   textDidChangeByUser();
-  return true;
+  if (cut && self)
+    if (TextFieldDelegate* d = delegate()) d->textFieldDidReachMaxLength(this);
+  return self;
 }
 
 void TextField::textDidChangeByUser() {
@@ -146,7 +155,10 @@ void TextField::pressReturn() {
 bool TextField::setMarkedText(const QString& preedit) {
   const int start = m_markStart >= 0 ? m_markStart : m_selStart;
   const int length = m_markStart >= 0 ? m_markLength : m_selLength;
-  if (!replaceRange(start, length, preedit)) return false;
+  m_composing = !preedit.isEmpty();
+  const bool ok = replaceRange(start, length, preedit);
+  m_composing = false;
+  if (!ok) return false;
   m_markStart = preedit.isEmpty() ? -1 : start;
   m_markLength = preedit.isEmpty() ? 0 : int(preedit.size());
   return true;

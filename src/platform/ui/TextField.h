@@ -29,6 +29,9 @@ class TextFieldDelegate {
     Q_UNUSED(replacement);
     return true;
   }
+  // An edit (a key, a paste, a commit) met the field's length limit: what fitted was kept
+  // (the change already sent), the rest dropped; nothing at all when the text was full.
+  virtual void textFieldDidReachMaxLength(TextField*) {}
   virtual bool textFieldShouldClear(TextField*) { return true; }
   virtual bool textFieldShouldReturn(TextField*) { return true; }
 };
@@ -76,6 +79,10 @@ class TextField : public Control {
   View* rightView() const { return m_rightView; }
   void setRightView(View* view);
   bool isEditing() const { return isFirstResponder(); }
+  // The longest text the user's edits may make, in UTF-16 units; 0 (the default): no limit.
+  // Text set by code is not cut.
+  int maxLength() const { return m_maxLength; }
+  void setMaxLength(int units) { m_maxLength = units > 0 ? units : 0; }
   // While a host editor lies over the field it draws the text; the field draws the rest.
   void setHostEditorActive(bool on);
   bool isHostEditorActive() const { return m_hostEditor; }
@@ -134,6 +141,8 @@ class TextField : public Control {
   int m_selStart = 0, m_selLength = 0;
   int m_markStart = -1, m_markLength = 0;
   bool m_hostEditor = false;
+  int m_maxLength = 0;
+  bool m_composing = false;  // a composition is being written: the limit waits for its commit
 };
 
 }  // namespace zq::ui

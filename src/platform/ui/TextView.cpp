@@ -2,6 +2,7 @@
 
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/AttributedString.h"
+#include "platform/ui/TextLimit.h"
 #include "platform/ui/TextMetrics.h"
 
 #include <QPainter>
@@ -111,15 +112,26 @@ bool TextView::edit(int start, int length, const QString& replacement, int markS
   QPointer<TextView> self(this);
   if (TextViewDelegate* d = delegate(); d && !d->textViewShouldChangeText(this, start, length, replacement)) return false;
   if (!self) return false;
+  // The limit holds for what is typed, pasted or committed; a composition still being
+  // written is cut when it is committed.
+  const bool composing = markStart >= 0 && markLength > 0;
+  const QString fitting = composing ? replacement : fittingReplacement(m_text.size(), length, replacement, m_maxLength);
+  const bool cut = fitting.size() < replacement.size();
+  if (cut && fitting.isEmpty() && length == 0) {
+    if (TextViewDelegate* d = delegate()) d->textViewDidReachMaxLength(this);
+    return false;
+  }
   m_attributed.reset();
-  m_text.replace(start, length, replacement);
-  m_selStart = start + int(replacement.size());
+  m_text.replace(start, length, fitting);
+  m_selStart = start + int(fitting.size());
   m_selLength = 0;
   // The composition is already the new one when the delegate hears of the change.
   m_markStart = markStart;
   m_markLength = markLength;
   textDidChangeByUser();
-  return true;
+  if (cut && self)
+    if (TextViewDelegate* d = delegate()) d->textViewDidReachMaxLength(this);
+  return self;
 }
 
 void TextView::textDidChangeByUser() {

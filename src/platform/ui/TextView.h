@@ -12,6 +12,7 @@
 #include <QColor>
 #include <QFont>
 #include <QPointer>
+#include <algorithm>
 
 namespace zq::ui {
 
@@ -34,6 +35,9 @@ class TextViewDelegate {
     return true;
   }
   virtual void textViewDidChange(TextView*) {}
+  // An edit (a key, a paste, a commit) met the view's length limit: what fitted was kept
+  // (the change already told), the rest dropped; nothing at all when the text was full.
+  virtual void textViewDidReachMaxLength(TextView*) {}
   virtual void textViewDidChangeSelection(TextView*) {}
 };
 
@@ -81,6 +85,10 @@ class TextView : public ScrollView {
   KeyboardAppearance keyboardAppearance() const { return m_keyboardAppearance; }
   void setKeyboardAppearance(KeyboardAppearance appearance) { m_keyboardAppearance = appearance; }
   bool isEditing() const { return isFirstResponder(); }
+  // The longest text the user's edits may make, in UTF-16 units; 0 (the default): no limit.
+  // Text set by code is not cut.
+  int maxLength() const { return m_maxLength; }
+  void setMaxLength(int units) { m_maxLength = std::max(0, units); }
 
   // Selection in UTF-16 units; a change tells the delegate.
   int selectionStart() const { return m_selStart; }
@@ -143,6 +151,7 @@ class TextView : public ScrollView {
   int m_selStart = 0, m_selLength = 0;
   int m_markStart = -1, m_markLength = 0;
   bool m_hostEditor = false;
+  int m_maxLength = 0;
 };
 
 }  // namespace zq::ui

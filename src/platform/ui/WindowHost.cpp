@@ -417,9 +417,11 @@ void WindowHost::followFirstResponder() {
       if (!m_field || m_updating) return;
       const Replacement r = diff(m_field->text(), now);
       const bool ok = m_field->replaceRange(r.start, r.length, r.text);
-      if (!ok && m_field) {
+      // A refused edit is undone, one the field cut to its limit shows as it was kept.
+      if (m_field && (!ok || m_editor->text() != m_field->text())) {
         m_updating = true;
         m_editor->setText(m_field->text());
+        m_editor->setCursorPosition(m_field->selectionStart() + m_field->selectionLength());
         m_updating = false;
       }
     });

@@ -140,6 +140,7 @@ void ZQMsgChatSessionDetailVC::setupViews() {
   m_input->layer().setBorderColor(style::kBorderGrey);
   m_input->layer().setCornerRadius(kChatDetailInputRadius);
   m_input->setDelegate(this, this);
+  m_input->setMaxLength(kMaxLetterLength);
   // One line high: the font's line and the text view's insets.
   const double inputHeight = std::ceil(ui::TextMetrics::shared().lineHeight(m_input->font()) +
                                        m_input->textContainerInset().top + m_input->textContainerInset().bottom);
@@ -470,12 +471,13 @@ void ZQMsgChatSessionDetailVC::showLimitAlert() {
 
 bool ZQMsgChatSessionDetailVC::textViewShouldChangeText(ui::TextView* textView, int, int, const QString& replacement) {
   const qsizetype current = textView->text().size();
-  // The replaced range is not subtracted: an edit at the limit is refused whole.
-  if (current + replacement.size() > kMaxLetterLength) {
-    showLimitAlert();
-    return false;
-  }
+  // The input keeps what fits of a longer edit and calls for the notice itself; the return
+  // key of a full letter brings the notice instead of sending.
   if (replacement == QLatin1String("\n")) {
+    if (current + 1 > kMaxLetterLength) {
+      showLimitAlert();
+      return false;
+    }
     if (current == 0) {
       ui::ProgressHud::showError(QStringLiteral("不能发送空私信！"));
     } else {
@@ -487,12 +489,10 @@ bool ZQMsgChatSessionDetailVC::textViewShouldChangeText(ui::TextView* textView, 
   return true;
 }
 
-void ZQMsgChatSessionDetailVC::textViewDidChange(ui::TextView* textView) {
-  if (textView->text().size() > kMaxLetterLength) {
-    showLimitAlert();
-    return;
-  }
-  // An accepted edit within the limit: the next refused one is told again.
+void ZQMsgChatSessionDetailVC::textViewDidReachMaxLength(ui::TextView*) { showLimitAlert(); }
+
+void ZQMsgChatSessionDetailVC::textViewDidChange(ui::TextView*) {
+  // An accepted edit: the next one that meets the limit is told again.
   m_limitNoticed = false;
   saveDraft();
 }

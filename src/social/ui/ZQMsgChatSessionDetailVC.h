@@ -102,6 +102,7 @@ class ZQMsgChatSessionDetailVC : public ZQBaseVC,
   // text view
   bool textViewShouldChangeText(ui::TextView* textView, int start, int length, const QString& replacement) override;
   void textViewDidChange(ui::TextView* textView) override;
+  void textViewDidReachMaxLength(ui::TextView* textView) override;
 
  private:
   void setupViews();

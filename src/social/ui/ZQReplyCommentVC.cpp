@@ -53,6 +53,7 @@ ui::TextView* ZQReplyCommentVC::textView() {
   m_textView->setFont(ui::TextMetrics::shared().font(kReplyTextSize));
   m_textView->setReturnKeyType(ui::TextView::ReturnKey::Default);
   m_textView->setDelegate(this, this);
+  m_textView->setMaxLength(kReplyMaxLength);
 
   auto* line = new ui::View(QRectF(0, kReplyLineTop, width, 0.5));
   line->setBackgroundColor(style::kTextLightGrey);
@@ -93,10 +94,10 @@ QString ZQReplyCommentVC::counterText(const QString& text) {
 
 void ZQReplyCommentVC::textViewDidChange(ui::TextView* box) {
   if (m_lengthLabel) m_lengthLabel->setText(counterText(box->text()));
-  // A text still being composed by the input method is left alone.
-  if (box->text().size() <= kReplyMaxLength || box->markedTextRange().first >= 0) return;
-  box->setText(commentTextCutToLimit(box->text(), kReplyMaxLength));
-  if (m_lengthLabel) m_lengthLabel->setText(counterText(box->text()));
+}
+
+void ZQReplyCommentVC::textViewDidReachMaxLength(ui::TextView* box) {
+  // The box kept what fits (a text still being composed is cut when it is committed).
   box->resignFirstResponder();
   replyTip(QStringLiteral("回复超过限定长度！"));
 }

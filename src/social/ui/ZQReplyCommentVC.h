@@ -65,6 +65,7 @@ class ZQReplyCommentVC : public ZQBaseVC, public ui::TextViewDelegate {
   void viewDidAppear(bool animated) override;
 
   void textViewDidChange(ui::TextView* textView) override;
+  void textViewDidReachMaxLength(ui::TextView* box) override;
   void textViewDidEndEditing(ui::TextView*) override {}
 
   void didBackBarButonItem();

@@ -139,6 +139,10 @@ void ZQShareBar::textViewDidChange(ui::TextView* textView) {
   if (auto* old = oldDelegate()) old->textViewDidChange(textView);
 }
 
+void ZQShareBar::textViewDidReachMaxLength(ui::TextView* textView) {
+  if (auto* old = oldDelegate()) old->textViewDidReachMaxLength(textView);
+}
+
 void ZQShareBar::textViewDidEndEditing(ui::TextView* textView) {
   if (auto* old = oldDelegate()) old->textViewDidEndEditing(textView);
 }

@@ -62,6 +62,7 @@ class ZQShareBar : public ui::View, public ui::TextViewDelegate {
 
   // Passed on to the old delegate.
   void textViewDidChange(ui::TextView* textView) override;
+  void textViewDidReachMaxLength(ui::TextView* textView) override;
   void textViewDidEndEditing(ui::TextView* textView) override;
   bool textViewShouldChangeText(ui::TextView* textView, int start, int length, const QString& replacement) override;
 

@@ -109,6 +109,7 @@ ZQWriteCommentView::ZQWriteCommentView(const QRectF& frame, bool withStars, QObj
   // Text starts a little inside the border, under the placeholder's first character.
   m_commentTextView->setTextContainerInset(ui::EdgeInsets{8, 5, 8, 5});
   m_commentTextView->setDelegate(this, this);
+  setMaxCharaterLimit(m_maxCharaterLimit);
   m_bgView->addSubview(m_commentTextView);
 
   m_placeHolderL = new ui::Label;
@@ -181,12 +182,17 @@ bool ZQWriteCommentView::textViewShouldChangeText(ui::TextView*, int, int, const
   return false;
 }
 
+void ZQWriteCommentView::setMaxCharaterLimit(qint64 limit) {
+  m_maxCharaterLimit = limit;
+  // The box keeps what fits of a longer edit and calls for the notice.
+  if (m_commentTextView)
+    m_commentTextView->setMaxLength(int(std::clamp<qint64>(limit, 0, std::numeric_limits<int>::max())));
+}
+
+void ZQWriteCommentView::textViewDidReachMaxLength(ui::TextView*) { ui::ProgressHud::showError(kComposerTooLong); }
+
 void ZQWriteCommentView::textViewDidChange(ui::TextView* textView) {
   m_placeHolderL->setHidden(!textView->text().isEmpty());
-  if (textView->text().size() > m_maxCharaterLimit) {
-    ui::ProgressHud::showError(kComposerTooLong);
-    cutToLimit();
-  }
   // The box follows its content up to the first step that reaches the limit, then
   // scrolls; it shrinks whenever the content is lower than the box.
   const double h = textView->frame().height();

@@ -58,7 +58,7 @@ class ZQWriteCommentView : public ui::View, public ui::TextViewDelegate {
   qint64 minCharaterLimit() const { return m_minCharaterLimit; }
   void setMinCharaterLimit(qint64 limit) { m_minCharaterLimit = limit; }
   qint64 maxCharaterLimit() const { return m_maxCharaterLimit; }
-  void setMaxCharaterLimit(qint64 limit) { m_maxCharaterLimit = limit; }
+  void setMaxCharaterLimit(qint64 limit);
   qint64 starCount() const { return m_starCount; }
   // Clamped to 1…5; the first `count` stars light up.
   void setStarCount(qint64 count);
@@ -69,6 +69,7 @@ class ZQWriteCommentView : public ui::View, public ui::TextViewDelegate {
   void textViewDidEndEditing(ui::TextView* textView) override;
   bool textViewShouldChangeText(ui::TextView* textView, int start, int length, const QString& replacement) override;
   void textViewDidChange(ui::TextView* textView) override;
+  void textViewDidReachMaxLength(ui::TextView* textView) override;
   void touchesBegan(const ui::TouchSet& touches, ui::TouchEvent* event) override;
   void didMoveToWindow() override;
 

@@ -18,12 +18,14 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/TextField.h"
+#include "platform/ui/TextView.h"
 #include "platform/ui/Window.h"
 #include "platform/ui/WindowHost.h"
 #include "support/TestSupport.h"
 
 #include <QLineEdit>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <gtest/gtest.h>
 
 namespace zq::ui::window_driver_test {
@@ -198,6 +200,49 @@ TEST_F(WindowDriverTest, TheDesktopKeyboardTypesIntoANumberFieldOnlyWhatItsPadHa
     ASSERT_EQ(driver->focusedField(), field);
     win->typeKeys(QString::fromLatin1(c.typed));
     EXPECT_EQ(field->text(), QString::fromLatin1(c.kept));
+  }
+}
+
+// A paste at the desktop (the clipboard, Ctrl+V into the host's editor) past a field's or a
+// view's limit keeps what fits, in the model and in the editor, with one notice; a key at
+// the limit then goes nowhere and brings the notice again.
+TEST_F(WindowDriverTest, APastePastTheLimitKeepsWhatFitsInTheModelAndTheEditor) {
+  struct Notices : TextViewDelegate, TextFieldDelegate {
+    void textViewDidReachMaxLength(TextView*) override { ++count; }
+    void textFieldDidReachMaxLength(TextField*) override { ++count; }
+    int count = 0;
+  } notices;
+  auto* field = new TextField;
+  field->setFrame(QRectF(20, 100, 335, 44));
+  field->setMaxLength(5);
+  field->setDelegate(&notices);
+  root->addSubview(field);
+  auto* view = new TextView;
+  view->setFrame(QRectF(20, 160, 335, 120));
+  view->setMaxLength(5);
+  view->setDelegate(&notices);
+  root->addSubview(view);
+  const QString pasted = QStringLiteral("一二三四五六七八");
+  const auto editorText = [this]() -> QString {
+    QWidget* editor = win->focusWidget();
+    if (auto* line = qobject_cast<QLineEdit*>(editor)) return line->text();
+    if (auto* plain = qobject_cast<QPlainTextEdit*>(editor)) return plain->toPlainText();
+    return QStringLiteral("(no editor has the focus)");
+  };
+  for (const bool isField : {true, false}) {
+    SCOPED_TRACE(isField ? "field" : "view");
+    notices.count = 0;
+    ASSERT_TRUE(win->tap(isField ? static_cast<View*>(field) : view)) << win->lastFailure().toStdString();
+    win->typeKeys(QStringLiteral("ab"));
+    win->pasteText(pasted);
+    const QString kept = QStringLiteral("ab一二三");
+    EXPECT_EQ(isField ? field->text() : view->text(), kept);
+    EXPECT_EQ(editorText(), kept);
+    EXPECT_EQ(notices.count, 1);
+    win->typeKeys(QStringLiteral("c"));
+    EXPECT_EQ(isField ? field->text() : view->text(), kept);
+    EXPECT_EQ(editorText(), kept);
+    EXPECT_EQ(notices.count, 2);
   }
 }
 

@@ -2,6 +2,7 @@
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/TextMetrics.h"
+#include "platform/ui/TextField.h"
 #include "platform/ui/TextView.h"
 
 namespace zq::ui::test::text_view_test {
@@ -140,6 +141,87 @@ TEST_F(TextViews, TheDriverComposesCommitsPastesAndClearsThroughThePipeline) {
   EXPECT_TRUE(driver->clear());
   EXPECT_EQ(tv->text(), "");
   EXPECT_EQ(d.log, (QStringList{QString("should 0,%1 ").arg(before.size() + 1), "did  [-1,0]"}));
+}
+
+// A limit keeps what fits of a key, a paste or a commit, cut between whole characters,
+// and tells the delegate once per edit that met it; text set by code is not cut; a
+// composition is cut only when it is committed. Text views and fields alike.
+TEST_F(TextViews, ALimitKeepsWhatFitsOfAnEditAndSaysSoOnce) {
+  struct LimitedView : TextViewDelegate {
+    void textViewDidChange(TextView* tv) override { log << "did " + tv->text(); }
+    void textViewDidReachMaxLength(TextView*) override { log << "full"; }
+    QStringList log;
+  } vd;
+  struct LimitedField : TextFieldDelegate {
+    void textFieldDidReachMaxLength(TextField*) override { log << "full"; }
+    QStringList log;
+  } fd;
+  auto* tv = new TextView;
+  tv->setFrame(QRectF(0, 100, 300, 80));
+  tv->setDelegate(&vd);
+  tv->setMaxLength(6);
+  root->addSubview(tv);
+  auto* tf = new TextField;
+  tf->setFrame(QRectF(0, 200, 300, 30));
+  tf->setDelegate(&fd);
+  tf->setMaxLength(6);
+  root->addSubview(tf);
+  const QString face = QString::fromUtf8("\xF0\x9F\x98\x80");  // two UTF-16 units
+  struct Case {
+    const char* what;
+    QString before;
+    int selStart, selLength;
+    QString pasted;
+    QString after;
+    bool accepted, full;
+  } cases[] = {
+      {"fits whole", "ab", 2, 0, "cd", "abcd", true, false},
+      {"the rest dropped", "ab", 2, 0, "cdefgh", "abcdef", true, true},
+      {"into the middle", "abcd", 1, 0, "xyz", "axybcd", true, true},
+      {"over a selection", "abcdef", 1, 3, "wxyz", "awxyef", true, true},
+      {"a selection gives its room", "abcdef", 1, 3, "xyz", "axyzef", true, false},
+      {"a pair is not split", "abcd", 4, 0, "e" + face, "abcde", true, true},
+      {"full: nothing goes in", "abcdef", 6, 0, "g", "abcdef", false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const bool field : {false, true}) {
+      SCOPED_TRACE(field ? "field" : "view");
+      vd.log.clear();
+      fd.log.clear();
+      if (field) {
+        tf->setText(c.before);
+        ASSERT_TRUE(tf->becomeFirstResponder());
+        tf->setSelectedRange(c.selStart, c.selLength);
+      } else {
+        tv->setText(c.before);
+        ASSERT_TRUE(tv->becomeFirstResponder());
+        tv->setSelectedRange(c.selStart, c.selLength);
+      }
+      const bool changed = driver->paste(c.pasted);
+      const QString after = field ? tf->text() : tv->text();
+      EXPECT_EQ(after, c.after);
+      EXPECT_TRUE(after.isValidUtf16());
+      EXPECT_EQ(changed, c.accepted);
+      EXPECT_EQ((field ? fd.log : vd.log).count("full"), c.full ? 1 : 0);
+      if (!field && c.accepted) {
+        EXPECT_EQ(vd.log.first(), "did " + c.after) << "the change is told before the limit";
+      }
+    }
+  }
+
+  // Code may set more; a composition may run past the limit until it is committed.
+  tv->setText("abcdefgh");
+  EXPECT_EQ(tv->text(), "abcdefgh");
+  tv->setText("abcd");
+  ASSERT_TRUE(tv->becomeFirstResponder());
+  vd.log.clear();
+  EXPECT_TRUE(driver->compose("xyzw"));
+  EXPECT_EQ(tv->text(), "abcdxyzw");
+  EXPECT_TRUE(vd.log.filter("full").isEmpty());
+  EXPECT_TRUE(driver->commit(QStringLiteral("你好吗")));
+  EXPECT_EQ(tv->text(), QStringLiteral("abcd你好"));
+  EXPECT_EQ(vd.log.count("full"), 1);
 }
 
 TEST_F(TextViews, ContentSizeFollowsTheTextAndScrollsToRange) {

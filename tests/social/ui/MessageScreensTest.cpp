@@ -434,27 +434,28 @@ TEST_F(MessageScreensTest, TheInputLimitTheKeyboardAndTheGrowingInput) {
   driver->tap(chat->sendBtn());
   EXPECT_EQ(arrived(kAdd), sends);
 
-  // At 168 the return key brings the limit alert instead of sending; a paste past it is
-  // refused whole; replacing a selected character is refused too.
+  // At 168 the return key brings the limit alert instead of sending; a paste past it
+  // keeps what fits with one alert; a selected character may be replaced.
   ASSERT_TRUE(driver->paste(QString(168, QChar(u'字'))));
   EXPECT_EQ(chat->input()->text().size(), 168);
+  EXPECT_FALSE(driver->findByText(QStringLiteral("输入字数超过限制")));
   driver->pressReturn();
   driver->settle();
   ASSERT_TRUE(driver->findByText(QStringLiteral("输入字数超过限制")));
   ASSERT_TRUE(driver->tapText(QStringLiteral("好的")));
   driver->settle();
-  EXPECT_FALSE(driver->findByText(QStringLiteral("输入字数超过限制")));
+  EXPECT_TRUE(driver->findAllByText(QStringLiteral("输入字数超过限制")).isEmpty());
   EXPECT_EQ(chat->input()->text().size(), 168);
   chat->input()->setSelectedRange(0, 1);
-  EXPECT_FALSE(chat->input()->insertText(QStringLiteral("x")));
-  driver->settle();
-  driver->tapText(QStringLiteral("好的"));
+  EXPECT_TRUE(chat->input()->insertText(QStringLiteral("x")));
+  EXPECT_EQ(chat->input()->text(), QStringLiteral("x") + QString(167, QChar(u'字')));
   driver->clear();
   ASSERT_TRUE(driver->paste(QString(160, QChar(u'字'))));
-  EXPECT_FALSE(driver->paste(QString(10, QChar(u'多'))));
+  EXPECT_TRUE(driver->paste(QString(10, QChar(u'多'))));
   driver->settle();
-  driver->tapText(QStringLiteral("好的"));
-  EXPECT_EQ(chat->input()->text().size(), 160);
+  EXPECT_EQ(chat->input()->text(), QString(160, QChar(u'字')) + QString(8, QChar(u'多')));
+  EXPECT_EQ(driver->findAllByText(QStringLiteral("输入字数超过限制")).size(), 1);
+  ASSERT_TRUE(driver->tapText(QStringLiteral("好的")));
   driver->clear();
 
   // The keyboard is up (the input became first responder): the bar sits on it.
@@ -514,6 +515,24 @@ TEST_F(MessageScreensTest, KeysPastTheLimitBringOneNoticeThatTakesTheClick) {
   win.pressKey(Qt::Key_Backspace);
   win.typeKeys(QStringLiteral("z"));
   EXPECT_EQ(chat->input()->text(), typed + u'z');
+}
+
+// Pasted at the desktop (the clipboard and Ctrl+V): a letter keeps the first 168 characters
+// of a longer paste and brings the one notice that typing brings.
+TEST_F(MessageScreensTest, APastePastTheLimitKeepsWhatFitsWithOneNotice) {
+  ui::WindowDriver win(*driver);
+  auto* chat = open(session(3002));
+  settleAll();
+  ASSERT_TRUE(win.tap(chat->input())) << win.lastFailure().toStdString();
+  win.typeKeys(QStringLiteral("ab"));
+  QString pasted;
+  for (int i = 0; i < 200; ++i) pasted += QChar(u'一' + i);
+  win.pasteText(pasted);
+  EXPECT_EQ(chat->input()->text(), QStringLiteral("ab") + pasted.left(166));
+  EXPECT_EQ(driver->findAllByText(QStringLiteral("输入字数超过限制")).size(), 1);
+  EXPECT_EQ(driver->findAllByClass("ZQTranslucenceView").size(), 1);
+  ASSERT_TRUE(win.tapText(QStringLiteral("好的"))) << win.lastFailure().toStdString();
+  EXPECT_EQ(chat->input()->text().size(), 168);
 }
 
 // A letter typed and not sent waits in the box for the next visit to that chat (not to

@@ -5,6 +5,7 @@
 
 #include "SocialUiSupport.h"
 #include "platform/foundation/Device.h"
+#include "platform/testing/WindowDriver.h"
 #include "platform/ui/ImageStore.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Keyboard.h"
@@ -226,6 +227,25 @@ TEST_F(WriteCommentViewTest, ALongPasteIsCutAtTheLastWholeCharacter) {
   ASSERT_TRUE(driver->paste(QString(166, QChar(0x597D)) + kEmoji));
   EXPECT_EQ(view->commentTextView()->text().size(), 168);
   EXPECT_FALSE(ui::ProgressHud::isVisible());
+}
+
+// Pasted at the desktop (the clipboard and Ctrl+V into the host's editor): a long paste
+// keeps its first 168 characters and says so, as typing past the limit does.
+TEST_F(WriteCommentViewTest, ADesktopPastePastTheLimitKeepsWhatFitsAndSaysSo) {
+  ui::WindowDriver win(*driver);
+  ZQWriteCommentView* view = open();
+  ASSERT_TRUE(win.tap(view->commentTextView())) << win.lastFailure().toStdString();
+  QString pasted;
+  for (int i = 0; i < 2000; ++i) pasted += QChar(u'一' + i % 500);
+  win.pasteText(pasted);
+  EXPECT_EQ(view->commentTextView()->text(), pasted.left(168));
+  EXPECT_TRUE(ui::ProgressHud::isVisible());
+  EXPECT_EQ(ui::ProgressHud::text(), QStringLiteral("输入的文字数超过限制"));
+  // A key at the limit says so again.
+  ui::ProgressHud::dismiss();
+  win.typeKeys(QStringLiteral("a"));
+  EXPECT_EQ(view->commentTextView()->text(), pasted.left(168));
+  EXPECT_EQ(ui::ProgressHud::text(), QStringLiteral("输入的文字数超过限制"));
 }
 
 TEST_F(WriteCommentViewTest, ATouchOutsideOrTheAppGoingInactiveCancels) {

@@ -88,6 +88,7 @@ void ZQPostTopicVC::endEditingInView() { m_editor.endEditing(view()); }
 // ---- typing ----
 
 void ZQPostTopicVC::textViewDidChange(ui::TextView*) { m_editor.textDidChange(); }
+void ZQPostTopicVC::textViewDidReachMaxLength(ui::TextView*) { m_editor.limitReached(); }
 
 void ZQPostTopicVC::textViewDidEndEditing(ui::TextView* textView) { m_topicContent = textView->text(); }
 

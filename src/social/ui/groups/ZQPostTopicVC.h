@@ -48,6 +48,7 @@ class ZQPostTopicVC : public ZQBaseVC, public ui::TextViewDelegate, public Image
 
   // ---- the editor's delegate (through the share bar) ----
   void textViewDidChange(ui::TextView* textView) override;
+  void textViewDidReachMaxLength(ui::TextView* textView) override;
   void textViewDidEndEditing(ui::TextView* textView) override;
   bool textViewShouldChangeText(ui::TextView* textView, int start, int length, const QString& replacement) override;
 

@@ -6,7 +6,6 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TextMetrics.h"
 #include "platform/ui/TextView.h"
-#include "social/Comment.h"
 #include "platform/ui/ViewController.h"
 #include "platform/ui/Window.h"
 #include "social/ui/ZQLGShareManager.h"
@@ -35,6 +34,7 @@ ZQLGComposerEditor ZQLGComposerEditor::make(ui::View* parent, ui::TextViewDelega
   e.textView->setFont(ui::TextMetrics::shared().font(style::kBodyFontSize));
   e.textView->setReturnKeyType(ui::TextView::ReturnKey::Done);
   e.textView->setDelegate(delegate, owner);
+  e.textView->setMaxLength(maxLength);
   parent->addSubview(e.textView);
 
   e.lengthLabel = new ui::Label;
@@ -64,18 +64,13 @@ void ZQLGComposerEditor::showCounter() const {
 
 void ZQLGComposerEditor::textDidChange() const {
   showCounter();
-  const QString text = textView->text();
-  if (text.size() > maxLength && textView->markedTextRange().first < 0) {
-    // Cut where no character is split; the counter follows what is left, and so does the
-    // hint (a paste into the empty editor must not leave it over the text).
-    textView->setText(commentTextCutToLimit(text, maxLength));
-    showCounter();
-    placeholderLabel->setHidden(!textView->text().isEmpty());
-    textView->resignFirstResponder();
-    ZQTranslucenceView::showTipsWithTitle(QStringLiteral("帖子超过限定长度！"));
-    return;
-  }
-  placeholderLabel->setHidden(!text.isEmpty());
+  placeholderLabel->setHidden(!textView->text().isEmpty());
+}
+
+void ZQLGComposerEditor::limitReached() const {
+  // The editor kept what fits (the counter and the hint already follow it).
+  textView->resignFirstResponder();
+  ZQTranslucenceView::showTipsWithTitle(QStringLiteral("帖子超过限定长度！"));
 }
 
 bool ZQLGComposerEditor::shouldChangeText(ui::TextView* textView, const QString& replacement) {

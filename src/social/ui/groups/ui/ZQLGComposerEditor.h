@@ -1,7 +1,7 @@
 #pragma once
 // The text area both group composers share: a white panel under the bar with the editor,
 // the counter of characters left and the hint inside the editor; what a change of the
-// text does (count, cut once no composition is open, hint), the return key, and the
+// text does (count, hint), what an edit past the limit brings, the return key, and the
 // readings of a publish request's answer.
 #include <QColor>
 #include <QJsonObject>
@@ -37,9 +37,11 @@ struct ZQLGComposerEditor {
 
   // "left/max" for the editor's text.
   void showCounter() const;
-  // A change of the text: the counter; past the limit, once no composition is open, the
-  // text cut at a character boundary, the keyboard closed and the tip; the hint follows.
+  // A change of the text: the counter and the hint follow it.
   void textDidChange() const;
+  // An edit met the limit (the editor kept what fits, cut at a character boundary, once
+  // no composition is open): the keyboard closes and the tip shows.
+  void limitReached() const;
   // The return key closes the keyboard and inserts nothing; every other change is taken.
   static bool shouldChangeText(ui::TextView* textView, const QString& replacement);
 

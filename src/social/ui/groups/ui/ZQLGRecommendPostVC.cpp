@@ -138,6 +138,7 @@ void ZQLGRecommendPostVC::restoreReason() {
 // ---- typing ----
 
 void ZQLGRecommendPostVC::textViewDidChange(ui::TextView*) { m_editor.textDidChange(); }
+void ZQLGRecommendPostVC::textViewDidReachMaxLength(ui::TextView*) { m_editor.limitReached(); }
 
 bool ZQLGRecommendPostVC::textViewShouldChangeText(ui::TextView* textView, int, int, const QString& replacement) {
   return ZQLGComposerEditor::shouldChangeText(textView, replacement);

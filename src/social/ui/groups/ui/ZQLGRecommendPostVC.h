@@ -54,6 +54,7 @@ class ZQLGRecommendPostVC : public ZQBaseVC, public ui::TextViewDelegate {
 
   // ---- the reason's delegate (through the share bar) ----
   void textViewDidChange(ui::TextView* textView) override;
+  void textViewDidReachMaxLength(ui::TextView* textView) override;
   bool textViewShouldChangeText(ui::TextView* textView, int start, int length, const QString& replacement) override;
 
   // ---- readable state ----
