@@ -196,31 +196,48 @@ void ZQMutiAnnouncerCell::followButtonDidTouchInAnnouncerView(ZQSingleAnnouncerV
     ZQTranslucenceView::showTipsWithTitle(kMutiAnnouncerNoNetwork, QStringLiteral("wifi_home"));
     return;
   }
+  if (m_followsInFlight.contains(announcer->aId)) return;
   QPointer<ZQSingleAnnouncerView> card(view);
+  QPointer<ZQMutiAnnouncerCell> self(this);
+  const qint64 id = announcer->aId;
+  // The guard holds from the tap until the service's answer, whichever way it goes.
+  auto answered = [self, id] {
+    if (self) self->m_followsInFlight.remove(id);
+  };
   if (announcer->isFollow == 1) {
     auto* alert = new ZQAlertView(
         QStringLiteral("提示"), QStringLiteral("是否确定取消关注?"), {QStringLiteral("取消"), QStringLiteral("确定")},
-        [card, announcer](qint64 index) {
+        [self, card, announcer, id, answered](qint64 index) {
           if (index != 1) return;
+          if (self) self->m_followsInFlight.insert(id);
           ZQFollowManager::shareFollowManager().cancelFollowAnnouncer(
               announcer,
-              [card] {
+              [card, answered] {
+                answered();
                 ZQTranslucenceView::showTipsWithTitle(QStringLiteral("取消关注成功"), QString());
                 if (card) card->toggleFollowButtonState();
               },
-              mutiAnnouncerFailureTip);
+              [answered](const ZQErrorPtr& error) {
+                answered();
+                mutiAnnouncerFailureTip(error);
+              });
         });
     auto* overlay = new ZQTranslucenceView(QRectF(QPointF(0, 0), Device::profile().screenSize()));
     overlay->showView(alert, 0);
     return;
   }
+  m_followsInFlight.insert(id);
   ZQFollowManager::shareFollowManager().followAnnouncer(
       announcer,
-      [card] {
+      [card, answered] {
+        answered();
         ZQTranslucenceView::showTipsWithTitle(QStringLiteral("关注成功"), QString());
         if (card) card->toggleFollowButtonState();
       },
-      mutiAnnouncerFailureTip);
+      [answered](const ZQErrorPtr& error) {
+        answered();
+        mutiAnnouncerFailureTip(error);
+      });
 }
 
 void ZQMutiAnnouncerCell::handleFollowStateChangedNotification(const Notification&) {

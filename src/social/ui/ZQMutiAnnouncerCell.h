@@ -13,6 +13,7 @@
 
 #include <QList>
 #include <QPointer>
+#include <QSet>
 #include <QVariantList>
 #include <optional>
 
@@ -70,6 +71,9 @@ class ZQMutiAnnouncerCell : public ui::TableViewCell,
   bool m_clearStyle = false;
   QPointer<XLCycleScrollView> m_cycleView;
   QPointer<ui::ViewController> m_jumpVC;
+  // Announcers whose follow or unfollow this row has sent and not yet heard back: a tap on
+  // their card meanwhile (the second click of a double click) is ignored.
+  QSet<qint64> m_followsInFlight;
   QVariantList m_announcerIds;
   ZQList<ZQAnnouncer> m_announcers;
   QRectF m_cellFrame;

@@ -8,6 +8,8 @@
 #include "models/ZQRewardRecord.h"
 #include "pay/ui/ZQRewardUserListView.h"
 #include "platform/foundation/NotificationCenter.h"
+#include "platform/testing/WindowDriver.h"
+#include "platform/ui/Animation.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "social/ZQCommentNotifications.h"
@@ -292,6 +294,33 @@ TEST_F(RewardPayTest, AServiceThatCannotBeReachedReadsAsNoNetwork) {
   EXPECT_EQ(page->leaveMsgTextField()->text(), "留言");
   EXPECT_DOUBLE_EQ(currentUserCoin(), 100.0);
   EXPECT_TRUE(announced.isEmpty());
+}
+
+// Double-clicked at the desktop, the tip button opens its coin sheet once: the second
+// click meets the sheet while it slides in and neither closes it nor chooses for the user.
+TEST_F(RewardPayTest, ADoubleClickOpensTheCoinSheetOnce) {
+  ui::Animator::setMode(ui::Animator::Mode::Timed);
+  struct InstantAgain {
+    ~InstantAgain() { ui::Animator::setMode(ui::Animator::Mode::Instant); }
+  } instantAgain;
+  storePayType(2);
+  setCoins(100);
+  auto* page = openReward(4, kBook);
+  ui::WindowDriver win(*driver);
+  ASSERT_TRUE(win.doubleTap(page->rewardButton())) << win.lastFailure().toStdString();
+  driver->advance(1000);
+  ASSERT_TRUE(sheet(page)) << "the second click closed the sheet";
+  EXPECT_FALSE(sheet(page)->isAppearing());
+  int sheets = 0;
+  for (ui::ViewController* child : page->childViewControllers())
+    sheets += qobject_cast<ZQConfirmActionController*>(child) ? 1 : 0;
+  EXPECT_EQ(sheets, 1);
+  EXPECT_EQ(int(received(kOrder).size()), 0);
+  // Once it stands, its buttons and the dark area work as before.
+  ASSERT_TRUE(win.tap(sheetButton(page, QStringLiteral("取消")))) << win.lastFailure().toStdString();
+  driver->advance(1000);
+  EXPECT_FALSE(sheet(page));
+  EXPECT_EQ(int(received(kOrder).size()), 0);
 }
 
 TEST_F(RewardPayTest, ASecondTapWhilePayingIsRefused) {

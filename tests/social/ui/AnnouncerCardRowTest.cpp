@@ -16,6 +16,7 @@
 #include "platform/foundation/Device.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/net/NetworkInfo.h"
+#include "platform/testing/WindowDriver.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -273,6 +274,30 @@ TEST_F(AnnouncerCardRowTest, FollowPathsChangeTheButtonOnlyOnSuccess) {
   driver->settle();
   EXPECT_FALSE(refused->followBtn()->isSelected());
   EXPECT_EQ(refused->announcer()->isFollow, 0);
+}
+
+// Double-clicked at the desktop, "关注主播" follows once: the second click comes while the
+// follow is on its way and is ignored, so it neither sends again nor asks to unfollow.
+// Once the answer is in, a tap asks to unfollow as before.
+TEST_F(AnnouncerCardRowTest, ADoubleClickFollowsOnceAndAsksNothing) {
+  auto* host = new AwareHost;
+  showPushed(host);
+  ZQMutiAnnouncerCell* row = rowOn(host, {3002});
+  ui::WindowDriver win(*driver);
+  const int sent0 = int(received(kFollowPath).size());
+  holdNext(kFollowPath);
+  ASSERT_TRUE(win.doubleTap(cardOf(row)->followBtn())) << win.lastFailure().toStdString();
+  ASSERT_TRUE(win.tap(cardOf(row)->followBtn())) << "a third, slower click meets the follow in flight too";
+  release(kFollowPath);
+  ASSERT_TRUE(driver->runUntil([&] { return tipShows(QStringLiteral("关注成功")); }));
+  ASSERT_TRUE(spinUntilNoRequestInFlight());
+  drainMainQueue();
+  driver->settle();
+  EXPECT_EQ(int(received(kFollowPath).size()) - sent0, 1);
+  EXPECT_TRUE(driver->findAll<ZQAlertView>().isEmpty());
+  EXPECT_TRUE(cardOf(row)->followBtn()->isSelected());
+  ASSERT_TRUE(win.tap(cardOf(row)->followBtn()));
+  EXPECT_TRUE(driver->findByText(QStringLiteral("是否确定取消关注?")));
 }
 
 TEST_F(AnnouncerCardRowTest, ATapOpensTheCentreOnTheHostOrDismissesThePlayerFirst) {

@@ -152,11 +152,22 @@ void ZQConfirmActionController::showInViewController(ui::ViewController* parent)
   didMoveToParentViewController(parent);
   hideContentView();
   root->layoutIfNeeded();
-  ui::Animator::animate(kDuration, [this, root] {
-    root->setBackgroundColor(style::kDimOverlay);
-    showContentView();
-    root->layoutIfNeeded();
-  });
+  // The dark area takes the touches meanwhile (touchesBegan), so none reaches the screen.
+  m_appearing = true;
+  for (ui::Button* button : m_buttons) button->setUserInteractionEnabled(false);
+  QPointer<ZQConfirmActionController> self(this);
+  ui::Animator::animate(
+      kDuration,
+      [this, root] {
+        root->setBackgroundColor(style::kDimOverlay);
+        showContentView();
+        root->layoutIfNeeded();
+      },
+      [self](bool) {
+        if (!self) return;
+        self->m_appearing = false;
+        for (ui::Button* button : self->m_buttons) button->setUserInteractionEnabled(true);
+      });
 }
 
 void ZQConfirmActionController::buttonDidClicked(ui::Button* button) {
@@ -177,6 +188,7 @@ void ZQConfirmActionController::buttonDidClicked(ui::Button* button) {
 }
 
 void ZQConfirmActionController::touchesBegan(const ui::TouchSet& touches, ui::TouchEvent*) {
+  if (m_appearing) return;
   for (ui::Touch* touch : touches) {
     if (touch->view == view()) {
       dismissViewController();

@@ -4,7 +4,9 @@
 // grey detail and one button per action (orange outline, or orange fill when
 // highlighted), stacked bottom-up in the order added. A tap runs the action's block, then
 // reports to `didSelectAction` and the delegate, then closes; a tap on the dark area
-// closes without a choice.
+// closes without a choice. While the panel slides in, taps on it and on the dark area are
+// taken and do nothing: the second click of a double click that opened it must neither
+// close it nor choose an action the user has not seen.
 #include "platform/ui/ViewController.h"
 #include "platform/ui/WeakDelegate.h"
 
@@ -54,6 +56,7 @@ class ZQConfirmActionController : public ui::ViewController {
   ui::Label* titleLabel() const { return m_titleLabel; }
   ui::Label* detailLabel() const { return m_detailLabel; }
   ui::View* panelView() const { return m_panel; }
+  bool isAppearing() const { return m_appearing; }
 
   void addTitle(const QString& title, Action action);
   void addHighLightTitle(const QString& title, Action action);
@@ -84,6 +87,7 @@ class ZQConfirmActionController : public ui::ViewController {
   ui::Label* m_titleLabel = nullptr;
   ui::Label* m_detailLabel = nullptr;
   ui::View* m_panel = nullptr;
+  bool m_appearing = false;
   std::shared_ptr<ui::LayoutConstraint> m_shownBottom;  // the bottom-most button's
   std::shared_ptr<ui::LayoutConstraint> m_hiddenTop;    // the title's, below the edge
 };
