@@ -93,6 +93,7 @@ void Control::touchesBegan(const TouchSet& touches, TouchEvent* event) {
   Touch* t = touches.first();
   QPointer<Control> self(this);
   m_touchInside = true;
+  m_repeatedTap = t->tapCount > 1;
   m_tracking = beginTracking(t, event);
   if (!self) return;
   setHighlighted(true);
@@ -120,7 +121,10 @@ void Control::touchesEnded(const TouchSet& touches, TouchEvent* event) {
   if (m_tracking) endTracking(t, event);
   if (!self) return;
   m_tracking = false;
-  sendActionsForControlEvents(m_touchInside ? TouchUpInside : TouchUpOutside);
+  if (m_ignoresRepeatedTaps && m_repeatedTap)
+    sendActionsForControlEvents(TouchCancel);
+  else
+    sendActionsForControlEvents(m_touchInside ? TouchUpInside : TouchUpOutside);
   if (self) m_touchInside = false;
 }
 

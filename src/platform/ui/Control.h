@@ -73,6 +73,12 @@ class Control : public View {
   bool isTracking() const { return m_tracking; }
   bool isTouchInside() const { return m_touchInside; }
 
+  // A tap that repeats the one before it (the second of a double tap or a double click)
+  // ends in TouchCancel instead of a touch-up, so that an action a double tap must run
+  // once (a follow, a purchase) runs for its first tap only. Off by default.
+  bool ignoresRepeatedTaps() const { return m_ignoresRepeatedTaps; }
+  void setIgnoresRepeatedTaps(bool on) { m_ignoresRepeatedTaps = on; }
+
   // Custom controls override these; returning false from begin/continue stops tracking.
   virtual bool beginTracking(Touch* touch, TouchEvent* event);
   virtual bool continueTracking(Touch* touch, TouchEvent* event);
@@ -114,6 +120,8 @@ class Control : public View {
   bool m_highlighted = false;
   bool m_tracking = false;
   bool m_touchInside = false;
+  bool m_ignoresRepeatedTaps = false;
+  bool m_repeatedTap = false;  // the touch being tracked repeats the tap before it
   ContentHorizontalAlignment m_hAlign = ContentHorizontalAlignment::Center;
   ContentVerticalAlignment m_vAlign = ContentVerticalAlignment::Center;
 };

@@ -404,7 +404,8 @@ void Window::dispatchTouch(int fingerId, TouchPhase phase, const QPointF& screen
     t.view = hit;
     t.window = target;
     t.windowLocation = t.previousWindowLocation = t.startWindowLocation = target->convertPointFrom(screenPoint, nullptr);
-    const bool again = g_lastTap.time >= 0 && now - g_lastTap.time <= kMultiTapInterval &&
+    // A clock set back (a new test's) makes no repeat of a tap from before.
+    const bool again = g_lastTap.time >= 0 && now >= g_lastTap.time && now - g_lastTap.time <= kMultiTapInterval &&
                        QLineF(g_lastTap.point, screenPoint).length() <= kMultiTapSlack;
     t.tapCount = again ? g_lastTap.count + 1 : 1;
     for (View* v = hit; v; v = v->superview())

@@ -58,6 +58,8 @@ void ZQSingleAnnouncerView::setupSubviews() {
   m_followBtn = new ui::Button(ui::Button::Type::Custom);
   m_followBtn->titleLabel()->setFont(metrics.font(style::kMiniFontSize));
   styleAnnouncerCardFollowButton(m_followBtn);
+  // A double click follows once: its second click would ask to unfollow at once.
+  m_followBtn->setIgnoresRepeatedTaps(true);
   QPointer<ZQSingleAnnouncerView> self(this);
   m_followBtn->addTarget(this, ui::TouchUpInside, [self](ui::Control*) {
     if (self) self->onFollowBtnTouchUpInside();

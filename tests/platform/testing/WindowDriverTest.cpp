@@ -246,6 +246,32 @@ TEST_F(WindowDriverTest, APastePastTheLimitKeepsWhatFitsInTheModelAndTheEditor) 
   }
 }
 
+// A double click on a button is two taps, the second a repeat; a button that ignores
+// repeated taps acts for the first only, and a later click is a first tap again.
+TEST_F(WindowDriverTest, ADoubleClickActsOnceOnAButtonThatIgnoresRepeatedTaps) {
+  for (const bool ignores : {false, true}) {
+    SCOPED_TRACE(ignores ? "ignores repeats" : "plain");
+    driver->advance(1000);
+    auto* button = new Button(Button::Type::System);
+    button->setTitle(QStringLiteral("关注"));
+    button->setFrame(QRectF(100, 300, 175, 44));
+    button->setIgnoresRepeatedTaps(ignores);
+    root->addSubview(button);
+    int ups = 0, cancels = 0;
+    button->addTarget(nullptr, TouchUpInside, [&](Control*) { ++ups; });
+    button->addTarget(nullptr, TouchCancel, [&](Control*) { ++cancels; });
+    ASSERT_TRUE(win->doubleTap(button)) << win->lastFailure().toStdString();
+    EXPECT_EQ(ups, ignores ? 1 : 2);
+    EXPECT_EQ(cancels, ignores ? 1 : 0);
+    EXPECT_FALSE(button->isHighlighted());
+    driver->advance(1000);
+    ASSERT_TRUE(win->tap(button));
+    EXPECT_EQ(ups, ignores ? 2 : 3);
+    button->removeFromSuperview();
+    delete button;
+  }
+}
+
 // A quick second click of the button that pushes a screen does not go through to the
 // screen sliding in: while it slides, neither screen takes touches.
 TEST_F(WindowDriverTest, ASecondClickDuringAPushDoesNotReachTheIncomingScreen) {

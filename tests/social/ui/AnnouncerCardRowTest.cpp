@@ -211,17 +211,23 @@ TEST_F(AnnouncerCardRowTest, FollowPathsChangeTheButtonOnlyOnSuccess) {
   auto* host = new AwareHost;
   showPushed(host);
   ZQMutiAnnouncerCell* row = rowOn(host, {3002, 4666, 3003});
+  // Each tap comes a second after the one before: a quicker one would repeat it, and the
+  // follow button takes no repeated tap.
+  const auto tapFollow = [this](ZQSingleAnnouncerView* card) {
+    driver->advance(1000);
+    return driver->tap(card->followBtn());
+  };
   const int sent0 = int(received(kFollowPath).size());
   // Logged out: the login screen, the host told, nothing sent.
   becomeUser(kAnonymousUserId);
-  ASSERT_TRUE(driver->tap(cardOf(row)->followBtn())) << driver->lastFailure().toStdString();
+  ASSERT_TRUE(tapFollow(cardOf(row))) << driver->lastFailure().toStdString();
   driver->settle();
   EXPECT_EQ(login->presented, 1);
   EXPECT_EQ(host->presented, 1);
   becomeUser(3001);
   // Offline: the tip, nothing sent.
   network->setDetail(0);
-  ASSERT_TRUE(driver->tap(cardOf(row)->followBtn()));
+  ASSERT_TRUE(tapFollow(cardOf(row)));
   driver->settle();
   EXPECT_TRUE(tipShows(kCardNoNetwork));
   network->setDetail(2);
@@ -231,7 +237,7 @@ TEST_F(AnnouncerCardRowTest, FollowPathsChangeTheButtonOnlyOnSuccess) {
   // An accepted follow: the tip and the button; the notice rebuilds the cards from the store.
   ZQSingleAnnouncerView* first = cardOf(row);
   holdNext(kFollowPath);
-  ASSERT_TRUE(driver->tap(first->followBtn()));
+  ASSERT_TRUE(tapFollow(first));
   EXPECT_FALSE(first->followBtn()->isSelected());  // not before the answer
   release(kFollowPath);
   ASSERT_TRUE(driver->runUntil([&] { return tipShows(QStringLiteral("关注成功")); }));
@@ -245,7 +251,7 @@ TEST_F(AnnouncerCardRowTest, FollowPathsChangeTheButtonOnlyOnSuccess) {
   for (const QString& button : {QStringLiteral("取消"), QStringLiteral("确定")}) {
     SCOPED_TRACE(button.toStdString());
     const int before = int(received(kFollowPath).size());
-    ASSERT_TRUE(driver->tap(cardOf(row)->followBtn()));
+    ASSERT_TRUE(tapFollow(cardOf(row)));
     driver->settle();
     auto* alert = driver->findAll<ZQAlertView>().value(0);
     ASSERT_TRUE(alert);
@@ -269,7 +275,7 @@ TEST_F(AnnouncerCardRowTest, FollowPathsChangeTheButtonOnlyOnSuccess) {
   row->cycleView()->reloadData();
   ZQSingleAnnouncerView* refused = cardOf(row);
   ASSERT_EQ(refused->announcer()->aId, 4666);
-  ASSERT_TRUE(driver->tap(refused->followBtn()));
+  ASSERT_TRUE(tapFollow(refused));
   ASSERT_TRUE(driver->runUntil([&] { return tipShows(QStringLiteral("关注失败，请稍后再试")); }));
   driver->settle();
   EXPECT_FALSE(refused->followBtn()->isSelected());
@@ -287,7 +293,8 @@ TEST_F(AnnouncerCardRowTest, ADoubleClickFollowsOnceAndAsksNothing) {
   const int sent0 = int(received(kFollowPath).size());
   holdNext(kFollowPath);
   ASSERT_TRUE(win.doubleTap(cardOf(row)->followBtn())) << win.lastFailure().toStdString();
-  ASSERT_TRUE(win.tap(cardOf(row)->followBtn())) << "a third, slower click meets the follow in flight too";
+  driver->advance(1000);
+  ASSERT_TRUE(win.tap(cardOf(row)->followBtn())) << "a later click meets the follow in flight too";
   release(kFollowPath);
   ASSERT_TRUE(driver->runUntil([&] { return tipShows(QStringLiteral("关注成功")); }));
   ASSERT_TRUE(spinUntilNoRequestInFlight());
@@ -296,8 +303,28 @@ TEST_F(AnnouncerCardRowTest, ADoubleClickFollowsOnceAndAsksNothing) {
   EXPECT_EQ(int(received(kFollowPath).size()) - sent0, 1);
   EXPECT_TRUE(driver->findAll<ZQAlertView>().isEmpty());
   EXPECT_TRUE(cardOf(row)->followBtn()->isSelected());
+  // A double click whose follow is answered before its second click (a quick service)
+  // still follows only: the second click repeats the first and is no tap of its own.
+  driver->advance(1000);
   ASSERT_TRUE(win.tap(cardOf(row)->followBtn()));
-  EXPECT_TRUE(driver->findByText(QStringLiteral("是否确定取消关注?")));
+  ASSERT_TRUE(driver->tapText(QStringLiteral("确定"))) << driver->lastFailure().toStdString();
+  ASSERT_TRUE(driver->runUntil([&] { return tipShows(QStringLiteral("取消关注成功")); }));
+  ASSERT_TRUE(spinUntilNoRequestInFlight());
+  drainMainQueue();
+  driver->settle();
+  ASSERT_FALSE(cardOf(row)->followBtn()->isSelected());
+  driver->advance(1000);
+  const int sent1 = int(received(kFollowPath).size());
+  const QPointF at = cardOf(row)->followBtn()->convertPointTo(cardOf(row)->followBtn()->bounds().center(), nullptr);
+  win.click(at);
+  ASSERT_TRUE(driver->runUntil([&] { return tipShows(QStringLiteral("关注成功")); }));
+  ASSERT_TRUE(spinUntilNoRequestInFlight());
+  drainMainQueue();
+  driver->settle();
+  win.click(at);
+  EXPECT_EQ(int(received(kFollowPath).size()) - sent1, 1);
+  EXPECT_TRUE(driver->findAll<ZQAlertView>().isEmpty());
+  EXPECT_TRUE(cardOf(row)->followBtn()->isSelected());
 }
 
 TEST_F(AnnouncerCardRowTest, ATapOpensTheCentreOnTheHostOrDismissesThePlayerFirst) {
