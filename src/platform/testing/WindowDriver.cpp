@@ -78,28 +78,23 @@ void WindowDriver::doubleClick(const QPointF& p) {
   pause();
 }
 
-bool WindowDriver::tap(View* view) {
+bool WindowDriver::tappableAt(View* view, QPointF* point) {
   m_lastFailure.clear();
   settle();
+  m_lastFailure = m_driver.whyNotTappable(view, point);
+  return m_lastFailure.isEmpty();
+}
+
+bool WindowDriver::tap(View* view) {
   QPointF p;
-  const QString why = m_driver.whyNotTappable(view, &p);
-  if (!why.isEmpty()) {
-    m_lastFailure = why;
-    return false;
-  }
+  if (!tappableAt(view, &p)) return false;
   click(p);
   return true;
 }
 
 bool WindowDriver::doubleTap(View* view) {
-  m_lastFailure.clear();
-  settle();
   QPointF p;
-  const QString why = m_driver.whyNotTappable(view, &p);
-  if (!why.isEmpty()) {
-    m_lastFailure = why;
-    return false;
-  }
+  if (!tappableAt(view, &p)) return false;
   doubleClick(p);
   return true;
 }

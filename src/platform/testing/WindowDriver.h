@@ -78,6 +78,8 @@ class WindowDriver {
   void settle();
   // The user's pause after a gesture, then settle().
   void pause();
+  // Where `view` can be tapped (false, with lastFailure() saying why, when it cannot).
+  bool tappableAt(View* view, QPointF* point);
   UiDriver& m_driver;
   std::unique_ptr<WindowHost> m_host;
   QPointingDevice* m_touchScreen = nullptr;
