@@ -5,6 +5,7 @@
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/Paths.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -83,6 +84,8 @@ void DataFileTroubles::report(const DataFileTrouble& trouble) {
     std::lock_guard lock(g_troublesMutex);
     pending().append(trouble);
   }
+  // Before the application object there is no one to tell yet: the report waits.
+  if (!QCoreApplication::instance()) return;
   dispatchMain([] { NotificationCenter::defaultCenter().post(QString::fromLatin1(kDataFileTroubleNotice)); });
 }
 
