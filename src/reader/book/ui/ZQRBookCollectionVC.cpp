@@ -1,15 +1,25 @@
 #include "reader/book/ui/ZQRBookCollectionVC.h"
 
 #include "platform/ui/CollectionView.h"
+#include "platform/ui/CollectionViewFlowLayout.h"
 #include "platform/ui/Label.h"
 #include "reader/book/ui/ZQRBookCollectionCell.h"
 #include "reader/framework/appearance/ZQRAppearance.h"
 
 namespace zq {
 
+namespace {
+// A grid of books keeps its columns: a last row of fewer books starts at the first column
+// rather than spreading its books to the edges or centring a lone one.
+ui::CollectionViewFlowLayout keepingColumns(ui::CollectionViewFlowLayout layout) {
+  layout.shortLinesKeepColumns = true;
+  return layout;
+}
+}  // namespace
+
 ZQRBookCollectionVC::ZQRBookCollectionVC(const ui::CollectionViewFlowLayout& layout,
                                          std::shared_ptr<ZQRCollectionViewModel> viewModel, QObject* parent)
-    : ZQRCollectionViewController(layout, viewModel, parent) {
+    : ZQRCollectionViewController(keepingColumns(layout), viewModel, parent) {
   follow(viewModel);
 }
 

@@ -14,6 +14,7 @@
 #include "data/ZQSimpleDBCache.h"
 #include "platform/foundation/Device.h"
 #include "platform/image/ImageDownloader.h"
+#include "platform/ui/CollectionView.h"
 #include "platform/ui/ImageStore.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -210,6 +211,19 @@ TEST_F(StoreHome, ACoverListSectionAndTheTapsOfTheHome) {
     auto* grid = qobject_cast<ZQRBookRecommendGridItemCell*>(driver->cellAt(table, ui::IndexPath(index, 0)));
     ASSERT_TRUE(grid) << index;
     EXPECT_DOUBLE_EQ(grid->frame().height(), grid->sectionViewModel()->sectionHeight());
+  }
+  {
+    // The limited-free grid's two books take its first two columns: the second one is not
+    // pushed to the right edge, leaving the middle column empty.
+    auto* grid = qobject_cast<ZQRBookRecommendGridItemCell*>(driver->cellAt(table, ui::IndexPath(6, 0)));
+    ASSERT_TRUE(grid);
+    ui::CollectionView* books = grid->bookCollectionVC()->collectionView();
+    ASSERT_EQ(books->numberOfItemsInSection(0), 2);
+    const QRectF first = books->frameForItemAtIndexPath({0, 0}), second = books->frameForItemAtIndexPath({0, 1});
+    const double gap = second.left() - first.right();
+    EXPECT_GT(gap, 0);
+    EXPECT_GE(books->bounds().width() - second.right(), gap + first.width())
+        << "room for a third book of the same gap at the right";
   }
   save("store-home-grids");
   // A book of the limited-free grid opens its detail; an author their books; the author
