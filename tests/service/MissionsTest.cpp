@@ -245,34 +245,42 @@ TEST_F(Missions, TheHistoryListsNoMissionTheListShowsUndone) {
   EXPECT_NE(phone.words, "去绑定");
 }
 
-// What the account did for its missions and its record stays when the service starts again
-// on its state folder.
-TEST(MissionsKept, TheRecordAndTheMissionsStayAcrossARestart) {
-  const QString folder = testRoot() + QStringLiteral("/state");
-  std::unique_ptr<LocalService> service;
-  std::unique_ptr<ServiceClient> client;
-  const auto start = [&] {
+// A service on a state folder of the test's own, started again on it as a later run is.
+class MissionsKept : public testing::Test {
+ protected:
+  bool start(const QStringList& extra = {}) {
     client.reset();
     service.reset();
     service = std::make_unique<LocalService>(
-        QStringList{QStringLiteral("--state"), folder, QStringLiteral("--community"), QStringLiteral(ZQ_DEMO_COMMUNITY_FILE)},
+        QStringList{QStringLiteral("--state"), testRoot() + QStringLiteral("/state"), QStringLiteral("--community"),
+                    QStringLiteral(ZQ_DEMO_COMMUNITY_FILE)} + extra,
         QList<LocalService::Listener>{}, LocalService::Errors::Kept);
     client = std::make_unique<ServiceClient>(*service);
     return service->isRunning();
-  };
-  const auto call = [&](const QString& action, Pairs pairs) {
-    pairs.append({QStringLiteral("token"), kReader});
+  }
+  QJsonObject call(const QString& action, Pairs pairs, const QString& token) {
+    pairs.append({QStringLiteral("token"), token});
     return client->signedGet(action, pairs).json();
-  };
-  const auto states = [&] {
+  }
+  std::map<qint64, qint64> states(const QString& token) {
     std::map<qint64, qint64> out;
-    for (const QJsonValue& group : call("integral/taskList", {}).value("list").toArray()) {
+    for (const QJsonValue& group : call("integral/taskList", {}, token).value("list").toArray()) {
       for (const QJsonValue& m : group.toObject().value("subList").toArray()) {
         out[m.toObject().value("id").toInteger()] = m.toObject().value("state").toInteger();
       }
     }
     return out;
-  };
+  }
+
+  std::unique_ptr<LocalService> service;
+  std::unique_ptr<ServiceClient> client;
+};
+
+// What the account did for its missions and its record stays when the service starts again
+// on its state folder.
+TEST_F(MissionsKept, TheRecordAndTheMissionsStayAcrossARestart) {
+  const auto call = [&](const QString& action, const Pairs& pairs) { return MissionsKept::call(action, pairs, kReader); };
+  const auto states = [&] { return MissionsKept::states(kReader); };
   ASSERT_TRUE(start());
   ASSERT_EQ(call("userclient/ClientEditUser", {{"sex", "1"}}).value("status").toInt(-1), 0);
   ASSERT_EQ(call("usercenter/ThirdPartyRegister", {{"type", "1"}, {"openId", "QQ_o1"}, {"accessToken", "t"}, {"nickname", "夜读QQ"}})
@@ -300,38 +308,16 @@ TEST(MissionsKept, TheRecordAndTheMissionsStayAcrossARestart) {
 
 // A daily mission is done for its day: the next day it is to do again, while a one-time
 // mission stays finished.
-TEST(MissionsKept, ADailyMissionComesBackTheNextDay) {
-  const QString folder = testRoot() + QStringLiteral("/state");
-  std::unique_ptr<LocalService> service;
-  std::unique_ptr<ServiceClient> client;
-  const auto start = [&](const QDateTime& now) {
-    client.reset();
-    service.reset();
-    service = std::make_unique<LocalService>(
-        QStringList{QStringLiteral("--state"), folder, QStringLiteral("--community"), QStringLiteral(ZQ_DEMO_COMMUNITY_FILE),
-                    QStringLiteral("--now"), now.toString(Qt::ISODate)},
-        QList<LocalService::Listener>{}, LocalService::Errors::Kept);
-    client = std::make_unique<ServiceClient>(*service);
-    return service->isRunning();
-  };
-  const auto call = [&](const QString& action, Pairs pairs) {
-    pairs.append({QStringLiteral("token"), kDemo});
-    return client->signedGet(action, pairs).json();
-  };
-  const auto state = [&](qint64 id) {
-    for (const QJsonValue& group : call("integral/taskList", {}).value("list").toArray()) {
-      for (const QJsonValue& m : group.toObject().value("subList").toArray()) {
-        if (m.toObject().value("id").toInteger() == id) return m.toObject().value("state").toInteger();
-      }
-    }
-    return qint64(-1);
-  };
+TEST_F(MissionsKept, ADailyMissionComesBackTheNextDay) {
+  const auto call = [&](const QString& action, const Pairs& pairs) { return MissionsKept::call(action, pairs, kDemo); };
+  const auto state = [&](qint64 id) { return states(kDemo)[id]; };
+  const auto startAt = [&](const QDateTime& now) { return start({QStringLiteral("--now"), now.toString(Qt::ISODate)}); };
   const auto comment = [&] {
     return call("interactclient/AddComment", {{"srcEntityId", "105"}, {"entityType", "4"}, {"commentContent", "好听"}})
         .value("addPoint").toInteger(-1);
   };
   const QDateTime morning(QDate(2027, 3, 1), QTime(1, 0), Qt::UTC);  // 09:00 in China
-  ASSERT_TRUE(start(morning));
+  ASSERT_TRUE(startAt(morning));
   const qint64 commentPoints = comment();
   EXPECT_GT(commentPoints, 0);
   EXPECT_EQ(comment(), 0) << "once a day";
@@ -340,9 +326,9 @@ TEST(MissionsKept, ADailyMissionComesBackTheNextDay) {
   ASSERT_EQ(call("integral/taskEvent", {{"taskId", "21"}, {"reqId", "2"}}).value("status").toInt(-1), 0);
   for (const qint64 id : {7, 12, 21}) EXPECT_EQ(state(id), 2) << id;
 
-  ASSERT_TRUE(start(morning.addSecs(3600))) << "later the same day";
+  ASSERT_TRUE(startAt(morning.addSecs(3600))) << "later the same day";
   for (const qint64 id : {7, 12, 21}) EXPECT_EQ(state(id), 2) << id;
-  ASSERT_TRUE(start(morning.addDays(1))) << "the next day";
+  ASSERT_TRUE(startAt(morning.addDays(1))) << "the next day";
   EXPECT_EQ(state(7), 0);
   EXPECT_EQ(state(12), 0);
   EXPECT_EQ(state(21), 2) << "a one-time mission stays done";
