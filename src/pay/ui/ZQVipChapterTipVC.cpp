@@ -13,6 +13,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Layer.h"
 #include "platform/ui/TextMetrics.h"
+#include "screen/ui/ModalCover.h"
 #include "widgets/ui/ZQAppStyle.h"
 
 namespace zq {
@@ -132,9 +133,11 @@ void ZQVipChapterTipVC::layoutCard() {
 void ZQVipChapterTipVC::showInViewController(ui::ViewController* parent) {
   if (!parent) return;
   parent->addChildViewController(this);
-  view()->setFrame(parent->view()->bounds());
+  // Over the host and the tab bar below it: the dimming covers both and takes their taps.
+  const ZQModalCover cover = modalCoverFor(parent);
+  view()->setFrame(cover.frame);
   layoutCard();
-  parent->view()->addSubview(view());
+  cover.view->addSubview(view());
   didMoveToParentViewController(parent);
   view()->setAlpha(0);
   ui::Animator::animate(kFadeDuration, [this] { view()->setAlpha(1); });

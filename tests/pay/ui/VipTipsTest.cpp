@@ -1,9 +1,13 @@
 // The VIP-chapter download tip and the members-only guide through the test driver, with
 // the fades watched step by step on the virtual clock; PNGs of both tips and the guide.
 #include "PayTestSupport.h"
+#include "app/ui/ZQTBViewController.h"
+#include "app/ui/ZQTabbar.h"
 #include "pay/ui/ZQVipChapterTipVC.h"
 #include "pay/ui/ZQVipIndicateView.h"
+#include "platform/testing/WindowDriver.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Contrast.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 
@@ -35,7 +39,8 @@ class VipTipsTest : public PayTest {
     return tip;
   }
   bool shown(const QPointer<ZQVipChapterTipVC>& tip) const {
-    return tip && tip->parentViewController() == host() && tip->view()->superview() == host()->view();
+    return tip && tip->parentViewController() == host() && tip->view()->superview() &&
+           tip->view()->window() == host()->view()->window();
   }
 };
 
@@ -139,6 +144,30 @@ TEST_F(VipTipsTest, CardTapsAreIgnoredOthersClose) {
   driver->advance(300);
   driver->settle();
   EXPECT_EQ(finished, std::optional<bool>(true));
+}
+
+// The dimming covers the tab bar below the host too: through the real window a click
+// there closes the tip instead of reaching the tab bar, and the bar is darkened.
+TEST_F(VipTipsTest, TheDimmingCoversTheTabBarAndTakesItsClicks) {
+  ui::WindowDriver win(*driver);
+  ui::View* bar = mainVC->tabBarVC()->customTabbar();
+  ASSERT_TRUE(bar && driver->isVisibleOnScreen(bar));
+  const QRectF barRect = bar->convertRectTo(bar->bounds(), nullptr);
+  const auto barLuminance = [&] {
+    const QImage shot = win.grab();
+    const double scale = shot.width() / window->bounds().width();
+    return ui::meanLuminance(shot, QTransform::fromScale(scale, scale).mapRect(barRect).toAlignedRect());
+  };
+  const double bright = barLuminance();
+  QPointer<ZQVipChapterTipVC> tip = show(0);
+  ASSERT_TRUE(shown(tip));
+  const QRectF dimmed = tip->view()->convertRectTo(tip->view()->bounds(), nullptr);
+  EXPECT_GE(dimmed.bottom(), barRect.bottom()) << "the dimming reaches the screen's bottom";
+  EXPECT_LT(barLuminance(), bright * 0.5) << "the tab bar is darkened with the rest";
+  win.click(QPointF(barRect.left() + 20, barRect.center().y()));
+  driver->advance(300);
+  driver->settle();
+  EXPECT_FALSE(shown(tip)) << "a click on the dimmed tab bar closes the tip";
 }
 
 TEST_F(VipTipsTest, GuideImageAndTouch) {
