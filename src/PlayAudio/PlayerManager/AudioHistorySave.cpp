@@ -24,7 +24,9 @@ void AudioHistorySave::saveHistory() {
   const auto item = m_manager ? m_manager->currentPlayItem() : nullptr;
   if (!item) return;
   item->currentTime = m_manager->currentPlayTime();
-  item->duration = m_manager->currentDuration();
+  // Before its stream opens (a track parked or just made current) the track keeps the
+  // length its record gave it.
+  if (const double duration = m_manager->currentDuration(); duration > 0) item->duration = duration;
   item->enterType = m_manager->currentListType();
   // A failed write is retried by the next save.
   ZQDBManager::shareDBManager().saveLastPlayAudio(*item);

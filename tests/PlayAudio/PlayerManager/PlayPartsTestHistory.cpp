@@ -82,6 +82,15 @@ TEST_F(PlayPartsHistoryTest, SaveWritesTheCurrentTrackAndAnnouncesIt) {
   EXPECT_EQ(changeNotices, 2);
   EXPECT_EQ(row()->audioId, 8004);
   EXPECT_EQ(row()->progress, 7);
+
+  // Saved before its stream knows a length (parked, or just made current), a chapter keeps
+  // the length its record gave it.
+  manager.playChapter(kBookId, 8005, 5);
+  manager.item->duration = 240;
+  manager.playTime = 0;
+  manager.duration = 0;
+  saver.saveHistory();
+  EXPECT_EQ(manager.item->duration, 240);
 }
 
 TEST_F(PlayPartsHistoryTest, ListenedSecondsIgnoreTheWallClockBeingSetBack) {
