@@ -57,6 +57,9 @@ ui::TextField* numberField(const QRectF& frame, qint64 value) {
   f->setText(QString::number(value));
   return f;
 }
+// The free-space hint's margin to the screen's edge and gap after the second box when it
+// has to stand on two lines.
+constexpr double kHintEdge = 8, kHintGap = 12;
 }  // namespace
 
 ui::View* ZQDownloadOptionView::hitTest(const QPointF& point, ui::TouchEvent* event) {
@@ -110,6 +113,16 @@ ZQBatchDownloadView::ZQBatchDownloadView(const QRectF& frame, qint64 fromSection
                            QStringLiteral("%1M").arg(ZQTools::freeDiskSpaceInBytes()), 12);
   m_freeSpaceLabel->setTextColor(style::download::kHintGrey);
   m_wrapper->addSubview(m_freeSpaceLabel);
+  // Where the line would run off a narrow screen, the title and the value stand one above
+  // the other beside the second box, each as wide as the room left there.
+  if (m_freeSpaceLabel->frame().left() + m_freeSpaceLabel->sizeThatFits(QSizeF()).width() > width - kHintEdge) {
+    const double x = secondBox.right() + kHintGap;
+    const double room = std::max(0.0, width - kHintEdge - x);
+    const double lineHeight = 15;
+    const double stackTop = secondBox.center().y() - lineHeight;
+    freeTitle->setFrame(QRectF(x, stackTop, room, lineHeight));
+    m_freeSpaceLabel->setFrame(QRectF(x, stackTop + lineHeight, room, lineHeight));
+  }
 
   m_downloadButton = new ui::Button;
   m_downloadButton->setFrame(QRectF(18, 89, width - 36, 36));

@@ -180,6 +180,16 @@ TEST_F(BatchViews, TheChooserAt320WithItsKeyboard) {
   typeFirst(QStringLiteral("12"));
   EXPECT_EQ(chosen->sectionToTextField()->text(), QStringLiteral("61"));
   EXPECT_EQ(chosen->wrapper()->frame(), QRectF(0, 142, 320, 150));
+  // The free-space hint, title and value, stands whole on the screen.
+  for (ui::Label* hint : {chosen->freeSpaceLabel(),
+                          qobject_cast<ui::Label*>(driver->findByText(QStringLiteral("手机可用空间"), chosen))}) {
+    ASSERT_TRUE(hint);
+    SCOPED_TRACE(hint->text().toStdString());
+    const QRectF at = hint->convertRectTo(hint->bounds(), nullptr);
+    EXPECT_LE(at.right(), 320);
+    EXPECT_GE(at.width(), hint->sizeThatFits(QSizeF()).width()) << "its text is not cut";
+    EXPECT_TRUE(driver->isVisibleOnScreen(hint));
+  }
   shot(QStringLiteral("range-chooser-320"));
 }
 
