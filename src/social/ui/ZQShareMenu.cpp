@@ -46,6 +46,8 @@ ZQShareMenu::ZQShareMenu(const QRectF& frame, QObject* parent) : ui::View(frame,
   ui::CollectionViewFlowLayout layout;
   layout.minimumLineSpacing = 0;
   layout.minimumInteritemSpacing = 0;
+  // Four to a row: the fifth entry opens the second row in the first column.
+  layout.shortLinesKeepColumns = true;
   m_collection = new ui::CollectionView(layout);
   m_collection->setBackgroundColor(style::kWhite);
   m_collection->setScrollEnabled(false);

@@ -101,6 +101,15 @@ TEST_F(ShareMenuTest, RegistryRefusesRepeatsAndTheAppMenuListsFiveTargetsInOrder
   ASSERT_TRUE(Dispatcher::currentMenu());
   EXPECT_EQ(Dispatcher::defaultManager().adapters().size(), 4);
   EXPECT_EQ(Dispatcher::currentMenu()->items(), kAppEntries);
+  {
+    // A grid of four columns: the fifth entry opens the second row under the first.
+    ui::CollectionView* grid = Dispatcher::currentMenu()->collection();
+    const QRectF first = grid->frameForItemAtIndexPath(ui::IndexPath(0, 0));
+    const QRectF fifth = grid->frameForItemAtIndexPath(ui::IndexPath(0, 4));
+    EXPECT_EQ(fifth.x(), first.x());
+    EXPECT_EQ(fifth.y(), first.bottom());
+    EXPECT_EQ(fifth.size(), first.size());
+  }
   save(QStringLiteral("share-menu-app"));
   // The grey layer closes it.
   ASSERT_TRUE(driver->tap(Dispatcher::currentMenu()->grayBackground()));
