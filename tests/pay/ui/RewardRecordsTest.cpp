@@ -314,6 +314,15 @@ TEST_F(RewardRecordsTest, AlbumRecordsPageByTheLastId) {
   EXPECT_EQ(page->showType(), ZQAlbumRewardRecordVC::kShowContent);
   EXPECT_EQ(page->rewardRecords().size(), 20);
   EXPECT_TRUE(hasParams(lastParams(kList), {{"referId", "0"}, {"pageSize", "20"}, {"entityId", "101"}, {"entityType", "4"}}));
+  {
+    // The tips lie before the clock: the newest reads "2小时前", none of them "刚刚".
+    QStringList times;
+    for (ui::TableViewCell* c : page->contentTV()->visibleCells())
+      if (auto* row = qobject_cast<ZQRewardRecordCell*>(c)) times << row->timeL()->text();
+    ASSERT_FALSE(times.isEmpty());
+    EXPECT_EQ(times.first(), QStringLiteral("2小时前"));
+    EXPECT_FALSE(times.contains(QStringLiteral("刚刚"))) << times.join(u' ').toStdString();
+  }
   save("reward-album-content-375");
   loadMore(page->contentTV());
   EXPECT_EQ(lastParams(kList).value("referId").toString(), "26");
