@@ -156,7 +156,9 @@ TEST(ReaderStyleTest, RecordsForEachModeAndSkin) {
   ASSERT_TRUE(error.font);
   EXPECT_DOUBLE_EQ(error.font->pointSizeF(), 15);
   EXPECT_EQ(hex(table.readEndPageSubtitleStyle(2).fColor), "#728C60");  // 2 is day for records
-  EXPECT_EQ(hex(table.readEndPageSubtitleStyle(1).fColor), "#4F4F4F");
+  // The night end page's title, subtitle and button titles read on its ground.
+  for (const QColor& text : {table.readEndPageTitleStyle(1).fColor, table.readEndPageSubtitleStyle(1).fColor})
+    EXPECT_GE(ui::contrastRatio(text, table.readEndPageBGColor(1)), 4.5) << hex(text).toStdString();
 
   table.setStyleIndex(0);
   const ZQRStyle guest = table.readGuestButton();

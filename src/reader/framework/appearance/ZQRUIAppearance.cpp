@@ -296,12 +296,14 @@ ZQRStyle ZQRUIAppearance::readChapterListDownloadProgress(qint64 mode) const {
   return style;
 }
 
+// At night the end page's texts take the night page's text greys, which read on its
+// #181818 (the darker greys stood at 2.2 and 3.1 to 1 there).
 ZQRStyle ZQRUIAppearance::readEndPageTitleStyle(qint64 mode) const {
-  return zqrStyleWith(mode == 1 ? zqrColor666666() : zqrColor4F4F4F(), zqrSystemFont(22));
+  return zqrStyleWith(mode == 1 ? zqrColorBBBBBB() : zqrColor4F4F4F(), zqrSystemFont(22));
 }
 
 ZQRStyle ZQRUIAppearance::readEndPageSubtitleStyle(qint64 mode) const {
-  return zqrStyleWith(mode == 1 ? zqrColor4F4F4F() : atSkin(attachTxtColors(), attachTxtColors().first()),
+  return zqrStyleWith(mode == 1 ? zqrColor888888() : atSkin(attachTxtColors(), attachTxtColors().first()),
                       zqrSystemFont(15));
 }
 

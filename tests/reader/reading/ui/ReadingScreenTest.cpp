@@ -534,6 +534,8 @@ TEST_F(ReadingScreen, UnavailablePromptInDayNightAndTheDetailVariant) {
   EXPECT_EQ(type.actions, QList<int>{0});
   auto* page = new ui::ViewController;
   nav->pushViewController(page, false);
+  // As on the reading screen, whose bars show only on a tap: no day bar over a night page.
+  nav->setNavigationBarHidden(true);
   driver->settle();
   auto* cell = new ZQRReaderPromptCell(page->view()->bounds(), page->view());
   page->view()->addSubview(cell);
@@ -550,6 +552,7 @@ TEST_F(ReadingScreen, UnavailablePromptInDayNightAndTheDetailVariant) {
   EXPECT_EQ(cell->contentView()->backgroundColor(), QColor(Qt::white));  // mode 2
   ASSERT_TRUE(driver->tap(cell->buttons().first()));
   EXPECT_EQ(delegate.returns, 1);
+  nav->setNavigationBarHidden(false);
 }
 
 // Buying from the reading screen against the local service's paid books: 503 sells
