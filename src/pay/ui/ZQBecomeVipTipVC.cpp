@@ -12,8 +12,8 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Layer.h"
+#include "platform/ui/ModalCover.h"
 #include "platform/ui/TextMetrics.h"
-#include "screen/ui/ModalCover.h"
 #include "widgets/ui/ZQAppStyle.h"
 
 namespace zq {
@@ -132,7 +132,7 @@ void ZQBecomeVipTipVC::showInViewController(ui::ViewController* parent) {
   if (!parent) return;
   parent->addChildViewController(this);
   // Over the host and the tab bar below it: the dimming covers both and takes their taps.
-  const ZQModalCover cover = modalCoverFor(parent);
+  const ui::ModalCover cover = ui::modalCoverFor(parent);
   view()->setFrame(cover.frame);
   cover.view->addSubview(view());
   didMoveToParentViewController(parent);

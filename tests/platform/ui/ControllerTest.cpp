@@ -4,6 +4,7 @@
 #include "UiTestFixture.h"
 #include "platform/foundation/Log.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ModalCover.h"
 #include "platform/ui/NavigationBar.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
@@ -151,6 +152,33 @@ TEST_F(Controllers, OperationsDuringASlideWaitAndADoublePushIsRefused) {
   nav->popToRootViewController(false);
   driver->settle();
   EXPECT_EQ(g_log, (QStringList{"C.willDisappear", "A.willAppear", "C.didDisappear", "A.didAppear", "B.dealloc", "C.dealloc"}));
+}
+
+// A prompt over a screen of a tab covers the tab bar below it too; over a screen outside a
+// tab controller it covers that screen.
+TEST_F(Controllers, AModalCoverReachesOverTheTabBarBelowItsHost) {
+  auto* tabs = new TabBarController;
+  auto* pushed = new Screen("pushed");
+  auto* nav = new NavigationController(new Screen("root"));
+  tabs->setViewControllers({nav});
+  ViewController::setRootViewController(window.get(), tabs);
+  driver->settle();
+  nav->pushViewController(pushed, false);
+  driver->settle();
+  const ModalCover cover = modalCoverFor(pushed);
+  ASSERT_EQ(cover.view, tabs->view());
+  const QRectF host = pushed->view()->convertRectTo(pushed->view()->bounds(), tabs->view());
+  EXPECT_EQ(cover.frame.top(), host.top());
+  EXPECT_EQ(cover.frame.width(), host.width());
+  EXPECT_EQ(cover.frame.bottom(), tabs->view()->bounds().bottom());
+  const QRectF bar = tabs->tabBar()->convertRectTo(tabs->tabBar()->bounds(), tabs->view());
+  if (!tabs->tabBar()->isHidden()) EXPECT_TRUE(cover.frame.contains(bar)) << "the tab bar lies under the cover";
+
+  Screen alone("alone");
+  const ModalCover own = modalCoverFor(&alone);
+  EXPECT_EQ(own.view, alone.view());
+  EXPECT_EQ(own.frame, alone.view()->bounds());
+  EXPECT_EQ(modalCoverFor(nullptr).view, nullptr);
 }
 
 TEST_F(Controllers, TabSwitchSendsTheFourCallsUnanimatedAndLoadsOnlyTheSelectedTab) {
