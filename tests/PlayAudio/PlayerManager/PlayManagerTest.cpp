@@ -227,7 +227,8 @@ TEST_F(PlayManagerTest, AMoveOntoAnUnboughtChapterIsRefusedForItsRealReason) {
 
 // An unbought chapter never plays, whichever way it is started: a start (the history's
 // centre button, a link), a parked start played later, the current chapter asked again,
-// and a move after a failed purchase dropped the book's stored chapters.
+// a move after a failed purchase dropped the book's stored chapters, and the play made
+// again after its stream failed.
 TEST_F(PlayManagerTest, AnUnboughtChapterIsRefusedHoweverItIsStarted) {
   paidSections = {6, 7};
   auto user = std::make_shared<ZQUser>();
@@ -261,6 +262,20 @@ TEST_F(PlayManagerTest, AnUnboughtChapterIsRefusedHoweverItIsStarted) {
   EXPECT_EQ(manager->apm_subEntityIndex(), 6);
   EXPECT_EQ(errorCode(), ZQAPMError::NotBought);
   EXPECT_EQ(int(engines.size()), engineCount) << "no stream opened for it";
+
+  // Playing, the chapter's stream fails; meanwhile its page says it is not bought (the
+  // service's world no longer holds the purchase): the play made again is refused.
+  paidSections = {};
+  startAndPlay(5);
+  ASSERT_EQ(manager->apm_subEntityIndex(), 5);
+  paidSections = {5};
+  pageRecords(0);
+  engine().emitFailure(StreamErrorKind::NetworkError, "down");
+  ASSERT_EQ(errorCode(), ZQAPMError::NetworkFailure);
+  const int streams = int(engines.size());
+  EXPECT_FALSE(manager->apm_play());
+  EXPECT_EQ(errorCode(), ZQAPMError::NotBought);
+  EXPECT_EQ(int(engines.size()), streams) << "no stream opened for it";
   ZQUserManager::shareUserManager().forgetInMemorySession();
 }
 
