@@ -29,6 +29,8 @@ namespace zq::ui {
 namespace {
 
 constexpr double kEpsilon = 1e-6;
+// The widest gap a justified line opens at each of its openings, in ems of its font.
+constexpr double kJustifiedGapMax = 0.5;
 const QString kEllipsis = QString(QChar(0x2026));
 
 std::shared_ptr<TextMetrics>& installed() {
@@ -585,11 +587,14 @@ TextLayout TextMetrics::computeLayout(const AttributedString& text, const TextLa
         // Justified: every line but a paragraph's last is spread to the full width, the
         // room shared out between the places where the line may open up (beside a wide
         // character, after a space); a Latin word or a number stays whole. A line with
-        // fewer than two such places stays ragged rather than tear one gap open.
+        // fewer than two such places stays ragged rather than tear one gap open, and so does
+        // one whose gaps would grow wider than half its characters (a long word sent to the
+        // next line at a large size): it keeps its normal spacing.
         if (ps.alignment == TextAlignment::Justified && !stopped && lineEnd < pend && room > kEpsilon &&
             line.length > 1 && !line.truncated) {
           const QList<int> opens = justificationOpenings(s, line.start, line.start + line.length);
-          if (opens.size() >= 2) {
+          const double em = line.fragments.isEmpty() ? 0 : c.fontOf(line.fragments.first().run).pointSizeF();
+          if (opens.size() >= 2 && !(em > 0 && room / double(opens.size()) > em * kJustifiedGapMax)) {
             const double spacing = room / double(opens.size());
             QList<TextFragment> spread;
             spread.reserve(line.fragments.size() + opens.size());

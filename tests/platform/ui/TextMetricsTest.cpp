@@ -297,6 +297,30 @@ TEST_F(FixedText, JustifiedLinesKeepLatinWordsAndNumbersWhole) {
   EXPECT_DOUBLE_EQ(l.lines[2].usedWidth, 71.5);
 }
 
+// A line that would open gaps wider than half a character (a long word sent on to the next
+// line) keeps its normal spacing; one with a little room left still fills the width.
+TEST_F(FixedText, JustifiedLinesOpenNoGapWiderThanHalfACharacter) {
+  AttributedString s = text(QStringLiteral("一二三四五abcdefghij好\n一二三四五六七八九十"));
+  TextAttributes p;
+  ParagraphStyle ps;
+  ps.alignment = TextAlignment::Justified;
+  p.paragraph = ps;
+  s.addAttributes(0, s.length(), p);
+  TextLayoutOptions options;
+  options.maxSize = QSizeF(95, 1000);
+  const TextLayout l = metrics->layout(s, options);
+  ASSERT_EQ(l.lines.size(), 4);
+  // 一二三四五 with 45 of room over four places would open 11.25 a gap: it stays as it is.
+  EXPECT_EQ(shown(l, 0), QStringLiteral("一二三四五"));
+  EXPECT_DOUBLE_EQ(l.lines[0].usedWidth, 50);
+  for (int k = 0; k < l.lines[0].fragments.size(); ++k)
+    EXPECT_DOUBLE_EQ(l.lines[0].fragments[k].x, 10.0 * k) << k;
+  // Nine characters with 5 of room over eight places: 0.625 a gap, spread to the width.
+  EXPECT_EQ(shown(l, 2), QStringLiteral("一二三四五六七八九"));
+  EXPECT_DOUBLE_EQ(l.lines[2].usedWidth, 95);
+  EXPECT_DOUBLE_EQ(l.lines[2].fragments.last().x, 85);
+}
+
 TEST_F(FixedText, HeightLimitKeepsWholeLinesOnly) {
   const QRectF r = metrics->boundingRect(text(QStringLiteral("一二三四五六七八九")), QSizeF(35, 30));
   EXPECT_EQ(r, QRectF(0, 0, 30, 24));
