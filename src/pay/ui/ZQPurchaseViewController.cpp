@@ -27,6 +27,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Layer.h"
+#include "platform/ui/ModalCover.h"
 #include "platform/ui/ProgressHud.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/TextMetrics.h"
@@ -97,8 +98,10 @@ void ZQPurchaseViewController::showInViewController(ui::ViewController* host) {
   }
   m_jump = host;
   host->addChildViewController(this);
-  view()->setFrame(host->view()->bounds());
-  host->view()->addSubview(view());
+  // Over the host and the tab bar below it: the dimming covers both and takes their taps.
+  const ui::ModalCover cover = ui::modalCoverFor(host);
+  view()->setFrame(cover.frame);
+  cover.view->addSubview(view());
   didMoveToParentViewController(host);
   layoutPanel();
   reloadGrid();
