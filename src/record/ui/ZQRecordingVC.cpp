@@ -218,6 +218,7 @@ void ZQRecordingVC::createSubViews() {
   m_audioTitleTextField->setReturnKeyType(ui::TextField::ReturnKey::Done);
   m_audioTitleTextField->setBackgroundColor(style::kWhite);
   m_audioTitleTextField->setDelegate(this, this);
+  m_audioTitleTextField->setMaxLength(kTitleMaxLength);
   panel->addSubview(m_audioTitleTextField);
   auto* titleLine = new ui::View(QRectF(14, 43.5, W - 14, 0.5));
   titleLine->setBackgroundColor(style::kSeparator);
@@ -229,6 +230,7 @@ void ZQRecordingVC::createSubViews() {
   m_audioContentTextView->setReturnKeyType(ui::TextView::ReturnKey::Done);
   m_audioContentTextView->setBackgroundColor(style::kWhite);
   m_audioContentTextView->setDelegate(this, this);
+  m_audioContentTextView->setMaxLength(kSummaryMaxLength);
   panel->addSubview(m_audioContentTextView);
 
   m_audioSummaryLabel = new ui::Label(QStringLiteral("声音简介"));
@@ -658,20 +660,6 @@ void ZQRecordingVC::stopRotation() {
 
 // ---- text rules ----
 
-bool ZQRecordingVC::textFieldShouldChangeCharacters(ui::TextField* field, int start, int length,
-                                                    const QString& replacement) {
-  if (replacement == QStringLiteral("\n")) return true;
-  // A composition is still being typed: its final text is measured when it is committed.
-  if (field->markedTextRange().first >= 0 && replacement.size() <= length + 1) return true;
-  QString result = field->text();
-  result.replace(std::clamp(start, 0, int(result.size())), std::max(0, length), replacement);
-  if (result.size() > kTitleMaxLength) {
-    field->setText(result.left(kTitleMaxLength));
-    return false;
-  }
-  return true;
-}
-
 bool ZQRecordingVC::textFieldShouldReturn(ui::TextField* field) {
   field->resignFirstResponder();
   return true;
@@ -690,13 +678,13 @@ bool ZQRecordingVC::textViewShouldChangeText(ui::TextView* view, int, int, const
 void ZQRecordingVC::textViewDidChange(ui::TextView* view) {
   const QString text = view->text();
   m_audioTextCountLabel->setText(QStringLiteral("%1/140").arg(std::max<qsizetype>(0, kSummaryMaxLength - text.size())));
-  if (text.size() > kSummaryMaxLength && view->markedTextRange().first < 0) {
-    view->setText(text.left(kSummaryMaxLength));
-    view->resignFirstResponder();
-    ZQTranslucenceView::showTipsWithTitle(QStringLiteral("声音简介超过限定长度！"));
-    return;
-  }
   m_audioSummaryLabel->setHidden(!text.isEmpty());
+}
+
+void ZQRecordingVC::textViewDidReachMaxLength(ui::TextView* view) {
+  // The box kept what fits of the edit.
+  view->resignFirstResponder();
+  ZQTranslucenceView::showTipsWithTitle(QStringLiteral("声音简介超过限定长度！"));
 }
 
 void ZQRecordingVC::textViewDidEndEditing(ui::TextView* view) { m_audioSummary = view->text(); }

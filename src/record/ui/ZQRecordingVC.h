@@ -81,12 +81,11 @@ class ZQRecordingVC : public ZQBaseVC, public ui::TextFieldDelegate, public ui::
   void stopRotation();
 
   // ---- text delegates ----
-  bool textFieldShouldChangeCharacters(ui::TextField* field, int start, int length,
-                                       const QString& replacement) override;
   bool textFieldShouldReturn(ui::TextField* field) override;
   void textFieldDidEndEditing(ui::TextField* field) override;
   bool textViewShouldChangeText(ui::TextView* view, int start, int length, const QString& replacement) override;
   void textViewDidChange(ui::TextView* view) override;
+  void textViewDidReachMaxLength(ui::TextView* view) override;
   void textViewDidEndEditing(ui::TextView* view) override;
 
   // ---- views ----

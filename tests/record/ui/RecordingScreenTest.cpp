@@ -224,7 +224,7 @@ TEST_F(RecordingScreenTest, BackLeavesAtOnceOnlyWhenNothingWasDone) {
 TEST_F(RecordingScreenTest, TheTextInputsCutLongPastesButNeverACompositionInProgress) {
   auto* screen = open();
   ASSERT_TRUE(driver->tap(screen->audioTitleTextField()));
-  driver->paste(QString(25, QChar(0x58F0)));  // refused, and cut to 20 instead
+  driver->paste(QString(25, QChar(0x58F0)));  // the first 20 are kept
   EXPECT_EQ(screen->audioTitleTextField()->text(), QString(20, QChar(0x58F0)));
   screen->audioTitleTextField()->resignFirstResponder();
   EXPECT_EQ(screen->audioTitle(), QString(20, QChar(0x58F0)));
