@@ -29,6 +29,18 @@ NavigationBar* NavigationController::navigationBar() {
   return m_bar;
 }
 
+bool NavigationController::showsBlackBar() const {
+  return m_bar && !m_barRequested && !m_bar->isHidden() && m_bar->barStyle() == NavigationBar::BarStyle::Black;
+}
+
+ViewController* NavigationController::childViewControllerForStatusBarStyle() const {
+  return showsBlackBar() ? nullptr : topViewController();
+}
+
+StatusBarStyle NavigationController::preferredStatusBarStyle() const {
+  return showsBlackBar() ? StatusBarStyle::Light : ViewController::preferredStatusBarStyle();
+}
+
 void NavigationController::loadView() {
   const QSizeF size = Device::profile().screenSize();
   auto* v = new View(QRectF(QPointF(0, 0), size));

@@ -28,7 +28,10 @@ class NavigationController : public ViewController {
   void setViewControllers(const QList<ViewController*>& vcs, bool animated);
   QList<ViewController*> viewControllers() const { return m_stack; }
   ViewController* topViewController() const { return m_stack.isEmpty() ? nullptr : m_stack.last(); }
-  ViewController* childViewControllerForStatusBarStyle() const override { return topViewController(); }
+  // The top controller decides, unless the controller's own bar shows in the black style:
+  // the status bar stands on that bar and wears its light ink.
+  ViewController* childViewControllerForStatusBarStyle() const override;
+  StatusBarStyle preferredStatusBarStyle() const override;
   // The top controller, or what it presents.
   ViewController* visibleViewController() const;
 
@@ -48,6 +51,7 @@ class NavigationController : public ViewController {
   bool sendsChildAppearanceItself() const override { return true; }
 
  private:
+  bool showsBlackBar() const;
   void run(std::function<void()> op);
   void next();
   void doPush(ViewController* vc, bool animated, Completion completion);

@@ -19,6 +19,8 @@ namespace {
 
 class BarScreen : public ui::ViewController {
  public:
+  // Light ink on the green bars, as the app's base screen prefers.
+  ui::StatusBarStyle preferredStatusBarStyle() const override { return ui::StatusBarStyle::Light; }
   bool secondStyle = false;
   bool hideBar = false;
   void viewDidLoad() override {

@@ -1277,6 +1277,25 @@ TEST_F(UiTest, TheStatusBarFollowsTheShownControllersPreferredStyle) {
   driver->settle();
 }
 
+// A navigation controller showing its bar in the black style gives the status bar the light
+// ink, whatever its top screen prefers; hidden, or in the default style, the top screen decides.
+TEST_F(UiTest, ABlackNavigationBarWearsTheLightStatusBar) {
+  auto* nav = new NavigationController(new DarkScreen(StatusBarStyle::Default));
+  ViewController::setRootViewController(window.get(), nav);
+  driver->settle();
+  const auto shownStyle = [&] { return ViewController::statusBarStyleFor(window.get()); };
+  EXPECT_EQ(shownStyle(), StatusBarStyle::Default) << "a default bar: the top screen's style";
+  nav->navigationBar()->setBarStyle(NavigationBar::BarStyle::Black);
+  driver->settle();
+  EXPECT_EQ(shownStyle(), StatusBarStyle::Light) << "a black bar: light ink";
+  EXPECT_EQ(statusBarInk(driver->render(), QColor(Qt::black)), 1);
+  nav->setNavigationBarHidden(true, false);
+  driver->settle();
+  EXPECT_EQ(shownStyle(), StatusBarStyle::Default) << "the bar hidden: the top screen decides again";
+  ViewController::setRootViewController(window.get(), nullptr);
+  driver->settle();
+}
+
 // A style whose ink would vanish into the ground under the bar gives way to the other ink:
 // white over a white sheet or a pale banner turns dark, dark over a page at night turns
 // white; on a ground where both read the style holds.
