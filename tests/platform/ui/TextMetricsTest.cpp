@@ -28,6 +28,16 @@ class FixedText : public ::testing::Test {
     a.font = font;
     return AttributedString(s, a);
   }
+  // The text in one justified paragraph style.
+  AttributedString justified(const QString& s) const {
+    AttributedString t = text(s);
+    TextAttributes p;
+    ParagraphStyle ps;
+    ps.alignment = TextAlignment::Justified;
+    p.paragraph = ps;
+    t.addAttributes(0, t.length(), p);
+    return t;
+  }
   QString shown(const TextLayout& l, int line) const {
     QString out;
     for (const auto& f : l.lines[line].fragments) out += f.display;
@@ -233,12 +243,7 @@ TEST_F(FixedText, JustifiedLinesFillTheWidthExceptEachParagraphsLast) {
 
 TEST_F(FixedText, JustifiedLinesSpreadAcrossRunsOfDifferentSizes) {
   // 三四 are twice the size: the lines are 一二三 and 四五六 (40 of 45 each), 七 is the last.
-  AttributedString s = text(QStringLiteral("一二三四五六七"));
-  TextAttributes p;
-  ParagraphStyle ps;
-  ps.alignment = TextAlignment::Justified;
-  p.paragraph = ps;
-  s.addAttributes(0, s.length(), p);
+  AttributedString s = justified(QStringLiteral("一二三四五六七"));
   TextAttributes big;
   big.font = metrics->font(20);
   s.addAttributes(2, 2, big);
@@ -264,12 +269,7 @@ TEST_F(FixedText, JustifiedLinesSpreadAcrossRunsOfDifferentSizes) {
 // whole, each one fragment at its natural width, and the room goes to the places around
 // them. A line with only one such place stays ragged.
 TEST_F(FixedText, JustifiedLinesKeepLatinWordsAndNumbersWhole) {
-  AttributedString s = text(QStringLiteral("非wifi网v2.4.1好一二三\nab cdefghijkl mnopqrstu"));
-  TextAttributes p;
-  ParagraphStyle ps;
-  ps.alignment = TextAlignment::Justified;
-  p.paragraph = ps;
-  s.addAttributes(0, s.length(), p);
+  AttributedString s = justified(QStringLiteral("非wifi网v2.4.1好一二三\nab cdefghijkl mnopqrstu"));
   TextLayoutOptions options;
   options.maxSize = QSizeF(90, 1000);
   const TextLayout l = metrics->layout(s, options);
@@ -300,12 +300,7 @@ TEST_F(FixedText, JustifiedLinesKeepLatinWordsAndNumbersWhole) {
 // A line that would open gaps wider than half a character (a long word sent on to the next
 // line) keeps its normal spacing; one with a little room left still fills the width.
 TEST_F(FixedText, JustifiedLinesOpenNoGapWiderThanHalfACharacter) {
-  AttributedString s = text(QStringLiteral("一二三四五abcdefghij好\n一二三四五六七八九十"));
-  TextAttributes p;
-  ParagraphStyle ps;
-  ps.alignment = TextAlignment::Justified;
-  p.paragraph = ps;
-  s.addAttributes(0, s.length(), p);
+  AttributedString s = justified(QStringLiteral("一二三四五abcdefghij好\n一二三四五六七八九十"));
   TextLayoutOptions options;
   options.maxSize = QSizeF(95, 1000);
   const TextLayout l = metrics->layout(s, options);
