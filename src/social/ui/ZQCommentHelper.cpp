@@ -292,7 +292,9 @@ void ZQCommentHelper::refreshCommentsSuccess(CommentsSuccess success, CommentsFa
 void ZQCommentHelper::correctTotalCommentCount() {
   ZQRefreshFooter* more = m_table ? footer(m_table) : nullptr;
   const bool atEnd = more && (more->state() == ZQRefreshFooter::State::NoMoreData || !more->isRefreshEnabled());
-  if (!atEnd || m_replyId || m_comments.size() == totalCommentCount()) return;
+  // A stale total below the comments already shown is raised to them, wherever the list is.
+  const bool below = m_comments.size() > totalCommentCount();
+  if ((!atEnd && !below) || m_replyId || m_comments.size() == totalCommentCount()) return;
   setTotalCommentCount(m_comments.size());
   storeTotal();
   reloadTable();

@@ -136,7 +136,8 @@ class ZQCommentHelper : public QObject, public ZQCommentTableFooterDelegate {
   void requestCommentType(quint64 listKind, CommentsSuccess success, CommentsFailure failure);
   // The hot comments, on the first call of this section only.
   void loadGoodCommentOnce();
-  // With the footer at its end, the total becomes the number of newest comments.
+  // With the footer at its end, or a total below them, the total becomes the number of
+  // newest comments.
   void correctTotalCommentCount();
   void scrollToNewComment();
   // Made on first use, 66 high; hidden in the clear style.

@@ -233,6 +233,18 @@ TEST_F(CommentSectionTest, AnEntityWithoutCommentsShowsTheEmptyFooterAndNoLoadMo
   EXPECT_EQ(received(kList).size(), before);
 }
 
+// A count below the comments already shown (a stale one) follows them before the list
+// ends: the write bar never asks for a comment number the rows have passed.
+TEST_F(CommentSectionTest, AStaleCountBelowTheShownCommentsFollowsThem) {
+  Page* page = openBook(kFull, 1);
+  ZQCommentHelper* helper = page->commentHelper();
+  ASSERT_TRUE(spinUntil([&] { return helper->comments().size() == 20; }));
+  ASSERT_TRUE(settled(helper));
+  EXPECT_EQ(more(helper)->state(), ZQRefreshFooter::State::Idle);
+  EXPECT_TRUE(spinUntil([&] { return helper->totalCommentCount() == 20; }));
+  EXPECT_EQ(helper->writeBarText(), QStringLiteral("我来发表第21条评论"));
+}
+
 TEST_F(CommentSectionTest, AFailingPageKeepsListsAndFooterAndNoNetworkOnlyTells) {
   Page* page = openBook(kFull, 45);
   ZQCommentHelper* helper = page->commentHelper();
