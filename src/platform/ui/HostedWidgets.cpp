@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <QWindow>
 #include <vector>
 
 #include "platform/ui/View.h"
@@ -51,9 +52,19 @@ void placeEntry(const Entry& e) {
     if (e.widget->parentWidget() != host) {
       e.widget->hide();
       e.widget->setAttribute(Qt::WA_DontShowOnScreen, false);
-      e.widget->setParent(host);
+      // A window of its own inside the host's: a widget that draws through GL (the engine's)
+      // laid among the host's children would move the host onto the GL composition path for
+      // as long as the host lives, drawing every later frame through it (on a machine without
+      // a GPU, in software).
+      e.widget->setParent(host, Qt::Window | Qt::FramelessWindowHint);
     }
     e.widget->setGeometry(screenRect.toAlignedRect());
+    if (!host->windowHandle()) return;  // shown once the host has its window
+    if (!e.widget->windowHandle() || e.widget->windowHandle()->parent() != host->windowHandle()) {
+      e.widget->winId();
+      e.widget->windowHandle()->setTransientParent(nullptr);
+      e.widget->windowHandle()->setParent(host->windowHandle());
+    }
     const bool show = isUncovered(e.view);
     if (show != e.widget->isVisible()) e.widget->setVisible(show);
     if (show) e.widget->raise();
@@ -61,7 +72,7 @@ void placeEntry(const Entry& e) {
   }
   if (e.widget->parentWidget()) {
     e.widget->hide();
-    e.widget->setParent(nullptr);
+    e.widget->setParent(nullptr, Qt::Window);
   }
   e.widget->setAttribute(Qt::WA_DontShowOnScreen, true);
   const QSize size = screenRect.size().toSize().expandedTo(QSize(1, 1));

@@ -247,6 +247,12 @@ bool WindowHost::event(QEvent* e) {
       e->accept();
       return true;
     }
+    case QEvent::Show: {
+      // The hosted widgets go into the host's window once it has one.
+      const bool handled = QWidget::event(e);
+      HostedWidgets::placeAll();
+      return handled;
+    }
     default: return QWidget::event(e);
   }
 }

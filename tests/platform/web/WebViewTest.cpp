@@ -393,6 +393,11 @@ TEST_F(WebViewTest, OnAWindowHostTheEngineLiesOverTheViewUnlessSomethingCoversIt
   QWebEngineView* engine = engines.first();
   EXPECT_EQ(engine->geometry(), QRect(0, 64, 375, 603));
   EXPECT_TRUE(engine->isVisible());
+  // The engine draws in a window of its own inside the host's: the host keeps drawing its
+  // frames on the raster path, during the page and after it.
+  EXPECT_NE(engine->window(), &host);
+  ASSERT_TRUE(host.windowHandle());
+  EXPECT_EQ(host.windowHandle()->surfaceType(), QSurface::RasterSurface);
 
   // An alert over the page hides the engine, so the alert can be seen and tapped.
   auto* alert = new ui::AlertController("提示", "内容");
@@ -408,6 +413,7 @@ TEST_F(WebViewTest, OnAWindowHostTheEngineLiesOverTheViewUnlessSomethingCoversIt
   ASSERT_TRUE(test::spinUntil([&] { return !engine->isVisible(); }));
   delete view;  // the engine goes with its view, not with the host
   EXPECT_TRUE(host.findChildren<QWebEngineView*>().isEmpty());
+  EXPECT_EQ(host.windowHandle()->surfaceType(), QSurface::RasterSurface);
 }
 
 TEST_F(WebViewTest, AfterAPageTheKeyboardStillTypesIntoTheAppsFields) {
