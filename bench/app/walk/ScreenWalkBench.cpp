@@ -15,7 +15,9 @@
 // that draws the same home screen (bench/app/homefloor): the walk writes what that screen
 // shows (the store home page's records, its pictures at their shown sizes, the bars around
 // it as bands of pixels) for the program, which must draw the walk's frame before its
-// memory is read.
+// memory is read. The aim is counted against the plain-Qt home screen, which does the same
+// work; the figure against the minimal program is shown without an aim, beside the
+// per-library breakdown of what the home page keeps more of.
 //
 //   bench_app_walk [--rounds N] [--allowed-growth MB]      (default 30 rounds)
 //   ZQ_WALK_SMAPS=<file> [ZQ_WALK_STOP=1]: the home page's mappings (see keepHomePageMaps)
@@ -264,8 +266,9 @@ bool writeHomeScreen(const QDir& folder, ZQTBViewController* tabs, const QImage&
   return json.open(QIODevice::WriteOnly) && json.write(QJsonDocument(out).toJson()) > 0;
 }
 
-// The aim of the home page's peak against the minimal program's: the app holds more than one
-// window's drawing (its database, caches, the service clients), but at most this much more.
+// The aim of the home page's peak against the plain-Qt program that draws the same screen:
+// the app holds more than that screen's drawing (its database, caches, the service clients),
+// but at most this much more.
 constexpr double kMemoryAim = 1.6;
 
 // With ZQ_WALK_SMAPS naming a file, the process's mappings and what each keeps resident
@@ -403,7 +406,7 @@ int main(int argc, char** argv) {
     printSplit("the home page", homeSplit);
     printSplit("the minimal program at its first frame", floorSplit);
     printExcess("the minimal program's", homeSplit, floorSplit);
-    bench::reportPair("peak memory on the home page / minimal Qt program", homePeak / floor, kMemoryAim);
+    bench::reportPair("peak memory on the home page / minimal Qt program", homePeak / floor, bench::kFigure);
   }
   // The plain-Qt program drawing the same home screen: its frame must be the walk's.
   bool homeFloorDrew = false;
