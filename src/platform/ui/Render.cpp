@@ -1106,7 +1106,10 @@ void drawScreen(QPainter& p, bool withStatusBar, const QRectF* visible) {
     }
   };
   drawWindows(0, aboveBar);
-  if (withStatusBar && !StatusBar::isHidden() && !t_skippingToHolder) {
+  // A part of the screen apart from the bar (a marquee's strip below) leaves it as it was:
+  // the bar's ink, read from the pixels under it, would be read for nothing.
+  if (withStatusBar && !StatusBar::isHidden() && !t_skippingToHolder &&
+      (!visible || visible->intersects(StatusBar::frame()))) {
     const QRectF bar = StatusBar::frame();
     if (StatusBar::inCall()) p.fillRect(bar, QColor(76, 217, 100));
     const QColor ink = statusBarInk(shownStatusBarStyle(stacked), p, bar);
