@@ -1,14 +1,21 @@
 // What an idle window does: the app launched in its window host (offscreen, on the real
-// clock, as `./run` shows it) against the local service, on the home tab once its requests
-// are answered, then left alone for a span of real time (10 s unless --seconds N), beside a
+// clock, as `./run` shows it) against the local service, on a tab once its requests are
+// answered, then left alone for a span of real time (10 s unless --seconds N), beside a
 // bare Qt window of the same size that drew one picture and is left alone as long. For each
 // it counts, scaled to one minute: the frames painted (paint events of the window), the
 // timer wake-ups of the main thread (timer events, the zero timers of queued drawings
 // among them), the wake-ups of all its threads (voluntary context switches), and its CPU
 // time as a share of one core. The span is real time by nature: this program is not run by
-// the tests. It fails (exit 1) when the app did not reach its home tab.
+// the tests. It fails (exit 1) when the app did not reach its tabs.
 //
-//   bench_app_idle [--seconds N] [--tab I] [--shot FILE.png]   (the screen measured, afterwards)
+// It measures the home tab (its notice strip scrolls) and the account tab (nothing moves),
+// and reports them as pairs: the home tab's CPU share (aim: under 2 % of a core), and the
+// still tab's frames (over a minute at least: none but the status bar clock's one a minute)
+// and wake-ups (at most the bare window's and one a second).
+//
+//   bench_app_idle [--seconds N] [--tab I] [--shot FILE.png]   (--tab: that tab alone, as a
+//                                                             table; --shot: the last screen)
+#include "support/PairReport.h"
 #include "support/ServiceProcess.h"
 #include "ads/ui/ZQOpenAdWindow.h"
 #include "app/ui/ZQAppDelegate.h"
@@ -32,23 +39,34 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <map>
 #include <sys/resource.h>
+#include <vector>
 
 namespace {
 
 using namespace zq;
 
-// Paint events of one widget and timer events of the main thread.
+// Paint events of one widget and timer events of the main thread, with the kinds of object
+// the timers woke (what each remaining wake-up is).
 struct EventCounter : QObject {
   QObject* window = nullptr;
   long paints = 0, timers = 0;
+  std::map<QString, long> timersBy;
   bool eventFilter(QObject* target, QEvent* e) override {
     if (e->type() == QEvent::Paint && target == window) ++paints;
-    else if (e->type() == QEvent::Timer) ++timers;
+    else if (e->type() == QEvent::Timer) {
+      ++timers;
+      QString who = QString::fromLatin1(target->metaObject()->className());
+      if (!target->objectName().isEmpty()) who += u' ' + target->objectName();
+      if (const QObject* owner = target->parent()) who += QStringLiteral(" of ") + QString::fromLatin1(owner->metaObject()->className());
+      ++timersBy[who];
+    }
     return false;
   }
 };
@@ -59,16 +77,36 @@ double cpuSeconds() {
   return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
 }
 
-// Voluntary context switches of every thread of the process: each is a thread going to
-// sleep, so each is a wake-up after.
-long threadWakeUps() {
-  long total = 0;
+// Voluntary context switches of each thread of the process, by its id: each is a thread
+// going to sleep, so each is a wake-up after.
+std::map<QString, long> threadWakeUps() {
+  std::map<QString, long> byThread;
   const QString tasks = QStringLiteral("/proc/self/task");
   for (const QString& task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
     QFile status(tasks + u'/' + task + QStringLiteral("/status"));
     if (!status.open(QIODevice::ReadOnly)) continue;
     for (const QByteArray& line : status.readAll().split('\n'))
-      if (line.startsWith("voluntary_ctxt_switches:")) total += line.mid(24).trimmed().toLong();
+      if (line.startsWith("voluntary_ctxt_switches:")) byThread[task] = line.mid(24).trimmed().toLong();
+  }
+  return byThread;
+}
+
+// A thread's name.
+QString threadName(const QString& thread) {
+  QFile comm(QStringLiteral("/proc/self/task/") + thread + QStringLiteral("/comm"));
+  return comm.open(QIODevice::ReadOnly) ? QString::fromUtf8(comm.readAll()).trimmed() : QStringLiteral("?");
+}
+
+// The wake-ups between two readings, of the threads alive at the second (a thread that
+// ended in between takes its count with it; one that began counts from zero), in all and by
+// the threads' names.
+long wakeUpsSince(const std::map<QString, long>& before, std::map<QString, long>* byName) {
+  long total = 0;
+  for (const auto& [thread, count] : threadWakeUps()) {
+    const auto it = before.find(thread);
+    const long woke = count - (it == before.end() ? 0 : std::min(it->second, count));
+    total += woke;
+    if (woke > 0) (*byName)[threadName(thread)] += woke;
   }
   return total;
 }
@@ -88,6 +126,8 @@ void runFor(qint64 ms, const std::function<bool()>& until = {}) {
 
 struct Idle {
   double frames = 0, timers = 0, wakeUps = 0, cpuPercent = 0;
+  std::map<QString, long> timersBy;  // timer events by the kind of object they woke, in the span
+  std::map<QString, long> wakeUpsBy;  // wake-ups by the name of the thread, in the span
 };
 
 // Counts what happens in `seconds` of the event loop with `window` shown and left alone.
@@ -96,18 +136,22 @@ Idle measure(QObject* window, int seconds) {
   counter.window = window;
   qApp->installEventFilter(&counter);
   const double cpu0 = cpuSeconds();
-  const long wake0 = threadWakeUps();
+  const auto wake0 = threadWakeUps();
   QElapsedTimer t;
   t.start();
   QEventLoop loop;
-  QTimer::singleShot(seconds * 1000, &loop, &QEventLoop::quit);
+  // Precise: a coarse timer may end the span early, and a minute's one drawing would count
+  // as more than one a minute.
+  QTimer::singleShot(seconds * 1000, Qt::PreciseTimer, &loop, &QEventLoop::quit);
   loop.exec();
   const double elapsed = double(t.elapsed()) / 1000;
   qApp->removeEventFilter(&counter);
   const double perMinute = 60 / elapsed;
   // The quitting timer is the measure's own.
-  return {double(counter.paints) * perMinute, double(counter.timers - 1) * perMinute,
-          double(threadWakeUps() - wake0) * perMinute, (cpuSeconds() - cpu0) / elapsed * 100};
+  std::map<QString, long> wakeUpsBy;
+  const long wakeUps = wakeUpsSince(wake0, &wakeUpsBy);
+  return {double(counter.paints) * perMinute, double(counter.timers - 1) * perMinute, double(wakeUps) * perMinute,
+          (cpuSeconds() - cpu0) / elapsed * 100, counter.timersBy, wakeUpsBy};
 }
 
 // A bare Qt window of the phone's size that paints one picture when asked.
@@ -119,16 +163,42 @@ struct FloorWindow : QWidget {
   }
 };
 
+// One line of the table.
+void printRow(const QString& what, const Idle& idle) {
+  std::printf("%-28s %10.0f %14.0f %14.0f %8.2f\n", qPrintable(what), idle.frames, idle.timers, idle.wakeUps,
+              idle.cpuPercent);
+}
+
+// What woke the main thread's timers in a span (the measure's own quitting timer among them).
+void printTimers(const QString& what, const Idle& idle) {
+  std::printf("timer events of %s in the span, by the object they woke:", qPrintable(what));
+  if (idle.timersBy.empty()) std::printf(" none");
+  for (const auto& [who, count] : idle.timersBy) std::printf(" %s %ld;", qPrintable(who), count);
+  std::printf("\nthread wake-ups of %s in the span, by thread:", qPrintable(what));
+  if (idle.wakeUpsBy.empty()) std::printf(" none");
+  for (const auto& [who, count] : idle.wakeUpsBy) std::printf(" %s %ld;", qPrintable(who), count);
+  std::printf("\n");
+}
+
+// The tabs measured by default: the home tab (its notice scrolls) and a still one.
+constexpr int kHomeTab = 0;
+constexpr int kStillTab = 3;  // 帐号
+// The still screen's wake-ups may exceed the bare window's by one timer a second.
+constexpr double kExtraWakeUpsPerMinute = 60;
+constexpr double kHomeCpuAimPercent = 2;
+// The status bar's clock draws its strip at each turn of the minute.
+constexpr int kMinuteSeconds = 60;
+constexpr double kStillFramesPerMinute = 1;
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  int seconds = 10, tab = 0;
+  int seconds = 10, onlyTab = -1;
   const char* shot = nullptr;
   for (int i = 1; i + 1 < argc; ++i) {
     if (!std::strcmp(argv[i], "--shot")) shot = argv[++i];
-    else
-    if (!std::strcmp(argv[i], "--seconds")) seconds = std::max(1, std::atoi(argv[++i]));
-    else if (!std::strcmp(argv[i], "--tab")) tab = std::max(0, std::atoi(argv[++i]));
+    else if (!std::strcmp(argv[i], "--seconds")) seconds = std::max(1, std::atoi(argv[++i]));
+    else if (!std::strcmp(argv[i], "--tab")) onlyTab = std::max(0, std::atoi(argv[++i]));
   }
   memory::mapLargeBlocksApart();  // as the app's own start does
   Device::setProfile(DeviceProfile::phone375x667());
@@ -169,23 +239,39 @@ int main(int argc, char** argv) {
   ZQLaunchGuideWindow::shareInstance()->hideGuideViews();
   runFor(30000, [] { return ZQOpenAdWindow::shareInstance()->isHidden(); });
   ZQTBViewController* tabs = ZQTBViewController::shareCustomTBVC();
-  if (!ZQOpenAdWindow::shareInstance()->isHidden() || !tabs || tab >= int(tabs->viewControllers().size())) {
+  const std::vector<int> measured = onlyTab >= 0 ? std::vector<int>{onlyTab} : std::vector<int>{kHomeTab, kStillTab};
+  const int tabCount = tabs ? int(tabs->viewControllers().size()) : 0;
+  if (!ZQOpenAdWindow::shareInstance()->isHidden() ||
+      std::any_of(measured.begin(), measured.end(), [&](int t) { return t >= tabCount; })) {
     std::fprintf(stderr, "the launch did not reach the tabs\n");
     return 1;
   }
-  tabs->setSelectedIndex(tab);
-  // Its requests answered and their pictures shown, then a moment for what follows them.
-  runFor(15000, [] { return HttpClient::shared().operationCount() == 0; });
-  runFor(3000);
-  const Idle ours = measure(&window, seconds);
+  std::vector<Idle> ours;
+  for (const int tab : measured) {
+    tabs->setSelectedIndex(tab);
+    // Its requests answered and their pictures shown, then a moment for what follows them.
+    runFor(15000, [] { return HttpClient::shared().operationCount() == 0; });
+    runFor(3000);
+    // A still screen over a whole minute at least: its one drawing a minute (the status bar's
+    // clock) is counted as it comes, not scaled up from a shorter span.
+    ours.push_back(measure(&window, tab == kStillTab && onlyTab < 0 ? std::max(seconds, kMinuteSeconds) : seconds));
+  }
   if (shot) ui::savePng(ui::renderScreen(Device::profile().scale), QString::fromLocal8Bit(shot));
 
   std::printf("idle window, per minute (measured over %d s of real time; offscreen)\n", seconds);
   std::printf("%-28s %10s %14s %14s %8s\n", "", "frames", "timer events", "thread wakes", "CPU %");
-  std::printf("%-28s %10.0f %14.0f %14.0f %8.2f\n", qPrintable(QStringLiteral("the app, tab %1").arg(tab)), ours.frames,
-              ours.timers, ours.wakeUps, ours.cpuPercent);
-  std::printf("%-28s %10.0f %14.0f %14.0f %8.2f\n", "a bare Qt window", floor.frames, floor.timers, floor.wakeUps,
-              floor.cpuPercent);
+  for (size_t i = 0; i < measured.size(); ++i) printRow(QStringLiteral("the app, tab %1").arg(measured[i]), ours[i]);
+  printRow(QStringLiteral("a bare Qt window"), floor);
+  for (size_t i = 0; i < measured.size(); ++i) printTimers(QStringLiteral("tab %1").arg(measured[i]), ours[i]);
+  printTimers(QStringLiteral("the bare window"), floor);
+  if (onlyTab < 0) {
+    const Idle& home = ours[0];
+    const Idle& still = ours[1];
+    bench::reportPair("idle home tab, its notice scrolling: % of a core", home.cpuPercent, kHomeCpuAimPercent);
+    bench::reportPair("idle account tab: frames a minute (the clock's turn alone)", still.frames, kStillFramesPerMinute);
+    bench::reportPair("idle account tab: wake-ups a minute / (bare window's + 1 a second)",
+                      still.wakeUps / (floor.wakeUps + kExtraWakeUpsPerMinute), 1);
+  }
   std::fflush(stdout);
   Application::shared().terminate();
   return 0;
