@@ -22,6 +22,13 @@ namespace zq::bench {
 // two runs on a loaded machine (a side that paints on Qt's pool threads or waits on another
 // process, a loop of a few microseconds): more of them make two runs' medians agree.
 constexpr int kSteadyRepetitions = 9;
+// Repetitions, and the least time each runs, for a pair whose ratio still spread by more
+// than a quarter around its median within one run, or met its aim in one run and missed it
+// in the next, at 9 repetitions of the default time (a first show of a few hundred
+// microseconds, a loop that waits on the allocator or the clock): a longer span per
+// repetition evens out the machine's moments, more repetitions steady the median.
+constexpr int kNoisyRepetitions = 15;
+constexpr double kNoisyMinSeconds = 1.0;
 
 class RatioReporter : public benchmark::ConsoleReporter {
  public:

@@ -143,8 +143,8 @@ bool sameRecords() {
 
 BENCHMARK(BM_ApiRecord_Ours);
 BENCHMARK(BM_ApiRecord_Floor);
-BENCHMARK(BM_PageRecord_Ours);
-BENCHMARK(BM_PageRecord_Floor);
+BENCHMARK(BM_PageRecord_Ours)->Repetitions(zq::bench::kNoisyRepetitions)->MinTime(zq::bench::kNoisyMinSeconds);
+BENCHMARK(BM_PageRecord_Floor)->Repetitions(zq::bench::kNoisyRepetitions)->MinTime(zq::bench::kNoisyMinSeconds);
 
 }  // namespace
 
