@@ -182,9 +182,11 @@ bool writeHomeScreen(const QDir& folder, ZQTBViewController* tabs, const QImage&
   const double scale = Device::profile().scale;
   ui::View* view = page->view();
   const QRectF rect = view->convertRectTo(view->bounds(), nullptr);
-  // The page's own frame without the notice strip over it (one of its views): the strip goes
-  // with the bars.
+  // The page's own frame without the notice strip over it (one of its views, holding the
+  // notice's lane and its close button): the strip goes with the bars.
   ui::View* strip = online->notice() ? online->notice()->superview() : nullptr;
+  if (strip && strip->isDescendantOf(view))
+    while (strip->superview() && strip->superview() != view) strip = strip->superview();
   const bool stripHidden = !strip || strip->isHidden();
   if (strip) strip->setHidden(true);
   const QImage own = ui::renderView(view, scale, true).convertToFormat(QImage::Format_ARGB32_Premultiplied);
