@@ -172,8 +172,9 @@ void BM_BuildRequest_Ours(benchmark::State& state) {
 
 BENCHMARK(BM_Signature_Ours)->Repetitions(9);
 BENCHMARK(BM_Signature_Floor)->Repetitions(9);
-BENCHMARK(BM_SignedArgument_Ours)->Repetitions(zq::bench::kNoisyRepetitions)->MinTime(zq::bench::kNoisyMinSeconds)->UseRealTime();
-BENCHMARK(BM_SignedArgument_Floor)->Repetitions(zq::bench::kNoisyRepetitions)->MinTime(zq::bench::kNoisyMinSeconds)->UseRealTime();
+// Every hundredth serial goes to disk: a longer span takes in more of those writes.
+BENCHMARK(BM_SignedArgument_Ours)->Repetitions(zq::bench::kNoisyRepetitions)->MinTime(3 * zq::bench::kNoisyMinSeconds)->UseRealTime();
+BENCHMARK(BM_SignedArgument_Floor)->Repetitions(zq::bench::kNoisyRepetitions)->MinTime(3 * zq::bench::kNoisyMinSeconds)->UseRealTime();
 BENCHMARK(BM_BuildRequest_Ours);
 
 }  // namespace
