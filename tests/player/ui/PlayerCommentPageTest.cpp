@@ -260,7 +260,8 @@ TEST_F(PlayerCommentPageTest, AnEntityWithoutAStoredRecordStillLoads) {
   load();
   ASSERT_NE(p->commentHelper(), nullptr);
   EXPECT_EQ(p->commentHelper()->entityId(), 987654);
-  EXPECT_EQ(p->commentHelper()->totalCommentCount(), 0);
+  // No stored count: the count is that of the comments the list shows.
+  EXPECT_EQ(p->commentHelper()->totalCommentCount(), p->commentHelper()->comments().size());
   EXPECT_TRUE(p->announcerIds().isEmpty());
   EXPECT_EQ(p->headTableView()->frame().height(), ZQBookWriteCommentCell::referenceHeight());
   EXPECT_FALSE(loadingShown());
