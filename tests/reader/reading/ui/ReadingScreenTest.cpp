@@ -799,7 +799,7 @@ TEST_F(ReadingPurchase, TheSavedPositionWaitsWhileABuyViewOrAnErrorPageShows) {
 // chapters bought there lose their 付费 in that tab once the page shows again, and the
 // chapter read is the one marked 正在阅读.
 TEST_F(ReadingPurchase, TheCatalogueTabUnderTheReadingScreenShowsTheChaptersBoughtThere) {
-  login(5000, 0);
+  login(5005, 0);
   services->pushViewModel(
       ZQRViewModel::create<ZQRBookDetailVM>(services.get(), QVariantMap{{kZQRDataIdKey, 503}}), false);
   driver->settle();
