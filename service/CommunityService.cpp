@@ -464,7 +464,7 @@ QJsonObject CommunityService::commentRow(const Comment& c, const Person* viewer)
       {QStringLiteral("likeCounts"), static_cast<int>(c.likes.size())},
       {QStringLiteral("isLike"), viewer && std::find(c.likes.begin(), c.likes.end(), viewer->id) != c.likes.end() ? 1 : 0},
       {QStringLiteral("isV"), who && who->announcer ? 1 : 0},
-      {QStringLiteral("isMember"), who && who->vip ? 1 : 0},
+      {QStringLiteral("isMember"), memberMark(who)},
   };
   if (c.section != 0) row.insert(QStringLiteral("subEntityId"), c.section);
   return row;
@@ -485,7 +485,7 @@ QJsonObject CommunityService::replyRow(const Comment& c, const CommentReply& r, 
       {QStringLiteral("likeCounts"), static_cast<int>(r.likes.size())},
       {QStringLiteral("isLike"), viewer && std::find(r.likes.begin(), r.likes.end(), viewer->id) != r.likes.end() ? 1 : 0},
       {QStringLiteral("isV"), who && who->announcer ? 1 : 0},
-      {QStringLiteral("isMember"), who && who->vip ? 1 : 0},
+      {QStringLiteral("isMember"), memberMark(who)},
   };
   if (c.section != 0) row.insert(QStringLiteral("subEntityId"), c.section);
   return row;
@@ -1209,7 +1209,7 @@ CommunityService::Reply CommunityService::commentNotices(const Params& p) const 
     row.insert(QStringLiteral("cEntityType"), c.entityType);
     row.insert(QStringLiteral("cEntityId"), c.entityId);
     row.insert(QStringLiteral("isV"), who && who->announcer ? 1 : 0);
-    row.insert(QStringLiteral("isMember"), who && who->vip ? 1 : 0);
+    row.insert(QStringLiteral("isMember"), memberMark(who));
     list.append(row);
   }
   return communityList(list);
@@ -1239,6 +1239,16 @@ CommunityService::Reply CommunityService::unread(const Params& p) const {
   QJsonObject reply = communityEnvelope();
   for (const char* key : {"systemCount", "commentCount", "letterCount", "followCount"}) reply.insert(QLatin1String(key), 0);
   return reply;
+}
+
+void CommunityService::setBoughtMembership(std::function<bool(qint64 person)> holds) {
+  std::lock_guard lock(m_mutex);
+  m_boughtMembership = std::move(holds);
+}
+
+int CommunityService::memberMark(const demo::Person* who) const {
+  if (!who) return 0;
+  return who->vip || (m_boughtMembership && m_boughtMembership(who->id)) ? 1 : 0;
 }
 
 void CommunityService::setUploadedFiles(std::function<std::optional<std::string>(qint64 fileId)> keyOf) {

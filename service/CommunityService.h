@@ -72,12 +72,17 @@ class CommunityService {
   // The key in the file store of an uploaded file, by the id the upload handed out; nothing
   // for an id it never gave. A post's picture is such a file.
   void setUploadedFiles(std::function<std::optional<std::string>(qint64 fileId)> keyOf);
+  // Whether a person holds a membership bought during the world's life (the account book's):
+  // such a person's rows carry the member mark as the catalogue's members' do.
+  void setBoughtMembership(std::function<bool(qint64 person)> holds);
 
  private:
   using Reply = std::optional<QJsonObject>;
 
   // Called with m_mutex held.
   const demo::Person* account(const Params& p) const;
+  // 1 when `who` is a member (of the catalogue, or by a bought membership), else 0.
+  int memberMark(const demo::Person* who) const;
   QJsonObject personRow(const demo::Person& person, const demo::Person* viewer) const;
   QJsonObject userInfo(const demo::Person& person, const demo::Person* viewer) const;
   QJsonObject commentRow(const demo::Comment& c, const demo::Person* viewer) const;
@@ -148,6 +153,7 @@ class CommunityService {
   demo::Community m_world;
   std::set<std::pair<int, qint64>> m_deleted;  // (entity type, id) of the posts and dynamics deleted
   std::function<std::optional<std::string>(qint64)> m_uploadedFile;
+  std::function<bool(qint64)> m_boughtMembership;
   qint64 m_nextId = 990001;
   QDateTime m_lastWrite;  // of the latest write
 };

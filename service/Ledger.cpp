@@ -205,6 +205,15 @@ bool Ledger::isMember(const std::string& token) const {
   return it != m_accounts.end() && it->second.memberUntil > ledgerNow();
 }
 
+bool Ledger::isMemberUser(qint64 userId) const {
+  std::lock_guard lock(m_mutex);
+  const qint64 now = ledgerNow();
+  for (const auto& [token, a] : m_accounts) {
+    if (a.demo && a.userId == userId) return a.memberUntil > now;
+  }
+  return false;
+}
+
 void Ledger::putBalance(const Account& a, QJsonObject& user) {
   user.insert(QStringLiteral("fcoin"), static_cast<double>(a.coinTenths) / 10.0);
   user.insert(QStringLiteral("ticketBalance"), ticketTotal(a));

@@ -72,6 +72,8 @@ class Ledger {
   bool signedToday(const std::string& token);
   // Whether the account holds a membership it bought that has not ended.
   bool isMember(const std::string& token) const;
+  // The same for the demo account of user id `userId`; false for anyone else.
+  bool isMemberUser(qint64 userId) const;
 
   // /zzharu/<service>/<action>.action for a demo account, or nothing:
   //   tradeclient/order type 5 (a coin recharge: "num" coins for "totalFee" fen, waiting for

@@ -252,6 +252,8 @@ Service::Service(ServiceOptions options) : m_options(std::move(options)), m_serv
         }
         return std::nullopt;
       });
+      // A membership the account book sold marks the buyer's rows as a member's.
+      community->setBoughtMembership([this](qint64 person) { return m_ledger.isMemberUser(person); });
       // A tip the account book takes is one of the community's tipping records.
       m_ledger.setOnTip([community](const Ledger::Tipped& t) {
         const int type = t.orderType == 29 ? demo::entity::kProgramme : demo::entity::kBook;

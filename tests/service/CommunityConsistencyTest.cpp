@@ -585,6 +585,39 @@ TEST(CommunityWrites, ATipTheAccountBookTakesIsTheNewestOfItsWorksTippingRecords
 // A like is one per account and entity: liking twice (the detail, then a list) counts one,
 // withdrawing twice takes one away; every row of the entity, the detail and the lists, says
 // whether the viewer likes it and the same count, and another account keeps its own like.
+// A membership the account book sells marks the buyer's comments and replies as a member's,
+// as the login and the user information do.
+TEST(CommunityWrites, ABoughtMembershipMarksTheBuyersCommentsAndReplies) {
+  LocalService service({QStringLiteral("--community"), kCommunity});
+  ASSERT_TRUE(service.isRunning());
+  ServiceClient client(service);
+  const auto call = [&](const QString& action, Pairs pairs) {
+    pairs.append({QStringLiteral("token"), kDemoToken});
+    return client.signedGet(action, pairs).json();
+  };
+  // The member mark of the account's comment 811074 and of its reply 810054, each in its
+  // conversation.
+  const auto marks = [&] {
+    QStringList seen;
+    for (const qint64 id : {811074, 810054}) {
+      int mark = -1;
+      for (const QJsonValue& v : listOf(call("interactclient/GetBookComment", {{"replyId", QString::number(id)}, {"opType", "H"},
+                                                                              {"referId", "0"}, {"pageSize", "20"}}))) {
+        if (v.toObject().value("commentId").toInteger() == id) mark = v.toObject().value("isMember").toInt(-1);
+      }
+      seen << QStringLiteral("%1:%2").arg(id).arg(mark);
+    }
+    return seen;
+  };
+  ASSERT_EQ(marks(), (QStringList{"811074:0", "810054:0"}));
+  const QString order = call("tradeclient/order", {{"outOrderNo", "V-1"}, {"type", "23"}, {"num", "30"}, {"totalFee", "1200"}})
+                            .value("data").toObject().value("orderNo").toString();
+  ASSERT_EQ(call("tradeclient/ClientNotifyAppstore", {{"resultType", "0"}, {"orderNo", order}, {"appParams", "cmVjZWlwdA=="}})
+                .value("status").toInt(-1), 0);
+  ASSERT_EQ(call("userclient/ClientGetUserInfo", {{"userId", "2001"}}).value("feeType").toInt(), 3);
+  EXPECT_EQ(marks(), (QStringList{"811074:1", "810054:1"}));
+}
+
 TEST(CommunityWrites, ALikeIsOnePerAccountAndEveryRowShowsTheViewersState) {
   FreshWorld world;
   ASSERT_TRUE(world.service.isRunning());
