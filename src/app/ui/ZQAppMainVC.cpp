@@ -32,10 +32,10 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/View.h"
 #include "screen/ui/ZQNavigationBarItem.h"
-#include "social/ui/ZQLGDynamicDetailVC.h"
-#include "social/ui/ZQListenCollectionDetailVC.h"
-#include "social/ui/ZQListenerGroupTopVC.h"
-#include "social/ui/ZQPersonalCenterVC.h"
+#include "social/ui/groups/ZQLGDynamicDetailVC.h"
+#include "social/ui/collections/ZQListenCollectionDetailVC.h"
+#include "social/ui/groups/ZQListenerGroupTopVC.h"
+#include "social/ui/personal/ZQPersonalCenterVC.h"
 
 #include <QPointer>
 #include <QUrl>

@@ -23,7 +23,7 @@
 #include "screen/ui/CustomNavigationBar.h"
 #include "screen/ui/ZQNavigationBarItem.h"
 #include "screen/ui/ZQScreenArt.h"
-#include "social/ui/ZQShareNewManager.h"
+#include "social/ui/share/ZQShareNewManager.h"
 #include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 #include "widgets/ui/status/ZQErrorView.h"

@@ -8,7 +8,7 @@
 #include "platform/web/WebView.h"
 #include "screen/ui/ZQBaseVC.h"
 #include "screen/ui/ZQJSInteractBridge.h"
-#include "social/ui/ZQShareReloadActionAdapter.h"
+#include "social/ui/share/ZQShareReloadActionAdapter.h"
 
 #include <QPointer>
 

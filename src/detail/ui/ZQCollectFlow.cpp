@@ -20,8 +20,8 @@
 #include "platform/ui/ViewController.h"
 #include "social/ZQListenCollectionManager.h"
 #include "social/ZQUserCollectionSync.h"
-#include "social/ui/ZQChooseListenCollectionView.h"
-#include "social/ui/ZQCreateListenCollectionVC.h"
+#include "social/ui/collections/ZQChooseListenCollectionView.h"
+#include "social/ui/collections/ZQCreateListenCollectionVC.h"
 #include "widgets/ui/dialogs/ZQAlertView.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 

@@ -11,8 +11,8 @@
 #include "platform/ui/TableView.h"
 #include "platform/ui/TableViewCell.h"
 #include "social/ZQUserCollectionSync.h"
-#include "social/ui/ZQMutiAnnouncerCell.h"
-#include "social/ui/ZQShareManager.h"
+#include "social/ui/announcers/ZQMutiAnnouncerCell.h"
+#include "social/ui/share/ZQShareManager.h"
 #include "widgets/ui/ZQAppStyle.h"
 
 #include <QColor>

@@ -3,8 +3,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TableViewCell.h"
-#include "social/ui/ZQCommentHelper.h"
-#include "social/ui/ZQEntityCell.h"
+#include "social/ui/comments/ZQCommentHelper.h"
+#include "social/ui/collections/ZQEntityCell.h"
 #include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/rows/ZQRecommendSectionHeaderCell.h"
 

@@ -6,7 +6,7 @@
 
 #include "platform/ui/IconFont.h"
 #include "platform/ui/ImageStore.h"
-#include "social/ui/ZQListenCollectionArt.h"
+#include "social/ui/collections/ZQListenCollectionArt.h"
 #include "store/ui/categories/ZQCategoryArt.h"
 #include "widgets/ui/ZQCommonArt.h"
 

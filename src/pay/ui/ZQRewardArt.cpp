@@ -5,7 +5,7 @@
 #include <QPainterPath>
 
 #include "platform/ui/ImageStore.h"
-#include "social/ui/ZQListenCollectionArt.h"
+#include "social/ui/collections/ZQListenCollectionArt.h"
 #include "widgets/ui/ZQCommonArt.h"
 
 namespace zq {

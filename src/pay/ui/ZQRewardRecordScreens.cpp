@@ -6,7 +6,7 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ViewController.h"
 #include "screen/ui/CustomNavigationBar.h"
-#include "social/ui/ZQPersonalCenterVC.h"
+#include "social/ui/personal/ZQPersonalCenterVC.h"
 #include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 #include "widgets/ui/status/ZQRefresh.h"

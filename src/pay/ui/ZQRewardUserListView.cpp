@@ -16,7 +16,7 @@
 #include "platform/ui/TextMetrics.h"
 #include "player/ui/ZQPlaySoloVC.h"
 #include "screen/ui/ZQShell.h"
-#include "social/ui/ZQPersonalCenterVC.h"
+#include "social/ui/personal/ZQPersonalCenterVC.h"
 #include "widgets/ui/ZQAppStyle.h"
 
 namespace zq {

@@ -32,7 +32,7 @@
 #include "screen/ui/CustomNavigationBar.h"
 #include "screen/ui/ZQNavigationBarItem.h"
 #include "screen/ui/ZQShell.h"
-#include "social/ui/ZQWriteCommentView.h"
+#include "social/ui/comments/ZQWriteCommentView.h"
 #include "tracking/ZQTrackableViewController.h"
 #include "widgets/ui/dialogs/ZQAlertView.h"
 #include "widgets/ui/dialogs/ZQConfirmActionController.h"

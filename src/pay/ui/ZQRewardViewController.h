@@ -13,7 +13,7 @@
 #include "pay/ui/ZQRewardViewModel.h"
 #include "platform/ui/TextField.h"
 #include "screen/ui/ZQBaseVC.h"
-#include "social/ui/ZQWriteCommentView.h"
+#include "social/ui/comments/ZQWriteCommentView.h"
 
 namespace zq::ui {
 class Button;

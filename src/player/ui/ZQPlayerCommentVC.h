@@ -12,7 +12,7 @@
 #include "platform/ui/TableView.h"
 #include "screen/ui/ZQBaseVC.h"
 #include "screen/ui/ZQScreenHooks.h"
-#include "social/ui/ZQCommentHelper.h"
+#include "social/ui/comments/ZQCommentHelper.h"
 
 namespace zq {
 

@@ -25,8 +25,8 @@
 #include "platform/media/AudioSession.h"
 #include "platform/media/RecorderInput.h"
 #include "platform/media/SimplePlayer.h"
-#include "social/ui/ZQLGShareManager.h"
-#include "social/ui/groups/ui/ZQPostTopicManager.h"
+#include "social/ui/share/ZQLGShareManager.h"
+#include "social/ui/groups/ZQPostTopicManager.h"
 #include "widgets/ui/dialogs/ZQAlertView.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 

@@ -34,8 +34,8 @@
 #include "screen/ui/CustomNavigationBar.h"
 #include "screen/ui/ZQNavigationBarItem.h"
 #include "screen/ui/ZQShell.h"
-#include "social/ui/ZQLGShareManager.h"
-#include "social/ui/ZQShareBar.h"
+#include "social/ui/share/ZQLGShareManager.h"
+#include "social/ui/share/ZQShareBar.h"
 #include "widgets/ui/dialogs/ZQAlertView.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 

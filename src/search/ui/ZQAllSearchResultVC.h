@@ -5,7 +5,7 @@
 #include <QMap>
 
 #include "search/ui/ZQSearchResultBaseVC.h"
-#include "social/ui/ZQNewAnnouncerListCell.h"
+#include "social/ui/announcers/ZQNewAnnouncerListCell.h"
 
 namespace zq {
 

@@ -1,7 +1,7 @@
 #include "search/ui/ZQAnnouncerSearchResultVC.h"
 
 #include "models/ZQAnnouncer.h"
-#include "social/ui/ZQNewAnnouncerListCell.h"
+#include "social/ui/announcers/ZQNewAnnouncerListCell.h"
 #include "search/ui/ZQSearchNavigation.h"
 #include "platform/ui/NavigationController.h"
 

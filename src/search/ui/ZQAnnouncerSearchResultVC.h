@@ -2,7 +2,7 @@
 // Announcers found for a keyword, page after page; a tap (or on the avatar) opens the
 // announcer's personal centre.
 #include "search/ui/ZQSearchResultBaseVC.h"
-#include "social/ui/ZQNewAnnouncerListCell.h"
+#include "social/ui/announcers/ZQNewAnnouncerListCell.h"
 namespace zq {
 
 class ZQAnnouncerSearchResultVC : public ZQSearchResultBaseVC, public ZQNewAnnouncerListCellDelegate {

@@ -4,7 +4,7 @@
 // runs the full search. Picking a record stores its name in the history (e-books none)
 // and opens it. Shows no loading view and never pages.
 #include "search/ui/ZQSearchResultBaseVC.h"
-#include "social/ui/ZQAnnouncerListCell.h"
+#include "social/ui/announcers/ZQAnnouncerListCell.h"
 
 namespace zq {
 

@@ -1,7 +1,7 @@
 #include "search/ui/ZQListenFolderSearchResultVC.h"
 
 #include "models/ZQListenCollection.h"
-#include "social/ui/ZQBigListenCollectionCell.h"
+#include "social/ui/collections/ZQBigListenCollectionCell.h"
 #include "search/ui/ZQSearchNavigation.h"
 #include "platform/ui/NavigationController.h"
 

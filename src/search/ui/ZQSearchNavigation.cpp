@@ -8,8 +8,8 @@
 #include "reader/framework/ui/navigation/ZQRBookStoreNavigationControllerStacks.h"
 #include "reader/framework/ui/navigation/ZQRViewModelServicesImpl.h"
 #include "screen/ui/ZQShell.h"
-#include "social/ui/ZQListenCollectionDetailVC.h"
-#include "social/ui/ZQPersonalCenterVC.h"
+#include "social/ui/collections/ZQListenCollectionDetailVC.h"
+#include "social/ui/personal/ZQPersonalCenterVC.h"
 
 namespace zq {
 

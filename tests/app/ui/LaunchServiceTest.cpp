@@ -44,7 +44,7 @@
 #include "platform/web/WebView.h"
 #include "screen/ui/ZQBaseVC.h"
 #include "screen/ui/ZQNavigationBarItem.h"
-#include "social/ui/ZQLGDynamicDetailVC.h"
+#include "social/ui/groups/ZQLGDynamicDetailVC.h"
 #include "support/TestSupport.h"
 #include "widgets/ui/dialogs/ZQTipsView.h"
 #include "widgets/ui/status/ZQErrorView.h"

@@ -38,7 +38,7 @@
 #include "platform/outside/FakeWeibo.h"
 #include "platform/web/FakeWebView.h"
 #include "platform/ui/ProgressHud.h"
-#include "social/ui/ZQLGShareManager.h"
+#include "social/ui/share/ZQLGShareManager.h"
 #include "tracking/ZQUserTrackManager.h"
 
 #include <QDir>

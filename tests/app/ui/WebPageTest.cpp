@@ -31,8 +31,8 @@
 #include "screen/ui/WebViewUrl.h"
 #include "screen/ui/ZQBaseVC.h"
 #include "screen/ui/ZQJSInteractBridge.h"
-#include "social/ui/ZQShareMenu.h"
-#include "social/ui/ZQShareNewManager.h"
+#include "social/ui/share/ZQShareMenu.h"
+#include "social/ui/share/ZQShareNewManager.h"
 #include "widgets/ui/dialogs/ZQActionSheet.h"
 #include "widgets/ui/status/ZQErrorView.h"
 

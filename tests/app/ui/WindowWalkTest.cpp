@@ -47,7 +47,7 @@
 #include "screen/ui/ZQNavigationBarItem.h"
 #include "screen/ui/ZQNavigationBarPlayingButton.h"
 #include "search/ui/ZQNewSearchViewController.h"
-#include "social/ui/ZQListenerDynamicVC.h"
+#include "social/ui/dynamics/ZQListenerDynamicVC.h"
 #include "store/ui/ZQAllOnlineViewController.h"
 #include "support/PicturesArrived.h"
 #include "support/TestSupport.h"

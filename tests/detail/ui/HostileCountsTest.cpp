@@ -11,7 +11,7 @@
 #include "detail/ui/ZQChooseArea.h"
 #include "models/ZQBookDetail.h"
 #include "pay/ZQListenBuyModel.h"
-#include "social/ui/ZQCommentHelper.h"
+#include "social/ui/comments/ZQCommentHelper.h"
 
 namespace zq::test::hostile_counts_test {
 namespace {

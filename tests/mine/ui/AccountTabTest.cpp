@@ -26,7 +26,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextMetrics.h"
-#include "social/ui/ZQPersonalCenterVC.h"
+#include "social/ui/personal/ZQPersonalCenterVC.h"
 #include "widgets/ui/controls/ZQBadge.h"
 #include "widgets/ui/controls/ZQRectButton.h"
 

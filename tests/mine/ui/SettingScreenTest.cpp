@@ -22,7 +22,7 @@
 #include "platform/ui/TableView.h"
 #include "platform/ui/TextMetrics.h"
 #include "player/ui/ZQPlaySettingVC.h"
-#include "social/ui/ZQMessageSettingVC.h"
+#include "social/ui/messages/ZQMessageSettingVC.h"
 #include "widgets/ui/dialogs/ZQActionSheet.h"
 
 namespace zq::test::setting_screen_test {

@@ -13,7 +13,7 @@
 #include "platform/ui/Render.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/TextView.h"
-#include "social/ui/ZQWriteCommentView.h"
+#include "social/ui/comments/ZQWriteCommentView.h"
 #include "widgets/ui/dialogs/ZQAlertView.h"
 #include "widgets/ui/dialogs/ZQItemSelectAlertController.h"
 

@@ -9,7 +9,7 @@
 #include "platform/testing/WindowDriver.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/TextView.h"
-#include "social/ui/ZQShareBar.h"
+#include "social/ui/share/ZQShareBar.h"
 #include "social/ui/groups/ZQPostTopicVC.h"
 #include "widgets/ui/dialogs/ZQActionSheet.h"
 #include "widgets/ui/dialogs/ZQDialogImageView.h"

@@ -30,7 +30,7 @@
 #include "player/ui/ZQSleepModeSettingVC.h"
 #include "player/ui/ZQSlider.h"
 #include "social/ZQListenCollectionManager.h"
-#include "social/ui/ZQChooseListenCollectionView.h"
+#include "social/ui/collections/ZQChooseListenCollectionView.h"
 #include "widgets/ui/controls/ZQAlignHorizontalButton.h"
 #include "widgets/ui/dialogs/ZQAlertView.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"

@@ -9,7 +9,7 @@
 #include "record/ui/ZQMinePublishVC.h"
 #include "record/ui/ZQRecordArt.h"
 #include "social/ui/personal/ZQPersonalCenterMyProgramVC.h"
-#include "social/ui/ZQShareArt.h"
+#include "social/ui/share/ZQShareArt.h"
 #include "support/ArtTestSupport.h"
 #include "support/TestSupport.h"
 #include "widgets/ui/segments/ZQScrollView.h"

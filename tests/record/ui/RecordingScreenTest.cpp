@@ -19,7 +19,7 @@
 #include "record/ui/ZQRecordManager.h"
 #include "record/ui/ZQRecordingVC.h"
 #include "record/ui/ZQRecordingVolumeView.h"
-#include "social/ui/ZQShareBar.h"
+#include "social/ui/share/ZQShareBar.h"
 #include "support/TestSupport.h"
 
 namespace zq::test::recording_screen_test {

@@ -12,10 +12,10 @@
 #include "platform/ui/TextView.h"
 #include "platform/ui/Window.h"
 #include "screen/ui/ZQBaseVC.h"
-#include "social/ui/ZQMsgChatSessionDetailVC.h"
-#include "social/ui/ZQWriteCommentView.h"
+#include "social/ui/messages/ZQMsgChatSessionDetailVC.h"
+#include "social/ui/comments/ZQWriteCommentView.h"
 #include "social/ui/groups/ZQPostTopicVC.h"
-#include "social/ui/groups/ui/ZQLGRecommendPostVC.h"
+#include "social/ui/groups/ZQLGRecommendPostVC.h"
 #include "widgets/ui/controls/UIPlaceHolderTextView.h"
 #include "widgets/ui/controls/ZQPlaceholderTextView.h"
 

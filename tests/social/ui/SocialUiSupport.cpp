@@ -18,7 +18,7 @@
 #include "platform/ui/NavigationController.h"
 #include "screen/ui/ZQBaseVC.h"
 #include "social/ZQListenCollectionManager.h"
-#include "social/ui/ZQListenerGroupTopVC.h"
+#include "social/ui/groups/ZQListenerGroupTopVC.h"
 #include "platform/ui/TableView.h"
 #include "widgets/ui/status/ZQRefresh.h"
 #include "widgets/ui/status/ZQRefreshFooter.h"

@@ -7,7 +7,7 @@
 #include "models/ZQComment.h"
 #include "platform/foundation/Device.h"
 #include "platform/ui/TextMetrics.h"
-#include "social/ui/ZQCommentListCell.h"
+#include "social/ui/comments/ZQCommentListCell.h"
 #include "support/FloorFrame.h"
 #include "support/ViewBenchMain.h"
 

@@ -20,9 +20,9 @@
 #include "platform/ui/Render.h"
 #include "platform/ui/TextMetrics.h"
 #include "social/ZQShareModel.h"
-#include "social/ui/ZQShareManager.h"
-#include "social/ui/ZQShareMenu.h"
-#include "social/ui/ZQShareNewManager.h"
+#include "social/ui/share/ZQShareManager.h"
+#include "social/ui/share/ZQShareMenu.h"
+#include "social/ui/share/ZQShareNewManager.h"
 
 #include <QApplication>
 #include <QCoreApplication>

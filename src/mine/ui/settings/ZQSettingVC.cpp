@@ -27,7 +27,7 @@
 #include "screen/ui/CustomNavigationBar.h"
 #include "screen/ui/ZQNavigationBarItem.h"
 #include "screen/ui/ZQShell.h"
-#include "social/ui/ZQMessageSettingVC.h"
+#include "social/ui/messages/ZQMessageSettingVC.h"
 #include "tracking/ZQUserTrackManager.h"
 #include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/dialogs/ZQActionSheet.h"

@@ -7,7 +7,7 @@
 #include "account/ui/login/ZQLoginArt.h"
 #include "platform/ui/IconFont.h"
 #include "platform/ui/ImageStore.h"
-#include "social/ui/ZQMessagesArt.h"
+#include "social/ui/messages/ZQMessagesArt.h"
 #include "social/ui/groups/ZQGroupsArt.h"
 #include "widgets/ui/ZQCommonArt.h"
 #include "widgets/ui/rows/ZQRowArt.h"

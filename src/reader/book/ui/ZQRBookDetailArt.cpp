@@ -1,7 +1,7 @@
 #include "reader/book/ui/ZQRBookDetailArt.h"
 
 #include "pay/ui/ZQRewardArt.h"
-#include "social/ui/ZQListenCollectionArt.h"
+#include "social/ui/collections/ZQListenCollectionArt.h"
 #include "widgets/ui/ZQCommonArt.h"
 
 namespace zq {

@@ -16,8 +16,8 @@
 #include "reader/book/ui/ZQRBookInfoCommentVM.h"
 #include "reader/book/ui/ZQRBookInfoHeaderView.h"
 #include "reader/framework/ui/base/ZQRTableViewController.h"
-#include "social/ui/ZQCommentActionsView.h"
-#include "social/ui/ZQReplyCommentVC.h"
+#include "social/ui/comments/ZQCommentActionsView.h"
+#include "social/ui/comments/ZQReplyCommentVC.h"
 
 namespace zq {
 

@@ -29,7 +29,7 @@
 #include "reader/reading/ui/ZQRReadingArt.h"
 #include "reader/book/ui/ZQRBookDetailVM.h"
 #include "reader/book/ui/ZQRReadCommentVC.h"
-#include "social/ui/ZQShareManager.h"
+#include "social/ui/share/ZQShareManager.h"
 
 namespace zq {
 

@@ -3,7 +3,7 @@
 #include <QColor>
 
 #include "platform/ui/ImageStore.h"
-#include "social/ui/ZQCommentArt.h"
+#include "social/ui/comments/ZQCommentArt.h"
 #include "social/ui/groups/ZQGroupsArt.h"
 #include "widgets/ui/ZQCommonArt.h"
 

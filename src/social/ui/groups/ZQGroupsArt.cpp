@@ -10,7 +10,7 @@
 #include "platform/ui/ImageStore.h"
 #include "player/ui/ZQPlayerArt.h"
 #include "screen/ui/ZQScreenArt.h"
-#include "social/ui/ZQListenCollectionArt.h"
+#include "social/ui/collections/ZQListenCollectionArt.h"
 #include "social/ui/personal/ZQPersonalCentreArt.h"
 #include "widgets/ui/ZQCommonArt.h"
 

@@ -19,7 +19,7 @@
 #include "platform/ui/RichLabel.h"
 #include "platform/ui/TextMetrics.h"
 #include "social/ZQLGNotifications.h"
-#include "social/ui/ZQMessagesArt.h"
+#include "social/ui/messages/ZQMessagesArt.h"
 #include "social/ui/ZQSocialStyle.h"
 #include "social/ui/groups/ZQGroupsArt.h"
 #include "social/ui/groups/ZQLGRectButton.h"

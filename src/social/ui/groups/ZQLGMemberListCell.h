@@ -4,7 +4,7 @@
 // "group_leader" for the president and "vice_group_leader" for a vice-president. Every
 // `setMember` sets the mark again, so a reused row never keeps an earlier member's mark.
 // Lists that do not show offices hide `roleIcon` after `setMember`.
-#include "social/ui/ZQAnnouncerListCell.h"
+#include "social/ui/announcers/ZQAnnouncerListCell.h"
 
 #include <QPointer>
 

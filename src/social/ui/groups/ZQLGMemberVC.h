@@ -7,7 +7,7 @@
 // changes on the member's page, and redraws when a listed user's follow state changes.
 #include "API/ZQError.h"
 #include "models/ZQBaseModel.h"
-#include "social/ui/ZQAnnouncerListCell.h"
+#include "social/ui/announcers/ZQAnnouncerListCell.h"
 #include "social/ui/groups/ZQLGBaseVC.h"
 #include "social/ui/groups/ZQLGMenuView.h"
 

@@ -22,7 +22,7 @@
 #include "platform/ui/NavigationController.h"
 #include "social/ZQCommentNotifications.h"
 #include "social/ZQLGNotifications.h"
-#include "social/ui/ZQShareManager.h"
+#include "social/ui/share/ZQShareManager.h"
 #include "social/ui/groups/ZQLGActionCell.h"
 #include "social/ui/groups/ZQLGDynamicCell.h"
 #include "social/ui/groups/ZQLGLikeManager.h"

@@ -6,7 +6,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/NavigationController.h"
-#include "social/ui/ZQLGDynamicDetailVC.h"
+#include "social/ui/groups/ZQLGDynamicDetailVC.h"
 #include "social/ui/groups/ZQLGActionCell.h"
 #include "social/ui/groups/ZQLGPostActions.h"
 #include "widgets/ui/controls/ZQFullScreenImageView.h"

@@ -7,7 +7,7 @@
 #include "platform/ui/NavigationController.h"
 #include "screen/ui/CustomNavigationBar.h"
 #include "screen/ui/ZQNavigationBarItem.h"
-#include "social/ui/groups/ui/ZQLGRecommendPostVC.h"
+#include "social/ui/groups/ZQLGRecommendPostVC.h"
 
 namespace zq {
 

@@ -12,7 +12,7 @@
 #include "models/ZQBaseModel.h"
 #include "platform/ui/TableView.h"
 #include "screen/ui/ZQBaseVC.h"
-#include "social/ui/ZQAnnouncerListCell.h"
+#include "social/ui/announcers/ZQAnnouncerListCell.h"
 #include "social/ui/groups/ZQLGMemberListCell.h"
 #include "social/ui/groups/ZQLGMenuView.h"
 #include "social/ui/groups/ZQLGPostRows.h"

@@ -8,7 +8,7 @@
 #include "platform/ui/SearchBar.h"
 #include "platform/ui/TableView.h"
 #include "screen/ui/ZQBaseVC.h"
-#include "social/ui/ZQAnnouncerListCell.h"
+#include "social/ui/announcers/ZQAnnouncerListCell.h"
 
 #include <QPointer>
 

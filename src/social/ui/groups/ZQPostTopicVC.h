@@ -12,8 +12,8 @@
 #include "platform/device/ImagePicker.h"
 #include "platform/ui/TextView.h"
 #include "screen/ui/ZQBaseVC.h"
-#include "social/ui/groups/ui/ZQLGComposerEditor.h"
-#include "social/ui/groups/ui/ZQSelectImageView.h"
+#include "social/ui/groups/ZQLGComposerEditor.h"
+#include "social/ui/groups/ZQSelectImageView.h"
 
 namespace zq::ui {
 class Label;

@@ -5,7 +5,7 @@
 #include "platform/ui/ImageStore.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
-#include "social/ui/ZQRecommendGroupItem.h"
+#include "social/ui/groups/ZQRecommendGroupItem.h"
 #include "social/ui/groups/ZQGroupMembersArt.h"
 
 namespace zq {

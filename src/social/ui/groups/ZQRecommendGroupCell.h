@@ -3,7 +3,7 @@
 // square, the name under it). A list of fewer than six groups is ignored and the tiles keep
 // what they showed; of a longer one the first six show. A tap on a tile hands its group to
 // the handler, or no group when the row was never filled.
-#include "social/ui/ZQRecommendTileGridCell.h"
+#include "social/ui/groups/ZQRecommendTileGridCell.h"
 
 #include <functional>
 #include <memory>

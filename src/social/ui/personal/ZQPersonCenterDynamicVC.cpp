@@ -12,8 +12,8 @@
 #include "models/ZQProgramme.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/NavigationController.h"
-#include "social/ui/ZQLGDynamicDetailVC.h"
-#include "social/ui/personal/ZQDynamicDetailVC.h"
+#include "social/ui/groups/ZQLGDynamicDetailVC.h"
+#include "social/ui/dynamics/ZQDynamicDetailVC.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 
 namespace zq {

@@ -2,7 +2,7 @@
 // The dynamics page of a personal centre: the person's dynamics, ten a page, each opening
 // its detail; the book or programme inside a row opens that item. The anonymous user's
 // centre asks for a login instead.
-#include "social/ui/ZQMsgCommentCell.h"
+#include "social/ui/dynamics/ZQMsgCommentCell.h"
 #include "social/ui/personal/ZQPersonalCenterChildVC.h"
 
 #include <QHash>

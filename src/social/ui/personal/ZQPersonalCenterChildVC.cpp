@@ -4,7 +4,7 @@
 #include "account/ZQUserManager.h"
 #include "models/ZQAnnouncer.h"
 #include "platform/ui/TableViewCell.h"
-#include "social/ui/ZQPersonalCenterVC.h"
+#include "social/ui/personal/ZQPersonalCenterVC.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 #include "widgets/ui/status/ZQErrorView.h"
 #include "widgets/ui/status/ZQLoadingWaitingView.h"

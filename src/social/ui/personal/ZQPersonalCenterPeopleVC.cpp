@@ -12,8 +12,8 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TextMetrics.h"
-#include "social/ui/ZQPersonalCenterVC.h"
-#include "social/ui/ZQAnnouncerRowFollow.h"
+#include "social/ui/personal/ZQPersonalCenterVC.h"
+#include "social/ui/announcers/ZQAnnouncerRowFollow.h"
 #include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 

@@ -3,7 +3,7 @@
 // users twenty a page, each with a follow button; a row or its avatar opens that user's
 // centre. The two pages differ in the few points their own classes answer.
 #include "models/ZQBaseModel.h"
-#include "social/ui/ZQAnnouncerListCell.h"
+#include "social/ui/announcers/ZQAnnouncerListCell.h"
 #include "social/ui/personal/ZQPersonalCenterChildVC.h"
 
 namespace zq {

@@ -8,7 +8,7 @@
 #include "platform/ui/ImageStore.h"
 #include "player/ui/ZQPlayerArt.h"
 #include "screen/ui/ZQScreenArt.h"
-#include "social/ui/ZQListenCollectionArt.h"
+#include "social/ui/collections/ZQListenCollectionArt.h"
 #include "widgets/ui/ZQCommonArt.h"
 
 namespace zq {

@@ -12,7 +12,7 @@
 #include "platform/ui/TableView.h"
 #include "platform/ui/TextMetrics.h"
 #include "social/ZQLikeManager.h"
-#include "social/ui/ZQShareManager.h"
+#include "social/ui/share/ZQShareManager.h"
 #include "store/ui/ZQStoreArt.h"
 #include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"

@@ -15,7 +15,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "screen/ui/ZQBaseVC.h"
-#include "social/ui/ZQListenerGroupTopVC.h"
+#include "social/ui/groups/ZQListenerGroupTopVC.h"
 #include "social/ui/groups/ZQGroupMembersArt.h"
 #include "social/ui/groups/ZQLGMemberListCell.h"
 #include "social/ui/groups/ZQLGMemberRoles.h"

@@ -20,7 +20,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "social/ZQFollowManager.h"
-#include "social/ui/ZQListenerGroupTopVC.h"
+#include "social/ui/groups/ZQListenerGroupTopVC.h"
 #include "social/ui/groups/ZQLGGroupInfoCell.h"
 #include "social/ui/groups/ZQLGMemberListCell.h"
 #include "social/ui/groups/ZQLGMemberVC.h"

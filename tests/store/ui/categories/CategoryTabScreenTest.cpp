@@ -16,7 +16,7 @@
 #include "platform/net/NetworkInfo.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/NavigationController.h"
-#include "social/ui/ZQAnnouncerRadioVC.h"
+#include "social/ui/announcers/ZQAnnouncerRadioVC.h"
 #include "store/ui/categories/ZQCategoryNotOpenCollectionView.h"
 #include "store/ui/categories/ZQCategoryOpenItemsView.h"
 #include "store/ui/categories/ZQLBSubCategoryVC.h"

@@ -16,7 +16,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
-#include "social/ui/ZQAnnouncerRadioVC.h"
+#include "social/ui/announcers/ZQAnnouncerRadioVC.h"
 #include "store/ui/categories/ZQRadioCategoryView.h"
 #include "store/ui/categories/ZQRadioVCModel.h"
 #include "store/ui/categories/ZQSubRadioCategoryVC.h"

@@ -13,7 +13,7 @@
 #include "models/ZQListenerGroupDetail.h"
 #include "platform/ui/NavigationController.h"
 #include "screen/ui/ZQBaseVC.h"
-#include "social/ui/ZQListenerGroupTopVC.h"
+#include "social/ui/groups/ZQListenerGroupTopVC.h"
 #include "store/ui/categories/ZQLBSubCategoryVC.h"
 #include "store/ui/categories/ZQSubCategoryRecommendVC.h"
 #include "store/ui/categories/ZQSubCategoryRecommendVM.h"

@@ -4,7 +4,7 @@
 #include <QJsonArray>
 #include <gtest/gtest.h>
 
-#include "social/ui/ZQListenerDynamicVC.h"
+#include "social/ui/dynamics/ZQListenerDynamicVC.h"
 
 #include "CategoryTestSupport.h"
 #include "app/ZQOnlineParams.h"
@@ -19,9 +19,9 @@
 #include "platform/ui/TableViewCell.h"
 #include "platform/ui/SegmentedControl.h"
 #include "reader/framework/ui/home/ZQRHomeViewController.h"
-#include "social/ui/ZQAllListenerGroupVCModel.h"
-#include "social/ui/ZQDiscoveryVCModel.h"
-#include "social/ui/ZQPersonCenterActivityVC.h"
+#include "social/ui/groups/ZQAllListenerGroupVCModel.h"
+#include "social/ui/groups/ZQDiscoveryVCModel.h"
+#include "social/ui/groups/ZQPersonCenterActivityVC.h"
 #include "store/ui/ZQAllOnlineViewController.h"
 #include "store/ui/ZQDiscoveryVC.h"
 #include "store/ui/discovery/ZQDiscoveryCells.h"

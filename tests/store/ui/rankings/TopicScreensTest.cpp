@@ -24,7 +24,7 @@
 #include "platform/ui/TableView.h"
 #include "screen/ui/CustomNavigationBar.h"
 #include "social/ZQLikeManager.h"
-#include "social/ui/ZQShareManager.h"
+#include "social/ui/share/ZQShareManager.h"
 #include "store/ui/rankings/ZQProgrammeListVC.h"
 #include "store/ui/rankings/ZQTopicDescCell.h"
 #include "store/ui/rankings/ZQTopicDetailVCModel.h"
