@@ -738,7 +738,9 @@ QJsonObject CommunityService::dynamicRow(const Dynamic& d) const {
   row.insert(QStringLiteral("contentType"), d.kind);
   row.insert(QStringLiteral("description"), d.text);
   row.insert(QStringLiteral("createTime"), millis(d.time));
-  row.insert(QStringLiteral("commentCount"), commentsOf(entity::kDynamic, d.id));
+  // A post's dynamic opens the post, so it counts the post's comments.
+  row.insert(QStringLiteral("commentCount"),
+             d.entityType == entity::kPost ? commentsOf(entity::kPost, d.entityId) : commentsOf(entity::kDynamic, d.id));
   const Person* who = m_catalogue.person(d.user);
   row.insert(QStringLiteral("flag"), who && who->announcer ? kFlagAnnouncer : 0);
   row.insert(QStringLiteral("source"), 1);

@@ -772,6 +772,11 @@ TEST(CommunityWrites, TheAccountsCommentsAndPostsAreItsNewestDynamics) {
       EXPECT_GE(all.at(i - 1).toObject().value("createTime").toInteger(), all.at(i).toObject().value("createTime").toInteger()) << i;
     }
   }
+  // The post's dynamic counts the comments written under the post, as the post's rows do.
+  const QString postId = text(posted.value("data").toObject().value("contentId"));
+  ASSERT_EQ(call("interactclient/AddComment", {{"srcEntityId", postId}, {"entityType", "6"}, {"commentContent", "一起"}})
+                .value("status").toInt(-1), 0);
+  EXPECT_EQ(dynamics("3").at(1).toObject().value("commentCount").toInt(-1), 1);
   // Its detail opens, and takes comments as any dynamic.
   const QString own = text(dynamics("3").first().toObject().value("contentId"));
   EXPECT_EQ(call("snsresource/getDynamicDetail", {{"contentId", own}}).value("data").toObject().value("description").toString(),
