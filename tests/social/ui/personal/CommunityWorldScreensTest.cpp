@@ -107,9 +107,11 @@ class CommunityWorldScreens : public SocialUiTest {
   void expectNothingJustNow() { EXPECT_EQ(driver->findByText(QStringLiteral("刚刚")), nullptr); }
   bool shows(const QString& text) { return driver->runUntil([&] { return driver->findByText(text) != nullptr; }); }
   // Writes `text` through the write row heading the last section of `table` (a detail's
-  // comment section) and waits for the section to list it.
+  // comment section) and waits for the section to list it. The screen's replies come first:
+  // one that reloads the table while the finger is down takes the row from under it, and
+  // the tap opens nothing.
   void writeComment(ui::TableView* table, ZQCommentHelper* helper, const QString& text) {
-    ASSERT_TRUE(driver->runUntil([&] { return table->numberOfSections() >= 2; }));
+    ASSERT_TRUE(driver->runUntil([&] { return table->numberOfSections() >= 2 && HttpClient::shared().operationCount() == 0; }));
     const int section = table->numberOfSections() - 1;
     table->setContentOffset(QPointF(0, std::max(0.0, table->rectForSection(section).top() - 100)));
     driver->settle();
