@@ -2,6 +2,7 @@
 
 #include <QMediaPlayer>
 #include <QTimer>
+#include <QUrl>
 
 namespace zq {
 
@@ -74,6 +75,16 @@ void EarlyEndReplay::playOn() {
   m_awaitsDuration = false;
   if (!m_pending || (m_failed && m_failed()) || m_player->mediaStatus() != QMediaPlayer::EndOfMedia) return;
   m_pending = false;
+  if (m_player->duration() <= 0) {
+    // Still without a duration, the backend does not learn it at its end of media, and
+    // played on from there it ends the stream at once in the same way: the source is
+    // loaded anew, and the new pipeline's start can keep the whole stream.
+    const QUrl source = m_player->source();
+    m_reloading = true;
+    m_player->setSource(QUrl());
+    m_player->setSource(source);
+    m_reloading = false;
+  }
   m_player->play();
   if (m_from > 0) m_player->setPosition(m_from);
 }

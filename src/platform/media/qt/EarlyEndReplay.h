@@ -18,7 +18,8 @@ namespace zq {
 // played out (a list would move on to the next one, a clip would end at once). An end that
 // comes a second or more before the known duration, or within the first second while no
 // duration is known, is therefore played on from where it stopped, once the backend knows
-// the duration, so that its seek keeps the whole stream. A stream that really stops short
+// the duration, so that its seek keeps the whole stream (a backend that does not learn it
+// then plays a source loaded anew). A stream that really stops short
 // of its duration (a cut file) ends again at about the same place, and that end is
 // reported.
 class EarlyEndReplay final : public QObject {
@@ -38,6 +39,9 @@ class EarlyEndReplay final : public QObject {
   // At the backend's end of media: true when the end is early and will be played on (on
   // the next turn of the event loop), so that the owner does not report it.
   bool playOnIfEarly();
+  // While a replay loads the source anew: what the backend reports then (no media, then
+  // loading) is not the stream's, and its owner does not pass it on.
+  bool isReloading() const { return m_reloading; }
 
  private:
   void playOn();
@@ -49,6 +53,7 @@ class EarlyEndReplay final : public QObject {
   qint64 m_replayedAt = -1;
   bool m_pending = false;
   bool m_awaitsDuration = false;  // the replay waits for the backend to learn the duration
+  bool m_reloading = false;
   qint64 m_from = 0;
   int m_generation = 0;
 };

@@ -135,7 +135,7 @@ void QtStreamEngine::setState(StreamState state) {
 }
 
 void QtStreamEngine::onMediaStatus() {
-  if (m_failed) return;
+  if (m_failed || m_earlyEnds->isReloading()) return;
   switch (m_player->mediaStatus()) {
     case QMediaPlayer::LoadingMedia: setState(StreamState::RetrievingURL); break;
     case QMediaPlayer::StalledMedia:
@@ -163,7 +163,7 @@ void QtStreamEngine::onMediaStatus() {
 }
 
 void QtStreamEngine::onPlaybackState() {
-  if (m_failed) return;
+  if (m_failed || m_earlyEnds->isReloading()) return;
   switch (m_player->playbackState()) {
     case QMediaPlayer::PlayingState: {
       const auto status = m_player->mediaStatus();
