@@ -1274,26 +1274,28 @@ TEST_F(SectionDownloadTest, EventsFromWorkerThreadsWhileTheListIsReplacedStayCon
   EXPECT_EQ(status(2), 4);
   EXPECT_EQ(chapter(2)->downloadProgress, 1.0);
 
-  // Four workers send events while the main thread replaces and shortens the list.
+  // Four workers send events while the main thread replaces and shortens the list, for as
+  // long as any of them still sends: each sends every one of its events, whenever the
+  // machine lets it run.
   const ZQList<ZQSection> full = list()->ownerVM()->bookSections();
-  std::atomic<bool> stop{false};
+  std::atomic<int> sending{4};
   std::vector<std::thread> workers;
   for (int w = 0; w < 4; ++w)
     workers.emplace_back([&, w] {
-      for (int i = 0; !stop.load() && i < 5000; ++i) {
+      for (int i = 0; i < 5000; ++i) {
         const qint64 id = 130001 + (i * 7 + w) % 60;
         if (i % 500 == 3) d->downloadTaskWithId(id, ZQError::errorWithMessage(QStringLiteral("断了")));
         else if (i % 3 == 0) d->downloadTaskProgressValueDidChanged(id, (i % 100) / 100.0, kBook);
         else if (i % 3 == 1) d->changeSectionToStartDownload(id);
         else d->changeSectionToFinishStatus(id);
       }
+      --sending;
     });
-  for (int round = 0; round < 40; ++round) {
+  for (int round = 0; round < 40 || sending.load() > 0; ++round) {
     list()->ownerVM()->setBookSections(round % 2 ? full : full.mid(0, 10));
     table()->reloadData();
     driver->settle();
   }
-  stop = true;
   for (auto& t : workers) t.join();
   list()->ownerVM()->setBookSections(full.mid(0, 10));
   table()->reloadData();
