@@ -14,6 +14,7 @@
 #include "models/ZQProgramme.h"
 #include "models/ZQUser.h"
 #include "platform/foundation/NotificationCenter.h"
+#include "platform/testing/WindowDriver.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TextView.h"
@@ -312,6 +313,40 @@ TEST_F(ReplyCommentTest, HostileIdsAndNamesBreakNothing) {
   tapSend();
   ASSERT_TRUE(spinUntil([&] { return top() != reply; }));
   EXPECT_TRUE(hasParams(lastParams(kAdd), {{"fatherId", "9223372036854775807"}}));
+}
+
+// A paste past the limit at the desktop (the clipboard and Ctrl+V) closes the keyboard
+// with the tip; the screen is then left by back and the alert's "确定", or by "发送": it
+// goes, and the tip and the reply's answer that outlive it reach nothing of it.
+TEST_F(ReplyCommentTest, APastePastTheLimitThenBackOrSend) {
+  QString pasted;
+  for (int i = 0; i < 2000; ++i) pasted += QChar(u'一' + i % 500);
+  ui::WindowDriver win(*driver);
+  for (const bool send : {false, true}) {
+    SCOPED_TRACE(send ? "send" : "back");
+    QPointer<ZQReplyCommentVC> reply = openReply();
+    ASSERT_TRUE(win.tap(reply->textView())) << win.lastFailure().toStdString();
+    win.pasteText(pasted);
+    ASSERT_EQ(reply->textView()->text(), pasted.left(168));
+    EXPECT_FALSE(driver->focusedTextView());
+    EXPECT_TRUE(driver->findByText(QStringLiteral("回复超过限定长度！")));
+    // Keys after it reach the screen, not the box.
+    win.typeKeys(QStringLiteral("ab"));
+    EXPECT_EQ(reply->textView()->text(), pasted.left(168));
+    if (send) {
+      ASSERT_TRUE(win.tapText(QStringLiteral("发送"))) << win.lastFailure().toStdString();
+    } else {
+      ASSERT_TRUE(win.tap(driver->findByAccessibilityLabel(QStringLiteral("返回按钮")))) << win.lastFailure().toStdString();
+      ASSERT_TRUE(win.tapText(QStringLiteral("确定"))) << win.lastFailure().toStdString();
+    }
+    ASSERT_TRUE(spinUntil([&] { return !reply; }));
+    driver->advance(3000);
+    drainMainQueue();
+    driver->settle();
+    EXPECT_FALSE(driver->findByText(QStringLiteral("回复超过限定长度！")));
+    win.pasteText(pasted);
+    EXPECT_FALSE(driver->focusedTextView());
+  }
 }
 
 }  // namespace

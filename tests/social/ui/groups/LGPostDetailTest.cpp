@@ -27,11 +27,16 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Layer.h"
+#include "platform/testing/WindowDriver.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/ProgressHud.h"
+#include "platform/ui/TableView.h"
+#include "platform/ui/TextView.h"
 #include "platform/web/FakeWebView.h"
 #include "screen/ui/WebViewUrl.h"
 #include "social/ZQLGNotifications.h"
 #include "social/ui/comments/ZQCommentHelper.h"
+#include "social/ui/comments/ZQWriteCommentView.h"
 #include "social/ui/groups/ZQLGDynamicDetailVC.h"
 #include "social/ui/groups/ZQListenerGroupTopVC.h"
 #include "social/ui/share/ZQShareManager.h"
@@ -606,6 +611,77 @@ TEST_F(LGPostDetail, HostilePostsAndCommentsCrashNothing) {
   driver->settle();
   EXPECT_EQ(nav->topViewController(), detail);
   saveGroups(QStringLiteral("detail_hostile_375"));
+}
+
+// The comment sheet with a paste past its limit in it (the clipboard and Ctrl+V, as at the
+// desktop), left each way there is out of it, then the screen left by its back button:
+// the sheet and the screen go, the notice goes at its time, and nothing of them is
+// reached afterwards (the sanitizer build watches for that).
+TEST_F(LGPostDetail, ASheetWithAPastePastItsLimitLeftEachWayThenBack) {
+  enum class Out { TouchOutside, BackButtonsPlace, SendKey, AppInactive };
+  QString pasted;
+  for (int i = 0; i < 2000; ++i) pasted += QChar(u'一' + i % 500);
+  const auto backButton = [&] {
+    for (ui::View* v : driver->accessibilityElements(window.get()))
+      if (v->accessibilityLabel() == QStringLiteral("返回按钮") && driver->isVisibleOnScreen(v)) return v;
+    return static_cast<ui::View*>(nullptr);
+  };
+  ui::WindowDriver win(*driver);
+  for (const Out out : {Out::TouchOutside, Out::BackButtonsPlace, Out::SendKey, Out::AppInactive}) {
+    SCOPED_TRACE(int(out));
+    signInAs(3003, 0);
+    QPointer<ZQLGDynamicDetailVC> detail = openWith(postOf({}), groupWithRole(3));
+    ASSERT_TRUE(postShown(detail));
+    ASSERT_TRUE(driver->runUntil([&] { return detail->commentHelper() != nullptr; }));
+    ASSERT_TRUE(spinUntilNoRequestInFlight());
+    drainMainQueue();
+    ui::TableView* table = detail->tableView();
+    table->setContentOffset(QPointF(0, table->rectForSection(ZQLGDynamicDetailVC::kSectionComments).top()));
+    driver->settle();
+    ASSERT_TRUE(win.tap(table->headerViewForSection(ZQLGDynamicDetailVC::kSectionComments))) << win.lastFailure().toStdString();
+    driver->settle();
+    QPointer<ZQWriteCommentView> sheet = detail->commentHelper()->writeCommentView();
+    ASSERT_TRUE(sheet);
+    ASSERT_TRUE(win.tap(sheet->commentTextView())) << win.lastFailure().toStdString();
+    win.pasteText(pasted);
+    ASSERT_EQ(sheet->commentTextView()->text(), pasted.left(168));
+    EXPECT_EQ(ui::ProgressHud::text(), QStringLiteral("输入的文字数超过限制"));
+
+    switch (out) {
+      case Out::TouchOutside: win.click(QPointF(187, 100)); break;
+      case Out::BackButtonsPlace: {
+        // The sheet's veil lies over the bar: the touch closes the sheet, not the screen.
+        ui::View* back = backButton();
+        ASSERT_TRUE(back);
+        win.click(back->transformToScreen().map(back->bounds().center()));
+        break;
+      }
+      case Out::SendKey: win.pressKey(Qt::Key_Return); break;
+      case Out::AppInactive:
+        driver->background();
+        driver->foreground();
+        break;
+    }
+    ASSERT_TRUE(driver->runUntil([&] { return !sheet; }));
+    EXPECT_EQ(nav->topViewController(), detail.data());
+    EXPECT_FALSE(detail->commentHelper()->writeCommentView());
+
+    // Back, while the notice (or the sent comment's request) may still be on its way.
+    ui::View* back = backButton();
+    ASSERT_TRUE(back);
+    ASSERT_TRUE(win.tap(back)) << win.lastFailure().toStdString();
+    ASSERT_TRUE(driver->runUntil([&] { return !detail; }));
+    driver->advance(6000);
+    ASSERT_TRUE(driver->runUntil([] { return !ui::ProgressHud::isVisible(); }));
+    drainMainQueue();
+    driver->settle();
+    // The window's editor follows no closed view: keys go nowhere and break nothing.
+    win.typeKeys(QStringLiteral("ab"));
+    win.pasteText(pasted);
+    EXPECT_FALSE(driver->focusedTextView());
+    ui::ViewController::setRootViewController(window.get(), nullptr);
+    driver->settle();
+  }
 }
 
 }  // namespace

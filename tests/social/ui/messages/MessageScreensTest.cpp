@@ -535,6 +535,43 @@ TEST_F(MessageScreensTest, APastePastTheLimitKeepsWhatFitsWithOneNotice) {
   EXPECT_EQ(chat->input()->text().size(), 168);
 }
 
+// A paste past the limit, its notice answered, then the letter sent with the return key
+// or left as it is: back goes, and nothing that outlives the screen reaches it.
+TEST_F(MessageScreensTest, APastePastTheLimitThenSendOrBack) {
+  QString pasted;
+  for (int i = 0; i < 2000; ++i) pasted += QChar(u'一' + i % 500);
+  ui::WindowDriver win(*driver);
+  for (const bool send : {false, true}) {
+    SCOPED_TRACE(send ? "send" : "back");
+    QPointer<ZQMsgChatSessionDetailVC> chat = open(session(3002));
+    settleAll();
+    ASSERT_TRUE(win.tap(chat->input())) << win.lastFailure().toStdString();
+    win.pasteText(pasted);
+    ASSERT_EQ(chat->input()->text(), pasted.left(168));
+    EXPECT_EQ(driver->findAllByText(QStringLiteral("输入字数超过限制")).size(), 1);
+    ASSERT_TRUE(win.tapText(QStringLiteral("好的"))) << win.lastFailure().toStdString();
+    if (send) {
+      // The return key of a full letter sends nothing (its notice was given); one
+      // character less, it sends.
+      const int before = arrived(kAdd);
+      win.pressKey(Qt::Key_Return);
+      EXPECT_EQ(chat->input()->text(), pasted.left(168));
+      win.pressKey(Qt::Key_Backspace);
+      holdNext(kAdd);
+      win.pressKey(Qt::Key_Return);
+      ASSERT_TRUE(chat->input()->text().isEmpty());
+      EXPECT_EQ(arrived(kAdd), before + 1);
+    }
+    ASSERT_TRUE(win.tap(driver->findByAccessibilityLabel(QStringLiteral("返回按钮")))) << win.lastFailure().toStdString();
+    ASSERT_TRUE(driver->runUntil([&] { return !chat; }));
+    if (send) release(kAdd);
+    settleAll();
+    EXPECT_TRUE(driver->findAllByText(QStringLiteral("输入字数超过限制")).isEmpty());
+    win.pasteText(pasted);
+    EXPECT_FALSE(driver->focusedTextView());
+  }
+}
+
 // A letter typed and not sent waits in the box for the next visit to that chat (not to
 // another's, not after it was sent).
 TEST_F(MessageScreensTest, AnUnsentLetterWaitsInTheBoxForTheNextVisit) {
