@@ -133,9 +133,8 @@ struct FloorArt {
   const QColor grey = QColor::fromRgbF(0.4f, 0.4f, 0.4f);
   p.setFont(art.title);
   for (int i = 0; i < art.titles.size(); ++i) {
-    // A row of one entry holds it in the middle, as a flow layout does.
-    const bool alone = i % 4 == 0 && i + 1 == art.titles.size();
-    const double x = alone ? grid.left() + (gridWidth - itemW) / 2 : grid.left() + (i % 4) * (itemW + spread);
+    // Four to a row; a short last row keeps the columns of the rows above it.
+    const double x = grid.left() + (i % 4) * (itemW + spread);
     const QRectF item(x, grid.top() + (i / 4) * itemH, itemW, itemH);
     if (i < art.icons.size()) art.icons.at(i).draw(p, QRectF(item.left() + 12, item.top() + 17, itemW - 24, itemW - 24));
     p.setPen(grey);
