@@ -560,6 +560,8 @@ TEST_F(MessageScreensTest, APastePastTheLimitThenSendOrBack) {
       holdNext(kAdd);
       win.pressKey(Qt::Key_Return);
       ASSERT_TRUE(chat->input()->text().isEmpty());
+      // The letter travels to the service on its own; the test waits for it to arrive.
+      EXPECT_TRUE(driver->runUntil([&] { return arrived(kAdd) == before + 1; }));
       EXPECT_EQ(arrived(kAdd), before + 1);
     }
     ASSERT_TRUE(win.tap(driver->findByAccessibilityLabel(QStringLiteral("返回按钮")))) << win.lastFailure().toStdString();
