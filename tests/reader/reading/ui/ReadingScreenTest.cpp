@@ -808,7 +808,8 @@ TEST_F(ReadingPurchase, TheCatalogueTabUnderTheReadingScreenShowsTheChaptersBoug
   auto* list = qobject_cast<ZQRChapterListVC*>(page->viewControllers().value(1));
   ASSERT_TRUE(list);
   page->jumpToDetailOrChapterListWithItemType(1);
-  ASSERT_TRUE(driver->runUntil([&] { return list->model()->chapters().size() >= 20; }));
+  ASSERT_TRUE(driver->runUntil(
+      [&] { return list->model()->chapters().size() >= 20 && list->model()->fetchRemoteDataCount() > 0; }));
   // The mark of the row of `section` as the tab shows it.
   const auto mark = [&](int section) {
     ui::TableViewCell* cell = driver->cellAt(list->tableView(), ui::IndexPath(0, section - 1));
@@ -816,7 +817,16 @@ TEST_F(ReadingPurchase, TheCatalogueTabUnderTheReadingScreenShowsTheChaptersBoug
   };
   for (int section : {6, 7, 15, 16}) EXPECT_EQ(mark(section), "付费") << section;
 
-  ASSERT_TRUE(driver->tap(driver->cellAt(list->tableView(), ui::IndexPath(0, 5))));
+  // A late reply (the list fetched again after the book's details) may reload the table
+  // while the tap settles, and the row's cell is then a new one: it is looked up again.
+  const auto tapRow = [&](int row) {
+    for (int attempt = 0; attempt < 3; ++attempt) {
+      if (driver->tap(driver->cellAt(list->tableView(), ui::IndexPath(0, row)))) return true;
+      if (!driver->lastFailure().startsWith(QStringLiteral("gone"))) return false;
+    }
+    return false;
+  };
+  ASSERT_TRUE(tapRow(5)) << driver->lastFailure().toStdString();
   ASSERT_TRUE(driver->runUntil([&] { return qobject_cast<ZQRScrollPageContainerVC*>(nav->topViewController()); }));
   auto* screen = qobject_cast<ZQRScrollPageContainerVC*>(nav->topViewController());
   ASSERT_TRUE(pageShows(screen, ZQRReadTextDisplayVC::Buy));
