@@ -79,11 +79,16 @@ void ScrollView::observeDragging(QObject* owner, DragObserver observer) {
   m_dragObservers.emplace_back(owner, std::move(observer));
 }
 
+void ScrollView::observeItems(QObject* owner, ItemsObserver observer) {
+  m_itemsObservers.emplace_back(owner, std::move(observer));
+}
+
 void ScrollView::removeObservers(QObject* owner) {
   auto byOwner = [owner](const auto& e) { return !e.first || e.first == owner; };
   std::erase_if(m_offsetObservers, byOwner);
   std::erase_if(m_sizeObservers, byOwner);
   std::erase_if(m_dragObservers, byOwner);
+  std::erase_if(m_itemsObservers, byOwner);
 }
 
 // A snapshot, so that an observer may add or remove observers (or end its owner).
@@ -98,6 +103,8 @@ void ScrollView::tellObservers(List& list, Args&&... args) {
     if (owner) fn(args...);
   }
 }
+
+void ScrollView::itemsCounted() { tellObservers(m_itemsObservers); }
 
 template <typename Fn>
 void ScrollView::notify(Fn fn) {

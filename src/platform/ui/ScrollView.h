@@ -68,6 +68,13 @@ class ScrollView : public View {
   // Removes every observer that `owner` added.
   void removeObservers(QObject* owner);
 
+  // Whether the view lists no item at all: a table without a row says so; a plain scroll
+  // view never does. Item observers hear each time a list has counted its items again
+  // (after a reload or an update), whether or not the count changed.
+  virtual bool listsNoItems() const { return false; }
+  using ItemsObserver = std::function<void()>;
+  void observeItems(QObject* owner, ItemsObserver observer);
+
   QSizeF contentSize() const { return m_contentSize; }
   void setContentSize(const QSizeF& size);
   QPointF contentOffset() const { return bounds().topLeft(); }
@@ -146,6 +153,8 @@ class ScrollView : public View {
   // stays in place, and a drag, deceleration or scrolling animation in progress carries
   // on from the new offset.
   void shiftContentOffset(const QPointF& delta);
+  // Tells the item observers that the items were counted again.
+  void itemsCounted();
 
  private:
   bool canScrollHorizontally() const;
@@ -166,6 +175,7 @@ class ScrollView : public View {
   std::vector<std::pair<QPointer<QObject>, OffsetObserver>> m_offsetObservers;
   std::vector<std::pair<QPointer<QObject>, SizeObserver>> m_sizeObservers;
   std::vector<std::pair<QPointer<QObject>, DragObserver>> m_dragObservers;
+  std::vector<std::pair<QPointer<QObject>, ItemsObserver>> m_itemsObservers;
   QSizeF m_contentSize;
   EdgeInsets m_inset, m_indicatorInset;
   bool m_bounces = true, m_alwaysV = false, m_alwaysH = false, m_paging = false, m_scrollEnabled = true;

@@ -279,6 +279,7 @@ bool TableView::rebuildModel(bool askCounts) const {
   m_indexTitles = ds ? ds->sectionIndexTitlesForTableView(self) : QStringList();
   m_modelValid = true;
   restack();
+  self->itemsCounted();
   return changed;
 }
 
@@ -336,6 +337,11 @@ int TableView::numberOfRowsInSection(int section) const {
   ensureModel();
   if (section < 0 || section >= int(m_sections.size())) return 0;
   return int(m_sections[size_t(section)].rowHeights.size());
+}
+
+bool TableView::listsNoItems() const {
+  ensureModel();
+  return std::all_of(m_sections.begin(), m_sections.end(), [](const Section& s) { return s.rowHeights.empty(); });
 }
 
 bool TableView::rowExists(const IndexPath& p) const {

@@ -187,6 +187,8 @@ class TableView : public ScrollView {
   void reloadData();
   int numberOfSections() const;
   int numberOfRowsInSection(int section) const;
+  // No row in any section.
+  bool listsNoItems() const override;
   void beginUpdates();
   void endUpdates();
   void insertRows(const QList<IndexPath>& paths, TableViewRowAnimation animation);

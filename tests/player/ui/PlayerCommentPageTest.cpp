@@ -109,6 +109,12 @@ class PlayerCommentPageTest : public ActionTest {
     ZQErrorView* error = zqr_ErrorView(host->page->view());
     return error->superview() && !error->isHidden() ? error->errorMessageLabel()->text() : QString();
   }
+  // Whether the load-more footer's text shows anywhere on the page.
+  bool footerTextShown(const char* text) const {
+    for (ui::View* v : driver->findAllByText(QString::fromUtf8(text), host->page->view()))
+      if (driver->isVisibleOnScreen(v)) return true;
+    return false;
+  }
   // The first load of a page sends the hot comments' request and the newest page's at
   // once, in no fixed order: both end as `query` says.
   void answerBothFirstRequests(const QString& query) {
@@ -226,6 +232,7 @@ TEST_F(PlayerCommentPageTest, FailuresOfferARetry) {
     load();
     EXPECT_EQ(hint(), QStringLiteral("评论加载失败"));
     EXPECT_EQ(zqr_ErrorView(p->view())->errorDetailLabel()->text(), QString());
+    EXPECT_FALSE(footerTextShown("点击加载更多")) << "nothing to load more of above the failure";
     shot(QStringLiteral("comments-page-error-%1").arg(int(profile.width)));
 
     network->setStatus(NetworkInfo::NotReachable);
@@ -235,6 +242,7 @@ TEST_F(PlayerCommentPageTest, FailuresOfferARetry) {
     EXPECT_EQ(zqr_ErrorView(p->view())->errorDetailLabel()->text(), QStringLiteral("加载评论失败"));
     ui::Button* retry = zqr_ErrorView(p->view())->reloadButton();
     ASSERT_FALSE(retry->isHidden());
+    EXPECT_FALSE(footerTextShown("点击加载更多"));
     shot(QStringLiteral("comments-page-offline-%1").arg(int(profile.width)));
 
     network->setStatus(NetworkInfo::ReachableViaWiFi);
@@ -249,6 +257,8 @@ TEST_F(PlayerCommentPageTest, FailuresOfferARetry) {
     EXPECT_EQ(hint(), QString());
     EXPECT_EQ(p->tableView()->numberOfRowsInSection(0), 2);
     EXPECT_FALSE(p->tableView()->isHidden());
+    // A short page leaves the footer ready for another pull under the rows.
+    EXPECT_TRUE(footerTextShown("点击加载更多"));
     TearDown();
     SetUp();
   }

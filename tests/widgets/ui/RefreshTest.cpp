@@ -7,6 +7,8 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/TableView.h"
+#include "platform/ui/TableViewCell.h"
 #include "widgets/ui/status/ZQRefresh.h"
 #include "widgets/ui/status/ZQRefreshFooter.h"
 #include "widgets/ui/status/ZQRefreshHeadView.h"
@@ -217,6 +219,63 @@ TEST_F(Footer, OnATallListScrollingItFullyIntoViewLoadsAndMoreDataFollowsContent
   driver->settle();
   EXPECT_EQ(footer(list), nullptr);
   EXPECT_EQ(list->contentInset().bottom, 0);
+}
+
+// A list of `rows` plain rows.
+class Rows : public QObject, public TableViewDataSource {
+ public:
+  int rows = 0;
+  int numberOfRowsInSection(TableView*, int) override { return rows; }
+  TableViewCell* cellForRowAtIndexPath(TableView*, const IndexPath&) override {
+    return new TableViewCell(TableViewCell::Style::Default, QString());
+  }
+};
+
+TEST_F(Footer, OverAListWithoutRowsNeitherTextShowsNorATapLoads) {
+  Rows data;
+  auto* table = new TableView(TableView::Style::Plain);
+  table->setFrame(QRectF(0, 0, 375, 667));
+  table->setDataSource(&data, &data);
+  root->addSubview(table);
+  foot = zq_addGifFooterWithRefreshingBlock(table, [this] { ++loads; });
+  driver->settle();
+  const auto textShown = [&] { return driver->isVisibleOnScreen(foot->stateLabel()); };
+  EXPECT_FALSE(textShown()) << "nothing loaded yet, or a failed first page: no 点击加载更多";
+  EXPECT_FALSE(driver->tap(foot->stateLabel()));
+  driver->settle();
+  EXPECT_EQ(loads, 0);
+  foot->endRefreshingWithNoMoreData();
+  driver->settle();
+  EXPECT_FALSE(textShown()) << "an empty result: no 没有更多了 over the empty state";
+
+  // Rows arrive: both texts are the list's again, and a tap loads.
+  data.rows = 3;
+  table->reloadData();
+  driver->settle();
+  EXPECT_TRUE(textShown());
+  EXPECT_EQ(foot->stateLabel()->text(), "没有更多了");
+  foot->resetNoMoreData();
+  driver->settle();
+  EXPECT_EQ(foot->stateLabel()->text(), "点击加载更多");
+  ASSERT_TRUE(driver->tap(foot->stateLabel()));
+  driver->settle();
+  EXPECT_EQ(loads, 1);
+  foot->endRefreshing();
+
+  // The rows go (a reload that empties the list): the text goes with them, but loading
+  // started from code still shows.
+  data.rows = 0;
+  table->reloadData();
+  driver->settle();
+  EXPECT_FALSE(textShown());
+  foot->beginRefreshing();
+  driver->settle();
+  EXPECT_EQ(loads, 2);
+  EXPECT_TRUE(textShown());
+  EXPECT_EQ(foot->stateLabel()->text(), "正在加载");
+  foot->endRefreshing();
+  driver->settle();
+  EXPECT_FALSE(textShown());
 }
 
 class Screen : public QObject, public ZQRefreshViewDelegate {

@@ -32,7 +32,7 @@ ZQRefreshFooter::ZQRefreshFooter(std::function<void()> refreshingAction, QObject
   m_stateLabel->setUserInteractionEnabled(true);
   auto* tap = new ui::TapGestureRecognizer(m_stateLabel);
   tap->addTarget([this](ui::GestureRecognizer*) {
-    if (m_state == State::Idle && m_enabled) beginRefreshing();
+    if (m_state == State::Idle && m_enabled && !overEmptyList()) beginRefreshing();
   });
   m_stateLabel->addGestureRecognizer(tap);
   addSubview(m_stateLabel);
@@ -50,6 +50,8 @@ void ZQRefreshFooter::attachTo(ui::ScrollView* scrollView) {
   holdInset(!isHidden());
   scrollView->observeContentOffset(this, [this](const QPointF&, const QPointF& now) { offsetChanged(now); });
   scrollView->observeContentSize(this, [this](const QSizeF&, const QSizeF&) { placeUnderContent(); });
+  scrollView->observeItems(this, [this] { updateTitleShown(); });
+  updateTitleShown();
 }
 
 void ZQRefreshFooter::detach() {
@@ -58,6 +60,16 @@ void ZQRefreshFooter::detach() {
   holdInset(false);
   if (superview() == m_scrollView) removeFromSuperview();
   m_scrollView = nullptr;
+  updateTitleShown();
+}
+
+bool ZQRefreshFooter::overEmptyList() const { return m_scrollView && m_scrollView->listsNoItems(); }
+
+void ZQRefreshFooter::updateTitleShown() {
+  const bool hidden = m_state == State::Refreshing ? m_refreshingTitleHidden : overEmptyList();
+  if (hidden == m_stateLabel->isHidden()) return;
+  m_stateLabel->setHidden(hidden);
+  setNeedsLayout();
 }
 
 void ZQRefreshFooter::holdInset(bool hold) {
@@ -79,7 +91,7 @@ void ZQRefreshFooter::setHidden(bool hidden) {
 }
 
 void ZQRefreshFooter::offsetChanged(const QPointF& offset) {
-  if (!m_scrollView || m_state != State::Idle || !m_enabled || isHidden()) return;
+  if (!m_scrollView || m_state != State::Idle || !m_enabled || isHidden() || overEmptyList()) return;
   const ui::EdgeInsets inset = m_scrollView->contentInset();
   const double contentHeight = m_scrollView->contentSize().height();
   const double listHeight = m_scrollView->bounds().height();
@@ -108,7 +120,7 @@ void ZQRefreshFooter::setState(State state) {
   if (state == m_state) return;
   m_state = state;
   m_stateLabel->setText(titleForState(state));
-  m_stateLabel->setHidden(state == State::Refreshing && m_refreshingTitleHidden);
+  updateTitleShown();
   if (state == State::Refreshing) {
     m_gif->setHidden(false);
     m_gif->startAnimating();
@@ -138,8 +150,7 @@ QString ZQRefreshFooter::titleForState(State state) const {
 
 void ZQRefreshFooter::setRefreshingTitleHidden(bool hidden) {
   m_refreshingTitleHidden = hidden;
-  m_stateLabel->setHidden(m_state == State::Refreshing && hidden);
-  setNeedsLayout();
+  updateTitleShown();
 }
 
 void ZQRefreshFooter::setImages(const QList<ui::Image>& frames, double duration) {

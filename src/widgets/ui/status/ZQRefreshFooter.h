@@ -4,7 +4,10 @@
 // ("点击加载更多") starts loading, and so does scrolling it fully into view when the
 // content is taller than the list; loading shows "正在加载" beside the frames and runs the
 // refreshing action once, at the next turn of the main loop. In the no-more-data state
-// ("没有更多了") it loads nothing until reset.
+// ("没有更多了") it loads nothing until reset. Over a list that holds no item (a table
+// without rows: nothing loaded yet, a failed first page, an empty result) neither text
+// shows and nothing loads: there is nothing to load more of, and "no more" would stand
+// over the empty state; loading itself still shows.
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/View.h"
@@ -60,6 +63,8 @@ class ZQRefreshFooter : public ui::View {
 
  private:
   void setState(State state);
+  bool overEmptyList() const;
+  void updateTitleShown();
   void offsetChanged(const QPointF& offset);
   void placeUnderContent();
   void holdInset(bool hold);
