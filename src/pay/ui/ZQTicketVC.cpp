@@ -174,13 +174,21 @@ void ZQTicketVC::requestData() {
         ZQErrorView* empty = self->ticketEmptyView();
         if (any) {
           empty->setHidden(true);
-          if (ZQRefreshFooter* f = footer(table)) f->resetNoMoreData();
+          if (ZQRefreshFooter* f = footer(table)) {
+            f->resetNoMoreData();
+            f->setHidden(false);
+          }
         } else {
           if (empty->superview() != table) table->addSubview(empty);
           const QRectF t = table->frame();
           empty->setCenter(QPointF(t.width() / 2, t.height() / 2));
           empty->setHidden(false);
-          if (ZQRefreshFooter* f = footer(table)) f->endRefreshingWithNoMoreData();
+          // The footer keeps its no-more state but stays out of sight: "没有更多了" would
+          // stand right above "您还没有听读卷".
+          if (ZQRefreshFooter* f = footer(table)) {
+            f->endRefreshingWithNoMoreData();
+            f->setHidden(true);
+          }
         }
         table->reloadData();
       },

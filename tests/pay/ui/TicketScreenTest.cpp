@@ -248,6 +248,7 @@ TEST_F(TicketScreenTest, FailedOrLateClaimsLeaveCardAndBalance) {
 
 TEST_F(TicketScreenTest, NoTicketsShowTwoRowsTheEmptyViewAndNoMoreFooter) {
   ZQUserManager::shareUserManager().activeUser()->ticketBalance = 300;
+  const QString usual = ZQUserManager::shareUserManager().token();
   ZQUserManager::shareUserManager().setToken(QStringLiteral("tok-none"));
   ZQTicketVC* screen = open();
   ui::TableView* table = screen->ticketTableView();
@@ -258,9 +259,18 @@ TEST_F(TicketScreenTest, NoTicketsShowTwoRowsTheEmptyViewAndNoMoreFooter) {
   EXPECT_EQ(empty->superview(), table);
   EXPECT_EQ(empty->errorMessageLabel()->text(), "您还没有听读卷");
   EXPECT_EQ(footer(table)->state(), ZQRefreshFooter::State::NoMoreData);
+  EXPECT_FALSE(driver->isVisibleOnScreen(footer(table)->stateLabel())) << "no 没有更多了 above the empty state";
   EXPECT_EQ(storedBalance(), 0u);
   EXPECT_EQ(headerFigure(screen), "0");
   save("tickets_empty");
+
+  // Tickets come on the next load: the empty view goes and the footer is back under them.
+  ZQUserManager::shareUserManager().setToken(usual);
+  screen->requestData();
+  settleRequests();
+  ASSERT_EQ(ids(screen), (QList<qint64>{51, 52, 53}));
+  EXPECT_TRUE(empty->isHidden());
+  EXPECT_TRUE(driver->isVisibleOnScreen(footer(table)->stateLabel()));
 }
 
 TEST_F(TicketScreenTest, LinksCarryEncodedCredentialsOnlyToTheMobileWebHost) {
