@@ -21,6 +21,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/MenuController.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/ProgressHud.h"
 #include "platform/ui/TextView.h"
 #include "platform/ui/Window.h"
 #include "screen/ui/ZQBaseVC.h"
@@ -211,8 +212,9 @@ TEST_F(MessagePagesTest, AFailedFirstLoadShowsTheErrorViewWhoseButtonRetries) {
 
 TEST_F(MessagePagesTest, DeletingTheOnlyConversationShowsTheEmptyView) {
   allowancesUsed();
-  storeSessions(1);
+  storeSessions(1, 5);
   auto* screen = openMessages(0);
+  EXPECT_EQ(badge(screen, 0), 5);
   auto* page = screen->chatSessionListVC();
   auto* cell = qobject_cast<ZQMsgChatSessionCell*>(driver->cellAt(page->sessionTable(), {0, 0}));
   ASSERT_TRUE(cell);
@@ -226,6 +228,7 @@ TEST_F(MessagePagesTest, DeletingTheOnlyConversationShowsTheEmptyView) {
   EXPECT_TRUE(hasParams(lastParams(kDelete), {{"userId", 6000}}));
   EXPECT_FALSE(page->emptyDataView()->isHidden());
   EXPECT_EQ(page->emptyDataView()->errorMessageLabel()->text(), QStringLiteral("清静，太清静了，没人和我说话"));
+  EXPECT_EQ(badge(screen, 0), 0) << "the deleted letters are no longer unread";
 }
 
 TEST_F(MessagePagesTest, TheMenuOpensBelowARowNearTheTopAndAboveOthers) {
@@ -486,10 +489,24 @@ TEST_P(MessagePagesPngTest, LettersPageStates) {
   auto* screen = openMessages(0);
   for (int i = 1; i <= 4; ++i) EXPECT_TRUE(onScreen(QStringLiteral("听友%1").arg(i))) << i;
   shot(QStringLiteral("letters"));
-  screen->chatSessionListVC()->showSubViewBaseOnDisplayOption(ZQMsgChatSessionListVC::EmptyView);
-  driver->settle();
+  EXPECT_EQ(badge(screen, 0), 12);
+  // Every conversation deleted, as the user does it: the page reaches its empty view by
+  // itself, and the letters' badge goes with the letters.
+  auto* page = screen->chatSessionListVC();
+  for (int left = 4; left > 0 && page->sessionTable()->numberOfRowsInSection(0) > 0; --left) {
+    auto* cell = qobject_cast<ZQMsgChatSessionCell*>(driver->cellAt(page->sessionTable(), {0, 0}));
+    ASSERT_TRUE(cell);
+    cell->deleteSession(nullptr);
+    settleAll();
+  }
+  EXPECT_EQ(page->sessionTable()->numberOfRowsInSection(0), 0);
+  EXPECT_FALSE(page->emptyDataView()->isHidden());
   EXPECT_TRUE(onScreen(QStringLiteral("清静，太清静了，没人和我说话")));
   EXPECT_FALSE(onScreen(QStringLiteral("听友1")));
+  EXPECT_EQ(badge(screen, 0), 0) << "no unread letters over an empty list";
+  // The picture shows the page once the last 删除成功 has gone.
+  for (int i = 0; i < 100 && ui::ProgressHud::isVisible(); ++i) driver->advance(100);
+  EXPECT_FALSE(ui::ProgressHud::isVisible());
   shot(QStringLiteral("letters-empty"));
   screen->chatSessionListVC()->showSubViewBaseOnDisplayOption(ZQMsgChatSessionListVC::NoLoginShown);
   driver->settle();
