@@ -37,6 +37,7 @@ namespace zq::test::tabs_service_test {
 namespace {
 
 constexpr qint64 kDemoBook = 101;  // a book of the local service's demo catalogue
+const QString kDemoBookTitle = QStringLiteral("青石街旧事");
 
 class TabsServiceTest : public ApiTest {
  protected:
@@ -57,6 +58,17 @@ class TabsServiceTest : public ApiTest {
     manager = std::make_unique<ZQAudioPlayManager>();
     setScreensPlayManager(manager.get());
   }
+  // The demo book heard last, as playing it leaves it in the history: with its title.
+  bool storeListenedBook() const {
+    auto history = std::make_shared<ZQPlayHistory>();
+    history->entityId = kDemoBook;
+    history->entityType = 4;
+    history->title = kDemoBookTitle;
+    history->audioIndex = 1;
+    history->updateTime = 1700000000;
+    history->setCover(service->baseUrl() + QStringLiteral("/files/images/cover-1.bmp"));
+    return ZQDBManager::shareDBManager().savePlayHistorys({history});
+  }
   void TearDown() override {
     if (window) ui::ViewController::setRootViewController(window.get(), nullptr);
     driver.settle();
@@ -76,13 +88,7 @@ class TabsServiceTest : public ApiTest {
 };
 
 TEST_F(TabsServiceTest, WalkingTheFourTabs) {
-  auto history = std::make_shared<ZQPlayHistory>();
-  history->entityId = kDemoBook;
-  history->entityType = 4;
-  history->audioIndex = 1;
-  history->updateTime = 1700000000;
-  history->setCover(service->baseUrl() + QStringLiteral("/files/images/cover-1.bmp"));
-  ASSERT_TRUE(ZQDBManager::shareDBManager().savePlayHistorys({history}));
+  ASSERT_TRUE(storeListenedBook());
 
   window = std::make_unique<ui::Window>();
   auto* tabs = new ZQTBViewController;
@@ -131,13 +137,7 @@ TEST_F(TabsServiceTest, WalkingTheFourTabs) {
 // Each tab as the demo world fills it, with the badges and the centre button, at both
 // sizes: the pictures show the loaded screens, not a failure to reach a service.
 TEST_F(TabsServiceTest, EachTabRenderedWithBadgesAndTheCentreButton) {
-  auto history = std::make_shared<ZQPlayHistory>();
-  history->entityId = kDemoBook;
-  history->entityType = 4;
-  history->audioIndex = 1;
-  history->updateTime = 1700000000;
-  history->setCover(service->baseUrl() + QStringLiteral("/files/images/cover-1.bmp"));
-  ASSERT_TRUE(ZQDBManager::shareDBManager().savePlayHistorys({history}));
+  ASSERT_TRUE(storeListenedBook());
   for (const DeviceProfile& profile : {DeviceProfile::phone375x667(), DeviceProfile::phone320x568()}) {
     Device::setProfile(profile);
     window = std::make_unique<ui::Window>();
@@ -176,6 +176,13 @@ TEST_F(TabsServiceTest, EachTabRenderedWithBadgesAndTheCentreButton) {
         EXPECT_GE(served, profile.height > 600 ? 6 : 2) << size.toStdString();
       }
       // The 发现 tab's two picture tiles show the service's pictures, not their placeholder.
+      // The 我的 tab's 最近收听 row names the book beside its cover.
+      if (i == 1) {
+        bool titled = false;
+        for (ui::View* v : driver.findAllByText(kDemoBookTitle, tabs->showedTopVC()->view()))
+          titled = titled || driver.isVisibleOnScreen(v);
+        EXPECT_TRUE(titled) << size.toStdString();
+      }
       if (i == 2)
         for (int tag : {ZQDiscoveryVC::kLeftPictureTag, ZQDiscoveryVC::kRightPictureTag}) {
           auto* tile = qobject_cast<ui::Button*>(driver.findByTag(tag, tabs->showedTopVC()->view()));
