@@ -435,9 +435,19 @@ TEST_F(MessageCommentsTest, HostileNotices) {
 using MessageCommentsPngTest = AtPhoneWidth<MessageCommentsTest>;
 
 TEST_P(MessageCommentsPngTest, Rows) {
+  const int width = int(GetParam());
+  // Nothing stored and nothing served: the page finds its empty view by itself, and no
+  // unread count stands over it.
+  answerNext(kComments, QStringLiteral(R"({"status": 0, "msg": "成功", "list": []})"));
+  auto* none = openComments();
+  ASSERT_TRUE(spinUntil([&] { return !none->noDataView()->isHidden(); }));
+  settleAll();
+  EXPECT_TRUE(none->commentNotiList().isEmpty());
+  EXPECT_EQ(commentBadge(), 0);
+  EXPECT_FALSE(save(QStringLiteral("messages-comments-empty-%1").arg(width)).isEmpty());
+
   auto* page = openComments();
   ASSERT_EQ(page->commentNotiList().size(), 10);
-  const int width = int(GetParam());
   for (int shot = 0; shot < 3; ++shot) {
     page->commentTable()->scrollToRowAtIndexPath({0, shot * 4}, ui::TableViewScrollPosition::Top, false);
     driver->settle();
@@ -446,8 +456,6 @@ TEST_P(MessageCommentsPngTest, Rows) {
     EXPECT_FALSE(driver->findAllByText(QRegularExpression(QStringLiteral("^2025-12-\\d+ (评论|回复)了")), page->commentTable()).isEmpty()) << "shot " << shot;
     EXPECT_FALSE(save(QStringLiteral("messages-comments-%1-%2").arg(shot).arg(width)).isEmpty());
   }
-  page->showViewWithViewType(ZQMsgCommentListVC::NoDataShown);
-  EXPECT_FALSE(save(QStringLiteral("messages-comments-empty-%1").arg(width)).isEmpty());
   page->showViewWithViewType(ZQMsgCommentListVC::NoLoginShown);
   EXPECT_FALSE(save(QStringLiteral("messages-comments-nologin-%1").arg(width)).isEmpty());
 }

@@ -523,6 +523,16 @@ TEST_P(MessagePagesPngTest, LettersPageStates) {
 
 TEST_P(MessagePagesPngTest, NoticesPageStatesAndDetail) {
   allowancesUsed();
+  // Nothing stored and nothing served: the page finds its empty view by itself, and no
+  // unread count stands over it.
+  answerNext(kSystem, QStringLiteral(R"({"status": 0, "msg": "成功", "list": []})"));
+  auto* none = openMessages(1);
+  ASSERT_TRUE(spinUntil([&] { return !none->systemNoticeVC()->emptyDataView()->isHidden(); }));
+  settleAll();
+  EXPECT_TRUE(onScreen(QStringLiteral("没有通知")));
+  EXPECT_EQ(badge(none, 1), 0);
+  shot(QStringLiteral("notices-empty"));
+
   storeNotices(6, 2);
   auto* screen = openMessages(0);
   screen->segement(screen->segementView(), 1, false);
@@ -533,11 +543,6 @@ TEST_P(MessagePagesPngTest, NoticesPageStatesAndDetail) {
   EXPECT_TRUE(onScreen(QStringLiteral("通知 1")));
   EXPECT_TRUE(onScreen(QStringLiteral("通知 6")));
   shot(QStringLiteral("notices"));
-  page->showSubViewBaseOnDisplayOption(ZQMsgSystemNoticeVC::EmptyShown);
-  driver->settle();
-  EXPECT_TRUE(onScreen(QStringLiteral("没有通知")));
-  EXPECT_FALSE(onScreen(QStringLiteral("通知 1")));
-  shot(QStringLiteral("notices-empty"));
   page->showSubViewBaseOnDisplayOption(ZQMsgSystemNoticeVC::ErrorShown);
   driver->settle();
   EXPECT_TRUE(onScreen(QStringLiteral("无可用网络")));
