@@ -17,7 +17,7 @@
 namespace zq {
 
 namespace {
-constexpr double kAuthorCellAvatarSide = 50, kAuthorCellInset = 12, kAuthorCellGap = 12;
+constexpr double kAuthorCellAvatarSide = 50, kAuthorCellInset = 12, kAuthorCellGap = 12, kAuthorCellTagWidth = 32;
 }  // namespace
 
 ZQRAuthorCell::ZQRAuthorCell(Style style, const QString& reuseIdentifier, QObject* parent)
@@ -66,8 +66,9 @@ void ZQRAuthorCell::awakeFromNib() {
   m_bottomLine->setTranslatesAutoresizingMaskIntoConstraints(false);
   content->addSubview(m_bottomLine);
   m_bottomLineLeftConstraint = m_bottomLine->leftAnchor().constraintEqualTo(m_title->leftAnchor());
+  // 32 wide, and wider for a level name too long for that: it grows to the left.
+  m_tagView->setWidthFittingTitle(kAuthorCellTagWidth);
   ui::LayoutConstraint::activate({
-      m_tagView->widthAnchor().constraintEqualToConstant(32),
       m_tagView->heightAnchor().constraintEqualToConstant(16),
       m_tagView->rightAnchor().constraintEqualTo(m_cover->rightAnchor()),
       m_tagView->bottomAnchor().constraintEqualTo(m_cover->bottomAnchor()),

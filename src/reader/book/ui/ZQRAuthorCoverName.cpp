@@ -15,7 +15,7 @@
 namespace zq {
 
 namespace {
-constexpr double kAuthorCoverNameSide = 65, kAuthorCoverNameBorder = 2;
+constexpr double kAuthorCoverNameSide = 65, kAuthorCoverNameBorder = 2, kAuthorCoverNameTagWidth = 32;
 }  // namespace
 
 ZQRAuthorCoverName::ZQRAuthorCoverName(const QRectF& frame, QObject* parent) : ui::View(parent) {
@@ -45,6 +45,8 @@ ZQRAuthorCoverName::ZQRAuthorCoverName(const QRectF& frame, QObject* parent) : u
 void ZQRAuthorCoverName::configurateLayout() {
   for (ui::View* v : std::initializer_list<ui::View*>{m_coverImage, m_tagLable, m_labelView, m_titleLabel})
     v->setTranslatesAutoresizingMaskIntoConstraints(false);
+  // 32 wide, and wider for a level name too long for that: it grows to the left.
+  m_tagLable->setWidthFittingTitle(kAuthorCoverNameTagWidth);
   ui::LayoutConstraint::activate({
       m_coverImage->topAnchor().constraintEqualTo(topAnchor()),
       m_coverImage->leftAnchor().constraintEqualTo(leftAnchor()),
@@ -53,7 +55,6 @@ void ZQRAuthorCoverName::configurateLayout() {
       m_tagLable->rightAnchor().constraintEqualTo(m_coverImage->rightAnchor()),
       m_tagLable->bottomAnchor().constraintEqualTo(m_coverImage->bottomAnchor()),
       m_tagLable->heightAnchor().constraintEqualToConstant(16),
-      m_tagLable->widthAnchor().constraintEqualToConstant(32),
       m_labelView->topAnchor().constraintEqualTo(m_coverImage->bottomAnchor(), 5),
       m_labelView->leftAnchor().constraintEqualTo(m_coverImage->leftAnchor()),
       m_labelView->rightAnchor().constraintEqualTo(m_coverImage->rightAnchor()),

@@ -1,7 +1,11 @@
 #include "widgets/ui/rows/ZQRTagView.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/ui/Label.h"
 #include "platform/ui/Layer.h"
+#include "platform/ui/LayoutConstraint.h"
 #include "platform/ui/TextMetrics.h"
 #include "widgets/ui/ZQAppStyle.h"
 
@@ -10,6 +14,8 @@ namespace zq {
 namespace {
 constexpr double kCornerRadius = 4;
 constexpr double kBorderedCornerRadius = 8;
+// Room between a title that sets the tag's width and either end of the tag.
+constexpr double kFittingTitleInset = 4;
 }  // namespace
 
 ZQRTagView::ZQRTagView(qint64 tagType, QObject* parent) : View(QRectF(), parent) {
@@ -37,6 +43,22 @@ void ZQRTagView::setupLabel() {
 void ZQRTagView::setTitle(const QString& title) {
   m_title = title;
   m_label->setText(title);
+  if (m_fittingWidth) m_fittingWidth->setConstant(widthFittingTitle(m_minimumWidth));
+}
+
+double ZQRTagView::widthFittingTitle(double minimum) const {
+  const double text = m_label->text().isEmpty() ? 0 : m_label->intrinsicContentSize().width();
+  return std::max(minimum, std::ceil(text) + 2 * kFittingTitleInset);
+}
+
+void ZQRTagView::setWidthFittingTitle(double minimum) {
+  m_minimumWidth = minimum;
+  if (!m_fittingWidth) {
+    m_fittingWidth = widthAnchor().constraintEqualToConstant(widthFittingTitle(minimum));
+    m_fittingWidth->setActive(true);
+  } else {
+    m_fittingWidth->setConstant(widthFittingTitle(minimum));
+  }
 }
 
 void ZQRTagView::setTagType(qint64 tagType) {

@@ -86,7 +86,7 @@ ZQRStoreBooks asBooks(const QList<std::shared_ptr<ZQRRankItem>>& items) {
 
 ZQRStoreBooks authors(int n) {
   ZQRStoreBooks out;
-  const char* levels[] = {"大神", "", "新人", "白金"};
+  const char* levels[] = {"大神", "", "新人", "金牌作者"};
   for (int i = 0; i < n; ++i) {
     auto author = ZQRAuthor::initWithDictionary(QJsonObject{{"userId", 200 + i},
                                                             {"name", QStringLiteral("作家%1").arg(i + 1)},
@@ -351,6 +351,16 @@ TEST_F(GridScreen, AuthorsShowTheirLevelTagAndHostileTextsStayInside) {
   EXPECT_EQ(view->labelView()->frame(), QRectF(0, 70, 65, 30));
   EXPECT_DOUBLE_EQ(view->coverImage()->layer().borderWidth(), 2);
   EXPECT_TRUE(second->coverNameView()->tagLable()->isHidden()) << "an empty level hides the tag";
+  // A level name longer than two characters widens its tag to the left, so that it shows
+  // whole, and the tag stays on the avatar's corner.
+  auto* fourth = cellAt<ZQRAuthorCollectionCell>(vc, 3);
+  ASSERT_TRUE(fourth);
+  ZQRTagView* wide = fourth->coverNameView()->tagLable();
+  EXPECT_EQ(wide->title(), "金牌作者");
+  EXPECT_GE(wide->label()->frame().width(), wide->label()->intrinsicContentSize().width());
+  EXPECT_GT(wide->frame().width(), 32);
+  EXPECT_DOUBLE_EQ(wide->frame().right(), 65);
+  EXPECT_DOUBLE_EQ(wide->frame().bottom(), 65);
 
   // Hostile records: long texts, markup, odd covers, huge ids; the views stay in their cells.
   auto hostileGrid = grid();

@@ -385,6 +385,18 @@ TEST_F(StoreRows, TheAuthorRowShowsOnlyAuthorsWithTheirLevelTag) {
   EXPECT_EQ(cell->tagView()->backgroundColor(), QColor(0xE6, 0xA2, 0x3C));
   EXPECT_DOUBLE_EQ(cell->tagView()->frame().right(), cell->cover()->frame().right());
   EXPECT_DOUBLE_EQ(cell->tagView()->frame().bottom(), cell->cover()->frame().bottom());
+  // A two-character level keeps the 32-point tag; a longer one widens it to the left,
+  // so that its name shows whole, and back again.
+  for (const auto& [level, width] : {std::pair{"金牌作者", 48.0}, std::pair{"签约", 32.0}}) {
+    cell->setDataSource(ZQRAuthor::initWithDictionary(QJsonObject{{"name", "林默"}, {"level", level}}));
+    driver->settle();
+    ZQRTagView* tag = cell->tagView();
+    EXPECT_GE(tag->label()->frame().width(), tag->label()->intrinsicContentSize().width()) << level;
+    EXPECT_GE(tag->frame().width(), width) << level;
+    EXPECT_DOUBLE_EQ(tag->frame().right(), cell->cover()->frame().right()) << level;
+    EXPECT_GE(tag->frame().left(), cell->cover()->frame().left()) << level << ": within the avatar";
+  }
+  EXPECT_DOUBLE_EQ(cell->tagView()->frame().width(), 32);
   cell->setDataSource(nullptr);
   EXPECT_EQ(cell->title()->text(), "林默") << "nothing but an author changes the row";
   cell->setDataSource(ZQRAuthor::initWithDictionary(QJsonObject{{"name", "白露"}}));
