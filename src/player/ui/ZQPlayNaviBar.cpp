@@ -64,8 +64,15 @@ ZQPlayNaviBar::ZQPlayNaviBar(const QRectF& frame, QObject* parent) : ui::View(fr
   m_titleLabel->setFont(ui::TextMetrics::shared().font(kTitleFont));
   m_titleLabel->setLineBreakMode(ui::LineBreakMode::CharWrap);
   if (Device::systemVersionAtLeast(QStringLiteral("7.0"))) m_titleLabel->setNumberOfLines(0);
-  // Small screens cut a long name short instead of breaking it over two lines.
-  if (currentResolution() <= ZQDeviceResolution1136) m_titleLabel->setLineBreakMode(ui::LineBreakMode::TruncateTail);
+  if (currentResolution() <= ZQDeviceResolution1136) {
+    // Small screens cut a long name short instead of breaking it over two lines.
+    m_titleLabel->setLineBreakMode(ui::LineBreakMode::TruncateTail);
+  } else if (m_titleLabel->numberOfLines() == 0) {
+    // Larger ones give a long name a second line within the title's height; a name that
+    // needs more ends with "…" on it rather than losing its rest unmarked.
+    m_twoLineTitle = true;
+    m_titleLabel->setLineBreakMode(ui::LineBreakMode::TruncateTail);
+  }
   if (!Device::systemVersionAtLeast(QStringLiteral("7.0"))) m_titleLabel->setBackgroundColor(style::kClear);
   m_titleLabel->setTranslatesAutoresizingMaskIntoConstraints(false);
   addSubview(m_titleLabel);
@@ -88,7 +95,18 @@ ZQPlayNaviBar::ZQPlayNaviBar(const QRectF& frame, QObject* parent) : ui::View(fr
                               m_subTitleLabel->heightAnchor().constraintEqualToConstant(kSubtitleHeight)});
 }
 
-void ZQPlayNaviBar::setupTitle(const QString& title) { m_titleLabel->setText(title); }
+void ZQPlayNaviBar::setupTitle(const QString& title) {
+  if (!m_twoLineTitle) {
+    m_titleLabel->setText(title);
+    return;
+  }
+  // The font's own line height would let only one line into the title's height: the two
+  // lines stand at half of it each.
+  ui::TextAttributes attributes;
+  attributes.paragraph = ui::ParagraphStyle{.maximumLineHeight = kTitleHeight / 2,
+                                            .lineBreakMode = ui::LineBreakMode::TruncateTail};
+  m_titleLabel->setAttributedText(ui::AttributedString(title, attributes));
+}
 
 void ZQPlayNaviBar::setupSubtitle(const QString& subtitle) { m_subTitleLabel->setText(subtitle); }
 

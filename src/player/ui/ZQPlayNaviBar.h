@@ -18,6 +18,8 @@ class ZQPlayNaviBar : public ui::View {
  public:
   explicit ZQPlayNaviBar(const QRectF& frame = QRectF(), QObject* parent = nullptr);
 
+  // A long title takes two lines where the screen allows it, and ends with "…" when it
+  // needs more than the lines it has.
   void setupTitle(const QString& title);
   // The subtitle restarts its scrolling (only a text wider than it moves).
   void setupSubtitle(const QString& subtitle);
@@ -34,6 +36,7 @@ class ZQPlayNaviBar : public ui::View {
   ui::Button* m_more = nullptr;
   ui::Label* m_titleLabel = nullptr;
   ZQScrollTitle* m_subTitleLabel = nullptr;
+  bool m_twoLineTitle = false;
 };
 
 }  // namespace zq

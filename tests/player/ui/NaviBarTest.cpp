@@ -5,6 +5,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/TextMetrics.h"
 #include "player/ui/ZQPlayNaviBar.h"
 #include "widgets/ui/segments/ZQScrollTitle.h"
 
@@ -28,11 +29,18 @@ class NaviBarTest : public ChromeTest {
   }
 };
 
+// What a label draws in its frame: its lines and their texts as cut.
+struct ShownTitle : ui::Label {
+  using ui::Label::layoutFor;
+};
+
 TEST_F(NaviBarTest, LayoutAndLongTitlesByScreenClass) {
+  // A long name takes one line on small screens and two on larger ones, ending in "…"
+  // in both: nothing of it is lost unmarked.
   const struct {
     int cls;
-    ui::LineBreakMode lineBreak;
-  } cases[] = {{3, ui::LineBreakMode::TruncateTail}, {4, ui::LineBreakMode::CharWrap}};
+    int lines;
+  } cases[] = {{3, 1}, {4, 2}};
   for (const auto& c : cases) {
     const DeviceProfile profile = screenClass(c.cls);
     ZQPlayNaviBar* bar = makeBar(profile);
@@ -47,7 +55,14 @@ TEST_F(NaviBarTest, LayoutAndLongTitlesByScreenClass) {
     EXPECT_EQ(bar->subTitleLabel()->frame(), QRectF(44, 44, w - 12 - 44, 18));
     EXPECT_FALSE(bar->clipsToBounds());
     EXPECT_EQ(bar->titleLabel()->numberOfLines(), 0);
-    EXPECT_EQ(bar->titleLabel()->lineBreakMode(), c.lineBreak) << c.cls;
+    ui::Label* title = bar->titleLabel();
+    const ui::TextLayout shown = (title->*&ShownTitle::layoutFor)(title->bounds().width(), title->bounds().height(), 0);
+    ASSERT_EQ(shown.lines.size(), c.lines) << c.cls;
+    EXPECT_LE(shown.size.height(), title->bounds().height()) << c.cls;
+    EXPECT_TRUE(shown.lines.last().truncated) << c.cls;
+    QString last;
+    for (const auto& f : shown.lines.last().fragments) last += f.display;
+    EXPECT_TRUE(last.endsWith(QChar(0x2026))) << c.cls << ": " << last.toStdString();
     EXPECT_EQ(bar->subTitleLabel()->scrollSpeed(), 30);
     EXPECT_EQ(bar->subTitleLabel()->labelSpace(), 40);
     EXPECT_TRUE(bar->subTitleLabel()->couldScrollable()) << "a subtitle wider than its room scrolls";
