@@ -5,6 +5,9 @@
 
 #include "app/ZQOnlineParams.h"
 #include "app/ZQTools.h"
+#include "app/ui/ZQTBViewController.h"
+#include "app/ui/ZQTabbar.h"
+#include "app/ui/ZQTabbarItem.h"
 #include "models/ReplyReading.h"
 #include "models/ZQAnnouncer.h"
 #include "app/ui/ZQWebViewController.h"
@@ -34,6 +37,7 @@ namespace zq::test::account_tab_test {
 namespace {
 
 const QString kTask = QStringLiteral("/zzharu/integral/taskEvent.action");
+constexpr int kAccountTab = 3;
 
 class AccountTabTest : public MoneyScreenTest {
  protected:
@@ -51,9 +55,21 @@ class AccountTabTest : public MoneyScreenTest {
     MoneyScreenTest::TearDown();
   }
   static std::shared_ptr<ZQUser> user() { return ZQUserManager::shareUserManager().activeUser(); }
+  // The tab as the app shows it: the root of the fourth tab's navigation, chosen by a tap
+  // on its item of the tab bar (each call starts a fresh tab).
   ZQAccountVC* openTab() {
     auto* tab = new ZQAccountVC;
-    push(tab);
+    ZQTBViewController* tabs = mainVC->tabBarVC();
+    tabs->setViewControllers({new ui::NavigationController(new ZQBaseVC), new ui::NavigationController(new ZQBaseVC),
+                              new ui::NavigationController(new ZQBaseVC), new ui::NavigationController(tab)});
+    driver->settle();
+    shownTab = kAccountTab;
+    ZQTabbar* bar = tabs->customTabbar();
+    EXPECT_TRUE(bar && driver->tap(bar->itemAt(kAccountTab))) << driver->lastFailure().toStdString();
+    settleRequests();
+    EXPECT_EQ(nav()->topViewController(), tab);
+    // The bar marks the tab shown, and only it.
+    for (int i = 0; bar && i < 4; ++i) EXPECT_EQ(bar->itemAt(i)->selected(), i == kAccountTab) << i;
     return tab;
   }
   QStringList rows(ZQAccountVC* tab) const {

@@ -31,8 +31,9 @@ class MoneyScreenTest : public PayTest {
     else qputenv("TZ", m_oldTz);
     tzset();
   }
+  // The navigation of the tab the test works in (the first unless it shows another).
   ui::NavigationController* nav() const {
-    return qobject_cast<ui::NavigationController*>(mainVC->tabBarVC()->viewControllers().first());
+    return qobject_cast<ui::NavigationController*>(mainVC->tabBarVC()->viewControllers().value(shownTab));
   }
   // Pushes `screen` as the app's pages do (the custom tab bar slides out first, as the
   // page shows without it) and waits until the service has answered everything it asked.
@@ -55,6 +56,7 @@ class MoneyScreenTest : public PayTest {
     failNext(path, QStringLiteral("content=") + QString::fromLatin1(QUrl::toPercentEncoding(body)));
   }
   ui::ViewController* top() const { return nav()->topViewController(); }
+  int shownTab = 0;
 
  private:
   QByteArray m_oldTz;

@@ -23,6 +23,7 @@
 #include "reader/store/ui/ZQRHomeAuthorVM.h"
 #include "reader/store/ui/ZQSubAuthorChildVM.h"
 #include "screen/ui/ZQSegmentBar.h"
+#include "support/PicturesArrived.h"
 #include "widgets/ui/status/ZQErrorView.h"
 #include "widgets/ui/status/ZQRefresh.h"
 #include "widgets/ui/status/ZQRefreshFooter.h"
@@ -109,11 +110,8 @@ class AuthorColumn : public StoreListTest {
     ui::View* view = driver->findByText(text);
     return view && driver->isVisibleOnScreen(view);
   }
-  QString save(const QString& name) {
-    driver->settle();
-    const QString path = driver->savePng(outputDir() + "/reader-authors", name);
-    EXPECT_FALSE(path.isEmpty()) << name.toStdString();
-    return path;
+  QString save(const QString& name, const QStringList& placeholders = kCoverPlaceholders) {
+    return savePicture(*driver, "/reader-authors", name, placeholders);
   }
   static std::shared_ptr<ZQBaseCategory> authorCategory(const QString& url, const QString& name) {
     auto category = std::make_shared<ZQBaseCategory>();

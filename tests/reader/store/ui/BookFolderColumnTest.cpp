@@ -4,6 +4,7 @@
 // and heads (ids above 0 only) and the way back; the store home's section cell with its
 // "more" row; pictures.
 #include "StoreListTestSupport.h"
+#include "support/PicturesArrived.h"
 #include "widgets/ui/dialogs/ZQTipsView.h"
 #include "account/ZQUserManager.h"
 #include "data/ZQSimpleDBCache.h"
@@ -53,12 +54,14 @@ class BookFolderColumn : public StoreListTest {
     return out;
   }
   // Books 501–503, named "书<id>".
-  static ZQRStoreBooks threeBooks() {
+  // Three books with the service's covers.
+  ZQRStoreBooks threeBooks() const {
     ZQRStoreBooks shelf;
     for (const qint64 id : {501, 502, 503}) {
       auto item = std::make_shared<ZQRBookFolderItem>();
       item->bookId = id;
       item->name = QStringLiteral("书%1").arg(id);
+      item->cover = service->baseUrl() + QStringLiteral("/files/images/cover-%1.bmp").arg(id - 500);
       shelf << std::shared_ptr<const ZQRModel>(item);
     }
     return shelf;
@@ -119,7 +122,7 @@ TEST_F(BookFolderColumn, ShowsEachListsHeadOverItsGrid) {
     driver->settle();
     return book->coverNameView()->bookCover()->image() != ui::ImageStore::named(QStringLiteral("loading_cover"));
   }));
-  driver->savePng(outputDir() + "/reader-store", "book-list-column");
+  savePicture(*driver, "/reader-store", "book-list-column", kCoverPlaceholders);
 
   // A book opens its detail, and the detail has a way back.
   ASSERT_TRUE(driver->tap(book));
@@ -286,7 +289,7 @@ TEST_F(BookFolderColumn, TheHeadShowsTwoLinesOfDescription) {
   EXPECT_GT(frame.top(), cell->bookName()->frame().bottom());
   EXPECT_LE(frame.bottom(), cell->headView()->frame().bottom());
   EXPECT_LE(frame.bottom(), cell->bookCollectionVC()->view()->frame().top());
-  driver->savePng(outputDir() + "/reader-store", "book-list-head-two-lines");
+  savePicture(*driver, "/reader-store", "book-list-head-two-lines", kCoverPlaceholders);
 
   row->bookDesc = QStringLiteral("短短一句");
   cell->bindViewModel(row);
@@ -330,7 +333,7 @@ TEST_F(BookFolderColumn, TheHomeSectionCellAddsItsMoreRow) {
   ASSERT_TRUE(driver->tap(cell->moreView()));
   ASSERT_TRUE(driver->tap(cell->headView()));
   EXPECT_EQ(ran, (QList<qint64>{1, 2}));
-  driver->savePng(outputDir() + "/reader-store", "home-section-cell");
+  savePicture(*driver, "/reader-store", "home-section-cell", kCoverPlaceholders);
 
   // Reused for another section: its own texts and grid.
   auto other = gridOf(shelf.mid(0, 1));

@@ -4,6 +4,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include "ApiTestSupport.h"
 #include "models/ZQRRecommendBook.h"
 #include "platform/testing/UiDriver.h"
 #include "platform/ui/Label.h"
@@ -20,6 +21,7 @@
 #include "reader/store/ui/ZQRGeneralBookListVC.h"
 #include "reader/store/ui/ZQRGeneralBookListVM.h"
 #include "reader/store/ui/ZQRWithCoverBookCell.h"
+#include "support/PicturesArrived.h"
 #include "support/ReaderWindowSupport.h"
 #include "support/TestSupport.h"
 #include "widgets/ui/status/ZQRefresh.h"
@@ -152,8 +154,11 @@ TEST_F(BookListScreens, TheRecommendedListReportsTheHeightOfItsRows) {
   auto vm = ZQRViewModel::create<ZQRFirstBookWithCoverListVM>(static_cast<ZQRViewModelServiceProtocol*>(services.get()));
   EXPECT_DOUBLE_EQ(vm->heightAsSubView(), 0);
   ZQList<ZQRRecommendBook> books;
+  int n = 0;
   for (const char* name : {"城南旧事新编", "夜航", "海上灯塔"}) {
-    auto book = ZQRRecommendBook::initWithDictionary({{"name", name}, {"type", "都市,言情"}, {"readers", 12345}});
+    const QString cover = sharedService()->baseUrl() + QStringLiteral("/files/images/cover-%1.bmp").arg(++n);
+    auto book = ZQRRecommendBook::initWithDictionary(
+        {{"name", name}, {"type", "都市,言情"}, {"readers", 12345}, {"cover", cover}});
     books << book;
   }
   vm->setBooks(books);
@@ -168,7 +173,7 @@ TEST_F(BookListScreens, TheRecommendedListReportsTheHeightOfItsRows) {
   auto* cell = qobject_cast<ZQRBookStoreRecommendBookCell*>(driver->cellAt(screen->tableView(), ui::IndexPath(0, 1)));
   ASSERT_TRUE(cell);
   EXPECT_EQ(cell->title()->text(), "夜航");
-  EXPECT_FALSE(driver->savePng(outputDir() + "/reader-store", "recommended-list").isEmpty());
+  savePicture(*driver, "/reader-store", "recommended-list", kCoverPlaceholders);
   vm->setBooks({});
   EXPECT_DOUBLE_EQ(vm->heightAsSubView(), 0);
 }

@@ -12,6 +12,7 @@
 #include "reader/store/ui/ZQRGeneralBookListVC.h"
 #include "reader/store/ui/ZQRGeneralBookListVM.h"
 #include "reader/book/ui/ZQRBookDetailVM.h"
+#include "support/PicturesArrived.h"
 #include "widgets/ui/rows/ZQRTagView.h"
 
 namespace zq::test::discount_list {
@@ -81,7 +82,7 @@ TEST_F(DiscountList, PagesThroughTheIdListThenAsksTheNextPage) {
   EXPECT_EQ(first->tagView()->title(), "新书");
   EXPECT_FALSE(vm->bookListVM()->isLoadAll().get());
   EXPECT_FALSE(ZQSimpleDBCache::shareSimpleDBCache().selectJsonValueWithKey("ZQRBookStoreDiscountVM").isNull());
-  driver->savePng(outputDir() + "/reader-store", "discount-list");
+  savePicture(*driver, "/reader-store", "discount-list", kCoverPlaceholders);
 
   // Then ids 21–40 and 41–45 by id with page 1, then page 2, which ends the list.
   const struct {
@@ -179,7 +180,7 @@ TEST_F(DiscountList, TheDemoStoreGivesFortyFiveLimitedFreeBooks) {
   const ui::Image loading = ui::ImageStore::named(QStringLiteral("loading_cover"));
   EXPECT_TRUE(driver->runUntil([&] { return first->bookCover()->image() != loading; }));
   driver->settle();
-  driver->savePng(outputDir() + "/reader-store", "discount-list-demo");
+  savePicture(*driver, "/reader-store", "discount-list-demo", kCoverPlaceholders);
 }
 
 TEST_F(DiscountList, HostileRepliesShowWhatCanBeShown) {

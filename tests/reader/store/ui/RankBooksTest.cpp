@@ -9,6 +9,7 @@
 #include "reader/store/ui/ZQRBookStoreRankBooksVC.h"
 #include "reader/store/ui/ZQRGeneralBookListVC.h"
 #include "reader/store/ui/ZQRGeneralBookListVM.h"
+#include "support/PicturesArrived.h"
 
 namespace zq::test::rank_books {
 namespace {
@@ -56,7 +57,7 @@ TEST_F(RankBooks, FirstPageCachedPerRankingAndTheNextFromTheLastShowOrder) {
   EXPECT_EQ(titles(screen), three);
   EXPECT_TRUE(vm->bookListVM()->isLoadAll().get()) << "fewer than 20 books";
   EXPECT_EQ(screen->title(), "畅销榜");
-  driver->savePng(outputDir() + "/reader-store", "rank-books");
+  savePicture(*driver, "/reader-store", "rank-books", kCoverPlaceholders);
 
   // The next page starts after the last book held; its books are appended.
   vm->bookListVM()->tableViewPullUpCommand()->execute();

@@ -16,6 +16,7 @@
 #include "reader/store/ui/ZQRBookStoreRankCell.h"
 #include "reader/store/ui/ZQRBookStoreRankVC.h"
 #include "reader/store/ui/ZQRHomeAuthorTopVC.h"
+#include "support/PicturesArrived.h"
 
 namespace zq::test::rank_list {
 namespace {
@@ -81,7 +82,7 @@ TEST_F(RankList, RowsShowTheFirstThreeNamesWithTheirPlaceInTheList) {
     EXPECT_DOUBLE_EQ(cell->bottomLine()->frame().left(), rows[i].wholeLine ? 0 : cell->firstTitleLabel()->frame().left());
     EXPECT_DOUBLE_EQ(cell->bottomLine()->frame().bottom(), cell->contentView()->bounds().height());
   }
-  driver->savePng(outputDir() + "/reader-store", "rank-list");
+  savePicture(*driver, "/reader-store", "rank-list", kCoverPlaceholders);
 
   // A row reused for a ranking of three names after one of a single name shows all three.
   ZQRBookStoreRankCell* reused = row(screen, 2);
@@ -172,7 +173,7 @@ TEST_F(RankList, TheDemoStoresRankingsOpenTheirBooks) {
   const ui::Image placeholder = ui::ImageStore::named(QStringLiteral("square_default"));
   EXPECT_TRUE(driver->runUntil([&] { return first->coverImage()->image() != placeholder; }));
   driver->settle();
-  driver->savePng(outputDir() + "/reader-store", "rank-list-demo");
+  savePicture(*driver, "/reader-store", "rank-list-demo", kCoverPlaceholders);
 
   // The first ranking's books: its first page of 20, in rank order.
   EXPECT_TRUE(driver->tap(first));
@@ -190,7 +191,7 @@ TEST_F(RankList, TheDemoStoresRankingsOpenTheirBooks) {
   const ui::Image loading = ui::ImageStore::named(QStringLiteral("loading_cover"));
   EXPECT_TRUE(driver->runUntil([&] { return top->bookCover()->image() != loading; }));
   driver->settle();
-  driver->savePng(outputDir() + "/reader-store", "rank-books-demo");
+  savePicture(*driver, "/reader-store", "rank-books-demo", kCoverPlaceholders);
 }
 
 TEST_F(RankList, HostileRepliesShowWhatCanBeShown) {

@@ -18,6 +18,7 @@
 #include "reader/store/ui/ZQRRecommendMoreListVM.h"
 #include "reader/store/ui/ZQRWithCoverBookCell.h"
 #include "reader/book/ui/ZQRBookDetailVM.h"
+#include "support/PicturesArrived.h"
 #include "support/ReaderWindowSupport.h"
 
 namespace zq::test::recommend_more {
@@ -101,7 +102,7 @@ TEST_F(RecommendMoreList, ShowsTheSlotCachedForADay) {
     driver->settle();
     return first->bookCover()->image() != ui::ImageStore::named(QStringLiteral("loading_cover"));
   }));
-  driver->savePng(outputDir() + "/reader-store", "more-list");
+  savePicture(*driver, "/reader-store", "more-list", kCoverPlaceholders);
   closeTop();
 
   // Within the day the cached rows show and nothing is asked.

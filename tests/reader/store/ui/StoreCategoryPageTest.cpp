@@ -18,6 +18,7 @@
 #include "reader/store/ui/ZQRSmallCoverCategoryItemVM.h"
 #include "reader/store/ui/ZQRSubCategoryVC.h"
 #include "reader/store/ui/ZQRSubCategoryVM.h"
+#include "support/PicturesArrived.h"
 
 namespace zq::test::store_category_page {
 namespace {
@@ -72,9 +73,8 @@ class StoreCategoryPage : public StoreListTest {
     for (const ZQRCategoryPtr& c : categories.value<QList<ZQRCategoryPtr>>()) out << c->name;
     return out;
   }
-  void save(const QString& name) {
-    driver->settle();
-    EXPECT_FALSE(driver->savePng(outputDir() + "/reader-store", name).isEmpty());
+  void save(const QString& name, const QStringList& placeholders = kCoverPlaceholders) {
+    savePicture(*driver, "/reader-store", name, placeholders);
   }
 };
 
@@ -128,7 +128,9 @@ TEST_F(StoreCategoryPage, ShowsTheTreeAndATapOpensTheSubCategoryPage) {
   auto* footer = qobject_cast<ZQRCategorySectionFooter*>(screen->tableView()->footerViewForSection(0));
   ASSERT_TRUE(footer);
   EXPECT_EQ(footer->tintColor(), QColor(Qt::transparent));
-  save("category-page-one-section");
+  // 玄幻 shows its cover; the row without one keeps the placeholder.
+  save("category-page-one-section", {});
+  EXPECT_EQ(placeholdersShown(*driver, kCoverPlaceholders).size(), 1);
 
   ui::TableViewCell* first = driver->cellAt(screen->tableView(), {0, 0});
   ASSERT_TRUE(first && driver->tap(first)) << driver->lastFailure().toStdString();
@@ -241,7 +243,7 @@ TEST_F(StoreCategoryPage, SeveralSectionsEachHaveTheirNamedHeader) {
     EXPECT_EQ(header->title()->text(), expected.at(s));
   }
   EXPECT_EQ(rowTitles(screen, 1), QStringList({"古代言情|宫廷"}));
-  save("category-page-two-sections");
+  save("category-page-two-sections", {});  // no category has a cover
 
   // A tree of 5,000 nodes, hostile names and wrong kinds included, built and shown.
   QJsonArray many;
@@ -276,7 +278,7 @@ TEST_F(StoreCategoryPage, NarrowScreen) {
   auto* screen = open<ZQRBookStoreCategoryVC>(model());
   ASSERT_EQ(screen->tableView()->numberOfSections(), 2);
   EXPECT_DOUBLE_EQ(screen->tableView()->frame().width(), 320);
-  save("category-page-320");
+  save("category-page-320", {});
 }
 
 }  // namespace

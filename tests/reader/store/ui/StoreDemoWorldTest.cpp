@@ -29,6 +29,7 @@
 #include "reader/store/ui/ZQRHomeBookRecommandItemCell.h"
 #include "reader/store/ui/ZQRHomeBookRecommandItemVM.h"
 #include "reader/store/ui/ZQRSubCategoryVM.h"
+#include "support/PicturesArrived.h"
 #include "widgets/ui/status/ZQErrorView.h"
 #include "widgets/ui/status/ZQNothingHintView.h"
 #include "widgets/ui/status/ZQRLoadingView.h"
@@ -79,31 +80,18 @@ class StoreDemoWorld : public StoreHomeTestBase {
     return pushed && pushed != from ? pushed : nullptr;
   }
 
-  // Waits until the covers on screen have arrived, checks no error or empty view shows and
-  // saves the screen.
+  // Waits until the screen has loaded, checks no error or empty view shows and saves the
+  // screen once its covers and avatars have arrived.
   void look(const QString& name) {
-    const QSet<QString> placeholders{QStringLiteral("loading_cover"), QStringLiteral("square_default")};
-    QString waiting;
-    const bool arrived = driver->runUntil([&] {
+    EXPECT_TRUE(driver->runUntil([&] {
       driver->settle();
-      for (ui::ImageView* image : driver->findAll<ui::ImageView>()) {
-        if (driver->isVisibleOnScreen(image) && placeholders.contains(image->image().name())) {
-          waiting = image->image().name();
-          return false;
-        }
-      }
-      for (auto* loading : driver->findAll<ZQRLoadingView>()) {
-        if (driver->isVisibleOnScreen(loading)) {
-          waiting = QStringLiteral("the loading view");
-          return false;
-        }
-      }
+      for (auto* loading : driver->findAll<ZQRLoadingView>())
+        if (driver->isVisibleOnScreen(loading)) return false;
       return true;
-    });
-    EXPECT_TRUE(arrived) << name.toStdString() << ": still waiting for " << waiting.toStdString();
+    })) << name.toStdString() << ": still loading";
     for (auto* error : driver->findAll<ZQErrorView>()) EXPECT_FALSE(driver->isVisibleOnScreen(error)) << name.toStdString();
     for (auto* none : driver->findAll<ZQNothingHintView>()) EXPECT_FALSE(driver->isVisibleOnScreen(none)) << name.toStdString();
-    EXPECT_FALSE(driver->savePng(outputDir() + "/reader-store", name).isEmpty());
+    savePicture(*driver, "/reader-store", name, kCoverPlaceholders);
   }
 
   // Goes back from the top screen and checks `to` is on top again.

@@ -38,6 +38,7 @@
 #include "reader/store/ui/ZQRSectionFooterCell.h"
 #include "reader/store/ui/ZQRSectionHeaderCell.h"
 #include "screen/ui/LoadingView.h"
+#include "support/PicturesArrived.h"
 #include "widgets/ui/banners/ZQPageControl.h"
 #include "widgets/ui/status/ErrorView.h"
 #include "widgets/ui/status/ZQErrorView.h"
@@ -102,9 +103,8 @@ class StoreHome : public StoreHomeTestBase {
     ZQErrorView* error = zqr_ErrorView(store->tableView());
     return error && error->superview() && error->superview()->superview() == store->tableView() ? error : nullptr;
   }
-  void save(const QString& name) {
-    driver->settle();
-    EXPECT_FALSE(driver->savePng(outputDir() + "/reader-store", name).isEmpty());
+  void save(const QString& name, const QStringList& placeholders = kCoverPlaceholders) {
+    savePicture(*driver, "/reader-store", name, placeholders);
   }
 
 };
@@ -465,7 +465,7 @@ TEST_F(StoreHome, HostileResultsCrashNothing) {
   ASSERT_TRUE(vm->bannerBooksValue());
   EXPECT_EQ(vm->bannerBooksValue()->size(), 1);
   table->setContentOffset(QPointF(0, 0));
-  save("store-home-hostile-320");
+  save("store-home-hostile-320", {});  // hostile books name no cover
 }
 
 TEST_F(StoreHome, TheDemoStoreOfTheReaderCatalogue) {

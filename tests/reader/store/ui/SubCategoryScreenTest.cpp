@@ -18,6 +18,7 @@
 #include "reader/store/ui/ZQRSubCategoryHeaderView.h"
 #include "reader/store/ui/ZQRSubCategoryVC.h"
 #include "reader/store/ui/ZQRSubCategoryVM.h"
+#include "support/PicturesArrived.h"
 
 namespace zq::test::sub_category_screen {
 namespace {
@@ -90,9 +91,8 @@ class SubCategoryScreen : public StoreListTest {
     screen->subListVC()->bookListVC()->tableView()->setContentOffset(QPointF(0, y));
     driver->settle();
   }
-  void save(const QString& name) {
-    driver->settle();
-    EXPECT_FALSE(driver->savePng(outputDir() + "/reader-store", name).isEmpty());
+  void save(const QString& name, const QStringList& placeholders = kCoverPlaceholders) {
+    savePicture(*driver, "/reader-store", name, placeholders);
   }
 
   QMap<QString, int> before;
