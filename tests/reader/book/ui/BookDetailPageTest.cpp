@@ -41,6 +41,7 @@
 #include "reader/text/ZQRChapterStore.h"
 #include "screen/ui/LoadingView.h"
 #include "screen/ui/ZQScreenArt.h"
+#include "support/PicturesArrived.h"
 #include "support/ReaderWindowSupport.h"
 #include "support/RecordingReaderServices.h"
 #include "tracking/ZQTrackableViewController.h"
@@ -104,12 +105,7 @@ class BookDetailPage : public ActionTest {
   static void useTabFixtures() { ZQUserManager::shareUserManager().setToken(QStringLiteral("tok-rtab")); }
   // Saves the window once the covers on it have arrived (no loading placeholder left).
   QString save(const QString& name) {
-    EXPECT_TRUE(w.driver->runUntil([&] {
-      w.driver->settle();
-      for (ui::ImageView* image : w.driver->findAll<ui::ImageView>())
-        if (w.driver->isVisibleOnScreen(image) && image->image().name() == QStringLiteral("loading_cover")) return false;
-      return true;
-    })) << name.toStdString() << ": a cover never arrived";
+    EXPECT_EQ(picturesShown(*w.driver, {QStringLiteral("loading_cover")}), QStringList()) << name.toStdString();
     const QString path = w.driver->savePng(outputDir() + "/reader-book-detail", name);
     EXPECT_FALSE(path.isEmpty()) << name.toStdString();
     return path;
@@ -226,6 +222,10 @@ TEST_F(BookDetailPage, OpensFromAListSwitchesTabsAndGoesBack) {
   EXPECT_EQ(pager->contentOffset(), QPointF(0, 0));
   EXPECT_TRUE(visibleText(page, QStringLiteral("雾港夜航")));
   EXPECT_FALSE(w.driver->isVisibleOnScreen(list->tableView()));
+  // Its times count from the page's clock: the free period ends in three days, the latest
+  // chapter came two hours ago.
+  EXPECT_TRUE(visibleText(page, QStringLiteral("限免还剩3天")));
+  EXPECT_TRUE(visibleText(page, QStringLiteral("2小时前")));
   save("detail-375");
 
   // A title tap scrolls to its tab; a swipe back selects the first title once it settles.
