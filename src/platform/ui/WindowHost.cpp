@@ -36,6 +36,8 @@ constexpr qint64 kFrameIntervalMs = 16;
 constexpr int kPartsApart = 4;
 // A paused timer's next fire lies beyond any clock's reach.
 constexpr int kFramesPausedYears = 10;
+// Points of a text view's bottom inset that the plain-text editor over it may take.
+constexpr double kTextEditorSlack = 2;
 
 // The change from `before` to `now` as one replaced range: the common prefix and
 // suffix stay.
@@ -594,8 +596,22 @@ bool WindowHost::eventFilter(QObject* watched, QEvent* event) {
 void WindowHost::placeTextEditor() {
   if (!m_textView || !m_textEditor) return;
   const QRectF b = m_textView->bounds();
-  const QRectF textRect = m_textView->textRect().translated(b.topLeft());
-  m_textEditor->setGeometry(m_textView->convertRectTo(textRect, nullptr).toAlignedRect());
+  QRectF textRect = m_textView->textRect().translated(b.topLeft());
+  // The editor sets its first line a pixel lower than the view does and scrolls as soon as
+  // the caret's line passes its bottom edge by a fraction: it takes up to two points of the
+  // view's bottom inset, so that the lines the view has room for stand still in it.
+  textRect.setBottom(std::min(textRect.bottom() + kTextEditorSlack, b.bottom()));
+  const QRect geometry = m_textView->convertRectTo(textRect, nullptr).toAlignedRect();
+  if (geometry != m_textEditor->geometry()) {
+    const bool resized = geometry.size() != m_textEditor->geometry().size();
+    m_textEditor->setGeometry(geometry);
+    // A box that grows with its text has the editor scrolled by the line that made it
+    // grow: shown from the top again, and then as far down as the caret needs.
+    if (resized) {
+      m_textEditor->verticalScrollBar()->setValue(0);
+      m_textEditor->ensureCursorVisible();
+    }
+  }
   QFont f = m_textView->font();
   f.setPointSizeF(f.pointSizeF() * 72.0 / logicalDpiY());
   if (m_textEditor->font() != f) m_textEditor->setFont(f);

@@ -10,6 +10,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/FirstFrame.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/TextMetrics.h"
 #include "platform/ui/TextView.h"
 #include "platform/ui/WindowHost.h"
 
@@ -17,6 +18,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QStringList>
@@ -216,7 +218,8 @@ TEST_F(Windows, TheHostLaysAPlainTextEditorOverTheFocusedTextViewAndEditsGoThrou
   EXPECT_TRUE(editor->isVisible());
   EXPECT_TRUE(view->isHostEditorActive());
   EXPECT_EQ(editor->toPlainText(), "ab");
-  EXPECT_EQ(editor->geometry(), QRect(25, 508, 290, 44)) << "over the text inside the container inset and padding";
+  EXPECT_EQ(editor->geometry(), QRect(25, 508, 290, 46))
+      << "over the text inside the container inset and padding, and two points of the bottom inset";
 
   auto key = [&](int k, const QString& text) {
     QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier, text);
@@ -269,6 +272,44 @@ TEST_F(Windows, TheHostLaysAPlainTextEditorOverTheFocusedTextViewAndEditsGoThrou
   view->resignFirstResponder();
   EXPECT_TRUE(editor->isHidden());
   EXPECT_FALSE(view->isHostEditorActive());
+}
+
+// A box one line high that grows with its text, as a letter or comment field does: typed
+// on past its first line, the editor over it shows the text from its first line, not
+// the last line alone with the room below it empty.
+TEST_F(Windows, TheEditorOverAGrowingTextViewShowsItsTextFromTheFirstLine) {
+  WindowHost host;
+  host.setAttribute(Qt::WA_DontShowOnScreen);
+  host.show();
+  auto* view = new TextView;
+  view->setFont(TextMetrics::shared().font(16));
+  struct Grower : TextViewDelegate {
+    void textViewDidChange(TextView* v) override {
+      QRectF f = v->frame();
+      f.setHeight(v->contentSize().height());
+      v->setFrame(f);
+    }
+  } grower;
+  view->setDelegate(&grower);
+  root->addSubview(view);
+  view->setFrame(QRectF(20, 400, 200, view->contentSize().height()));
+  driver->settle();
+  ASSERT_TRUE(view->becomeFirstResponder());
+  auto* editor = host.findChild<QPlainTextEdit*>();
+  ASSERT_TRUE(editor);
+  const int oneLine = editor->geometry().height();
+  for (const QChar c : QStringLiteral("one two three four five six seven eight nine ten eleven twelve")) {
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+    QCoreApplication::sendEvent(editor, &press);
+    runFrames(*driver, 1);
+  }
+  ASSERT_GE(view->frame().height(), 2 * TextMetrics::shared().lineHeight(view->font())) << "the box grew";
+  EXPECT_GT(editor->geometry().height(), oneLine) << "and the editor with it";
+  EXPECT_EQ(editor->cursorForPosition(QPoint(1, 1)).position(), 0) 
+      << "the first line shows at the top; scrolled by " << editor->verticalScrollBar()->value();
+  EXPECT_EQ(editor->textCursor().position(), view->text().size());
+  const QRect caret = editor->cursorRect();
+  EXPECT_TRUE(editor->viewport()->rect().contains(caret.center())) << "and the caret at the end";
 }
 
 // The host draws a frame only when something changed or moves on screen; with nothing to
