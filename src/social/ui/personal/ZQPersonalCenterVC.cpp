@@ -227,6 +227,9 @@ void ZQPersonalCenterVC::initActionButtons() {
   m_followButton->setImage(centreImage("add"));
   m_followButton->setTitle(QStringLiteral(" 关注"));
   m_followButton->setTitleColor(style::kWhite);
+  // A double click follows once: its second click would follow again, or ask to unfollow
+  // when the service has already answered the first.
+  m_followButton->setIgnoresRepeatedTaps(true);
   m_followButton->addTarget(this, ui::TouchUpInside, [self](ui::Control*) {
     if (self) self->didClickFollowButton();
   });

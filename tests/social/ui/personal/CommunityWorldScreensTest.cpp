@@ -255,6 +255,8 @@ TEST_F(CommunityWorldScreens, AFollowShowsAtOnceInBothPeoplesCountsAndLists) {
   const int fans = countShown(herFans);
   ASSERT_FALSE(lists(hers->fansPage(), 2001));
 
+  // Each follow tap a second after the tap before: the follow button takes no repeated tap.
+  driver->advance(1000);
   ASSERT_TRUE(driver->tap(hers->followButton())) << driver->lastFailure().toStdString();
   EXPECT_TRUE(driver->runUntil([&] { return countShown(herFans) == fans + 1 && lists(hers->fansPage(), 2001); }))
       << countShown(herFans);
@@ -272,6 +274,7 @@ TEST_F(CommunityWorldScreens, AFollowShowsAtOnceInBothPeoplesCountsAndLists) {
            hers->followButton()->titleForState(ui::StateNormal) == QStringLiteral("已关注");
   })) << countShown(herFans) << " " << lists(hers->fansPage(), 2001) << " "
       << hers->followButton()->titleForState(ui::StateNormal).toStdString() << " " << hers->fansPage()->people().size();
+  driver->advance(1000);
   ASSERT_TRUE(driver->tap(hers->followButton())) << driver->lastFailure().toStdString();
   ASSERT_TRUE(driver->tapText(QStringLiteral("确定"))) << driver->lastFailure().toStdString();
   EXPECT_TRUE(driver->runUntil([&] { return countShown(herFans) == fans && !lists(hers->fansPage(), 2001); }))

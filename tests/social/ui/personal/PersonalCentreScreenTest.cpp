@@ -14,6 +14,7 @@
 #include "platform/foundation/Device.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/net/NetworkInfo.h"
+#include "platform/testing/WindowDriver.h"
 #include "platform/ui/Animation.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -81,6 +82,12 @@ class PersonalCentreScreenTest : public SocialUiTest {
   }
   bool tipShows(const QString& text) { return driver->findByText(text) != nullptr; }
   QString followTitle(VC* c) { return c->followButton()->titleForState(ui::StateNormal); }
+  // A tap on the follow button a second after the one before: a quicker one would repeat
+  // it, and the follow button takes no repeated tap.
+  bool tapFollow(VC* c) {
+    driver->advance(1000);
+    return driver->tap(c->followButton());
+  }
   ZQSegmentBadgeButton* fansItem(VC* c) { return qobject_cast<ZQSegmentBadgeButton*>(c->segement()->hotAreas().at(3)); }
   void observeDismiss() {
     NotificationCenter::defaultCenter().addObserver(&m_observer, QString::fromLatin1(kZQAlertViewDismissNotification),
@@ -318,7 +325,7 @@ TEST_F(PersonalCentreScreenTest, FollowingShowsTheLookOfTheLetterSettingAndUnfol
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     VC* centre = openLoaded(c.id, QString::fromUtf8(c.name));
-    driver->tap(centre->followButton());
+    ASSERT_TRUE(tapFollow(centre)) << driver->lastFailure().toStdString();
     driver->settle();
     EXPECT_EQ(followTitle(centre), QStringLiteral("已关注"));
     EXPECT_EQ(!centre->chatButton()->isHidden(), c.letter);
@@ -331,14 +338,14 @@ TEST_F(PersonalCentreScreenTest, FollowingShowsTheLookOfTheLetterSettingAndUnfol
   }
   VC* centre = qobject_cast<VC*>(nav->topViewController());
   const int followsSent = sent(kFollow);
-  driver->tap(centre->followButton());
+  ASSERT_TRUE(tapFollow(centre)) << driver->lastFailure().toStdString();
   driver->settle();
   ASSERT_TRUE(alert());
   driver->tapText(QStringLiteral("取消"));
   driver->settle();
   EXPECT_EQ(sent(kFollow), followsSent);
   EXPECT_EQ(followTitle(centre), QStringLiteral("已关注"));
-  driver->tap(centre->followButton());
+  ASSERT_TRUE(tapFollow(centre)) << driver->lastFailure().toStdString();
   driver->settle();
   driver->tapText(QStringLiteral("确定"));
   driver->settle();
@@ -349,12 +356,59 @@ TEST_F(PersonalCentreScreenTest, FollowingShowsTheLookOfTheLetterSettingAndUnfol
   save(QStringLiteral("personal_centre_follow_375"));
 }
 
+// Double-clicked at the desktop, "+ 关注" follows once: the second click of the pair
+// repeats the first and neither follows again (the follow still on its way) nor asks to
+// unfollow (the follow answered in between). A later click asks to unfollow as before.
+TEST_F(PersonalCentreScreenTest, ADoubleClickOnFollowFollowsOnceAndAsksNothing) {
+  for (const bool answeredBetween : {false, true}) {
+    SCOPED_TRACE(answeredBetween ? "answered between the clicks" : "held until after both");
+    driver->advance(1000);
+    VC* centre = openLoaded(3006, QStringLiteral("阿福"));
+    ui::WindowDriver win(*driver);
+    const int before = sent(kFollow);
+    const QPointF at = centre->followButton()->convertPointTo(centre->followButton()->bounds().center(), nullptr);
+    if (answeredBetween) {
+      // Two clicks within the double-click interval: the clock moves only by the clicks.
+      win.click(at);
+      ASSERT_TRUE(driver->runUntil([&] { return centre->curAnnouncer()->isFollow == 1; }));
+      ASSERT_TRUE(spinUntilNoRequestInFlight());
+      drainMainQueue();
+      driver->settle();
+      win.click(at);
+    } else {
+      holdNext(kFollow);
+      win.doubleClick(at);
+      ASSERT_TRUE(driver->runUntil([&] { return sent(kFollow) > before; }));
+      release(kFollow);
+      ASSERT_TRUE(driver->runUntil([&] { return centre->curAnnouncer()->isFollow == 1; }));
+    }
+    ASSERT_TRUE(spinUntilNoRequestInFlight());
+    drainMainQueue();
+    driver->settle();
+    EXPECT_EQ(sent(kFollow) - before, 1);
+    EXPECT_FALSE(alert());
+    EXPECT_EQ(followTitle(centre), QStringLiteral("已关注"));
+    // Once the tip has gone, a click of its own asks first.
+    driver->advance(5000);
+    driver->settle();
+    ASSERT_FALSE(tipShows(QStringLiteral("关注成功")));
+    win.click(at);
+    ASSERT_TRUE(alert());
+    EXPECT_EQ(sent(kFollow) - before, 1);
+    ASSERT_TRUE(driver->tapText(QStringLiteral("确定"))) << driver->lastFailure().toStdString();
+    ASSERT_TRUE(driver->runUntil([&] { return centre->curAnnouncer()->isFollow == 0; }));
+    ASSERT_TRUE(spinUntilNoRequestInFlight());
+    drainMainQueue();
+    driver->settle();
+  }
+}
+
 TEST_F(PersonalCentreScreenTest, ARefusedFollowPutsTheLookBackAndSaysWhy) {
   VC* centre = openLoaded(3005, QStringLiteral("青禾"));
   // Held, so that the look's change shows before the refusal comes.
   holdNext(kFollow, QStringLiteral("content=") +
                         QString::fromLatin1(QUrl::toPercentEncoding(QStringLiteral(R"({"status": 5, "msg": "关注失败了"})"))));
-  driver->tap(centre->followButton());
+  ASSERT_TRUE(tapFollow(centre)) << driver->lastFailure().toStdString();
   driver->settle();
   EXPECT_EQ(followTitle(centre), QStringLiteral("已关注"));  // at once
   release(kFollow);
@@ -368,7 +422,7 @@ TEST_F(PersonalCentreScreenTest, ARefusedFollowPutsTheLookBackAndSaysWhy) {
 TEST_F(PersonalCentreScreenTest, FollowWithoutNetworkOrLoginSendsNothing) {
   VC* centre = openLoaded(3005, QStringLiteral("青禾"));
   network->setDetail(0);
-  driver->tap(centre->followButton());
+  ASSERT_TRUE(tapFollow(centre)) << driver->lastFailure().toStdString();
   driver->settle();
   EXPECT_TRUE(tipShows(QStringLiteral("无可用网络，请检查您的网络!")));
   EXPECT_EQ(followTitle(centre), QStringLiteral(" 关注"));
@@ -376,7 +430,7 @@ TEST_F(PersonalCentreScreenTest, FollowWithoutNetworkOrLoginSendsNothing) {
   ZQUserManager::shareUserManager().forgetInMemorySession();
   becomeUser(kAnonymousUserId);
   centre->checkoutLoginState();
-  driver->tap(centre->followButton());
+  ASSERT_TRUE(tapFollow(centre)) << driver->lastFailure().toStdString();
   driver->settle();
   EXPECT_EQ(login->presented, 1);
   driver->tap(centre->chatButton());
