@@ -297,13 +297,23 @@ void View::removeFromSuperview() {
   }
 }
 
+namespace {
+
+// The first responder of `window` resigns if it is `view` or lies inside it.
+bool resignFirstResponderWithin(Window* window, View* view) {
+  auto* fr = window ? qobject_cast<View*>(window->firstResponder()) : nullptr;
+  if (!fr || !fr->isDescendantOf(view)) return true;
+  return fr->resignFirstResponder();
+}
+
+}  // namespace
+
+bool View::endEditing() { return resignFirstResponderWithin(window(), this); }
+
 void View::propagateWindow(Window* oldWindow, Window* newWindow, bool willPhase) {
   if (willPhase) {
-    if (oldWindow && !newWindow) {
-      // Leaving the window: give up first responder status inside this subtree.
-      if (auto* fr = qobject_cast<View*>(oldWindow->firstResponder()); fr && (fr == this || fr->isDescendantOf(this)))
-        fr->resignFirstResponder();
-    }
+    // Leaving the window: give up first responder status inside this subtree.
+    if (oldWindow && !newWindow) resignFirstResponderWithin(oldWindow, this);
     willMoveToWindow(newWindow);
   } else {
     didMoveToWindow();
@@ -344,9 +354,7 @@ void View::setAlpha(double a) {
 void View::setHidden(bool hidden) {
   if (hidden == m_hidden) return;
   m_hidden = hidden;
-  if (hidden)
-    if (auto* w = window())
-      if (auto* fr = qobject_cast<View*>(w->firstResponder()); fr && fr->isDescendantOf(this)) fr->resignFirstResponder();
+  if (hidden) endEditing();
   setNeedsDisplay();
 }
 

@@ -214,6 +214,9 @@ class View : public Responder {
   Responder* viewDelegate() const { return m_delegate; }
   void setViewDelegate(Responder* controller) { m_delegate = controller; }
   Responder* nextResponder() const override;
+  // The window's first responder resigns if it is this view or lies inside it (a field's
+  // keyboard goes with it); true when nothing inside is first responder any more.
+  bool endEditing();
 
   // ---- Accessibility (getters computed per request; override to compute) ----
   virtual bool isAccessibilityElement() const;

@@ -251,6 +251,9 @@ void ViewController::presentViewController(ViewController* vc, bool animated, st
     return;
   }
   Window* window = presenter->view()->window();
+  // The presented screen covers the presenter's: a field there gives up its focus, so that
+  // its keyboard neither stays over the new screen nor types into the hidden field.
+  presenter->view()->endEditing();
   presenter->m_presented = vc;
   vc->m_presenting = presenter;
   vc->setParent(presenter);

@@ -176,6 +176,53 @@ TEST_F(WindowDriverTest, TheOnScreenKeyboardTypesIntoTheFieldAndItsNextKeyMovesO
   EXPECT_EQ(belowTaps, 1);
 }
 
+// A screen presented over a field being edited covers it: the field gives up its focus, the
+// keyboard goes, and neither the desktop's keys nor clicks where the keyboard was type
+// into the hidden field; the clicks reach the presented screen.
+TEST_F(WindowDriverTest, AScreenPresentedOverAFieldBeingEditedTakesItsKeyboardAway) {
+  auto* below = new ViewController;
+  ViewController::setRootViewController(window.get(), below);
+  driver->settle();
+  auto* field = new TextField;
+  field->setFrame(QRectF(20, 100, 335, 44));
+  below->view()->addSubview(field);
+  ASSERT_TRUE(win->tap(field)) << win->lastFailure().toStdString();
+  win->typeKeys(QStringLiteral("ab"));
+  ASSERT_EQ(field->text(), "ab");
+  Keyboard& keyboard = Keyboard::shared();
+  ASSERT_TRUE(keyboard.isVisible());
+  std::optional<Keyboard::Key> n;
+  for (const Keyboard::Key& k : keyboard.keys())
+    if (k.kind == Keyboard::Key::Character && k.text == QStringLiteral("n")) n = k;
+  ASSERT_TRUE(n);
+
+  auto* cover = new ViewController;
+  cover->view()->setBackgroundColor(Qt::black);
+  auto* next = new Button(Button::Type::System);
+  next->setTitle(QStringLiteral("下一首"));
+  next->setFrame(QRectF(0, 420, 375, 247));  // where the keyboard was
+  int nextTaps = 0;
+  next->addTarget(nullptr, TouchUpInside, [&](Control*) { ++nextTaps; });
+  cover->view()->addSubview(next);
+  below->presentViewController(cover, false);
+  driver->settle();
+  EXPECT_FALSE(field->isFirstResponder());
+  EXPECT_FALSE(keyboard.isVisible());
+  EXPECT_FALSE(qobject_cast<QLineEdit*>(win->focusWidget())) << "no editor over the hidden field";
+  win->click(n->rect.center());
+  EXPECT_EQ(nextTaps, 1);
+  win->typeKeys(QStringLiteral("q"));
+  EXPECT_EQ(field->text(), "ab");
+
+  // Back on the screen, a click on the field edits it again.
+  cover->dismissViewController(false);
+  driver->settle();
+  ASSERT_TRUE(win->tap(field)) << win->lastFailure().toStdString();
+  win->typeKeys(QStringLiteral("c"));
+  EXPECT_EQ(field->text(), "abc");
+  EXPECT_TRUE(keyboard.isVisible());
+}
+
 TEST_F(WindowDriverTest, TheDesktopKeyboardTypesIntoANumberFieldOnlyWhatItsPadHas) {
   struct Case {
     TextField::KeyboardType type;

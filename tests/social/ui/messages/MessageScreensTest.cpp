@@ -37,6 +37,7 @@
 #include "platform/ui/TextMetrics.h"
 #include "platform/ui/Window.h"
 #include "player/ui/ZQPlaySettingCell.h"
+#include "screen/ui/ZQBaseVC.h"
 #include "social/ZQMessageCenter.h"
 #include "social/ui/messages/ZQMessageSettingVC.h"
 #include "social/ui/messages/ZQMessagesArt.h"
@@ -515,6 +516,47 @@ TEST_F(MessageScreensTest, KeysPastTheLimitBringOneNoticeThatTakesTheClick) {
   win.pressKey(Qt::Key_Backspace);
   win.typeKeys(QStringLiteral("z"));
   EXPECT_EQ(chat->input()->text(), typed + u'z');
+}
+
+// The player presented over a conversation being written covers it: the keyboard goes with
+// the letter's focus, and clicks where it was reach the player, not the hidden letter. Back
+// on the conversation the letter takes the keys again.
+TEST_F(MessageScreensTest, AScreenPresentedOverTheConversationTakesTheKeyboardAway) {
+  ui::WindowDriver win(*driver);
+  auto* chat = open(session(3002));
+  settleAll();
+  ASSERT_TRUE(win.tap(chat->input())) << win.lastFailure().toStdString();
+  win.typeKeys(QStringLiteral("hi"));
+  ASSERT_EQ(chat->input()->text(), QStringLiteral("hi"));
+  ui::Keyboard& keyboard = ui::Keyboard::shared();
+  ASSERT_TRUE(keyboard.isVisible());
+  QPointF n;
+  for (const ui::Keyboard::Key& k : keyboard.keys())
+    if (k.text == QStringLiteral("n")) n = k.rect.center();
+  ASSERT_FALSE(n.isNull());
+
+  auto* player = new ZQBaseVC;
+  auto* next = new ui::Button(ui::Button::Type::Custom);
+  next->setFrame(QRectF(0, 400, 375, 267));
+  int nextTaps = 0;
+  next->addTarget(nullptr, ui::TouchUpInside, [&](ui::Control*) { ++nextTaps; });
+  player->view()->addSubview(next);
+  chat->presentViewController(player, true);
+  driver->advance(1000);
+  driver->settle();
+  EXPECT_FALSE(keyboard.isVisible());
+  EXPECT_FALSE(chat->input()->isFirstResponder());
+  win.click(n);
+  win.typeKeys(QStringLiteral("q"));
+  EXPECT_EQ(nextTaps, 1);
+  EXPECT_EQ(chat->input()->text(), QStringLiteral("hi"));
+
+  player->dismissViewController(true);
+  driver->advance(1000);
+  driver->settle();
+  ASSERT_TRUE(driver->runUntil([&] { return keyboard.isVisible() && chat->input()->isFirstResponder(); }));
+  win.typeKeys(QStringLiteral("!"));
+  EXPECT_EQ(chat->input()->text(), QStringLiteral("hi!"));
 }
 
 // Pasted at the desktop (the clipboard and Ctrl+V): a letter keeps the first 168 characters
