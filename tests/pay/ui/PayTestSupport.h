@@ -8,6 +8,8 @@
 
 #include "ApiTestSupport.h"
 #include "account/ZQUserManager.h"
+#include "ads/ZQOpenAdManager.h"
+#include "ads/ui/ZQOpenAdWindow.h"
 #include "app/ui/ZQAppDelegate.h"
 #include "app/ui/ZQAppMainVC.h"
 #include "app/ui/ZQTBViewController.h"
@@ -71,6 +73,10 @@ class PayTest : public ActionTest {
     delegate.reset();
     ui::ViewController::setRootViewController(window.get(), nullptr);
     driver->settle();
+    // A return from the background shows the open-screen ad in the app's own window, which
+    // outlives the root screen: the next test must not find it over its screens.
+    ZQOpenAdWindow::releaseSharedInstance();
+    ZQOpenAdManager::releaseSharedInstance();
     window.reset();
     driver.reset();
     UrlOpener::setOpenableSchemes({});
