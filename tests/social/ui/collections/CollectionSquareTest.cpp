@@ -247,9 +247,15 @@ class CollectionSquareTest : public SocialUiTest {
 };
 
 TEST_F(CollectionSquareTest, FirstLoadSendsBothListsInOneGatewayCallAndCachesThem) {
+  // Held, so that the loading state shows whatever the service's speed.
+  holdNext(kGateway);
   auto* page = open();
+  ASSERT_TRUE(spinUntil([&] { return arrived(kGateway) == 1; }));
   EXPECT_EQ(page->viewShowType(), ZQListenFolderVC::ShowLoading);
+  release(kGateway);
   ASSERT_TRUE(spinUntil([&] { return page->viewShowType() == ZQListenFolderVC::ShowContent; }));
+  ASSERT_TRUE(spinUntilNoRequestInFlight());
+  drainMainQueue();
   driver->settle();
   EXPECT_EQ(received(kGateway).size(), 1);
   const QJsonArray lines = received(kFolders);
@@ -264,9 +270,9 @@ TEST_F(CollectionSquareTest, FirstLoadSendsBothListsInOneGatewayCallAndCachesThe
 
   // A fresh cache answers the next square alone.
   auto* again = open();
-  driver->settle();
+  ASSERT_TRUE(spinUntil([&] { return again->viewShowType() == ZQListenFolderVC::ShowContent; }));
+  ASSERT_TRUE(spinUntilNoRequestInFlight());
   drainMainQueue();
-  EXPECT_EQ(again->viewShowType(), ZQListenFolderVC::ShowContent);
   EXPECT_EQ(again->vcModel()->goodFolders.size(), 50);
   EXPECT_EQ(received(kGateway).size(), 1);
 }
