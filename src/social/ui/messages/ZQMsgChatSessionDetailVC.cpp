@@ -672,7 +672,9 @@ void ZQMsgChatSessionDetailVC::sendOneChatMessageDetailToServer(const std::share
     if (self->m_chatTable) self->m_chatTable->reloadData();
     self->postSessionUpdate();
   };
-  auto sent = [self, letter, owner, flight](qint64 msgId) {
+  // `sentAt`: when the letter went to the service, which dates it there; a resent letter was
+  // written earlier, at its failed attempt.
+  auto sent = [self, letter, owner, flight](qint64 msgId, double sentAt) {
     chatDetailInFlight().erase(flight);
     if (msgId != 0) {
       letter->msgId = msgId;
@@ -681,10 +683,17 @@ void ZQMsgChatSessionDetailVC::sendOneChatMessageDetailToServer(const std::share
     letter->sendOk = 0;
     ZQDBManager::shareDBManager().updateOneChatMessage(*letter, owner);
     if (!self) return;
+    if (msgId != 0) {
+      // A fetch answered while the letter was on its way may have listed the service's copy
+      // of it already: the letter keeps its own row, the copy goes.
+      self->m_chats->removeIf([&](const std::shared_ptr<ZQChatMessageDetail>& shown) {
+        return shown && shown != letter && shown->fake == 0 && shown->msgId == msgId;
+      });
+    }
     if (self->m_chatSession) {
       if (msgId != 0) self->m_chatSession->msgId = msgId;
       self->m_chatSession->content = letter->content;
-      self->m_chatSession->createTime = letter->createTime;
+      self->m_chatSession->createTime = sentAt;
       storeSession(self->m_chatSession);
     }
     if (self->m_chatTable) self->m_chatTable->reloadData();
@@ -695,8 +704,10 @@ void ZQMsgChatSessionDetailVC::sendOneChatMessageDetailToServer(const std::share
   getMsgChatSessionDetailWithReferId(
       referId, kPageSize, QStringLiteral("H"), other, false,
       [self, letter, other, sent, failed](const ZQOptionalList<ZQChatMessageDetail>& fetched) {
+        const double sentAt = Clock::current()->nowSeconds() * 1000;
         sendMsgChatMessageToServerWithOtherUserId(
-            other, letter->content, sent, [failed](const ZQErrorPtr&) { failed(); });
+            other, letter->content, [sent, sentAt](qint64 msgId) { sent(msgId, sentAt); },
+            [failed](const ZQErrorPtr&) { failed(); });
         if (!self) return;
         if (fetched) {
           for (auto it = fetched->crbegin(); it != fetched->crend(); ++it) {
@@ -709,7 +720,12 @@ void ZQMsgChatSessionDetailVC::sendOneChatMessageDetailToServer(const std::share
 }
 
 void ZQMsgChatSessionDetailVC::doResendChatAction(ZQMsgChatBubbleCell* cell) {
-  if (cell && cell->chatMessage()) sendOneChatMessageDetailToServer(cell->chatMessage());
+  if (!cell || !cell->chatMessage()) return;
+  const auto letter = cell->chatMessage();
+  // A letter shows as failed until its resend's outcome: a second 重发 meanwhile would send
+  // it twice.
+  if (isSendInFlight(chatDetailOwner(), letter->otherUserId, letter->sendId)) return;
+  sendOneChatMessageDetailToServer(letter);
 }
 
 void ZQMsgChatSessionDetailVC::doDeleteChatAction(ZQMsgChatBubbleCell* cell) {

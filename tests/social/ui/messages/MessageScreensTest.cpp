@@ -411,6 +411,64 @@ TEST_F(MessageScreensTest, AfterAnOutageTheFirstSendsGoThroughAndFailedLettersKe
   EXPECT_GT(chat->chats().back()->msgId, 0);
 }
 
+// A resent letter shows once: a fetch answered while its resend is on its way may list the
+// service's copy of it (a new letter's fetch comes first), and a second 重发 meanwhile
+// sends nothing. The conversation list dates it by its send, not by its failed attempt.
+TEST_F(MessageScreensTest, AResentLetterShowsOnceAndIsDatedByItsSend) {
+  auto s = session(3001);
+  auto* chat = open(s);
+  settleAll();
+  const QString text = QStringLiteral("断网时写的");
+  failNext(kAdd, QStringLiteral("code=5"));
+  chat->sendChatMessageToServer(text);
+  settleAll();
+  const auto resent = chat->chats().back();
+  ASSERT_EQ(resent->sendOk, -1);
+  const double written = resent->createTime;
+  const qsizetype row = chat->chats().size() - 1;
+
+  driver->advance(120 * 1000);
+  const double resentAt = Clock::current()->nowSeconds() * 1000;
+  const int adds = arrived(kAdd);
+  holdNext(kAdd, contentRule(R"({"status":0,"msg":"成功","msgId":9901})"));
+  auto* cell = qobject_cast<ZQMsgChatBubbleCell*>(driver->cellAt(chat->chatTable(), {0, int(row)}));
+  ASSERT_TRUE(cell);
+  cell->resend(nullptr);
+  ASSERT_TRUE(driver->runUntil([&] { return arrived(kAdd) == adds + 1; }));
+  // The service holds the letter as 9901; a new letter's fetch lists it before the resend's
+  // own answer comes.
+  answerNext(kDetail, QStringLiteral(R"({"status":0,"msg":"成功","otherUserId":3001,"otherUserNick":"白露","msgList":[)"
+                                     R"({"msgId":9901,"userId":2001,"content":"%1","createTime":%2,"state":1}]})")
+                          .arg(text)
+                          .arg(qint64(resentAt)));
+  chat->sendChatMessageToServer(QStringLiteral("之后的新私信"));
+  const auto later = chat->chats().back();
+  ASSERT_TRUE(driver->runUntil([&] { return later->sendOk == 0; }));
+  cell = qobject_cast<ZQMsgChatBubbleCell*>(driver->cellAt(chat->chatTable(), {0, int(row)}));
+  ASSERT_TRUE(cell);
+  ASSERT_EQ(cell->chatMessage(), resent);
+  cell->resend(nullptr);  // still on its way: nothing more is sent
+  release(kAdd);
+  settleAll();
+
+  EXPECT_EQ(arrived(kAdd), adds + 2);
+  EXPECT_EQ(resent->sendOk, 0);
+  EXPECT_EQ(resent->msgId, 9901);
+  int copies = 0;
+  for (const auto& shown : chat->chats()) copies += shown->content == text;
+  EXPECT_EQ(copies, 1);
+  EXPECT_EQ(chat->chats().value(row), resent) << "the resent letter keeps its place";
+  EXPECT_EQ(resent->createTime, written);
+  // The session (the conversation list's row) is dated by the resend.
+  EXPECT_EQ(s->createTime, resentAt);
+  std::shared_ptr<ZQChatSession> stored;
+  for (const auto& each : db().queryMsgChatSessionListWithActiveUserId(kMe))
+    if (each && each->userId == 3001) stored = each;
+  ASSERT_TRUE(stored);
+  EXPECT_EQ(stored->createTime, resentAt);
+  EXPECT_NE(stored->createTime, written);
+}
+
 TEST_F(MessageScreensTest, ClosingDuringASendStillRecordsItsOutcome) {
   auto s = session(3001);
   QPointer<ZQMsgChatSessionDetailVC> chat = open(s);
