@@ -238,6 +238,13 @@ void ZQAudioListPlayer::onBasicPlayerState(int state) {
       m_isNeedResetBasicPlayer = true;
       const ZQErrorPtr error = m_basicPlayer->basicPlayerError();
       m_basicPlayer->basicPlayer_pause();
+      if (error && error->errorCode() == kBasicPlayerNoAudioOutputCode) {
+        // Nothing to play into on this machine: the system audio, not the network.
+        m_error = std::make_shared<ZQAPMError>(
+            ZQAPMError{error->errorMessage(), error->errorCode(), ZQAPMError::AudioUnavailable});
+        configAlp_state(ALP_StateError);
+        break;
+      }
       setAlp_errorWithLmError(error ? error : ZQError::defaultNetworkError());
       break;
     }

@@ -239,6 +239,9 @@ void ZQFSAudioPlayer::onEngineFailure(StreamErrorKind kind, const QString& descr
       m_error = ZQError::errorWithMessage(
           file ? QStringLiteral("资源错误，请反馈客服。") : QStringLiteral("资源错误，请尝试下载播放。"), 110);
       break;
+    case StreamErrorKind::OutputFailed:
+      m_error = ZQError::errorWithMessage(QStringLiteral("系统音频不可用"), kBasicPlayerNoAudioOutputCode);
+      break;
     case StreamErrorKind::StreamBouncing:
       // A local file never fails for want of data.
       if (file) return;

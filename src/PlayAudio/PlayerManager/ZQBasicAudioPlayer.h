@@ -19,6 +19,10 @@ enum BasicPlayerState : int {
   BP_StateError = 5,
 };
 
+// The error code of a basic player that has no audio output to play into (the stream
+// engine's output failure); any other code is the stream's.
+inline constexpr qint64 kBasicPlayerNoAudioOutputCode = 120;
+
 class ZQBasicAudioPlayerProtocol {
  public:
   virtual ~ZQBasicAudioPlayerProtocol() = default;

@@ -46,7 +46,7 @@ void StreamEngine::setFactory(Factory factory) {
 void UnavailableStreamEngine::play() {
   m_state = StreamState::Failed;
   reportState(StreamState::Failed);
-  reportFailure(StreamErrorKind::OpenFailed, kUnavailable);
+  reportFailure(StreamErrorKind::OutputFailed, kUnavailable);
 }
 
 void UnavailableSimplePlayer::play() { reportFinished(false); }

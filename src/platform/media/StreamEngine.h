@@ -31,7 +31,17 @@ enum class StreamState {
   Unknown
 };
 
-enum class StreamErrorKind { OpenFailed, StreamParseError, NetworkError, UnsupportedFormat, StreamBouncing, Terminated };
+// OutputFailed: the stream could be read, but there is no audio output to play it into
+// (this machine's, known here; the stream itself may be fine).
+enum class StreamErrorKind {
+  OpenFailed,
+  StreamParseError,
+  NetworkError,
+  UnsupportedFormat,
+  StreamBouncing,
+  Terminated,
+  OutputFailed
+};
 
 struct StreamPosition {
   int minute = 0;

@@ -199,6 +199,7 @@ TEST_F(BasicPlayerTest, FailuresBecomeMessagesWithCodes) {
       {StreamErrorKind::UnsupportedFormat, kFile, "资源错误，请反馈客服。", 110},
       {StreamErrorKind::UnsupportedFormat, kRemote, "资源错误，请尝试下载播放。", 110},
       {StreamErrorKind::StreamBouncing, kRemote, "当前网络差，请检查网络设置。", 404},
+      {StreamErrorKind::OutputFailed, kRemote, "系统音频不可用", kBasicPlayerNoAudioOutputCode},
       {StreamErrorKind::StreamParseError, kRemote, "bad frame", 3000},
       {StreamErrorKind::Terminated, kRemote, "bad frame", 3000},
   };

@@ -491,6 +491,27 @@ TEST_F(PlayManagerTest, AListPlayerErrorWhilePlayingResumesFromTheHistoryPositio
   EXPECT_EQ(manager->player().timeNeedSeek(), history->progress);
 }
 
+// A stream that fails for want of an audio output on this machine is no network failure:
+// the play error says that the system audio cannot be used.
+TEST_F(PlayManagerTest, AMissingAudioOutputFailsAsTheSystemAudioNotTheNetwork) {
+  const struct {
+    StreamErrorKind kind;
+    qint64 code;
+    const char* text;
+  } cases[] = {{StreamErrorKind::NetworkError, 6, "网络异常，无法继续播放。"},
+               {StreamErrorKind::OutputFailed, 1, "系统音频不可用"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    startAndPlay(5);
+    engine().emitFailure(c.kind, "failed");
+    EXPECT_EQ(manager->apm_state().get(), APM_StateError);
+    EXPECT_EQ(errorCode(), c.code);
+    ASSERT_TRUE(manager->apm_error());
+    EXPECT_EQ(manager->apm_error()->errorMessage, QString::fromUtf8(c.text));
+    manager->apm_pause();
+  }
+}
+
 // The chapter a move makes current is saved to the history at once, at its own start: the
 // stream of the chapter before it, still open at that moment, lends it no position, so a
 // later resume (after a failure, after a restart) does not start it there.

@@ -235,6 +235,10 @@ TEST_F(RootScreenTest, PlaybackFailuresRaiseOneAlertAtATime) {
       driver->settle();
       EXPECT_EQ(driver->findAllByText(QStringLiteral("播放失败")).size(), 1);
       if (c.code == 2) shot(QStringLiteral("play-failure-alert.png"));
+      // No audio output: the system audio's text, not the network's.
+      if (c.code == 1) {
+        EXPECT_TRUE(driver->findByText(QStringLiteral("系统音频不可用")));
+      }
       ASSERT_TRUE(driver->tapText(QStringLiteral("确定")));
       driver->settle();
       EXPECT_EQ(driver->findAllByText(QStringLiteral("播放失败")).size(), 0);

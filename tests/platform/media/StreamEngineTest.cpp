@@ -201,6 +201,29 @@ TEST(EarlyEnds, EndsBeforeTheDurationOrBeforeAnyIsKnownArePlayedOn) {
     EXPECT_EQ(EarlyEndReplay::isEarlyEnd(c.duration, c.at, c.replays, c.lastReplayAt), c.early) << c.name;
 }
 
+// A failure of a stream that could be read, while no audio output is listed, is the
+// output's; otherwise the player's error says what failed.
+TEST(QtStreamEngineFailure, AReadableStreamWithoutAnOutputFailsAsTheOutput) {
+  const struct {
+    QMediaPlayer::Error error;
+    bool file, reached, output;
+    StreamErrorKind kind;
+  } cases[] = {
+      {QMediaPlayer::ResourceError, false, false, true, StreamErrorKind::NetworkError},
+      {QMediaPlayer::ResourceError, false, false, false, StreamErrorKind::NetworkError},  // the server did not answer
+      {QMediaPlayer::ResourceError, false, true, false, StreamErrorKind::OutputFailed},
+      {QMediaPlayer::NetworkError, false, true, true, StreamErrorKind::NetworkError},
+      {QMediaPlayer::ResourceError, true, false, false, StreamErrorKind::OpenFailed},  // no such file
+      {QMediaPlayer::ResourceError, true, true, true, StreamErrorKind::OpenFailed},
+      {QMediaPlayer::ResourceError, true, true, false, StreamErrorKind::OutputFailed},
+      {QMediaPlayer::AccessDeniedError, true, true, false, StreamErrorKind::OutputFailed},
+      {QMediaPlayer::FormatError, false, true, false, StreamErrorKind::UnsupportedFormat},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(QtStreamEngine::failureKind(c.error, c.file, c.reached, c.output), c.kind)
+        << c.error << " file " << c.file << " reached " << c.reached << " output " << c.output;
+}
+
 // The same over HTTP from an in-process server.
 class QtStreamEngineHttpTest : public QtStreamEngineTest {
  protected:

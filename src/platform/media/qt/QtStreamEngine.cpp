@@ -2,6 +2,7 @@
 
 #include <QAudioOutput>
 #include <QFileInfo>
+#include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QMediaTimeRange>
 
@@ -45,6 +46,7 @@ void QtStreamEngine::setUrl(const QUrl& url) {
   m_sourceSet = false;
   m_failed = false;
   m_bounces = 0;
+  m_sourceReached = false;
   m_readStart = 0;
   m_contentLength = -1;
 }
@@ -57,6 +59,7 @@ void QtStreamEngine::ensureSource() {
   if (m_url.isLocalFile()) {
     const QFileInfo info(m_url.toLocalFile());
     m_contentLength = info.exists() ? info.size() : -1;
+    m_sourceReached = info.exists();
   } else if (m_url.scheme().startsWith(QLatin1String("http"))) {
     // The length comes from a HEAD request through the net layer.
     HttpRequest head;
@@ -70,6 +73,7 @@ void QtStreamEngine::ensureSource() {
         head,
         [this, alive, asked](const HttpOperation&, const HttpResponse& response) {
           if (!alive.lock() || asked != m_url) return;
+          m_sourceReached = true;
           bool ok = false;
           const qint64 length = response.header("Content-Length").toLongLong(&ok);
           if (ok) m_contentLength = length;
@@ -149,6 +153,7 @@ void QtStreamEngine::onMediaStatus() {
     case QMediaPlayer::BufferingMedia: setState(StreamState::Buffering); break;
     case QMediaPlayer::BufferedMedia:
     case QMediaPlayer::LoadedMedia:
+      m_sourceReached = true;
       if (m_player->playbackState() == QMediaPlayer::PlayingState && !m_seeking) setState(StreamState::Playing);
       break;
     case QMediaPlayer::EndOfMedia:
@@ -181,18 +186,22 @@ void QtStreamEngine::onPlaybackState() {
   }
 }
 
+StreamErrorKind QtStreamEngine::failureKind(int playerError, bool localFile, bool sourceReached, bool outputListed) {
+  switch (playerError) {
+    case QMediaPlayer::FormatError: return StreamErrorKind::UnsupportedFormat;
+    case QMediaPlayer::NetworkError:
+    case QMediaPlayer::ResourceError:
+      if (sourceReached && !outputListed) return StreamErrorKind::OutputFailed;
+      if (playerError == QMediaPlayer::NetworkError || !localFile) return StreamErrorKind::NetworkError;
+      return StreamErrorKind::OpenFailed;
+    default: return sourceReached && !outputListed ? StreamErrorKind::OutputFailed : StreamErrorKind::OpenFailed;
+  }
+}
+
 void QtStreamEngine::onError() {
   if (m_player->error() == QMediaPlayer::NoError) return;
-  StreamErrorKind kind = StreamErrorKind::OpenFailed;
-  switch (m_player->error()) {
-    case QMediaPlayer::FormatError: kind = StreamErrorKind::UnsupportedFormat; break;
-    case QMediaPlayer::NetworkError: kind = StreamErrorKind::NetworkError; break;
-    case QMediaPlayer::ResourceError:
-      kind = m_url.isLocalFile() ? StreamErrorKind::OpenFailed : StreamErrorKind::NetworkError;
-      break;
-    default: kind = StreamErrorKind::OpenFailed; break;
-  }
-  fail(kind, m_player->errorString());
+  fail(failureKind(m_player->error(), m_url.isLocalFile(), m_sourceReached, !QMediaDevices::audioOutputs().isEmpty()),
+       m_player->errorString());
 }
 
 void QtStreamEngine::fail(StreamErrorKind kind, const QString& description) {

@@ -40,6 +40,11 @@ class QtStreamEngine final : public QObject, public StreamEngine {
   QAudioOutput* audioOutput() const { return m_output; }
   int bounceCount() const { return m_bounces; }
 
+  // What a failure of the player means: a failure of a stream that could be read (a file
+  // that is there, an address whose server answered) while this machine lists no audio
+  // output is the output's, not the stream's.
+  static StreamErrorKind failureKind(int playerError, bool localFile, bool sourceReached, bool outputListed);
+
  private:
   void ensureSource();
   void setState(StreamState state);
@@ -57,6 +62,7 @@ class QtStreamEngine final : public QObject, public StreamEngine {
   bool m_seeking = false;
   bool m_failed = false;
   bool m_endReported = false;
+  bool m_sourceReached = false;  // the file is there, or the server answered for the address
   int m_bounces = 0;
   qint64 m_contentLength = -1;
   qint64 m_readStart = 0;
