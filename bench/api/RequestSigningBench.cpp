@@ -11,7 +11,6 @@
 #include <QSaveFile>
 #include <QStringList>
 #include <QTemporaryDir>
-#include <QThreadPool>
 #include <benchmark/benchmark.h>
 
 #include "API/ZQBaseUrlManager.h"
@@ -27,13 +26,17 @@
 #include "platform/foundation/SecureStore.h"
 #include "platform/net/NetworkInfo.h"
 #include "tracking/ZQUserTrackManager.h"
+#include "support/PairedRuns.h"
 #include "support/RatioReporter.h"
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
+#include <deque>
 #include <cstdio>
 #include <mutex>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -91,10 +94,29 @@ void BM_SignedArgument_Ours(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(api->requestArgument());
 }
 // The floor's request numbering: the paths that are not numbered, the serial, and the
-// file that keeps the reservation, written by one thread of its own.
+// file that keeps the reservation, written by one thread of its own that stays for the run
+// (as the app's writer queue does), with a wait for what it was handed.
 struct FloorSerial {
-  FloorSerial() { writer.setMaxThreadCount(1); }
-  ~FloorSerial() { writer.waitForDone(); }
+  FloorSerial() : thread([this] { write(); }) {}
+  ~FloorSerial() {
+    {
+      std::lock_guard hold(writes);
+      stopping = true;
+    }
+    wake.notify_all();
+    thread.join();
+  }
+  void save(qint64 value) {
+    {
+      std::lock_guard hold(writes);
+      pending.push_back(value);
+    }
+    wake.notify_all();
+  }
+  void waitForSaves() {
+    std::unique_lock hold(writes);
+    wake.wait(hold, [this] { return pending.empty() && !writing; });
+  }
   const QStringList filtered{QStringLiteral("/zzharu/bookclient/ClientAddConllection.action"),
                              QStringLiteral("/zzharu/bookclient/ClientGetConllectionBooks.action"),
                              QStringLiteral("/zzharu/bookclient/ClientAddRecentListen.action"),
@@ -108,7 +130,30 @@ struct FloorSerial {
   std::mutex lock;
   qint64 serial = 0, requested = 0;
   std::atomic<qint64> onDisk{0};
-  QThreadPool writer;
+
+ private:
+  void write() {
+    std::unique_lock hold(writes);
+    for (;;) {
+      wake.wait(hold, [this] { return stopping || !pending.empty(); });
+      if (pending.empty()) return;
+      const qint64 value = pending.front();
+      pending.pop_front();
+      writing = true;
+      hold.unlock();
+      QSaveFile out(file);
+      if (out.open(QIODevice::WriteOnly) && out.write(QByteArray::number(value)) > 0 && out.commit())
+        onDisk = std::max(onDisk.load(), value);
+      hold.lock();
+      writing = false;
+      wake.notify_all();
+    }
+  }
+  std::mutex writes;
+  std::condition_variable wake;
+  std::deque<qint64> pending;
+  bool writing = false, stopping = false;
+  std::thread thread;
 };
 
 QVariantMap floorArgument(FloorSerial& numbering, const QString& key) {
@@ -123,14 +168,10 @@ QVariantMap floorArgument(FloorSerial& numbering, const QString& key) {
     if (serial > 0 && serial % 100 == 50) {
       const qint64 value = serial + 150;
       numbering.requested = value;
-      numbering.writer.start([&numbering, value] {
-        QSaveFile file(numbering.file);
-        if (file.open(QIODevice::WriteOnly) && file.write(QByteArray::number(value)) > 0 && file.commit())
-          numbering.onDisk = std::max(numbering.onDisk.load(), value);
-      });
+      numbering.save(value);
     }
     if (serial - 100 > numbering.onDisk.load() && numbering.requested > numbering.onDisk.load())
-      numbering.writer.waitForDone();
+      numbering.waitForSaves();
   }
   const QString token = zq::ZQUserManager::shareUserManager().token();
   if (!token.isEmpty()) params.insert("token", token);
@@ -181,7 +222,10 @@ BENCHMARK(BM_BuildRequest_Ours);
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
-  QTemporaryDir root;
+  // In memory-backed storage where there is one: every hundredth serial is written and
+  // synced, and on a disk that others share the sync's wait, not the code, would set both
+  // sides' times.
+  QTemporaryDir root(zq::bench::scratchRoot());
   zq::Paths::setRoot(root.path());
   zq::SecureStore::useInMemory();
   zq::DeviceIdentifiers::install(std::make_shared<zq::FakeDeviceIdentifiers>());
