@@ -51,7 +51,7 @@ constexpr int kSampleRate = 22050;
 constexpr int kBitrate = 48;  // kbit/s, constant: a file's size follows from its length
 // Part of every cached name: a change to the tone or picture drawing below must change it.
 constexpr const char* kAudioVersion = "v1";
-constexpr const char* kPictureVersion = "v2";
+constexpr const char* kPictureVersion = "v3";
 
 bool writeFile(const fs::path& path, const std::vector<unsigned char>& bytes) {
   std::error_code error;
@@ -364,12 +364,23 @@ QImage draw(const Drawing& d) {
   }
   const double titleSize = wide ? h * 0.2 : small ? w * 0.16 : w * 0.13;
   p.setFont(demoFont(titleSize, true));
+  // A cover's texts stay inside the circle of the square at its middle: the player turns
+  // the cover in a round disc cut from that square (and the tab bar's play button shows
+  // the same circle). The title's box is 0.72 of that circle's width and starts where its
+  // top corners meet the circle, the smaller line is as wide as the circle is there.
+  const QPointF middle(w / 2, h / 2);
+  const double radius = std::min(w, h) / 2;
+  const double titleTop = middle.y() - std::sqrt(radius * radius - std::pow(radius * 0.72, 2));
   const QRectF titleBox = wide ? QRectF(w * 0.06, h * 0.18, w * 0.88, h * 0.5)
-                               : QRectF(w * 0.08, h * (small ? 0.2 : 0.12), w * 0.84, h * 0.5);
+                               : QRectF(middle.x() - radius * 0.72, titleTop, radius * 1.44, middle.y() - titleTop);
   p.drawText(titleBox, (wide ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignTop | Qt::TextWordWrap, d.title);
   if (!d.line.isEmpty()) {
     p.setFont(demoFont(titleSize * 0.45, false));
-    const QRectF lineBox = wide ? QRectF(w * 0.06, h * 0.7, w * 0.88, h * 0.2) : QRectF(w * 0.06, h * 0.8, w * 0.88, h * 0.14);
+    const double lineHeight = p.fontMetrics().height();
+    const double lineBottom = middle.y() + radius * 0.78;
+    const double lineHalf = std::sqrt(radius * radius - std::pow(lineBottom - middle.y(), 2)) * 0.95;
+    const QRectF lineBox = wide ? QRectF(w * 0.06, h * 0.7, w * 0.88, h * 0.2)
+                                : QRectF(middle.x() - lineHalf, lineBottom - lineHeight, 2 * lineHalf, lineHeight);
     const QString line = p.fontMetrics().elidedText(d.line, Qt::ElideRight, static_cast<int>(lineBox.width()));
     p.drawText(lineBox, (wide ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignVCenter, line);
   }

@@ -578,6 +578,41 @@ TEST_F(CatalogueConsistency, TheDiscoveryTilesOpenTheirPagesAndShowDrawnPictures
   }
 }
 
+// The player turns a cover in a round disc: the circle inside the square at the cover's
+// middle. Every book and programme cover keeps its texts (its white pixels) inside it.
+TEST_F(CatalogueConsistency, TheCoversKeepTheirTextsInsideThePlayersDisc) {
+  QFile source(QStringLiteral(ZQ_DEMO_CATALOGUE_FILE));
+  ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+  const QJsonObject root = QJsonDocument::fromJson(source.readAll()).object();
+  int covers = 0;
+  for (const char* folder : {"books", "programmes"}) {
+    for (const QJsonValue& entry : root.value(QLatin1String(folder)).toArray()) {
+      const QByteArray path =
+          "/files/images/" + QByteArray(folder) + "/" + QByteArray::number(entry.toObject().value("id").toInteger()) + ".png";
+      SCOPED_TRACE(path.toStdString());
+      const HttpReply reply = client->get(path);
+      ASSERT_EQ(reply.status, 200);
+      const QImage image = QImage::fromData(reply.body, "PNG").convertToFormat(QImage::Format_ARGB32);
+      ASSERT_FALSE(image.isNull());
+      const QPointF middle(image.width() / 2.0, image.height() / 2.0);
+      const double radius = std::min(image.width(), image.height()) / 2.0;
+      int inside = 0, outside = 0;
+      for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+          const QColor c = image.pixelColor(x, y);
+          if (c.red() < 250 || c.green() < 250 || c.blue() < 250) continue;  // the drawing's own colours stay below
+          const double dx = x + 0.5 - middle.x(), dy = y + 0.5 - middle.y();
+          (std::hypot(dx, dy) <= radius ? inside : outside) += 1;
+        }
+      }
+      EXPECT_GT(inside, 0) << "the cover's name is drawn";
+      EXPECT_EQ(outside, 0) << "white pixels the disc cuts away";
+      ++covers;
+    }
+  }
+  EXPECT_GT(covers, 10);
+}
+
 TEST(CatalogueFile, AReferenceToNoRecordStopsTheServiceWithTheFault) {
   QFile source(QStringLiteral(ZQ_DEMO_CATALOGUE_FILE));
   ASSERT_TRUE(source.open(QIODevice::ReadOnly));
