@@ -169,6 +169,7 @@ TEST_F(ExchangeListTest, ConfirmingExchangesTheItemThePopUpWasOpenedFor) {
 }
 
 TEST_F(ExchangeListTest, AnExchangeChangesTheBalanceAndTheRedeemRecordsOfTheService) {
+  ASSERT_TRUE(startTheSharedWorldAfresh());  // the demo account's points from the start
   becomeUser(2001);
   ZQUserManager::shareUserManager().setToken("demo-user-token-2001");
   auto* page = openPage(1);

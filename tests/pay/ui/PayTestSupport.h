@@ -33,8 +33,20 @@
 #include "platform/ui/Window.h"
 #include "screen/ui/ZQBaseVC.h"
 #include "support/PicturesArrived.h"
+#include "support/TestSupport.h"
 
 namespace zq::test {
+
+// For a test that counts a demo account's coins, points or records from the world's start:
+// the other tests of the program write to the same service (a guest purchase or a mission
+// may land on a demo account), so the shared service starts again, which starts its world
+// afresh (it keeps no state folder). False when it does not come back.
+[[nodiscard]] inline bool startTheSharedWorldAfresh() {
+  LocalService* shared = sharedService();
+  if (!shared || !spinUntilNoRequestInFlight()) return false;
+  shared->stop();
+  return shared->start();
+}
 
 class PayTest : public ActionTest {
  protected:

@@ -93,14 +93,8 @@ struct Seen {
 class SessionWalk : public MoneyScreenTest {
  protected:
   void SetUp() override {
-    // The walk counts the demo account's coins, points and records from the world's start;
-    // other tests of this program write to the same service (a guest purchase may land on
-    // the demo account), so the walk begins on a world of its own: a service started again
-    // without a state folder starts afresh.
-    if (LocalService* shared = sharedService()) {
-      shared->stop();
-      ASSERT_TRUE(shared->start());
-    }
+    // The walk counts the demo account's coins, points and records from the world's start.
+    ASSERT_TRUE(startTheSharedWorldAfresh());
     MoneyScreenTest::SetUp();
     FakeStreamEngine::installFactory(&engines);
     AudioSession::install(std::make_shared<FakeAudioSession>());
