@@ -49,8 +49,9 @@ void ZQProgramListCell::setUpCellWithData(const std::shared_ptr<ZQProgramme>& pr
   if (!programme) return;
   m_programNameLabel->setText(programme->name);
   m_programCover->setBackgroundColor(style::kPlatformPurple);
-  m_uploadTimeLabel->setText(
-      QStringLiteral("更新：%1").arg(autoBeforeTimeStringFormatFromSeconds(programme->updateTime / 1000)));
+  m_uploadTimeLabel->setTimedText([t = programme->updateTime / 1000]() -> QString {
+    return QStringLiteral("更新：%1").arg(autoBeforeTimeStringFormatFromSeconds(t));
+  });
   if (programme->nickName.isNull() || programme->nickName == QLatin1String("(null)")) {
     programme->nickName = QStringLiteral("");
   }

@@ -250,7 +250,9 @@ ui::TableViewCell* ZQMineVC::cellForRowAtIndexPath(ui::TableView* table, const u
     const auto history = m_model->historyDataSources().value(indexPath.row - 1);
     cell->setupCellDataWithHistory(history);
     if (history && cell->listenTimeLabel()) {
-      cell->listenTimeLabel()->setText(ZQHistoryListView::listenTimeText(*history));
+      cell->listenTimeLabel()->setTimedText([h = *history]() -> QString {
+        return ZQHistoryListView::listenTimeText(h);
+      });
     }
     return cell;
   }

@@ -168,7 +168,7 @@ void ZQRewardRecordCell::setDataSource(const std::shared_ptr<ZQRewardRecord>& re
     m_rewardNameL->setText(r.recordName);
     m_rewardNameL->setPreferredMaxLayoutWidth(width);
   }
-  m_timeL->setText(timeText(r.rewardTime));
+  m_timeL->setTimedText([this, t = r.rewardTime]() -> QString { return timeText(t); });
   const QString amount = amountText(r.rewardAmount);
   m_amountL->setText(amount);
   m_amountWidth->setConstant(kRecordCellAmountLeft + kRecordCellAmountRight +

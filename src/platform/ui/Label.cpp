@@ -1,6 +1,8 @@
 #include "platform/ui/Label.h"
 
 #include "platform/foundation/Device.h"
+#include "platform/ui/Layer.h"
+#include "platform/ui/MinuteTurn.h"
 #include "platform/ui/TextMetrics.h"
 
 #include <QPainter>
@@ -73,10 +75,34 @@ Label::Label(const QString& text, QObject* parent) : Label(parent) { m_text = te
 QString Label::text() const { return m_attributed ? m_attributed->text() : m_text; }
 
 void Label::setText(const QString& text) {
+  stopTimedText();
+  setPlainText(text);
+}
+
+void Label::setPlainText(const QString& text) {
   if (!m_attributed && text == m_text) return;
   m_attributed.reset();
   m_text = text;
   textChanged();
+}
+
+void Label::setTimedTextSource(std::function<QString()> text) {
+  if (!text) {
+    setText(QString());
+    return;
+  }
+  m_timedText = std::move(text);
+  setPlainText(m_timedText());
+  // A text that reads the same after the turn changes nothing (and draws nothing).
+  MinuteTurn::observe(this, [this] {
+    if (m_timedText) setPlainText(m_timedText());
+  });
+}
+
+void Label::stopTimedText() {
+  if (!m_timedText) return;
+  m_timedText = nullptr;
+  MinuteTurn::stopObserving(this);
 }
 
 AttributedString Label::attributedText() const {
@@ -88,6 +114,7 @@ AttributedString Label::attributedText() const {
 }
 
 void Label::setAttributedText(const AttributedString& text) {
+  stopTimedText();
   m_attributed = text;
   textChanged();
 }

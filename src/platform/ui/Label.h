@@ -6,6 +6,8 @@
 #include "platform/ui/View.h"
 
 #include <QFont>
+#include <functional>
+#include <type_traits>
 #include <memory>
 #include <optional>
 
@@ -21,6 +23,16 @@ class Label : public View {
 
   QString text() const;
   void setText(const QString& text);
+  // A text that tells how long ago something was ("3分钟前"): `text()` now, and again at
+  // each turn of the minute (MinuteTurn), until another text is set. It returns a QString:
+  // a lambda returning `a + b` of two texts would hand back a builder that refers to its
+  // own temporaries.
+  template <typename Text>
+  void setTimedText(Text&& text) {
+    static_assert(std::is_same_v<std::invoke_result_t<Text&>, QString>, "a timed text returns a QString");
+    setTimedTextSource(std::function<QString()>(std::forward<Text>(text)));
+  }
+  bool hasTimedText() const { return bool(m_timedText); }
   // The attributed text (built from the plain settings when none was set).
   AttributedString attributedText() const;
   void setAttributedText(const AttributedString& text);
@@ -82,8 +94,12 @@ class Label : public View {
   std::shared_ptr<const TextLayout> sharedLayout(double width, double height, int lines) const;
   // `widthFree`: whether its lines stand where they are at any width none of them wraps at.
   TextLayout computeLayout(double width, double height, int lines, bool& widthFree) const;
+  void setPlainText(const QString& text);
+  void setTimedTextSource(std::function<QString()> text);
+  void stopTimedText();
   QString m_text;
   std::optional<AttributedString> m_attributed;
+  std::function<QString()> m_timedText;
   QFont m_font;
   QColor m_textColor = Qt::black;
   QColor m_highlightedColor;

@@ -7,6 +7,7 @@
 #include "platform/ui/FirstFrame.h"
 #include "platform/ui/HostedWidgets.h"
 #include "platform/ui/Keyboard.h"
+#include "platform/ui/MinuteTurn.h"
 #include "platform/ui/Render.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TextField.h"
@@ -145,7 +146,7 @@ WindowHost::WindowHost(QWidget* parent) : QWidget(parent) {
   // again: a timer at each turn of the minute (of the clock the bar shows) draws its strip.
   // It runs on the process clock, as the frames do: under a test's clock it turns as the
   // test moves that clock.
-  armMinute();
+  MinuteTurn::observe(this, [this] { clockMinuteTurned(); });
   m_wheelEnd = new QTimer(this);
   m_wheelEnd->setSingleShot(true);
   m_wheelEnd->setInterval(150);
@@ -154,25 +155,14 @@ WindowHost::WindowHost(QWidget* parent) : QWidget(parent) {
 
 WindowHost::~WindowHost() {
   m_frameTimer->invalidate();
-  if (m_minute) m_minute->invalidate();
+  MinuteTurn::stopObserving(this);
   // The widgets belong to their views: they leave before the host deletes its children.
   if (HostedWidgets::host() == this) HostedWidgets::setHost(nullptr);
   Window::setDisplayRequestHandler({});
 }
 
-void WindowHost::armMinute() {
-  const qint64 intoMinute = Clock::current()->nowMs() % 60000;
-  m_minute = Timer::scheduled(
-      std::clamp<qint64>(60000 - intoMinute, 1000, 60000), false,
-      [self = QPointer<WindowHost>(this)](Timer&) {
-        if (self) self->clockMinuteTurned();
-      },
-      TimerMode::Common);
-}
-
 void WindowHost::clockMinuteTurned() {
   if (!StatusBar::isHidden()) Window::requestDisplay(StatusBar::frame());
-  armMinute();
 }
 
 void WindowHost::frame() {

@@ -83,9 +83,8 @@ class WindowHost : public QWidget {
   void syncTextEditor();
   void endWheelDrag();
   // The status bar's clock shows the next minute: its strip is drawn again (once a minute,
-  // at the minute, by the host's own timer; the frames stay stopped in between).
+  // at the turn of the minute (MinuteTurn); the frames stay stopped in between).
   void clockMinuteTurned();
-  void armMinute();
   QLineEdit* m_editor = nullptr;
   QPointer<TextField> m_field;
   QPlainTextEdit* m_textEditor = nullptr;
@@ -93,7 +92,6 @@ class WindowHost : public QWidget {
   std::shared_ptr<Timer> m_frameTimer;
   QTimer* m_wheelEnd = nullptr;
   QTimer* m_paint = nullptr;  // the drawing a frame asked for, on the loop's next pass
-  std::shared_ptr<Timer> m_minute;  // the next minute of the status bar's clock
   QImage m_screen;            // the last frame drawn, at the device's scale (its pixels are reused)
   KeptUnderlay m_underlay;    // what lies under the motion of the frames only motion asks for
   QPointer<ScrollView> m_wheelTarget;

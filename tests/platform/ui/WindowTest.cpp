@@ -7,6 +7,7 @@
 #include "platform/foundation/Device.h"
 #include "platform/ui/Render.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/MinuteTurn.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/FirstFrame.h"
 #include "platform/ui/ScrollView.h"
@@ -552,6 +553,57 @@ TEST_F(Windows, TheStatusBarsClockTurnsOnAnIdleScreen) {
     EXPECT_NE(host.lastFrame(), before) << "the bar shows the new minute";
     EXPECT_EQ(host.lastFrame(), renderScreen(scale));
   }
+}
+
+// A label that tells how long ago something was reads its text again at the same turn of
+// the minute as the bar's clock, on the one timer that turn has; a plain text set later, or
+// the label's end, leaves it out of the next turns.
+TEST_F(Windows, ATimedTextMovesWithTheClocksMinute) {
+  driver->advance(25000);
+  const qint64 since = driver->clock().nowMs() - 30000;  // half a minute ago
+  const auto minutesAgo = [since] {
+    return QStringLiteral("%1分钟前").arg((Clock::current()->nowMs() - since) / 60000);
+  };
+  WindowHost host;
+  PaintRects painted;
+  host.installEventFilter(&painted);
+  host.show();
+  root->setBackgroundColor(Qt::white);
+  auto* ago = new Label;
+  ago->setFrame(QRectF(20, 300, 200, 20));
+  ago->setTimedText(minutesAgo);
+  root->addSubview(ago);
+  auto* other = new Label;
+  other->setFrame(QRectF(20, 340, 200, 20));
+  other->setTimedText(minutesAgo);
+  root->addSubview(other);
+  driver->settle();
+  runFrames(*driver, 3);
+  EXPECT_EQ(ago->text(), "0分钟前");
+  EXPECT_EQ(driver->clock().pendingCount(), 1) << "the bar's clock and the labels share one timer";
+
+  painted.rects.clear();
+  driver->advance(60000 - driver->clock().nowMs() % 60000 - 1000);
+  runFrames(*driver, 30);
+  EXPECT_EQ(ago->text(), "0分钟前") << "nothing before the turn";
+  EXPECT_TRUE(painted.rects.isEmpty());
+  runFrames(*driver, 60);
+  EXPECT_EQ(ago->text(), "1分钟前");
+  EXPECT_EQ(other->text(), "1分钟前");
+  const QRect label = ago->convertRectTo(ago->bounds(), nullptr).toAlignedRect();
+  bool drawn = false;
+  for (const QRect& r : painted.rects) drawn = drawn || r.intersects(label);
+  EXPECT_TRUE(drawn) << "the new text is drawn";
+  EXPECT_EQ(host.lastFrame(), renderScreen(Device::profile().scale));
+  EXPECT_EQ(driver->clock().pendingCount(), 1);
+
+  other->setText(QStringLiteral("固定"));
+  delete ago;
+  driver->advance(60000);
+  runFrames(*driver, 3);
+  EXPECT_EQ(other->text(), "固定") << "a plain text is not replaced at the turn";
+  EXPECT_FALSE(other->hasTimedText());
+  EXPECT_EQ(MinuteTurn::observerCount(), 1) << "the host alone listens";
 }
 
 // Under a marquee, what lies under its clipping strip is the same from frame to frame: a

@@ -98,7 +98,8 @@ ui::TableViewCell* ZQHistoryListView::cellForRowAtIndexPath(ui::TableView* table
   if (!cell) return nullptr;
   const auto history = m_records.value(indexPath.row);
   cell->setupCellDataWithHistory(history);
-  if (history && cell->listenTimeLabel()) cell->listenTimeLabel()->setText(listenTimeText(*history));
+  if (history && cell->listenTimeLabel())
+    cell->listenTimeLabel()->setTimedText([h = *history]() -> QString { return listenTimeText(h); });
   cell->setButtomLineLeftMargin(indexPath.row == m_records.size() - 1 ? 0 : 10);
   return cell;
 }

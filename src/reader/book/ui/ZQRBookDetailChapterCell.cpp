@@ -122,7 +122,9 @@ void ZQRBookDetailChapterCell::bindBookDetail(const std::shared_ptr<ZQRBookDetai
       break;
     default: break;
   }
-  m_updateTime->setText(autoBeforeTimeStringFormatFromSeconds(d->lastChapter ? d->lastChapter->updateTime : 0));
+  m_updateTime->setTimedText([t = d->lastChapter ? d->lastChapter->updateTime : 0]() -> QString {
+    return autoBeforeTimeStringFormatFromSeconds(t);
+  });
   m_secondLineContent->setText(d->lastChapter ? d->lastChapter->title : QString());
   m_firstRightButton->setHidden(!d->historyChpater ||
                                 d->historyChpater->section == ZQRChapterStore::readChapterCountFromDBWithBookId(d->bookId));

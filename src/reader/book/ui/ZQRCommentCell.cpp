@@ -29,6 +29,10 @@ constexpr double kZQRCommentCellDateWidth = 90;
 double zqrCommentCellScreenWidth() { return Device::profile().screenSize().width(); }
 }  // namespace
 
+QString ZQRCommentCellReformer::updateText(const QString& lastModify) {
+  return autoBeforeTimeStringFormatFromDateString(lastModify.isNull() ? QStringLiteral("") : lastModify);
+}
+
 std::optional<QVariantMap> ZQRCommentCellReformer::reformerDataWithModle(const std::shared_ptr<const ZQRModel>& model) const {
   const auto comment = std::dynamic_pointer_cast<const ZQRBookComment>(model);
   if (!comment) return std::nullopt;
@@ -37,7 +41,7 @@ std::optional<QVariantMap> ZQRCommentCellReformer::reformerDataWithModle(const s
                      {kZQRCommentCellAvatar, text(comment->cCover)},
                      {kZQRCommentCellContent, text(comment->commentContent)},
                      {kZQRCommentCellReplyNick, text(comment->replyNickname)},
-                     {kZQRCommentCellUpdate, autoBeforeTimeStringFormatFromDateString(text(comment->cLastModify))},
+                     {kZQRCommentCellUpdate, updateText(comment->cLastModify)},
                      {kZQRCommentCellMember, comment->isMember}};
 }
 
@@ -102,7 +106,16 @@ void ZQRCommentCell::bindViewModel(const std::shared_ptr<ZQRItemViewModel>& view
   const QVariantMap& d = viewModel->data();
   m_nickName->setText(d.value(kZQRCommentCellNick).toString());
   const QString text = d.value(kZQRCommentCellContent).toString();
-  m_date->setText(d.value(kZQRCommentCellUpdate).toString());
+  // A time text made from the row's own comment is made again at each minute; a row given
+  // some other text shows it as given.
+  const QString date = d.value(kZQRCommentCellUpdate).toString();
+  const auto vm = std::dynamic_pointer_cast<ZQRCommentCellItemVM>(viewModel);
+  const QString modified = vm && vm->bookComment ? vm->bookComment->cLastModify : QString();
+  if (vm && vm->bookComment && ZQRCommentCellReformer::updateText(modified) == date) {
+    m_date->setTimedText([modified]() -> QString { return ZQRCommentCellReformer::updateText(modified); });
+  } else {
+    m_date->setText(date);
+  }
   const QString reply = d.value(kZQRCommentCellReplyNick).toString();
   if (!reply.isEmpty()) {
     m_replyName->setText(QStringLiteral("@%1").arg(reply));

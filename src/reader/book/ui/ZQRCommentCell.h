@@ -30,6 +30,8 @@ inline const QString kZQRCommentCellMember = QStringLiteral("member");
 
 class ZQRCommentCellReformer : public ZQRReformer {
  public:
+  // The row's time text of a comment's last change ("3分钟前", a day).
+  static QString updateText(const QString& lastModify);
   // None for no record or a record that is not a book comment; absent texts become "".
   std::optional<QVariantMap> reformerDataWithModle(const std::shared_ptr<const ZQRModel>& model) const override;
 };

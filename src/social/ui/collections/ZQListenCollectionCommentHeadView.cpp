@@ -66,7 +66,7 @@ void ZQListenCollectionCommentHeadView::setUpDataWithDetailInfo(const ZQListenCo
   }
   if (m_nameLabel) m_nameLabel->setText(detail.collectionName);
   if (m_authorLabel) m_authorLabel->setText(QStringLiteral("创建：%1").arg(detail.authorName));
-  if (m_infoLabel) m_infoLabel->setText(infoText(detail));
+  if (m_infoLabel) m_infoLabel->setTimedText([detail]() -> QString { return infoText(detail); });
   setNeedsLayout();
 }
 

@@ -145,7 +145,7 @@ void ZQListenCollectionDetailHeadView::setupWithListenCollectionDetail(const ZQL
     m_memberImage->setHidden(true);
   }
   m_vImage->setHidden(detail.isV == 0);
-  m_updateTime->setText(figuresText(detail));
+  m_updateTime->setTimedText([detail]() -> QString { return figuresText(detail); });
   zq_setAvatorWithURL(m_authorPicture, detail.authorCover, ui::ImageStore::named(QStringLiteral("default_head")));
   // The band never shows the sharp cover: the placeholder and the loaded image are both
   // blurred before they are shown.

@@ -94,7 +94,7 @@ void ZQMyListenCollectionCell::setCellWithListenCollection(ZQListenCollection& c
   }
   if (collection.itemsCount < 0) collection.itemsCount = 0;
   if (collection.collectedCount < 0) collection.collectedCount = 0;
-  m_info->setText(figuresText(collection, cellFrom));
+  m_info->setTimedText([c = collection, cellFrom]() -> QString { return figuresText(c, cellFrom); });
   ui::View* content = contentView();
   for (ui::View* v : content->subviews()) {
     if (qobject_cast<ZQBadge*>(v)) {

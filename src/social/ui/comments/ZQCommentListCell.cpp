@@ -188,7 +188,9 @@ void ZQCommentListCell::setupCommentData(const std::shared_ptr<ZQComment>& comme
   if (!comment) return;
   m_oneComment = comment;
   m_userNameLabel->setText(comment->cNickName);
-  m_timeLabel->setText(autoBeforeTimeStringFormatFromSeconds(comment->cLastModify));
+  m_timeLabel->setTimedText([t = comment->cLastModify]() -> QString {
+    return autoBeforeTimeStringFormatFromSeconds(t);
+  });
   zq_setAvatorWithURL(m_picture, comment->cCover, ui::ImageStore::named(QStringLiteral("default_head_bottomless")));
   const bool atTarget = commentRowIsReply(*comment) && comment->cId > 0;
   m_atAnnouncerBtn->setHidden(!atTarget);

@@ -263,8 +263,10 @@ void ZQMsgCommentCell::setComment(const std::shared_ptr<ZQCommentNotice>& notice
   if (notice->commentType != 0 && notice->commentType != 1) return;
   setupCommonDataWithComment(*notice);
   const auto [comment, reply] = msgNoticeActions(notice->cEntityType);
-  m_time->setText(autoBeforeTimeStringFormatFromSeconds(notice->createTime / 1000) +
-                  (notice->commentType == 0 ? comment : reply));
+  const QString action = notice->commentType == 0 ? comment : reply;
+  m_time->setTimedText([t = notice->createTime / 1000, action]() -> QString {
+    return autoBeforeTimeStringFormatFromSeconds(t) + action;
+  });
   if (notice->commentType == 0) {
     handleWithComment(*notice);
   } else {
@@ -322,7 +324,7 @@ void ZQMsgCommentCell::handleWithComment(const ZQCommentNotice& notice) {
     case 1:
     case 2: m_entityAnnouncer->setText(msgNoticeAuthor(QStringLiteral("上传："), notice.entityAnthor)); break;
     case 4: m_entityAnnouncer->setText(msgNoticeAuthor(QStringLiteral("主播："), notice.entityAnthor)); break;
-    case 7: m_entityAnnouncer->setText(notice.collectionFolderInfo()); break;
+    case 7: m_entityAnnouncer->setTimedText([n = notice]() -> QString { return n.collectionFolderInfo(); }); break;
     default: break;  // an unknown item: the box with its title and cover, no author line
   }
   m_entityName->setText(notice.entityName);
@@ -386,7 +388,9 @@ void ZQMsgCommentCell::setCellDataWithDynamic(const std::shared_ptr<ZQDynamic>& 
   const ZQDynamic& d = dynamic ? *dynamic : empty;
   zq_setAvatorWithURL(m_avatar, d.dy_userCover, ui::ImageStore::named(QStringLiteral("default_head")));
   m_nickName->setText(d.dy_nickName);
-  m_time->setText(autoBeforeTimeStringFormatFromSeconds(d.dy_createTime / 1000) + d.getCommentSummary().value_or(QString()));
+  m_time->setTimedText([t = d.dy_createTime / 1000, summary = d.getCommentSummary().value_or(QString())]() -> QString {
+    return autoBeforeTimeStringFormatFromSeconds(t) + summary;
+  });
   m_verifyIcon->setHidden(!d.isVerifyDynamicsUser());
   m_memberIcon->setHidden(!d.isMemberDynamicsUser());
   m_content->setText(d.dy_des);

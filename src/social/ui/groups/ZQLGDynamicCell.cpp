@@ -325,7 +325,9 @@ void ZQLGDynamicCell::fillSubviews() {
   m_vipIcon->setHidden(!p->isVip());
   m_memberIcon->setHidden(!p->isMember());
   m_nickNameLabel->setText(p->userNick);
-  m_createDateLabel->setText(autoBeforeTimeStringFormatFromSeconds(p->createTime / 1000));
+  m_createDateLabel->setTimedText([t = p->createTime / 1000]() -> QString {
+    return autoBeforeTimeStringFormatFromSeconds(t);
+  });
   m_createDateLabel->setTextAlignment(detail ? ui::TextAlignment::Left : ui::TextAlignment::Right);
   m_actionCell->setDynamic(p);
   m_actionCell->updateWithCommentCount(p->commentCount);

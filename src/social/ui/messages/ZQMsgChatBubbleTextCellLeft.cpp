@@ -32,7 +32,7 @@ void ZQMsgChatBubbleTextCellLeft::setChatMessage(const std::shared_ptr<ZQChatMes
   m_content->setText(message->content);
   m_content->sizeToFit();
   zq_setAvatorWithURL(m_avatar, message->otherUserCover, ui::ImageStore::named(QStringLiteral("default_head")));
-  m_date->setText(timeText(message->createTime));
+  m_date->setTimedText([t = message->createTime]() -> QString { return timeText(t); });
   setNeedsLayout();
   layoutIfNeeded();
 }

@@ -48,7 +48,7 @@ void ZQMsgChatBubbleTextCellRight::setChatMessage(const std::shared_ptr<ZQChatMe
   m_content->sizeToFit();
   const auto user = ZQUserManager::shareUserManager().activeUser();
   zq_setAvatorWithURL(m_avatar, user ? user->cover : QString(), ui::ImageStore::named(QStringLiteral("default_head")));
-  m_date->setText(timeText(message->createTime));
+  m_date->setTimedText([t = message->createTime]() -> QString { return timeText(t); });
   setNeedsLayout();
   layoutIfNeeded();
 }
@@ -83,7 +83,9 @@ void ZQMsgChatBubbleTextCellRight::layoutStatus() {
       m_statusImage->setHidden(false);
       m_statusImage->setImage(ui::ImageStore::named(QStringLiteral("chatsenderror")));
       m_status->setTextColor(style::social::kSendFailed);
-      m_status->setText(QStringLiteral("发送失败 %1").arg(timeText(message->createTime)));
+      m_status->setTimedText([t = message->createTime]() -> QString {
+        return QStringLiteral("发送失败 %1").arg(timeText(t));
+      });
       break;
     case 1:
       m_status->setHidden(false);

@@ -52,7 +52,9 @@ void ZQMsgChatSessionCell::setSession(const std::shared_ptr<ZQChatSession>& sess
   m_nickName->setText(session->userNickName);
   m_badge->setBadgeNum(session->unreadCount);
   m_message->setText(session->content);
-  m_date->setText(autoBeforeTimeStringFormatFromSeconds(session->createTime / 1000));
+  m_date->setTimedText([t = session->createTime / 1000]() -> QString {
+    return autoBeforeTimeStringFormatFromSeconds(t);
+  });
   zq_setAvatorWithURL(m_avatar, session->userCover, ui::ImageStore::named(QStringLiteral("default_head")));
   setNeedsLayout();
 }

@@ -76,7 +76,9 @@ void ZQMsgNoticeDetailVC::buildViews() {
 void ZQMsgNoticeDetailVC::fill() {
   if (!m_sysNotice || !m_noticeTitle) return;
   m_noticeTitle->setText(m_sysNotice->userNickName);
-  m_date->setText(autoBeforeTimeStringFormatFromSeconds(m_sysNotice->createTime));
+  m_date->setTimedText([t = m_sysNotice->createTime]() -> QString {
+    return autoBeforeTimeStringFormatFromSeconds(t);
+  });
   m_content->setText(m_sysNotice->content);
   view()->setNeedsLayout();
 }

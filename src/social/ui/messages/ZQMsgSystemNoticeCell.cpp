@@ -58,7 +58,9 @@ void ZQMsgSystemNoticeCell::setCellContentWithNotice(const std::shared_ptr<ZQSys
   m_nickName->setText(notice->userNickName);
   m_message->setText(notice->content);
   m_badge->setHidden(notice->readState != 0);
-  m_date->setText(autoBeforeTimeStringFormatFromSeconds(notice->createTime));
+  m_date->setTimedText([t = notice->createTime]() -> QString {
+    return autoBeforeTimeStringFormatFromSeconds(t);
+  });
   setNeedsLayout();
   layoutIfNeeded();
 }

@@ -306,7 +306,10 @@ void ZQBooklistCell::setupCellDataWithBook(const std::shared_ptr<ZQBook>& book) 
   setText(m_sectionCountLabel, QStringLiteral("集数：%1").arg(b.sections));
   setText(m_listenTimeLabel, QStringLiteral("一周前"));
   setText(m_downloadedSectionLabel, QStringLiteral("已下载：%1").arg(b.downloadedSectionCount));
-  if (m_updateTimeLabel) m_updateTimeLabel->setText(autoBeforeTimeStringFormatFromSeconds(b.lastUpdateTime));
+  if (m_updateTimeLabel)
+    m_updateTimeLabel->setTimedText([t = b.lastUpdateTime]() -> QString {
+      return autoBeforeTimeStringFormatFromSeconds(t);
+    });
 
   if (m_cellType == ZQBooklistCellTypeCollection || m_cellType == ZQBooklistCellTypeHistory ||
       m_cellType == ZQBooklistCellTypeDownload || m_cellType == ZQBooklistCellTypeHistoryRecommend)

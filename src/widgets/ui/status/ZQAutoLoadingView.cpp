@@ -49,7 +49,9 @@ ZQAutoLoadingView::ZQAutoLoadingView(const QRectF& frame, ui::ScrollView* scroll
 
 void ZQAutoLoadingView::setLastUpdateTime(double secondsSince1970) {
   m_lastUpdateTime = secondsSince1970;
-  m_updateTime->setText(QStringLiteral("最后更新:%1").arg(autoBeforeTimeStringFormatFromSeconds(secondsSince1970)));
+  m_updateTime->setTimedText([secondsSince1970]() -> QString {
+    return QStringLiteral("最后更新:%1").arg(autoBeforeTimeStringFormatFromSeconds(secondsSince1970));
+  });
 }
 
 void ZQAutoLoadingView::setLoading(bool loading) {
