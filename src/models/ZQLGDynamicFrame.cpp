@@ -1,6 +1,7 @@
 #include "models/ZQLGDynamicFrame.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "platform/foundation/Device.h"
@@ -77,6 +78,7 @@ void ZQLGDynamicFrame::layout() {
 
   const double textY = maxY(userAvatarFrame) + 14;
   const double textWidth = w - 24;
+  m_textWidth = textWidth;
   QRectF r;
   if (m_forDetail) {
     if (!d.dynamicDescForDetail.isNull()) {
@@ -121,6 +123,15 @@ void ZQLGDynamicFrame::layout() {
   spaceViewFrame = QRectF(0, maxY(bottomLineFrame), w, 10);
   // In detail mode the space is not shown and the last line reaches a point into the next row.
   cellHeight = m_forDetail ? maxY(bottomLineFrame) - 1 : maxY(spaceViewFrame);
+}
+
+QRectF ZQLGDynamicFrame::contentImageFrameForPicture(const QSizeF& pixels) const {
+  const QRectF box = contentImageFrame;
+  if (box.isEmpty() || !(pixels.width() > 0) || !(pixels.height() > 0)) return box;
+  const double aspect = pixels.width() / pixels.height();
+  if (!(aspect > box.width() / box.height()) || !std::isfinite(aspect)) return box;
+  const double width = std::min(box.height() * aspect, std::max(box.width(), m_textWidth));
+  return QRectF(box.x(), box.y(), width, box.height());
 }
 
 }  // namespace zq

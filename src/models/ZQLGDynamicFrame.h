@@ -54,6 +54,12 @@ class ZQLGDynamicFrame : public ZQBaseModel {
   // Stores the post and lays it out; setting it again lays it out again. A layout without
   // a post keeps zero frames.
   void setDynamic(std::shared_ptr<ZQListenerGroupDynamic> dynamic);
+  // Where the post's picture of `pixels` (width × height) is shown, once its size is known:
+  // it keeps the place and the height of contentImageFrame, so the row stays as laid out; a
+  // picture wider than that square widens it to its own aspect, up to the text's width,
+  // rather than shrink to a strip a few points high. A square or tall picture fits the
+  // square. No picture box or no size: contentImageFrame.
+  QRectF contentImageFrameForPicture(const QSizeF& pixels) const;
   // Counts every setDynamic, so that a view showing this layout follows a change of post.
   Observable<quint64> revision;
 
@@ -67,6 +73,7 @@ class ZQLGDynamicFrame : public ZQBaseModel {
   void layout();
   std::shared_ptr<ZQListenerGroupDynamic> m_dynamic;
   bool m_forDetail = false;
+  double m_textWidth = 0;  // of the width laid out at
 };
 
 }  // namespace zq

@@ -1,5 +1,6 @@
 #include "social/ui/groups/ZQLGDynamicCell.h"
 
+#include <QPointer>
 #include <QTextBoundaryFinder>
 #include <QUrl>
 #include <QVariantMap>
@@ -285,7 +286,7 @@ void ZQLGDynamicCell::placeSubviews() {
   m_recommendIcon->setFrame(f.topIconFrame);
   m_descLabel->setFrame(f.descFrame);
   m_descLabelForDetail->setFrame(f.detailDescFrame);
-  m_contentImage->setFrame(f.contentImageFrame);
+  placeContentImage();
   m_entityView->setFrame(f.entityViewFrame);
   if (f.entityFrame) {
     m_entityCoverImage->setFrame(f.entityFrame->coverFrame);
@@ -418,6 +419,12 @@ void ZQLGDynamicCell::fillText() {
   lgDynamicCellSetStyled(m_descLabel, lgDynamicCellStyle(folded, kept, std::nullopt));
 }
 
+void ZQLGDynamicCell::placeContentImage() {
+  if (!m_frame) return;
+  const ui::Image shown = m_contentImage->image();
+  m_contentImage->setFrame(m_frame->contentImageFrameForPicture(shown.isNull() ? QSizeF() : shown.size()));
+}
+
 void ZQLGDynamicCell::fillEntity() {
   const auto p = post();
   const auto& e = p->entity;
@@ -427,10 +434,16 @@ void ZQLGDynamicCell::fillEntity() {
     const bool picture = p->hasPicture();
     m_contentImage->setHidden(!picture);
     if (!picture) return;
-    if (!p->topicPic.isEmpty())
-      zq_setImageWithURL(m_contentImage, p->topicPic, ui::ImageStore::named(QStringLiteral("square_default")));
-    else
+    if (!p->topicPic.isEmpty()) {
+      QPointer<ZQLGDynamicCell> self(this);
+      zq_setImageWithURL(m_contentImage, p->topicPic, ui::ImageStore::named(QStringLiteral("square_default")),
+                         [self](const ui::Image&, const std::optional<NetError>&, ImageCacheType, const QUrl&) {
+                           if (self) self->placeContentImage();
+                         });
+    } else {
       m_contentImage->setImage(ui::Image::fromFile(p->imageFilePath));
+    }
+    placeContentImage();
     return;
   }
   m_contentImage->setHidden(true);

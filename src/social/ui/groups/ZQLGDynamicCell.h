@@ -102,6 +102,8 @@ class ZQLGDynamicCell : public ui::TableViewCell, private ZQLGActionCellDelegate
   void fillSubviews();
   void fillText();
   void fillEntity();
+  // The picture in its box, widened to a wide picture's aspect (see ZQLGDynamicFrame).
+  void placeContentImage();
   void bindCounts();
   void headClick();
   void linkTapped(const QString& address);

@@ -19,6 +19,7 @@
 #include "app/ZQTools.h"
 #include "base/LabelMeasure.h"
 #include "models/ZQLGDynamicFrame.h"
+#include "platform/foundation/Clock.h"
 #include "platform/foundation/Device.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/Paths.h"
@@ -287,6 +288,78 @@ TEST_F(LGPostRows, EveryKindOfPostInBothModesAndWidths) {
       driver->settle();
     }
   }
+}
+
+// A post's picture keeps the 60-point height of its box and the row its height; a picture
+// wider than the box is shown at its own aspect up to the text's width, never shrunk into a
+// strip a few points high. The wide one comes from the network (its size known once it
+// arrives), the others from local files of failed posts.
+TEST_F(LGPostRows, APictureKeepsItsHeightAndAWideOneItsAspect) {
+  const auto pictureFile = [](const QString& name, QSize size) {
+    const QString path = Paths::documents() + QStringLiteral("/lg_postImage/") + name + QStringLiteral(".png");
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(QColor(90, 150, 220));
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    image.save(path);
+    return path;
+  };
+  struct Case {
+    const char* what;
+    QSize pixels;
+    double width;  // at 375: the text is 351 wide
+  };
+  const Case cases[] = {{"tall", {360, 508}, 60}, {"square", {300, 300}, 60}, {"wide", {400, 200}, 120},
+                        {"panorama", {2000, 100}, 351}};
+  for (double w : {375.0, 320.0}) {
+    width(w);
+    ZQList<ZQLGDynamicFrame> frames;
+    for (const Case& c : cases) {
+      auto post = makePost({{"contentSource", 17}, {"description", QString::fromLatin1(c.what)}}, true);
+      post->imageFilePath = pictureFile(QString::fromLatin1(c.what), c.pixels);
+      frames << frameOf(post);
+    }
+    const QString banner = sharedService()->baseUrl() + QStringLiteral("/files/images/banner-1_720x333.bmp");
+    frames << frameOf(makePost({{"contentSource", 17}, {"description", QStringLiteral("横幅")}, {"topicPic", banner}}));
+    auto* page = show(frames);
+    for (int i = 0; i < frames.size(); ++i) {
+      page->tableView()->scrollToRowAtIndexPath({0, i + page->extraRows}, ui::TableViewScrollPosition::Top, false);
+      driver->settle();
+      ZQLGDynamicCell* cell = row(page, i);
+      ASSERT_TRUE(cell);
+      const bool network = i == int(std::size(cases));
+      if (network) {
+        ASSERT_TRUE(driver->runUntil([&] { return cell->contentImage()->image().size() == QSizeF(720, 333); }));
+      }
+      const QRectF box = frames.at(i)->contentImageFrame;
+      const double expected = network ? 60.0 * 720 / 333 : std::min(cases[i].width, w - 24);
+      SCOPED_TRACE(QStringLiteral("%1 at %2").arg(network ? "banner" : cases[i].what).arg(w).toStdString());
+      EXPECT_EQ(cell->contentImage()->frame(), QRectF(box.topLeft(), QSizeF(expected, 60)));
+      EXPECT_EQ(cell->frame().height(), frames.at(i)->cellHeight) << "the row keeps its height";
+    }
+    saveGroups(QStringLiteral("post_pictures_%1").arg(int(w)), page->tableView());
+    ui::ViewController::setRootViewController(window.get(), nullptr);
+    driver->settle();
+  }
+}
+
+// A post's time says how long ago it was and moves on an open page at each turn of the
+// minute of the clock.
+TEST_F(LGPostRows, ThePostTimeMovesWithTheClock) {
+  driver->advance((90000 - driver->clock().nowMs() % 60000) % 60000);  // half past a minute
+  const double now = double(driver->clock().nowMs());
+  auto* page = show({frameOf(makePost({{"contentSource", 17}, {"description", QStringLiteral("刚发")},
+                                       {"createTime", now - 18000}}))});
+  ZQLGDynamicCell* cell = row(page, 0);
+  ASSERT_TRUE(cell);
+  EXPECT_EQ(cell->createDateLabel()->text(), "18秒前");
+  driver->advance(29000);
+  EXPECT_EQ(cell->createDateLabel()->text(), "18秒前") << "until the minute turns";
+  driver->advance(1000);
+  EXPECT_EQ(cell->createDateLabel()->text(), "48秒前");
+  driver->advance(60000);
+  EXPECT_EQ(cell->createDateLabel()->text(), "1分钟前");
+  driver->advance(2 * 60000);
+  EXPECT_EQ(cell->createDateLabel()->text(), "3分钟前");
 }
 
 TEST_F(LGPostRows, ListTextIsFoldedAfterFourLinesAndSaysSo) {
