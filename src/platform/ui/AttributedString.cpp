@@ -164,6 +164,24 @@ TextAttributes AttributedString::attributesAt(int index) const {
   return i < 0 ? TextAttributes() : runs()[size_t(i)].attributes;
 }
 
+namespace {
+bool attributedStringUndrawableControl(QChar c) {
+  const char16_t u = c.unicode();
+  return (u < 0x20 && u != u'\n' && u != u'\r' && u != u'\t') || (u >= 0x7F && u <= 0x9F);
+}
+}  // namespace
+
+bool AttributedString::hasUndrawableControls() const {
+  return std::any_of(m_text.cbegin(), m_text.cend(), attributedStringUndrawableControl);
+}
+
+AttributedString AttributedString::withUndrawableControlsHidden() const {
+  AttributedString out = *this;
+  for (QChar& c : out.m_text)
+    if (attributedStringUndrawableControl(c)) c = QChar(0x200B);
+  return out;
+}
+
 AttributedString AttributedString::mid(int start, int length) const {
   AttributedString out;
   start = std::clamp(start, 0, int(m_text.size()));

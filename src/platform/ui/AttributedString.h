@@ -101,6 +101,14 @@ class AttributedString {
     coalesce();
   }
 
+  // Whether the text holds a control character that no font draws (any of C0, DEL and C1
+  // but the line breaks and the tab), as a text from outside may.
+  bool hasUndrawableControls() const;
+  // The same string, runs and length, with each such character a zero-width space: what is
+  // laid out and drawn for it, so that it shows as nothing rather than as a missing glyph's
+  // box. The text itself (a label's, a field's) keeps it.
+  AttributedString withUndrawableControlsHidden() const;
+
   bool operator==(const AttributedString& o) const;
   // A hash of the text and its runs (equal strings have equal hashes).
   size_t hash(size_t seed = 0) const;

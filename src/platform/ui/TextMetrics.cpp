@@ -32,6 +32,8 @@ constexpr double kEpsilon = 1e-6;
 // The widest gap a justified line opens at each of its openings, in ems of its font.
 constexpr double kJustifiedGapMax = 0.5;
 const QString kEllipsis = QString(QChar(0x2026));
+// Drawn as nothing and measured so (see AttributedString::withUndrawableControlsHidden).
+constexpr char32_t kZeroWidthSpace = 0x200B;
 
 std::shared_ptr<TextMetrics>& installed() {
   static std::shared_ptr<TextMetrics> metrics;
@@ -443,6 +445,9 @@ void truncateLine(const Ctx& c, TextLine& line, int a, int b, double avail, Line
 }  // namespace
 
 TextLayout TextMetrics::computeLayout(const AttributedString& text, const TextLayoutOptions& opt) const {
+  // A control character from outside (a name with a bell in it) would be drawn as a missing
+  // glyph's box: it is laid out as a zero-width space, at the same place in the text.
+  if (text.hasUndrawableControls()) return computeLayout(text.withUndrawableControlsHidden(), opt);
   TextLayout out;
   out.source = text;
   const QString& s = text.text();
@@ -1212,6 +1217,9 @@ bool knownPrefixAdvances(const FontGlyphs& font, const QString& text, double ker
       c = QChar::surrogateToUcs4(t[i], t[i + 1]);
       out[++i] = x;
     }
+    // A zero-width space (what a control character is laid out as) is drawn as nothing,
+    // where the font would measure its missing glyph.
+    if (c == kZeroWidthSpace) continue;
     const quint32 glyph = font.glyphOf.find(c);
     if (glyph == kNoGlyph) return false;
     const double advance = font.advances.find(glyph);
@@ -1245,8 +1253,10 @@ QList<double> FontTextMetrics::prefixAdvances(const QString& text, const QFont& 
       continue;
     }
     out[i] = x;
-    if (g < glyphCount) x += adv[g].x();
-    x += kern;
+    if (t[i].unicode() != kZeroWidthSpace) {
+      if (g < glyphCount) x += adv[g].x();
+      x += kern;
+    }
     ++g;
   }
   out[size] = x;
@@ -1272,7 +1282,8 @@ bool FixedMetrics::isWide(char32_t c) {
 double FixedMetrics::advance(const QString& text, const QFont& font, double kern) const {
   const double size = font.pointSizeF();
   double w = 0;
-  for (char32_t c : text.toUcs4()) w += (isWide(c) ? size : 0.55 * size) + kern;
+  for (char32_t c : text.toUcs4())
+    if (c != kZeroWidthSpace) w += (isWide(c) ? size : 0.55 * size) + kern;
   return w;
 }
 

@@ -2,6 +2,7 @@
 // char-wrap, truncation, attachments, the cache, and the bundled fonts giving the same
 // numbers in every process.
 #include "UiTestFixture.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/TextMetrics.h"
 
 #include <QCoreApplication>
@@ -387,6 +388,36 @@ TEST(BundledFonts, CjkAdvanceIsTheEmAndMeasurementsRepeat) {
   EXPECT_EQ(m.lineRanges(QStringLiteral("一二三四五六"), f, 17 * 3.5), (Ranges{{0, 3}, {3, 3}}));
   EXPECT_EQ(m.lineRanges(QStringLiteral("一二三。"), f, one * 3), (Ranges{{0, 2}, {2, 2}}))
       << "closing punctuation never starts a line";
+}
+
+// A control character in a text from outside (a bell in a name, DEL, a C1 code) is drawn as
+// nothing and takes no room, where the font would draw its missing-glyph box; the text keeps
+// it, and a line break still breaks.
+TEST(BundledFonts, ControlCharactersDrawAsNothing) {
+  FontTextMetrics m;
+  const auto picture = [&](const QString& text) {
+    TextAttributes a;
+    a.font = m.font(17);
+    const TextLayout l = m.layout(AttributedString(text, a), TextLayoutOptions());
+    QImage image(120, 60, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    m.draw(p, l, QPointF(4, 4));
+    p.end();
+    return std::make_pair(l.size, image);
+  };
+  const auto plain = picture(QStringLiteral("控制符"));
+  for (const QString& hostile :
+       {QStringLiteral("控\u0007制符"), QStringLiteral("控制\u007F符"), QStringLiteral("\u0001控\u0085制符\u001B")}) {
+    SCOPED_TRACE(hostile.toStdString());
+    const auto shown = picture(hostile);
+    EXPECT_EQ(shown.first.width(), plain.first.width());
+    EXPECT_TRUE(shown.second == plain.second) << "no box where the control character stands";
+  }
+  EXPECT_EQ(m.lineRanges(QStringLiteral("控\u0007\n制"), m.font(17), 500).size(), 2);
+  Label label;
+  label.setText(QStringLiteral("控\u0007制"));
+  EXPECT_EQ(label.text(), QStringLiteral("控\u0007制"));
 }
 
 TEST(BundledFonts, PrefixAdvancesHoldSurrogatePairsTogether) {
