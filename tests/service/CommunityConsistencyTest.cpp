@@ -99,7 +99,8 @@ std::unique_ptr<LocalService> CommunityConsistency::s_service;
 const qint64 kBooks[] = {101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118, 119, 120};
 const qint64 kProgrammes[] = {201, 202, 203, 204, 205, 206, 207, 208, 209, 210};
 const qint64 kPeople[] = {2001, 2002, 4001, 4002, 4003, 4004, 4005, 4006, 4007, 4008, 4009, 4010, 4011,
-                          4012, 4013, 4014, 3001, 3002, 3003, 3004, 3005, 3006, 3007, 3008};
+                          4012, 4013, 4014, 3001, 3002, 3003, 3004, 3005, 3006, 3007, 3008,
+                          3009, 3010, 3011, 3012, 3013, 3014};
 
 TEST_F(CommunityConsistency, EveryPersonOpensUnderOneNameAvatarAndCountsFromEveryList) {
   // People as the lists show them: fans and follows, comments and replies, group members
@@ -157,6 +158,13 @@ TEST_F(CommunityConsistency, EveryPersonOpensUnderOneNameAvatarAndCountsFromEver
   for (const QJsonValue& v : listOf(call("tradeclient/rewardList", {{"entityType", "4"}, {"entityId", "101"}, {"referId", "0"}, {"pageSize", "50"}}))) {
     see(v.toObject().value("userId").toInteger(), v.toObject().value("userName").toString(),
         v.toObject().value("cover").toString(), "tips");
+  }
+  for (const char* type : {"1", "2"}) {
+    for (const QJsonValue& v : allPages("snsresource/getRecommendUsers", {{"type", type}}, "userId")) {
+      see(v.toObject().value("userId").toInteger(), v.toObject().value("nickName").toString(),
+          v.toObject().value("cover").toString(), QStringLiteral("recommended announcers ") + type,
+          v.toObject().value("followerCount").toInt(-1));
+    }
   }
   for (const QJsonValue& v : listOf(call("search/searchAnnouncer", {{"keyWord", "白露"}, {"pageNum", "1"}, {"pageSize", "20"}}))) {
     see(v.toObject().value("userId").toInteger(), v.toObject().value("nickName").toString(),

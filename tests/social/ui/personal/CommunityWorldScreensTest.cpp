@@ -25,6 +25,8 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
 #include "social/ZQDataManagerComment.h"
+#include "social/ui/announcers/ZQAnnouncerListCell.h"
+#include "social/ui/announcers/ZQHotAnnouncerVC.h"
 #include "social/ui/comments/ZQCommentDialogueVC.h"
 #include "social/ui/comments/ZQCommentHelper.h"
 #include "social/ui/groups/ZQLGDynamicDetailVC.h"
@@ -308,6 +310,34 @@ TEST_F(CommunityWorldScreens, TheDynamicsFeedTheLettersAndAConversation) {
   ASSERT_TRUE(driver->runUntil([&] { return chat->chats().size() == 5; }));
   shot(QStringLiteral("letters-bailu.png"));
   expectNothingJustNow();
+}
+
+// The hot-announcers page of the world: the eight with the most fans fill the first grid, and
+// the world's other announcers are the rows of 热门主播, each under its name and drawn face.
+TEST_F(CommunityWorldScreens, TheHotAnnouncersPageListsTheAnnouncersPastItsGrid) {
+  auto* hot = new ZQHotAnnouncerVC;
+  showPushed(hot);
+  ASSERT_TRUE(driver->runUntil([&] { return hot->loadingWaitingView()->isHidden() && HttpClient::shared().operationCount() == 0; }));
+  driver->settle();
+  ASSERT_GT(hot->recommendAnnouncers().size(), 8);
+  ui::TableView* table = hot->tableView();
+  ASSERT_EQ(table->numberOfRowsInSection(2), hot->recommendAnnouncers().size() - 7);
+  table->scrollToRowAtIndexPath({2, 0}, ui::TableViewScrollPosition::Top, false);
+  driver->settle();
+  for (int row = 1; row < table->numberOfRowsInSection(2); ++row) {
+    SCOPED_TRACE(row);
+    table->scrollToRowAtIndexPath({2, row}, ui::TableViewScrollPosition::None, false);
+    driver->settle();
+    auto* cell = qobject_cast<ZQAnnouncerListCell*>(driver->cellAt(table, {2, row}));
+    ASSERT_TRUE(cell);
+    const auto& announcer = hot->recommendAnnouncers().at(row + 7);
+    EXPECT_EQ(cell->announcerNameLabel()->text(), announcer->nickName);
+    EXPECT_FALSE(announcer->nickName.isEmpty());
+    EXPECT_TRUE(driver->runUntil([&] { return cell->announcerAvatar()->image().size() == QSizeF(160, 160); }))
+        << "the face the world draws for " << announcer->nickName.toStdString();
+  }
+  table->scrollToRowAtIndexPath({2, 0}, ui::TableViewScrollPosition::Top, false);
+  shot(QStringLiteral("hot-announcers-list.png"));
 }
 
 // A comment on the account's own dynamic or post names it in its notice row; a reply quotes
