@@ -144,7 +144,7 @@ void DownloadSession::onReadyRead(const std::shared_ptr<DownloadTask>& task) {
   if (task->m_status == 0) onHead(task);
   if (task->m_denied || task->m_cancelRequested || task->m_streamError || task->m_status == 0) return;
   while (reply->bytesAvailable() > 0) {
-    const QByteArray raw = reply->read(256 * 1024);
+    const QByteArray raw = reply->read(reply->bytesAvailable());
     if (raw.isEmpty()) break;
     task->m_rawReceived += raw.size();
     QByteArray chunk;
