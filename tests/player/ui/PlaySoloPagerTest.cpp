@@ -251,7 +251,9 @@ TEST_F(PlaySoloPagerTest, PlayItemPresentsThePagerAndSwipesRecordMarksAndLoadPag
   ASSERT_TRUE(spinUntil([&] { return received(kCommentPath).size() == 2; }));
   ASSERT_TRUE(spinUntil([&] { return solo->commentVC()->tableView()->numberOfRowsInSection(0) == 2; }));
   // The head's announcer row holds the book's announcer: no empty band above the write row.
-  EXPECT_TRUE(driver->isVisibleOnScreen(driver->findByText(QStringLiteral("白露"), solo->commentVC()->view())));
+  // (It fills in with the announcer's own reply.)
+  EXPECT_TRUE(spinUntil(
+      [&] { return driver->isVisibleOnScreen(driver->findByText(QStringLiteral("白露"), solo->commentVC()->view())); }));
   shot(QStringLiteral("pager-comments-375"));
   swipe(solo, 1);
   swipe(solo, -1);  // the comments again: nothing more is loaded

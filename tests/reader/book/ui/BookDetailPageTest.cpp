@@ -390,12 +390,15 @@ TEST_F(BookDetailPage, AForcedCatalogueRefreshFetchesOnceAndAnUnforcedOneOnlyWha
   ASSERT_TRUE(page);
   ASSERT_TRUE(catalogueLoaded(page, 8));
   const auto vm = page->model();
+  // Opening runs the catalogue more than once (after the detail comes, too): counted once
+  // both tabs rest.
+  ASSERT_TRUE(idle(vm));
   const int before = arrived(kChaptersPath);
   vm->refreshChapterListByForce(false);  // fresh: the store serves
   w.driver->settle();
   EXPECT_EQ(arrived(kChaptersPath), before);
   vm->refreshChapterListByForce(true);
-  ASSERT_TRUE(w.driver->runUntil([&] { return arrived(kChaptersPath) == before + 1; }));
+  ASSERT_TRUE(w.driver->runUntil([&] { return arrived(kChaptersPath) > before; }));
   ASSERT_TRUE(catalogueLoaded(page, 8));
   w.driver->settle();
   EXPECT_EQ(arrived(kChaptersPath), before + 1);
