@@ -89,8 +89,15 @@ void BM_DownloadSession(benchmark::State& state) {
   }
   state.SetBytesProcessed(state.iterations() * kFileSize);
 }
-// Enough downloads per repetition for a stable time, and repetitions for a median.
-BENCHMARK(BM_DownloadSession)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(0.5)->Repetitions(9);
+// Enough downloads per repetition for a stable time, and repetitions for a median: at 9 of
+// half a second two runs on a loaded machine gave medians a sixth apart (the server's copy
+// of the body and its pages fall on either side as the machine allows).
+constexpr double kDownloadSeconds = 2;
+BENCHMARK(BM_DownloadSession)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(kDownloadSeconds)
+    ->Repetitions(zq::bench::kNoisyRepetitions);
 
 size_t countBytes(char*, size_t size, size_t n, void* user) {
   *static_cast<qint64*>(user) += qint64(size * n);
@@ -139,7 +146,11 @@ void BM_CurlFloor(benchmark::State& state) {
   curl_easy_cleanup(curl);
   state.SetBytesProcessed(state.iterations() * kFileSize);
 }
-BENCHMARK(BM_CurlFloor)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(0.5)->Repetitions(9);
+BENCHMARK(BM_CurlFloor)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(kDownloadSeconds)
+    ->Repetitions(zq::bench::kNoisyRepetitions);
 
 }  // namespace
 
