@@ -191,13 +191,15 @@ bool writeFixtureFiles(const fs::path& root) {
       {{0x7a, 0x4b, 0x2b}, {0xe6, 0xc4, 0xa8}},
   };
   // The fixtures name cover-1 to cover-10.
-  // Each cover also under the names of the sizes the book rows, the compact topic rows and
-  // the premium picks ask for, drawn at the size its name gives (as the service's resized
-  // pictures are); the bare name is 96 × 96.
+  // Each cover also under the names of the sizes the book rows, the compact topic rows, the
+  // premium picks, the topic grid, the banners and the category icons ask for, drawn at the
+  // size its name gives (as the service's resized pictures are); the bare name is 96 × 96.
   const struct {
     const char* tail;
     int width, height;
-  } sizes[] = {{"", 96, 96}, {"_180x254", 180, 254}, {"_118x162", 118, 162}, {"_326x435", 326, 435}, {"_600x600", 600, 600}};
+  } sizes[] = {{"", 96, 96},           {"_180x254", 180, 254}, {"_118x162", 118, 162}, {"_326x435", 326, 435},
+               {"_600x600", 600, 600}, {"_338x170", 338, 170}, {"_720x333", 720, 333}, {"_720x238", 720, 238},
+               {"_72x72", 72, 72},     {"_60x60", 60, 60}};
   for (int i = 0; i < 10; ++i) {
     for (const auto& size : sizes) {
       const auto path = root / "images" / ("cover-" + std::to_string(i + 1) + size.tail + ".bmp");

@@ -10,6 +10,7 @@
 #include "models/ZQCategory.h"
 #include "platform/ui/NavigationController.h"
 #include "screen/ui/ZQBaseVC.h"
+#include "store/ui/ZQAllOnlineViewController.h"
 #include "store/ui/ZQChargeZoneVC.h"
 #include "store/ui/ZQCopyrightZoneVM.h"
 #include "store/ui/categories/ZQCategoryOpenItemsView.h"
@@ -21,6 +22,7 @@
 #include "store/ui/categories/ZQSubCategoryChildVM.h"
 #include "store/ui/categories/ZQSubCategoryRecommendVC.h"
 #include "store/ui/categories/ZQSubCategoryVM.h"
+#include "support/PicturesArrived.h"
 
 using namespace zq;
 using namespace zq::test;
@@ -63,17 +65,21 @@ class CategoryScreensPngTest : public CategoryTest, public ::testing::WithParamI
 };
 
 TEST_P(CategoryScreensPngTest, CategoryTab) {
+  // The tab as the home shows it: its page under the home's bar, chosen by a tap on 分类.
+  auto* home = new ZQAllOnlineViewController;
+  ui::ViewController::setRootViewController(window.get(), new ui::NavigationController(home));
+  driver->settle();
+  ASSERT_TRUE(idle());
   answerNext(kCategoryPath, hotReply());
-  auto* host = new ZQBaseVC;
-  showPushed(host);
-  auto* tab = new ZQListenBarCategoryVC;
-  host->addChildViewController(tab);
-  tab->view()->setFrame(host->view()->bounds());
-  host->view()->addSubview(tab->view());
-  tab->didMoveToParentViewController(host);
+  ASSERT_TRUE(driver->tapText(QStringLiteral("分类"))) << driver->lastFailure().toStdString();
+  ZQListenBarCategoryVC* tab = nullptr;
+  for (ui::ViewController* child : home->childViewControllers())
+    if ((tab = qobject_cast<ZQListenBarCategoryVC*>(child))) break;
+  ASSERT_TRUE(tab && tab->isViewLoaded());
   ASSERT_TRUE(idle());
   driver->settle();
   shot("tab-closed-marked");
+  EXPECT_EQ(placeholdersShown(*driver, {QStringLiteral("category_default")}).size(), 1) << "热门频道 alone has no icon";
 
   // Open the hot group and the novel group.
   for (int row : {0, 2}) {

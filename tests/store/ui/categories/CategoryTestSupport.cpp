@@ -62,9 +62,9 @@ ui::NavigationController* CategoryTest::showPushed(ui::ViewController* top) {
   return nav;
 }
 
-QString CategoryTest::save(const QString& name) {
+QString CategoryTest::save(const QString& name, const QStringList& placeholders) {
   EXPECT_TRUE(picturesArrived(*driver)) << name.toStdString();
-  return driver->savePng(outputDir() + QStringLiteral("/categories"), name);
+  return savePicture(*driver, QStringLiteral("/categories"), name, placeholders);
 }
 
 }  // namespace zq::test

@@ -78,8 +78,8 @@ class CategoryTest : public ActionTest {
   // A navigation controller in the window with a plain first screen, `top` pushed on it.
   ui::NavigationController* showPushed(ui::ViewController* top);
   // Saves the screen under the output folder's "categories" once its replies and the
-  // pictures they name have come.
-  QString save(const QString& name);
+  // pictures they name have come, with none of `placeholders` left on screen.
+  QString save(const QString& name, const QStringList& placeholders = {});
 
   ScopedVirtualClock clock;
   std::unique_ptr<ui::UiDriver> driver;

@@ -35,6 +35,7 @@
 #include "widgets/ui/banners/XLCycleScrollView.h"
 #include "widgets/ui/banners/ZQCycleView.h"
 #include "widgets/ui/banners/ZQPageControl.h"
+#include "support/PicturesArrived.h"
 #include "widgets/ui/segments/ZQScrollView.h"
 
 using namespace zq;
@@ -182,7 +183,10 @@ TEST_F(HomeScreensTest, NoticeFetchChoosesBetweenReplyAndFallBack) {
 
 TEST_F(HomeScreensTest, RecommendPageRowsAt375) {
   setScreen(375, 667);
-  ZQListenBarRecommendVC* page = openRecommend();
+  // The page as the home tab shows it, under the tab's bar.
+  ZQListenBarRecommendVC* page = openTab()->recommendVC();
+  ASSERT_TRUE(page);
+  EXPECT_TRUE(idle());
   ui::TableView* table = page->contentTV();
   EXPECT_EQ(page->bannerCycleV()->frame().size(), QSizeF(375, 375 * 174.0 / 375));
   EXPECT_DOUBLE_EQ(page->heightForRowAtIndexPath(table, {0, 0}), 80);
@@ -203,7 +207,7 @@ TEST_F(HomeScreensTest, RecommendPageRowsAt375) {
   for (const auto& e : page->entryEntities()) titles << e->et_name;
   EXPECT_EQ(titles, QStringList({"节目", "精品", "山海经讲读", "阅读", "听单"}));
   EXPECT_EQ(page->entryEntities().at(2)->et_type, 14);
-  EXPECT_FALSE(driver->savePng(outputDir() + "/home", "recommend_page_375.png").isEmpty());
+  savePicture(*driver, "/home", "recommend_page_375", kCoverPlaceholders + QStringList{"banner_bg_720x333"});
 }
 
 // A reply of 10,000 banners, the first and a daily pick named by a megabyte of text: the
