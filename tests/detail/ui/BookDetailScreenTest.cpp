@@ -150,11 +150,8 @@ class BookDetailScreenTest : public ActionTest {
     ASSERT_TRUE(db.saveBookDetailInfoToDatabase(d));
     ASSERT_TRUE(db.updateBookLastUpdateTimeByBookId(id));
   }
-  QString png(const QString& name) {
-    driver->settle();
-    const QString path = driver->savePng(outputDir() + "/detail", name);
-    EXPECT_FALSE(path.isEmpty());
-    return path;
+  QString png(const QString& name, const QStringList& placeholders = {}) {
+    return savePicture(*driver, "/detail", name, placeholders);
   }
   bool visible(ui::View* v) const { return v && driver->isVisibleOnScreen(v); }
 

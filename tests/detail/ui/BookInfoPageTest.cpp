@@ -188,11 +188,8 @@ class BookInfoPageTest : public ActionTest {
     }
     screen->setDidPresentVC(false);
   }
-  QString png(const QString& name) {
-    driver->settle();
-    const QString path = driver->savePng(outputDir() + "/detail", name);
-    EXPECT_FALSE(path.isEmpty());
-    return path;
+  QString png(const QString& name, const QStringList& placeholders = {}) {
+    return savePicture(*driver, "/detail", name, placeholders);
   }
 
   std::unique_ptr<ZQAudioPlayManager> manager;

@@ -245,9 +245,9 @@ class ProgrammeDetailScreenTest : public ActionTest {
     EXPECT_FALSE(driver->savePng(outputDir() + QStringLiteral("/programme-detail"), name).isEmpty());
   }
   // The same once the replies and the covers and avatars they name have come.
-  void loadedPng(const QString& name) {
+  void loadedPng(const QString& name, const QStringList& placeholders = {}) {
     EXPECT_TRUE(picturesArrived(*driver)) << name.toStdString();
-    png(name);
+    savePicture(*driver, QStringLiteral("/programme-detail"), name, placeholders);
   }
   void storeDownload(qint64 pId, qint64 aId, qint64 state) {
     auto p = std::make_shared<ZQProgramme>();
@@ -420,12 +420,12 @@ TEST_F(ProgrammeDetailScreenTest, LoadingAndBarPngs) {
     png(QStringLiteral("loading-") + w);
     release(kDetailPath);
     ASSERT_TRUE(spinUntil([&] { driver->settle(); return ready(); }, 10000));
-    png(QStringLiteral("detail-bar-") + w);
+    loadedPng(QStringLiteral("detail-bar-") + w, kCoverPlaceholders);
     storeDownload(kFive, 540101, 1);
     screen->checkDownloadingEnterBarItemStatus(false);
     driver->settle();
     ASSERT_TRUE(screen->isDownloadingEntryShown());
-    png(QStringLiteral("detail-bar-download-") + w);
+    loadedPng(QStringLiteral("detail-bar-download-") + w, kCoverPlaceholders);
     dropDownloads(kFive);
   }
 }

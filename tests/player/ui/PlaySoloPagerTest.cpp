@@ -57,6 +57,7 @@
 #include "social/ui/personal/ZQPersonalCenterVC.h"
 #include "social/ui/share/ZQShareManager.h"
 #include "social/ui/share/ZQShareNewManager.h"
+#include "support/PicturesArrived.h"
 #include "tracking/ZQUserTrackManager.h"
 #include "widgets/ui/banners/ZQPageControlDotGuideV.h"
 
@@ -190,10 +191,7 @@ class PlaySoloPagerTest : public ActionTest {
         if (e.id == QStringLiteral("sum_soloPlayShow")) ++n;
     return n;
   }
-  void shot(const QString& name) {
-    driver->settle();
-    EXPECT_FALSE(driver->savePng(outputDir() + QStringLiteral("/player"), name).isEmpty());
-  }
+  void shot(const QString& name) { savePicture(*driver, QStringLiteral("/player"), name); }
   QString picture(int n) const {
     return service->baseUrl() + QStringLiteral("/files/images/cover-%1.bmp?t=%2").arg(n).arg(tag);
   }

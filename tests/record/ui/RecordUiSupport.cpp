@@ -14,6 +14,7 @@
 #include "platform/ui/NavigationController.h"
 #include "record/ui/ZQRecordManager.h"
 #include "screen/ui/ZQBaseVC.h"
+#include "support/PicturesArrived.h"
 #include "support/TestSupport.h"
 
 namespace zq::test {
@@ -98,8 +99,7 @@ ui::NavigationController* RecordUiTest::showPushed(ui::ViewController* top) {
 }
 
 QString RecordUiTest::save(const QString& name, ui::View* view) {
-  driver->settle();
-  return driver->savePng(outputDir() + QStringLiteral("/record"), name, view);
+  return savePicture(*driver, QStringLiteral("/record"), name, {}, view);
 }
 
 }  // namespace zq::test

@@ -5,6 +5,7 @@
 #include "platform/ui/NavigationController.h"
 #include "screen/ui/ZQBaseVC.h"
 #include "search/ZQSearchHistoryManager.h"
+#include "support/PicturesArrived.h"
 #include "support/TestSupport.h"
 
 namespace zq::test {
@@ -40,9 +41,6 @@ ui::NavigationController* SearchUiTest::showPushed(ui::ViewController* top) {
   return nav;
 }
 
-QString SearchUiTest::save(const QString& name) {
-  driver->settle();
-  return driver->savePng(outputDir() + QStringLiteral("/search"), name);
-}
+QString SearchUiTest::save(const QString& name) { return savePicture(*driver, QStringLiteral("/search"), name); }
 
 }  // namespace zq::test

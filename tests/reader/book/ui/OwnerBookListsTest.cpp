@@ -10,6 +10,7 @@
 #include "reader/store/ui/ZQRGeneralBookListVC.h"
 #include "reader/store/ui/ZQRGeneralBookListVM.h"
 #include "reader/book/ui/ZQRBookDetailVC.h"
+#include "support/PicturesArrived.h"
 
 namespace zq::test::owner_book_lists {
 namespace {
@@ -50,7 +51,7 @@ TEST_F(OwnerBookLists, AnAuthorsBooksComeFromTheCacheAndNeverNameTheAuthor) {
   EXPECT_EQ(first->title()->text(), "海上灯塔");
   EXPECT_EQ(first->category()->text(), "悬疑") << "the category alone, no author";
   EXPECT_FALSE(cached("ZQRAuthorBooksVM_id8101").isNull());
-  driver->savePng(outputDir() + "/reader-book", "author-books-375");
+  savePicture(*driver, "/reader-book", "author-books-375", kCoverPlaceholders);
   closeTop();
 
   // Within the day the cached page shows and nothing is asked; the next page asks the
@@ -124,7 +125,7 @@ TEST_F(OwnerBookLists, ABookListsBooksCacheOnlyAPageWithBooks) {
   EXPECT_EQ(StoreListTest::titles(table(screen)), (QStringList{"雾港夜航", "灯下读"})) << "entries that are no books skipped";
   EXPECT_FALSE(cached("ZQRBookFolderBooksVM_id31").isNull());
   EXPECT_EQ(screen->title(), "夜读书单");
-  driver->savePng(outputDir() + "/reader-book", "book-list-books-375");
+  savePicture(*driver, "/reader-book", "book-list-books-375", kCoverPlaceholders);
 
   // Two ids: the next page goes by number, brings nothing and ends the list.
   pullUp(vm);
@@ -162,11 +163,11 @@ TEST_F(OwnerBookLists, NarrowScreensAndTheWayBack) {
   auto author = model<ZQRAuthorBooksVM>({{"dataId", 8101}, {"viewModelTitle", "林默作品"}});
   auto* authorScreen = open(author);
   EXPECT_DOUBLE_EQ(table(authorScreen)->frame().width(), 320);
-  driver->savePng(outputDir() + "/reader-book", "author-books-320");
+  savePicture(*driver, "/reader-book", "author-books-320", kCoverPlaceholders);
   auto list = model<ZQRBookFolderBooksVM>({{"dataId", 31}, {"viewModelTitle", "夜读书单"}});
   auto* listScreen = open(list);
   EXPECT_EQ(table(listScreen)->numberOfRowsInSection(0), 2);
-  driver->savePng(outputDir() + "/reader-book", "book-list-books-320");
+  savePicture(*driver, "/reader-book", "book-list-books-320", kCoverPlaceholders);
 
   // The bar's back button leads back to the author's books.
   ASSERT_FALSE(listScreen->zqrNavigationBar()->leftItemViews().isEmpty());

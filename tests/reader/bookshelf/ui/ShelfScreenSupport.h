@@ -14,6 +14,7 @@
 #include "reader/framework/ui/navigation/ZQRBookStoreNavigationControllerStacks.h"
 #include "reader/framework/ui/navigation/ZQRViewModelServicesImpl.h"
 #include "reader/text/ZQRBookDownloader.h"
+#include "support/PicturesArrived.h"
 #include "support/ReaderWindowSupport.h"
 
 namespace zq::test::shelf {
@@ -70,9 +71,8 @@ class ShelfScreenTest : public ShelfTest {
     ui::View* view = driver->findByText(text);
     return view && driver->isVisibleOnScreen(view);
   }
-  void save(const QString& name) {
-    driver->settle();
-    EXPECT_FALSE(driver->savePng(outputDir() + "/reader-shelf", name).isEmpty()) << name.toStdString();
+  void save(const QString& name, const QStringList& placeholders = {}) {
+    savePicture(*driver, "/reader-shelf", name, placeholders);
   }
 
   std::unique_ptr<ui::UiDriver> driver;

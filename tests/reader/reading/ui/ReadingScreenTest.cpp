@@ -72,6 +72,7 @@
 #include "reader/text/ZQRChapterStore.h"
 #include "screen/ui/ZQScreenArt.h"
 #include "support/ArtTestSupport.h"
+#include "support/PicturesArrived.h"
 #include "support/ReaderWindowSupport.h"
 #include "widgets/ui/controls/ZQChangeImagePositionButton.h"
 #include "widgets/ui/dialogs/ZQTipsView.h"
@@ -119,10 +120,7 @@ class ReadingScreen : public ActionTest {
     const QRectF b = nav->topViewController()->view()->bounds();
     return QPointF(b.width() * (third + 0.5) / 3, b.height() / 2);
   }
-  void save(const QString& name) {
-    driver->settle();
-    EXPECT_FALSE(driver->savePng(outputDir() + "/reader-reading", name).isEmpty()) << name.toStdString();
-  }
+  void save(const QString& name) { savePicture(*driver, "/reader-reading", name); }
 
   std::unique_ptr<ui::UiDriver> driver;
   std::unique_ptr<ui::Window> window;
