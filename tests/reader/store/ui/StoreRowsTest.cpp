@@ -16,12 +16,14 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Layer.h"
+#include "platform/ui/NavigationController.h"
 #include "platform/ui/LayoutConstraint.h"
 #include "platform/ui/RichLabel.h"
 #include "platform/ui/TextMetrics.h"
 #include "platform/ui/UiTestFixture.h"
 #include "reader/framework/appearance/ZQRTagColorManager.h"
 #include "reader/framework/base/ZQRCommand.h"
+#include "reader/framework/ui/base/ZQRBaseViewController.h"
 #include "reader/framework/ui/base/ZQRViewModel.h"
 #include "reader/framework/ui/views/ZQRPaddingLabel.h"
 #include "reader/store/ZQRRankingBook.h"
@@ -490,12 +492,22 @@ TEST_P(SectionRows, HeaderAndFooterKeepTheirHeightsAndHairline) {
 INSTANTIATE_TEST_SUITE_P(Scales, SectionRows,
                          ::testing::Values(DeviceProfile::phone375x667(), DeviceProfile::phone414x736()));
 
-// Pictures of the rows at the small and large phone, for looking at.
+// Pictures of the rows at the small and large phone, for looking at: on a screen under its
+// navigation bar, as the store shows them.
 class RowPictures : public StoreRows, public ::testing::WithParamInterface<DeviceProfile> {
  protected:
   void SetUp() override {
     profile = GetParam();
     StoreRows::SetUp();
+    auto* screen = new ZQRBaseViewController;
+    screen->setZqrTitle(QStringLiteral("书城"));
+    screen->setForceShowZqrNavigationBar(true);
+    ui::ViewController::setRootViewController(window.get(), new ui::NavigationController(screen));
+    driver->settle();
+    const QRectF below = screen->view()->bounds().adjusted(0, ZQRBaseViewController::kZqrNavigationBarHeight, 0, 0);
+    root = new ui::View(below);
+    screen->view()->addSubview(root);
+    driver->settle();
   }
 };
 
