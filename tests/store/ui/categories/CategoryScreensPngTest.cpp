@@ -66,10 +66,7 @@ class CategoryScreensPngTest : public CategoryTest, public ::testing::WithParamI
 
 TEST_P(CategoryScreensPngTest, CategoryTab) {
   // The tab as the home shows it: its page under the home's bar, chosen by a tap on 分类.
-  auto* home = new ZQAllOnlineViewController;
-  ui::ViewController::setRootViewController(window.get(), new ui::NavigationController(home));
-  driver->settle();
-  ASSERT_TRUE(idle());
+  ZQAllOnlineViewController* home = openHomeTab();
   answerNext(kCategoryPath, hotReply());
   ASSERT_TRUE(driver->tapText(QStringLiteral("分类"))) << driver->lastFailure().toStdString();
   ZQListenBarCategoryVC* tab = nullptr;

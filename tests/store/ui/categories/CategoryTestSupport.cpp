@@ -5,6 +5,7 @@
 #include "platform/net/NetworkInfo.h"
 #include "platform/ui/NavigationController.h"
 #include "screen/ui/ZQBaseVC.h"
+#include "store/ui/ZQAllOnlineViewController.h"
 #include "support/PicturesArrived.h"
 
 namespace zq::test {
@@ -60,6 +61,15 @@ ui::NavigationController* CategoryTest::showPushed(ui::ViewController* top) {
   nav->pushViewController(top, false);
   driver->settle();
   return nav;
+}
+
+ZQAllOnlineViewController* CategoryTest::openHomeTab() {
+  auto* tab = new ZQAllOnlineViewController;
+  ui::ViewController::setRootViewController(window.get(), new ui::NavigationController(tab));
+  driver->settle();
+  EXPECT_TRUE(idle());
+  driver->settle();
+  return tab;
 }
 
 QString CategoryTest::save(const QString& name, const QStringList& placeholders) {

@@ -19,6 +19,10 @@ class NavigationController;
 class ViewController;
 }  // namespace zq::ui
 
+namespace zq {
+class ZQAllOnlineViewController;
+}  // namespace zq
+
 namespace zq::test {
 
 inline const QString kGatewayPath = QStringLiteral("/zzharu/gateway/batchOperation.action");
@@ -77,6 +81,8 @@ class CategoryTest : public ActionTest {
   void setScreen(double width, double height);
   // A navigation controller in the window with a plain first screen, `top` pushed on it.
   ui::NavigationController* showPushed(ui::ViewController* top);
+  // The home tab as the root of the window's navigation controller, its first replies in.
+  ZQAllOnlineViewController* openHomeTab();
   // Saves the screen under the output folder's "categories" once its replies and the
   // pictures they name have come, with none of `placeholders` left on screen.
   QString save(const QString& name, const QStringList& placeholders = {});

@@ -20,6 +20,7 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
 #include "search/ui/ZQBookSearchResultVC.h"
+#include "store/ui/ZQAllOnlineViewController.h"
 #include "store/ui/home/ZQListenBarRecommendVC.h"
 #include "store/ui/home/ZQListenBarRecommendVM.h"
 
@@ -98,8 +99,11 @@ class DemoWalkTest : public CategoryTest {
 };
 
 TEST_F(DemoWalkTest, EveryDailyPickAndSectionItemOpensWhatItNames) {
-  auto* page = new ZQListenBarRecommendVC;
-  ui::NavigationController* nav = showPushed(page);
+  // The recommend page as the home tab shows it.
+  ZQAllOnlineViewController* home = openHomeTab();
+  ZQListenBarRecommendVC* page = home->recommendVC();
+  ASSERT_TRUE(page);
+  ui::NavigationController* nav = home->navigationController();
   ASSERT_TRUE(spinUntil([&] { return page->vcModel()->perDayRecommends().size() == 2; }));
   ASSERT_TRUE(idle());
   png(QStringLiteral("1-home.png"));

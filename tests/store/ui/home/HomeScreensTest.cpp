@@ -137,16 +137,6 @@ class HomeScreensTest : public CategoryTest {
     return page;
   }
 
-  ZQAllOnlineViewController* openTab() {
-    auto* tab = new ZQAllOnlineViewController;
-    auto* nav = new ui::NavigationController(tab);
-    ui::ViewController::setRootViewController(window.get(), nav);
-    driver->settle();
-    EXPECT_TRUE(idle());
-    driver->settle();
-    return tab;
-  }
-
   QMap<QString, QString> params;
 };
 
@@ -184,7 +174,7 @@ TEST_F(HomeScreensTest, NoticeFetchChoosesBetweenReplyAndFallBack) {
 TEST_F(HomeScreensTest, RecommendPageRowsAt375) {
   setScreen(375, 667);
   // The page as the home tab shows it, under the tab's bar.
-  ZQListenBarRecommendVC* page = openTab()->recommendVC();
+  ZQListenBarRecommendVC* page = openHomeTab()->recommendVC();
   ASSERT_TRUE(page);
   EXPECT_TRUE(idle());
   ui::TableView* table = page->contentTV();
@@ -270,7 +260,7 @@ TEST_F(HomeScreensTest, TapsGoToTheRouterWithTheirStatisticsKinds) {
 
 TEST_F(HomeScreensTest, TabSwitchesByTapAndSwipeAndOnlySwipesTellTheRecommendPage) {
   setScreen(375, 667);
-  ZQAllOnlineViewController* tab = openTab();
+  ZQAllOnlineViewController* tab = openHomeTab();
   ASSERT_TRUE(tab->mainContentScrollView());
   ASSERT_TRUE(tab->recommendVC());
   // The four pages, and the slide-in ad panel (the tab stands without a root screen here).
@@ -312,7 +302,7 @@ TEST_F(HomeScreensTest, TabSwitchesByTapAndSwipeAndOnlySwipesTellTheRecommendPag
 // also across the tab's own disappearance and appearance; back on the page it steps again.
 TEST_F(HomeScreensTest, TheVipBannerStepsOnlyWhileItsPageIsShown) {
   setScreen(375, 667);
-  ZQAllOnlineViewController* tab = openTab();
+  ZQAllOnlineViewController* tab = openHomeTab();
   ASSERT_TRUE(driver->tapText(QStringLiteral("会员")));
   EXPECT_TRUE(idle());
   driver->settle();
@@ -369,7 +359,7 @@ TEST_F(HomeScreensTest, TheVipBannerStepsOnlyWhileItsPageIsShown) {
 TEST_F(HomeScreensTest, ATabMadeBeforeTheLaunchsFirstFrameBuildsItsPagesAfterIt) {
   ui::FirstFrame::resetForTesting();
   driver->holdFirstFrame();
-  ZQAllOnlineViewController* tab = openTab();
+  ZQAllOnlineViewController* tab = openHomeTab();
   EXPECT_TRUE(tab->segement());
   EXPECT_FALSE(tab->mainContentScrollView());
   EXPECT_FALSE(tab->recommendVC());
@@ -384,7 +374,7 @@ TEST_F(HomeScreensTest, ATabMadeBeforeTheLaunchsFirstFrameBuildsItsPagesAfterIt)
 TEST_F(HomeScreensTest, ANoticeStripShownBeforeThePagesExistGoesWithItsScreen) {
   ui::FirstFrame::resetForTesting();
   driver->holdFirstFrame();
-  QPointer<ZQAllOnlineViewController> tab = openTab();
+  QPointer<ZQAllOnlineViewController> tab = openHomeTab();
   ASSERT_FALSE(tab->recommendVC());
   QPointer<ui::View> strip = tab->notifyView();
   ASSERT_TRUE(strip);
@@ -397,7 +387,7 @@ TEST_F(HomeScreensTest, ANoticeStripShownBeforeThePagesExistGoesWithItsScreen) {
 }
 
 TEST_F(HomeScreensTest, ReviewPromptComesAfterFourDaysWithinThirtyAndNeverAfterAReview) {
-  ZQAllOnlineViewController* tab = openTab();
+  ZQAllOnlineViewController* tab = openHomeTab();
   const auto prompt = [&] {
     tab->checkNeedPopToAppReview();
     driver->settle();
@@ -419,7 +409,7 @@ TEST_F(HomeScreensTest, ReviewPromptComesAfterFourDaysWithinThirtyAndNeverAfterA
 }
 
 TEST_F(HomeScreensTest, SlideInPanelsDoNotPileUp) {
-  ZQAllOnlineViewController* tab = openTab();
+  ZQAllOnlineViewController* tab = openHomeTab();
   for (int i = 0; i < 3; ++i) {
     tab->viewDidAppear(false);
     driver->settle();
@@ -432,7 +422,7 @@ TEST_F(HomeScreensTest, SlideInPanelsDoNotPileUp) {
 
 TEST_F(HomeScreensTest, NoticeShowsWithItsLinkHidesAfterSixtySecondsAndThenStaysSilentForADay) {
   setScreen(375, 667);
-  ZQAllOnlineViewController* tab = openTab();
+  ZQAllOnlineViewController* tab = openHomeTab();
   ASSERT_TRUE(tab->notifyView());
   EXPECT_EQ(tab->notice()->text(), "新书上线:《青石街旧事》全本免费听");
   EXPECT_EQ(tab->bannerAdLink(), "http://127.0.0.1/landing");
@@ -456,17 +446,17 @@ TEST_F(HomeScreensTest, NoticeShowsWithItsLinkHidesAfterSixtySecondsAndThenStays
   // Another load of the tab a second before the day is over asks nothing; after it, asks.
   const auto asked = received(kNoticePath).size();
   clock->setNow(closed.addSecs(86399));
-  ZQAllOnlineViewController* again = openTab();
+  ZQAllOnlineViewController* again = openHomeTab();
   EXPECT_EQ(received(kNoticePath).size(), asked);
   EXPECT_FALSE(again->notifyView());
   clock->setNow(closed.addSecs(86400));
-  openTab();
+  openHomeTab();
   EXPECT_EQ(received(kNoticePath).size(), asked + 1);
 }
 
 TEST_F(HomeScreensTest, NoticeRunsItsWholeTextLeftwardsKeepsRowsClearAndItsCloseButtonSilencesItForADay) {
   setScreen(375, 667);
-  ZQAllOnlineViewController* tab = openTab();
+  ZQAllOnlineViewController* tab = openHomeTab();
   ASSERT_TRUE(tab->notifyView());
   ui::Label* notice = tab->notice();
   // The whole text on one line, wider than the strip: nothing cut off with an ellipsis.
