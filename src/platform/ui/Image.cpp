@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstring>
 #include <mutex>
 #include <vector>
 
@@ -38,7 +39,9 @@ struct Image::Vector {
   // Kept pixels as drawn scaled to a size and a place between device pixels: a row of
   // covers at a fractional pitch lands them on a few such places, the same ones row after
   // row. Keyed by the kept pixels, the size on the device, the place's fraction of a pixel
-  // and whether the draw smoothed; the latest first.
+  // and whether the draw smoothed; the latest first. Places whose blends come out the same
+  // where they cover (a draw that does not smooth picks the same pixels half a pixel on)
+  // share one picture, each drawing its own part of it.
   static constexpr size_t kPlacesKept = 4;
   struct Placed {
     qint64 source = 0;
@@ -46,6 +49,7 @@ struct Image::Vector {
     QPointF phase;
     bool smooth = false;
     QImage pixels;
+    QRect part;  // of `pixels`: what this place covers
   };
   std::vector<Placed> placed;
 };
@@ -75,6 +79,33 @@ const Entry& keepLatest(std::vector<Entry>& kept, size_t most, const Match& matc
     kept.insert(kept.begin(), std::move(made));
   }
   return kept.front();
+}
+
+// The smallest rect of `img` outside which every pixel is clear (premultiplied zero).
+QRect coveredPart(const QImage& img) {
+  int left = img.width(), right = -1, top = img.height(), bottom = -1;
+  for (int y = 0; y < img.height(); ++y) {
+    const QRgb* row = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+    for (int x = 0; x < img.width(); ++x) {
+      if (!row[x]) continue;
+      left = std::min(left, x);
+      right = std::max(right, x);
+      top = std::min(top, y);
+      bottom = y;
+    }
+  }
+  return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+// Whether `a` and `b` hold the same pixels in `part` (which lies inside both).
+bool samePixels(const QImage& a, const QImage& b, const QRect& part) {
+  if (!a.rect().contains(part) || !b.rect().contains(part)) return false;
+  const size_t bytes = size_t(part.width()) * sizeof(QRgb);
+  for (int y = part.top(); y <= part.bottom(); ++y)
+    if (std::memcmp(reinterpret_cast<const QRgb*>(a.constScanLine(y)) + part.left(),
+                    reinterpret_cast<const QRgb*>(b.constScanLine(y)) + part.left(), bytes) != 0)
+      return false;
+  return true;
 }
 
 // The device pixels of drawn art at `rect` under the painter's transform, or an empty
@@ -296,29 +327,52 @@ bool Image::drawPlaced(QPainter& p, const QRectF& rect, const QImage& frame) con
   const auto near = [](double a, double b) { return std::abs(a - b) <= kEps; };
   const bool smooth = p.testRenderHint(QPainter::SmoothPixmapTransform);
   QImage placed;
+  QRect part;
   {
     std::lock_guard<std::mutex> guard(m_vector->lock);
-    const auto samePlace = [&](const Vector::Placed& k) {
+    const auto sameDraw = [&](const Vector::Placed& k) {
       return k.source == frame.cacheKey() && k.smooth == smooth && near(k.device.width(), device.width()) &&
-             near(k.device.height(), device.height()) && near(k.phase.x(), phase.x()) && near(k.phase.y(), phase.y());
+             near(k.device.height(), device.height());
     };
-    placed = keepLatest(m_vector->placed, Vector::kPlacesKept, samePlace, [&] {
-               QImage img(pixels, QImage::Format_ARGB32_Premultiplied);
-               img.fill(Qt::transparent);
-               QPainter ip(&img);
-               ip.setRenderHints(p.renderHints());
-               ip.setWorldTransform(QTransform(t.m11(), 0, 0, t.m22(), t.dx() - left, t.dy() - top));
-               ip.drawImage(rect, frame);
-               ip.end();
-               return Vector::Placed{frame.cacheKey(), device.size(), phase, smooth, img};
-             }).pixels;
+    const auto samePlace = [&](const Vector::Placed& k) {
+      return sameDraw(k) && near(k.phase.x(), phase.x()) && near(k.phase.y(), phase.y());
+    };
+    const Vector::Placed& kept = keepLatest(m_vector->placed, Vector::kPlacesKept, samePlace, [&] {
+      QImage img(pixels, QImage::Format_ARGB32_Premultiplied);
+      img.fill(Qt::transparent);
+      QPainter ip(&img);
+      ip.setRenderHints(p.renderHints());
+      ip.setWorldTransform(QTransform(t.m11(), 0, 0, t.m22(), t.dx() - left, t.dy() - top));
+      ip.drawImage(rect, frame);
+      ip.end();
+      // Clear pixels blend to nothing: a picture of another place that holds the same
+      // pixels where this one covers draws the same, and is read instead of a copy of its own.
+      const QRect covered = coveredPart(img);
+      for (const Vector::Placed& other : m_vector->placed)
+        if (sameDraw(other) && samePixels(img, other.pixels, covered))
+          return Vector::Placed{frame.cacheKey(), device.size(), phase, smooth, other.pixels, covered};
+      return Vector::Placed{frame.cacheKey(), device.size(), phase, smooth, img, img.rect()};
+    });
+    placed = kept.pixels;
+    part = kept.part;
   }
+  if (part.isEmpty()) return true;
   p.save();
   p.setWorldTransform(QTransform());
   p.setRenderHint(QPainter::SmoothPixmapTransform, false);
-  p.drawImage(QPoint(int(left), int(top)), placed);
+  p.drawImage(QPoint(int(left) + part.left(), int(top) + part.top()), placed, part);
   p.restore();
   return true;
+}
+
+int Image::placedPicturesKept() const {
+  if (!m_vector) return 0;
+  std::lock_guard<std::mutex> guard(m_vector->lock);
+  std::vector<qint64> pictures;
+  for (const Vector::Placed& k : m_vector->placed)
+    if (std::find(pictures.begin(), pictures.end(), k.pixels.cacheKey()) == pictures.end())
+      pictures.push_back(k.pixels.cacheKey());
+  return int(pictures.size());
 }
 
 bool Image::drawsAsVector(const QRectF& rect) const {

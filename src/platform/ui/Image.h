@@ -66,6 +66,10 @@ class Image {
   // it keeps whose pixels all came out opaque. False when not known.
   bool coversOpaquely(const QPainter& painter, const QRectF& rect) const;
 
+  // How many pictures of their own the places between device pixels that this drawn art
+  // was last drawn at keep (places that share one count it once); 0 for other images.
+  int placedPicturesKept() const;
+
   // Same pixels (one deferred image and its copies are equal before they are painted),
   // scale, cap insets and orientation.
   bool operator==(const Image& o) const;

@@ -273,6 +273,69 @@ TEST(Render, DrawnArtScaledBetweenDevicePixelsLooksAsItsPixelsDrawnThere) {
   }
 }
 
+// A row of drawn art at a fractional pitch lands on places half a pixel apart. Where the
+// blends of two places agree on every pixel either covers (a painter that does not smooth
+// picks the same pixels there) they share one picture, and every place still looks as the
+// art's pixels drawn there straight; where they differ (a smoothing painter blends anew at
+// each fraction) each place keeps its own.
+TEST(Render, DrawnArtAtPlacesWhoseBlendsAgreeSharesOnePicture) {
+  const Image::Painter paint = [](QPainter& p, const QRectF& r) {
+    for (int x = 0; x < 9; ++x)
+      p.fillRect(QRectF(r.x() + r.width() * x / 9, r.y(), r.width() / 9, r.height()),
+                 QColor::fromHsv(x * 37 % 360, 180, 230));
+    p.fillRect(QRectF(r.x(), r.y() + r.height() / 2, r.width(), r.height() / 5), QColor(0, 0, 0, 90));
+  };
+  struct Case {
+    const char* name;
+    bool smooth;
+    int pictures;
+  };
+  const Case cases[] = {{"a painter that does not smooth", false, 1}, {"a smoothing painter", true, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Image art = Image::vector(QSizeF(10, 14), 2, paint);
+    // 20.25 points wide, 30 apart: device lefts at whole pixels and at half pixels.
+    const QRectF frames[] = {{4, 3, 20.25, 28.6}, {34.25, 3, 20.25, 28.6}, {64, 3, 20.25, 28.6}, {94.25, 3, 20.25, 28.6}};
+    View canvas(QRectF(0, 0, 120, 36));
+    for (const QRectF& frame : frames) {
+      auto* iv = new ImageView(art);
+      iv->setFrame(frame);
+      iv->setContentMode(ContentMode::ScaleToFill);
+      canvas.addSubview(iv);
+    }
+    const QPainter::RenderHints hints =
+        QPainter::Antialiasing | (c.smooth ? QPainter::SmoothPixmapTransform : QPainter::RenderHints());
+    QImage img(240, 72, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::white);
+    {
+      QPainter p(&img);
+      p.setRenderHints(hints);
+      p.scale(2, 2);
+      drawViewTree(p, &canvas);
+    }
+    EXPECT_EQ(art.placedPicturesKept(), c.pictures);
+
+    const QSize pixels(41, 58);  // the frame's device size, rounded up
+    QImage kept(pixels, QImage::Format_ARGB32_Premultiplied);
+    kept.fill(Qt::transparent);
+    {
+      QPainter kp(&kept);
+      kp.setRenderHint(QPainter::Antialiasing);
+      kp.scale(pixels.width() / 20.25, pixels.height() / 28.6);
+      paint(kp, QRectF(0, 0, 20.25, 28.6));
+    }
+    QImage expected(img.size(), QImage::Format_ARGB32_Premultiplied);
+    expected.fill(Qt::white);
+    {
+      QPainter p(&expected);
+      p.setRenderHints(hints);
+      p.scale(2, 2);
+      for (const QRectF& frame : frames) p.drawImage(frame, kept);
+    }
+    EXPECT_EQ(differingPixels(img, expected), 0);
+  }
+}
+
 // Drawn art marked to keep no pixels (a bar's back across the screen) is painted at each
 // draw, and looks as its pixels at that size drawn there would, at its own size and at a
 // larger one.
