@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "BoutiqueTestSupport.h"
+#include "support/PicturesArrived.h"
 #include "platform/foundation/UserDefaults.h"
+#include "platform/image/ImageDownloader.h"
 #include "platform/ui/Contrast.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
@@ -130,6 +132,9 @@ TEST_F(BoutiquePngTest, EveryStateAtEveryPhoneSize) {
     ASSERT_TRUE(driver->tap(screen->switchBtn()));
     driver->settle();
     waitForPictures(screen);
+    EXPECT_EQ(picturesShown(*driver, {QStringLiteral("loading_cover")}), QStringList()) << "every row shows its cover";
+    driver->advance(qint64(kImageCrossFadeSeconds * 1000));  // the covers that came last fade in
+    driver->settle();
     saveAndCheck("list");
   }
 }

@@ -10,6 +10,7 @@
 #include "platform/ui/NavigationController.h"
 #include "screen/ui/ZQBaseVC.h"
 #include "store/ui/boutique/ZQBoutiqueViewController.h"
+#include "support/PicturesArrived.h"
 #include "tracking/ZQUserTrackManager.h"
 
 namespace zq::test {
@@ -83,8 +84,7 @@ QStringList BoutiqueTest::marks() const {
 }
 
 QString BoutiqueTest::save(const QString& name, ui::View* view) {
-  driver->settle();
-  return driver->savePng(outputDir() + QStringLiteral("/boutique"), name, view);
+  return savePicture(*driver, QStringLiteral("/boutique"), name, {}, view);
 }
 
 }  // namespace zq::test
