@@ -20,6 +20,9 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
 #include "search/ui/ZQBookSearchResultVC.h"
+#include "search/ui/ZQMainSearchResultVC.h"
+#include "search/ui/ZQNewSearchViewController.h"
+#include "search/ui/ZQSearchBar.h"
 #include "store/ui/ZQAllOnlineViewController.h"
 #include "store/ui/home/ZQListenBarRecommendVC.h"
 #include "store/ui/home/ZQListenBarRecommendVM.h"
@@ -147,9 +150,17 @@ TEST_F(DemoWalkTest, SearchFindsABookByItsNameAWordOfItAndItsAnnouncer) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.words.toStdString());
-    auto* page = new ZQBookSearchResultVC;
-    showPushed(page);
-    page->requestDataWithSearchKey(c.words, 1, 20);
+    // The words searched for on the search screen, its books' results shown under its bar.
+    auto* search = new ZQNewSearchViewController;
+    showPushed(search);
+    ASSERT_TRUE(spinUntil([&] { return search->curDisplayOption() == 1; }));
+    search->searchBar()->setText(c.words);
+    search->searchBarSearchButtonClicked(search->searchBar());
+    ZQMainSearchResultVC* results = search->mainSearchResultVC();
+    ASSERT_TRUE(results);
+    results->searchResultSegment()->setSelectedIndex(1);
+    auto* page = qobject_cast<ZQBookSearchResultVC*>(results->pageAt(1));
+    ASSERT_TRUE(page);
     ASSERT_TRUE(spinUntil([&] { return page->searchState() == ZQSearchResultBaseVC::kShown; }));
     QStringList names;
     for (const auto& record : page->resultArray()) {
