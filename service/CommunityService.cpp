@@ -695,9 +695,9 @@ QDateTime CommunityService::writeMoment() {
 }
 
 void CommunityService::addDynamic(const Person& writer, int kind, int entityType, qint64 entityId, const QString& text,
-                                  const QDateTime& time, qint64 writtenAs) {
+                                  const QDateTime& time, qint64 writtenAs, qint64 id) {
   Dynamic d;
-  d.id = m_nextId++;
+  d.id = id != 0 ? id : m_nextId++;
   d.user = writer.id;
   d.kind = kind;
   d.entityType = entityType;
@@ -1261,7 +1261,8 @@ void CommunityService::setUploadedFiles(std::function<std::optional<std::string>
 void CommunityService::addTip(int entityType, qint64 entityId, qint64 user, qint64 fen, const QString& message) {
   if (fen <= 0) return;
   std::lock_guard lock(m_mutex);
-  if (!holds(entityType, entityId) || !m_catalogue.person(user)) return;
+  const Person* tipper = m_catalogue.person(user);
+  if (!holds(entityType, entityId) || !tipper) return;
   demo::Tip tip;
   tip.id = m_nextId++;
   tip.entityType = entityType;
@@ -1279,6 +1280,12 @@ void CommunityService::addTip(int entityType, qint64 entityId, qint64 user, qint
   said.user = user;
   said.text = QStringLiteral("打赏%1元！%2").arg(fen / 100).arg(message.trimmed().isEmpty() ? kTipDefaultMessage : message);
   said.time = tip.time;
+  // As any comment on a book or programme, it is one of the tipper's dynamics. It takes the
+  // comment's number, no new one: a kept world replays its tips, and a fresh number here
+  // would move the numbers of everything written after them, which later writes name.
+  if (entityType == entity::kBook || entityType == entity::kProgramme) {
+    addDynamic(*tipper, kDynamicCommented, entityType, entityId, said.text, said.time, said.id, said.id);
+  }
   m_world.comments.push_back(std::move(said));
   m_world.tips.push_back(std::move(tip));
 }

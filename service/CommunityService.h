@@ -89,9 +89,9 @@ class CommunityService {
   QJsonObject replyRow(const demo::Comment& c, const demo::CommentReply& r, const demo::Person* viewer) const;
   QJsonObject dynamicRow(const demo::Dynamic& d) const;
   // A dynamic of what `writer` wrote (the comment or post `writtenAs`), and its removal
-  // with that comment or post.
+  // with that comment or post. Its id is `id`, or a fresh one when that is 0.
   void addDynamic(const demo::Person& writer, int kind, int entityType, qint64 entityId, const QString& text,
-                  const QDateTime& time, qint64 writtenAs);
+                  const QDateTime& time, qint64 writtenAs, qint64 id = 0);
   void removeDynamicsOf(qint64 writtenAs);
   // The moment of a write: the world's now, after every earlier write of the run.
   QDateTime writeMoment();

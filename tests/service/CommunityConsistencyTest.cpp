@@ -526,7 +526,8 @@ struct FreshWorld {
 };
 
 // A paid tip is the newest of the work's tipping records, and what the tipper said is the
-// newest of its comments ("打赏<yuan>元！<message>"), counted by the work's detail.
+// newest of its comments ("打赏<yuan>元！<message>"), counted by the work's detail and the
+// newest of the tipper's dynamics.
 TEST(CommunityWrites, ATipTheAccountBookTakesIsTheNewestOfItsWorksTippingRecordsAndComments) {
   FreshWorld world;
   ASSERT_TRUE(world.service.isRunning());
@@ -536,6 +537,10 @@ TEST(CommunityWrites, ATipTheAccountBookTakesIsTheNewestOfItsWorksTippingRecords
   };
   const auto newestComment = [&](const char* type, const char* id) {
     return listOf(call("interactclient/GetBookComment", {{"entityType", type}, {"entityId", id}, {"opType", "H"}, {"referId", "0"}, {"pageSize", "20"}}))
+        .first().toObject();
+  };
+  const auto newestDynamic = [&] {
+    return listOf(call("snsresource/getDynamicList", {{"type", "3"}, {"userId", "2001"}, {"size", "4"}, {"referId", "0"}, {"opType", "H"}}))
         .first().toObject();
   };
   const auto commentCount = [&](const char* type, const char* id) {
@@ -563,6 +568,7 @@ TEST(CommunityWrites, ATipTheAccountBookTakesIsTheNewestOfItsWorksTippingRecords
     SCOPED_TRACE(std::string("tip to ") + c.entityType + "/" + c.entityId);
     const QJsonArray before = records(c.entityType, c.entityId);
     const QJsonObject commentBefore = newestComment(c.entityType, c.entityId);
+    const QJsonObject dynamicBefore = newestDynamic();
     const int countBefore = commentCount(c.entityType, c.entityId);
     const QString out = QStringLiteral("TIP-%1").arg(++n);
     ASSERT_EQ(call("tradeclient/order", {{"outOrderNo", out}, {"type", c.orderType}, {"id", c.entityId}, {"totalFee", c.fen}, {"attach", c.attach}})
@@ -574,11 +580,18 @@ TEST(CommunityWrites, ATipTheAccountBookTakesIsTheNewestOfItsWorksTippingRecords
       EXPECT_EQ(after.size(), before.size());
       EXPECT_EQ(newestComment(c.entityType, c.entityId), commentBefore);
       EXPECT_EQ(commentCount(c.entityType, c.entityId), countBefore);
+      EXPECT_EQ(newestDynamic(), dynamicBefore);
       continue;
     }
     const QJsonObject said = newestComment(c.entityType, c.entityId);
     EXPECT_EQ(said.value("commentContent").toString(), c.comment);
     EXPECT_EQ(said.value("userId").toInteger(), 2001);
+    // The tipper's own dynamics show the comment as any other comment on the work.
+    const QJsonObject told = newestDynamic();
+    EXPECT_EQ(told.value("contentType").toInt(-1), 11);
+    EXPECT_EQ(text(told.value("entityType")), QString::fromLatin1(c.entityType));
+    EXPECT_EQ(text(told.value("entityId")), QString::fromLatin1(c.entityId));
+    EXPECT_EQ(told.value("description").toString(), c.comment);
     EXPECT_EQ(commentCount(c.entityType, c.entityId), countBefore + 1);
     ASSERT_EQ(after.size(), before.size() + 1);
     const QJsonObject top = after.first().toObject();
