@@ -410,8 +410,15 @@ void View::setNeedsDisplay() {
 
 // ---------------------------------------------------------------- layout
 
+namespace {
+// How many times a view was marked for layout so far: a tree walked with nothing marked in
+// the meantime has nothing to lay out.
+quint64 s_layoutMarks = 1;
+}  // namespace
+
 void View::setNeedsLayout() {
   m_needsLayout = true;
+  ++s_layoutMarks;
   markLayoutScheduled();
 }
 
@@ -419,7 +426,14 @@ void View::markLayoutScheduled() {
   if (window()) LayoutScheduler::schedule();
 }
 
-void View::layoutIfNeeded() { layoutTree(LayoutScheduler::nextPass()); }
+void View::layoutIfNeeded() {
+  // A frame lays the screen out more than once, and each walk visits every view: a tree
+  // that was left with nothing to lay out is not walked again until a view is marked.
+  if (m_layoutCleanAt == s_layoutMarks) return;
+  const quint64 marks = s_layoutMarks;
+  layoutTree(LayoutScheduler::nextPass());
+  if (s_layoutMarks == marks) m_layoutCleanAt = marks;
+}
 
 void View::layoutTree(quint64 pass) {
   if (m_needsLayout && m_layoutPass != pass) {

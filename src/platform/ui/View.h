@@ -298,6 +298,7 @@ class View : public Responder {
   std::unique_ptr<Layer> m_layer;
 
   bool m_needsLayout = true;
+  quint64 m_layoutCleanAt = 0;  // the layout marks (setNeedsLayout calls) when a walk from here left nothing to do
   bool m_needsUpdateConstraints = false;
   bool m_translatesMask = true;
   float m_hugging[2] = {250, 250};

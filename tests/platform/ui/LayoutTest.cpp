@@ -68,6 +68,44 @@ TEST_F(Layout, SizeMarksOriginDoesNotAndSubviewChangesMarkTheSuperview) {
   EXPECT_EQ(log, QStringList{"v"});
 }
 
+// A tree walked with nothing left to lay out is not walked again until a view is marked;
+// every mark made since is still found, also one made during a walk or deep in the tree.
+TEST_F(Layout, LayingOutAgainFindsEveryMarkMadeSinceTheLastWalk) {
+  QStringList log;
+  auto* a = new Logged("a", &log);
+  auto* b = new Logged("b", &log);
+  auto* c = new Logged("c", &log);
+  a->addSubview(b);
+  b->addSubview(c);
+  root->addSubview(a);
+  driver->settle();
+  log.clear();
+  root->layoutIfNeeded();
+  EXPECT_TRUE(log.isEmpty());
+
+  c->setNeedsLayout();
+  root->layoutIfNeeded();
+  EXPECT_EQ(log, QStringList{"c"});
+
+  // A layout that marks a view the walk has passed leaves that mark for the next walk.
+  log.clear();
+  b->onLayout = [&] { a->setNeedsLayout(); };
+  b->setNeedsLayout();
+  root->layoutIfNeeded();
+  EXPECT_EQ(log, QStringList{"b"});
+  b->onLayout = nullptr;
+  root->layoutIfNeeded();
+  EXPECT_EQ(log, (QStringList{"b", "a"}));
+
+  // A view added deep in the tree is laid out with its new superview.
+  log.clear();
+  c->addSubview(new Logged("d", &log));
+  root->layoutIfNeeded();
+  EXPECT_EQ(log, (QStringList{"c", "d"}));
+  root->layoutIfNeeded();
+  EXPECT_EQ(log, (QStringList{"c", "d"}));
+}
+
 TEST_F(Layout, AViewThatMarksItselfAgainWaitsForTheNextTurn) {
   QStringList log;
   auto* v = new Logged("v", &log);
