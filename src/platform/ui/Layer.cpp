@@ -221,6 +221,22 @@ bool Layer::hasAdvancingMotion() const {
          timeMoves();
 }
 
+std::optional<Qt::Orientation> Layer::advancingAxis() const {
+  std::optional<Qt::Orientation> axis;
+  for (const auto& [key, animation] : m_animations) {
+    if (animation->m_stopped) continue;
+    if (animation->kind == LayerAnimation::Kind::Group) return std::nullopt;
+    const QString& k = animation->keyPath;
+    std::optional<Qt::Orientation> along;
+    if (k == QLatin1String("position.x")) along = Qt::Horizontal;
+    else if (k == QLatin1String("position.y")) along = Qt::Vertical;
+    if (!along || (axis && *axis != *along)) return std::nullopt;
+    axis = along;
+  }
+  if (!axis || !timeMoves()) return std::nullopt;
+  return axis;
+}
+
 double Layer::convertTime(double t, const Layer* from) const {
   // From `from`'s local time down to media time, then up to ours.
   double media = t;

@@ -114,6 +114,9 @@ class Layer {
   // Whether one of those changes where the layer lies (its position, bounds, translation
   // or scale), which may bring a layer drawn nowhere on the screen into it.
   bool hasAdvancingMotion() const;
+  // The one axis along which all of those move the layer while changing nothing else (each
+  // animates "position.x" alone, or each "position.y"); none for any other animation.
+  std::optional<Qt::Orientation> advancingAxis() const;
 
   // Draws the layer's own content in its frame (the painter is in the frame's coordinates).
   virtual void drawContent(QPainter& painter, const QRectF& rect) const;

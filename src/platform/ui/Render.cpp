@@ -340,15 +340,49 @@ thread_local KeptUnderlay* t_underlay = nullptr;
 thread_local bool t_skippingToHolder = false;
 thread_local bool t_underlayFailed = false;  // the kept underlay could not stand in for what it covers
 
+// A device coordinate within rounding of a whole pixel, and that pixel's edge for it.
+bool onWholePixel(double v) { return std::abs(v - std::round(v)) < 1e-6; }
+double snapToPixel(double v) { return onWholePixel(v) ? std::round(v) : v; }
+bool onWholePixels(const QRectF& d) {
+  return onWholePixel(d.left()) && onWholePixel(d.top()) && onWholePixel(d.right()) && onWholePixel(d.bottom());
+}
+
+// The device pixels a device rect can reach: those it covers when its edges lie on whole
+// pixels, one more on each side when they lie between (a partly covered edge pixel).
+QRect reachedPixels(const QRectF& d) {
+  if (!onWholePixels(d)) return d.toAlignedRect().adjusted(-1, -1, 1, 1);
+  return QRect(QPoint(int(std::round(d.left())), int(std::round(d.top()))),
+               QPoint(int(std::round(d.right())) - 1, int(std::round(d.bottom())) - 1));
+}
+QRectF drawnExtent(View* view, const QRectF& b);
+
 bool showsMotion(const View* view) { return view->runsViewAnimations() || view->layer().hasAdvancingAnimations(); }
-void noteMotion(const QPainter& p) {
+// Notes motion drawn under the painter's clip: it can show anywhere the clip lets through.
+// A view that only slides along one axis (a marquee's text) shows it only in the band it
+// slides in, across the clip.
+void noteMotion(const QPainter& p, View* moving = nullptr) {
   t_motion.any = true;
   if (t_motion.whole) return;
   if (t_viewClips == 0 || t_drawnApart > 0 || !p.hasClipping()) {
     t_motion.whole = true;
     return;
   }
-  t_motion.area |= p.transform().mapRect(p.clipBoundingRect()).toAlignedRect().adjusted(-1, -1, 1, 1);
+  QRect area = reachedPixels(p.transform().mapRect(p.clipBoundingRect()));
+  if (moving && !moving->runsViewAnimations()) {
+    const std::optional<Qt::Orientation> axis = moving->layer().advancingAxis();
+    const QTransform place = moving->transformToSuperview(true) * p.transform();
+    if (axis && place.type() <= QTransform::TxScale) {
+      const QRect band = reachedPixels(place.mapRect(drawnExtent(moving, moving->bounds())));
+      if (*axis == Qt::Horizontal) {
+        area.setTop(std::max(area.top(), band.top()));
+        area.setBottom(std::min(area.bottom(), band.bottom()));
+      } else {
+        area.setLeft(std::max(area.left(), band.left()));
+        area.setRight(std::min(area.right(), band.right()));
+      }
+    }
+  }
+  t_motion.area |= area;
   if (!t_motion.holders && t_motion.holder != t_clipView) {
     t_motion.holders = t_motion.holder != nullptr;
     t_motion.holder = t_motion.holders ? nullptr : t_clipView;
@@ -560,13 +594,6 @@ void drawTree(QPainter& p, View* view, const QRectF* visible);
 
 // How many clips by a path (a rounded view, a mask) the views being drawn lie in.
 thread_local int t_renderPathClips = 0;
-
-// A device coordinate within rounding of a whole pixel, and that pixel's edge for it.
-bool onWholePixel(double v) { return std::abs(v - std::round(v)) < 1e-6; }
-double snapToPixel(double v) { return onWholePixel(v) ? std::round(v) : v; }
-bool onWholePixels(const QRectF& d) {
-  return onWholePixel(d.left()) && onWholePixel(d.top()) && onWholePixel(d.right()) && onWholePixel(d.bottom());
-}
 
 // A square background whose edges land on whole device pixels covers those pixels fully,
 // so it is filled without antialiasing: the painter then fills its spans directly instead
@@ -798,6 +825,12 @@ void drawContents(QPainter& p, View* view, const QRectF& b, const QPainterPath* 
     visible = &inside;
   }
   for (View* sub : view->subviews()) {
+    // On the way to the holder of a kept underlay, a subview that does not hold it draws
+    // nothing (its pixels lie in the underlay): only one whose motion the measure below
+    // would note is looked at.
+    if (t_skippingToHolder && !holdsUnderlayHolder(sub) &&
+        (sub->isHidden() || !(sub->runsViewAnimations() || sub->layer().hasAdvancingMotion())))
+      continue;
     if (!visible || sub->isHidden()) {
       drawTree(p, sub, visible);
       continue;
@@ -849,7 +882,8 @@ void drawContents(QPainter& p, View* view, const QRectF& b, const QPainterPath* 
 void drawTree(QPainter& p, View* view, const QRectF* visible) {
   if (!view || view->isHidden()) return;
   if ((t_skippingToHolder || t_underlay) && !reachUnderlay(p, view)) return;
-  if (showsMotion(view) || (view->layer().maskLayer && view->layer().maskLayer->hasAdvancingAnimations())) noteMotion(p);
+  const bool maskMoves = view->layer().maskLayer && view->layer().maskLayer->hasAdvancingAnimations();
+  if (showsMotion(view) || maskMoves) noteMotion(p, maskMoves ? nullptr : view);
   if (view->wantsBackdrop()) t_motion.backdrop = true;
   const bool animating = view->hasViewAnimations();
   const double alpha = animating ? view->presentationAlpha() : view->alpha();
@@ -1161,8 +1195,13 @@ void renderScreenInto(QImage& img, double scale, bool withStatusBar, const QColo
   }
   setupPainter(p);
   p.scale(scale, scale);
-  const QRectF visible =
-      QTransform::fromScale(1 / scale, 1 / scale).mapRect(QRectF(part.adjusted(-1, -1, 1, 1)).intersected(QRectF(img.rect())));
+  // The views that reach the part: a device pixel around it for a change (whose area was
+  // rounded out from a view's frame), the part itself for motion, whose area holds every
+  // pixel the clips around it let through (the views that only touch it, a tab bar under a
+  // strip, draw nothing there).
+  const int around = keep ? 0 : 1;
+  const QRectF visible = QTransform::fromScale(1 / scale, 1 / scale)
+                             .mapRect(QRectF(part.adjusted(-around, -around, around, around)).intersected(QRectF(img.rect())));
   if (!keep || part.isNull()) {
     drawScreen(p, withStatusBar, part.isNull() ? nullptr : &visible);
     // The holder of the motion shown, whose underlay the next frame keeps.

@@ -610,15 +610,17 @@ TEST_F(Windows, ATimedTextMovesWithTheClocksMinute) {
 // frame for the motion alone puts those pixels back and draws the strip and what lies over
 // it, not the views under it. The kept frame is still what the whole screen would give,
 // after a change elsewhere and after one of the views under the strip.
+// A view that counts its drawings.
+struct Counted : View {
+  using View::View;
+  int draws = 0;
+  void drawRect(QPainter& p, const QRectF& r) override {
+    ++draws;
+    View::drawRect(p, r);
+  }
+};
+
 TEST_F(Windows, UnderAMarqueeOnlyTheStripAndWhatLiesOverItAreDrawnAgain) {
-  struct Counted : View {
-    using View::View;
-    int draws = 0;
-    void drawRect(QPainter& p, const QRectF& r) override {
-      ++draws;
-      View::drawRect(p, r);
-    }
-  };
   WindowHost host;
   host.show();
   root->setBackgroundColor(Qt::white);
@@ -696,6 +698,58 @@ TEST_F(Windows, UnderAMarqueeOnlyTheStripAndWhatLiesOverItAreDrawnAgain) {
   frame();
   frame();
   EXPECT_EQ(host.lastFrame(), renderScreen(scale)) << "the marquee stopped";
+}
+
+// A marquee's text slides along its strip and nowhere else: a frame for it draws the band
+// the text slides in, not what lies over the rest of the strip, nor a view that only
+// touches the strip's edge (a tab bar under it). Each frame is still the whole screen's.
+TEST_F(Windows, AMarqueeFrameDrawsOnlyTheBandItsTextSlidesIn) {
+  WindowHost host;
+  PaintRects painted;
+  host.installEventFilter(&painted);
+  host.show();
+  root->setBackgroundColor(Qt::white);
+  auto* strip = new View(QRectF(0, 400, 375, 60));
+  strip->setClipsToBounds(true);
+  strip->setBackgroundColor(QColor(34, 34, 34, 230));
+  auto* label = new Label;
+  label->setText(QStringLiteral("新书上线：一本新书的名字"));
+  label->setFrame(QRectF(0, 4, 260, 20));
+  strip->addSubview(label);
+  auto* overBelowText = new Counted(QRectF(160, 445, 55, 30));  // over the strip, under the text's band
+  overBelowText->setBackgroundColor(QColor(250, 250, 250, 200));
+  auto* touching = new Counted(QRectF(0, 460, 375, 50));  // from the strip's bottom edge down
+  touching->setBackgroundColor(QColor(250, 250, 250));
+  root->addSubview(strip);
+  root->addSubview(overBelowText);
+  root->addSubview(touching);
+  driver->settle();
+  const double scale = Device::profile().scale;
+  auto slide = LayerAnimation::basic("position.x");
+  slide->fromValue = 280.0;
+  slide->toValue = -130.0;
+  slide->duration = 8.8;
+  slide->repeatCount = HUGE_VAL;
+  label->layer().addAnimation(slide, "marquee");
+  runFrames(*driver, 3);  // the change is drawn, then the underlay kept
+  // The draws are counted across the host's frames alone (not the whole screens compared).
+  int overDraws = 0, touchingDraws = 0;
+  const int drawn = host.framesDrawn();
+  painted.rects.clear();
+  for (int i = 0; i < 10; ++i) {
+    const int o = overBelowText->draws, t = touching->draws;
+    runFrames(*driver, 1);
+    overDraws += overBelowText->draws - o;
+    touchingDraws += touching->draws - t;
+    EXPECT_EQ(host.lastFrame(), renderScreen(scale)) << "frame " << i;
+  }
+  EXPECT_GE(host.framesDrawn() - drawn, 9);
+  EXPECT_EQ(overDraws, 0) << "what lies over the strip below the text is drawn again";
+  EXPECT_EQ(touchingDraws, 0) << "the view touching the strip is drawn again";
+  ASSERT_FALSE(painted.rects.isEmpty());
+  for (const QRect& r : painted.rects)
+    EXPECT_TRUE(QRect(0, 398, 376, 40).contains(r)) << "painted " << r.x() << "," << r.y() << " " << r.width() << "x"
+                                                     << r.height();
 }
 
 // A change inside a view that clips to its bounds is drawn again only there: a scroll inside
