@@ -45,6 +45,7 @@
 #include <cstring>
 #include <functional>
 #include <map>
+#include <tuple>
 #include <sys/resource.h>
 #include <vector>
 
@@ -53,21 +54,38 @@ namespace {
 using namespace zq;
 
 // Paint events of one widget and timer events of the main thread, with the kinds of object
-// the timers woke (what each remaining wake-up is).
+// the timers woke (what each remaining wake-up is). The kinds are named once the span is
+// over: counting makes no text at each event of the thread it measures.
 struct EventCounter : QObject {
   QObject* window = nullptr;
   long paints = 0, timers = 0;
-  std::map<QString, long> timersBy;
+  struct Kind {
+    const QMetaObject* type;
+    QString name;
+    const QMetaObject* owner;
+    bool operator<(const Kind& o) const {
+      return std::tie(type, name, owner) < std::tie(o.type, o.name, o.owner);
+    }
+  };
+  std::map<Kind, long> kinds;
   bool eventFilter(QObject* target, QEvent* e) override {
     if (e->type() == QEvent::Paint && target == window) ++paints;
     else if (e->type() == QEvent::Timer) {
       ++timers;
-      QString who = QString::fromLatin1(target->metaObject()->className());
-      if (!target->objectName().isEmpty()) who += u' ' + target->objectName();
-      if (const QObject* owner = target->parent()) who += QStringLiteral(" of ") + QString::fromLatin1(owner->metaObject()->className());
-      ++timersBy[who];
+      const QObject* owner = target->parent();
+      ++kinds[Kind{target->metaObject(), target->objectName(), owner ? owner->metaObject() : nullptr}];
     }
     return false;
+  }
+  std::map<QString, long> timersBy() const {
+    std::map<QString, long> named;
+    for (const auto& [kind, count] : kinds) {
+      QString who = QString::fromLatin1(kind.type->className());
+      if (!kind.name.isEmpty()) who += u' ' + kind.name;
+      if (kind.owner) who += QStringLiteral(" of ") + QString::fromLatin1(kind.owner->className());
+      named[who] += count;
+    }
+    return named;
   }
 };
 
@@ -151,7 +169,7 @@ Idle measure(QObject* window, int seconds) {
   std::map<QString, long> wakeUpsBy;
   const long wakeUps = wakeUpsSince(wake0, &wakeUpsBy);
   return {double(counter.paints) * perMinute, double(counter.timers - 1) * perMinute, double(wakeUps) * perMinute,
-          (cpuSeconds() - cpu0) / elapsed * 100, counter.timersBy, wakeUpsBy};
+          (cpuSeconds() - cpu0) / elapsed * 100, counter.timersBy(), wakeUpsBy};
 }
 
 // A bare Qt window of the phone's size that paints one picture when asked.
