@@ -26,6 +26,7 @@
 #include <functional>
 #include <cstring>
 #include <memory>
+#include <span>
 #include <thread>
 #include <vector>
 
@@ -180,6 +181,25 @@ TEST(Render, DrawnArtShownAtTwoSizesInTurnIsPaintedOnceForEach) {
   EXPECT_EQ(painted, 2);
 }
 
+namespace {
+// Image views of `art` filling `frames` in `canvas` (clipping to their bounds or not),
+// drawn at scale 2 with `hints` onto `image`.
+void drawArtViews(View& canvas, const Image& art, std::span<const QRectF> frames, bool clips,
+                  QPainter::RenderHints hints, QImage& image) {
+  for (const QRectF& frame : frames) {
+    auto* iv = new ImageView(art);
+    iv->setFrame(frame);
+    iv->setContentMode(ContentMode::ScaleToFill);
+    iv->setClipsToBounds(clips);
+    canvas.addSubview(iv);
+  }
+  QPainter p(&image);
+  p.setRenderHints(hints);
+  p.scale(2, 2);
+  drawViewTree(p, &canvas);
+}
+}  // namespace
+
 // Drawn art scaled to a frame that lies between device pixels looks as its pixels at that
 // size drawn there straight with QPainter, smoothed or not, clipped or not (inside a rounded
 // clip too), for the first view at a place, a later one at the same fraction of a pixel
@@ -217,23 +237,11 @@ TEST(Render, DrawnArtScaledBetweenDevicePixelsLooksAsItsPixelsDrawnThere) {
       canvas.setClipsToBounds(true);
     }
     const QRectF frames[] = {c.frame, c.frame.translated(20.5, 0), c.frame.translated(10.25, 20.25)};
-    for (const QRectF& frame : frames) {
-      auto* iv = new ImageView(art);
-      iv->setFrame(frame);
-      iv->setContentMode(ContentMode::ScaleToFill);
-      iv->setClipsToBounds(c.clips);
-      canvas.addSubview(iv);
-    }
     const QPainter::RenderHints hints =
         QPainter::Antialiasing | (c.smooth ? QPainter::SmoothPixmapTransform : QPainter::RenderHints());
     QImage img(100, 80, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
-    {
-      QPainter p(&img);
-      p.setRenderHints(hints);
-      p.scale(2, 2);
-      drawViewTree(p, &canvas);
-    }
+    drawArtViews(canvas, art, frames, c.clips, hints, img);
 
     // The art's pixels at the frame's device size (whole pixels, rounded up), drawn there.
     const QSize pixels(int(std::ceil(c.frame.width() * 2)), int(std::ceil(c.frame.height() * 2)));
@@ -297,22 +305,11 @@ TEST(Render, DrawnArtAtPlacesWhoseBlendsAgreeSharesOnePicture) {
     // 20.25 points wide, 30 apart: device lefts at whole pixels and at half pixels.
     const QRectF frames[] = {{4, 3, 20.25, 28.6}, {34.25, 3, 20.25, 28.6}, {64, 3, 20.25, 28.6}, {94.25, 3, 20.25, 28.6}};
     View canvas(QRectF(0, 0, 120, 36));
-    for (const QRectF& frame : frames) {
-      auto* iv = new ImageView(art);
-      iv->setFrame(frame);
-      iv->setContentMode(ContentMode::ScaleToFill);
-      canvas.addSubview(iv);
-    }
     const QPainter::RenderHints hints =
         QPainter::Antialiasing | (c.smooth ? QPainter::SmoothPixmapTransform : QPainter::RenderHints());
     QImage img(240, 72, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::white);
-    {
-      QPainter p(&img);
-      p.setRenderHints(hints);
-      p.scale(2, 2);
-      drawViewTree(p, &canvas);
-    }
+    drawArtViews(canvas, art, frames, false, hints, img);
     EXPECT_EQ(art.placedPicturesKept(), c.pictures);
 
     const QSize pixels(41, 58);  // the frame's device size, rounded up
