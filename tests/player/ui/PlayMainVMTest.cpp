@@ -11,6 +11,7 @@
 #include "data/ZQDBOperation.h"
 #include "models/ZQBookDetail.h"
 #include "models/ZQSection.h"
+#include "platform/foundation/Clock.h"
 #include "platform/media/AudioSession.h"
 #include "platform/media/FakeStreamEngine.h"
 #include "platform/net/HttpClient.h"
@@ -133,6 +134,9 @@ TEST_F(PlayMainVMTest, FreshStoredDetailAnswersNoWithoutARequest) {
   ASSERT_TRUE(db.saveBookDetailInfoToDatabase(*stored));
   ASSERT_TRUE(db.updateBookLastUpdateTimeByBookId(kBook));
   load(kBook);
+  // Fresh means stamped before now: on a millisecond clock a stamp of this very
+  // millisecond has age 0 and is stale, so let the clock pass it first.
+  ASSERT_TRUE(spinUntil([&] { return Clock::current()->nowSeconds() > db.queryBookLastUpdateTimeByBookId(kBook); }));
   ZQPlayMainVM vm;
   EXPECT_TRUE(vm.checkEntityAudioSourceIsForbiddenDownload());
   Calls calls;
