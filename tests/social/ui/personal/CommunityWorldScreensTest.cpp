@@ -43,6 +43,7 @@
 #include "social/ui/personal/ZQPersonCenterDynamicVC.h"
 #include "social/ui/comments/ZQWriteCommentView.h"
 #include "detail/ui/ZQBookInfoAndCommentVC.h"
+#include "detail/ui/ZQBookInfoAndCommentVM.h"
 #include "pay/ui/ZQRewardViewModel.h"
 #include "API/ZQAddGroupAudioApi.h"
 #include "models/ZQDynamic.h"
@@ -600,9 +601,13 @@ TEST_F(CommunityWorldScreens, ATipsWordsStayAmongTheBooksCommentsAndTheirCountHo
     auto* book = new ZQBBookDetailVC(detail);
     showPushed(book);
     ZQCommentHelper* helper = nullptr;
+    // The comments and the service's detail, whose count the helper takes when it comes
+    // (a reply may be read before its detail reaches the screen).
     EXPECT_TRUE(driver->runUntil([&] {
-      helper = book->bookInfoAndCommentVC() ? book->bookInfoAndCommentVC()->commentHelper() : nullptr;
-      return helper && !helper->comments().isEmpty() && HttpClient::shared().operationCount() == 0;
+      ZQBookInfoAndCommentVC* info = book->bookInfoAndCommentVC();
+      helper = info ? info->commentHelper() : nullptr;
+      return helper && !helper->comments().isEmpty() && info->ownVM()->detail() != detail &&
+             HttpClient::shared().operationCount() == 0;
     }));
     return helper;
   };
