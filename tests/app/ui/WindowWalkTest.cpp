@@ -72,6 +72,9 @@ class WindowWalk : public ApiTest {
     ASSERT_NE(service, nullptr);
     const QString host = QStringLiteral("127.0.0.1:%1").arg(service->port());
     startRoles(host, host, host);
+    // A fresh launch: the cover windows an earlier test's launch made in this process
+    // (built for its launch state) would stand in for this launch's guide.
+    forgetLaunch();
     beforeLaunch();
     network->setStatus(NetworkInfo::ReachableViaWiFi);
     FakeStreamEngine::installFactory(&engines);
@@ -92,9 +95,7 @@ class WindowWalk : public ApiTest {
     screensPlayManager().apm_reset();
     win.reset();
     Application::shared().setDelegate(nullptr);
-    ZQLaunchGuideWindow::releaseSharedInstance();
-    ZQOpenAdWindow::releaseSharedInstance();
-    ZQTools::forgetAppLaunchStateForTesting();
+    forgetLaunch();
     ZQUserManager::shareUserManager().setActiveUserId(kAnonymousUserId);
     driver->settle();
     drainMainQueue();
@@ -105,6 +106,12 @@ class WindowWalk : public ApiTest {
 
   // What the app's root holds before it starts.
   virtual void beforeLaunch() {}
+  // The launch's cover windows and launch state go with it.
+  static void forgetLaunch() {
+    ZQLaunchGuideWindow::releaseSharedInstance();
+    ZQOpenAdWindow::releaseSharedInstance();
+    ZQTools::forgetAppLaunchStateForTesting();
+  }
 
   // The window as the user sees it, saved, with the step's name; `pauseMs` on the clock
   // first lets a step's transitions and fades end.
