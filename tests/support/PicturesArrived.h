@@ -70,6 +70,14 @@ inline QStringList placeholdersShown(const ui::UiDriver& driver, const QStringLi
 // shows every picture it loads); one entry "pictures never came to rest" when they did not.
 inline QStringList picturesShown(ui::UiDriver& driver, const QStringList& placeholders, ui::View* root = nullptr) {
   if (!picturesLoaded(driver)) return {QStringLiteral("pictures never came to rest")};
+  if (placeholdersShown(driver, placeholders, root).isEmpty()) return {};
+  // Some pictures are asked for only once a later reply fills their view (a banner list on a
+  // slow machine): those are waited for too, within the driver's bound.
+  (void)driver.runUntil([&] {
+    driver.settle();
+    return placeholdersShown(driver, placeholders, root).isEmpty();
+  });
+  if (!picturesLoaded(driver)) return {QStringLiteral("pictures never came to rest")};
   return placeholdersShown(driver, placeholders, root);
 }
 
