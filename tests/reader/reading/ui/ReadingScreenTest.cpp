@@ -815,9 +815,16 @@ TEST_F(ReadingPurchase, TheCatalogueTabUnderTheReadingScreenShowsTheChaptersBoug
   };
   for (int section : {6, 7, 15, 16}) EXPECT_EQ(mark(section), "付费") << section;
 
-  // A late reply (the list fetched again after the book's details) may reload the table
-  // while the tap settles, and the row's cell is then a new one: it is looked up again.
+  // The page's loading view covers both tabs until the book's details have come too, so
+  // the row is tapped once a user could tap it. A late reply (the list fetched again after
+  // the book's details) may reload the table while the tap settles, and the row's cell is
+  // then a new one: it is looked up again.
   const auto tapRow = [&](int row) {
+    QPointF at;
+    (void)driver->runUntil([&] {
+      ui::TableViewCell* cell = driver->cellAt(list->tableView(), ui::IndexPath(0, row));
+      return cell && driver->whyNotTappable(cell, &at).isEmpty();
+    });
     for (int attempt = 0; attempt < 3; ++attempt) {
       if (driver->tap(driver->cellAt(list->tableView(), ui::IndexPath(0, row)))) return true;
       if (!driver->lastFailure().startsWith(QStringLiteral("gone"))) return false;
