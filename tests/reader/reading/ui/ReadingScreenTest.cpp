@@ -655,9 +655,12 @@ class ReadingPurchase : public ReadingScreen {
     if (!headers.isEmpty()) {
       EXPECT_TRUE(driver->tap(headers.first()->purchasedBooksBtn())) << driver->lastFailure().toStdString();
     }
+    // The stored list shows first; the service's, once it comes, reloads the grid and its
+    // cells take other rows.
     EXPECT_TRUE(driver->runUntil([&] {
       driver->settle();
-      return int(shelf->model()->boughtCellVMs().get().size()) == expected &&
+      return !shelf->model()->getBoughtBookCommand()->isExecuting() &&
+             int(shelf->model()->boughtCellVMs().get().size()) == expected &&
              shelf->collectionView()->numberOfItemsInSection(0) == expected;
     }));
     QList<ZQRBookShelfCurrentCell*> cells;
