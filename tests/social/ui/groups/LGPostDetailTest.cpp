@@ -671,6 +671,10 @@ TEST_F(LGPostDetail, ASheetWithAPastePastItsLimitLeftEachWayThenBack) {
     ASSERT_TRUE(back);
     ASSERT_TRUE(win.tap(back)) << win.lastFailure().toStdString();
     ASSERT_TRUE(driver->runUntil([&] { return !detail; }));
+    // The sent comment's reply shows its notice when it comes: the clock that takes the
+    // notice away moves only after that.
+    ASSERT_TRUE(spinUntilNoRequestInFlight());
+    drainMainQueue();
     driver->advance(6000);
     ASSERT_TRUE(driver->runUntil([] { return !ui::ProgressHud::isVisible(); }));
     drainMainQueue();
