@@ -7,6 +7,7 @@
 #include "platform/ui/ImageStore.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/MinuteTurn.h"
 #include "platform/ui/TextMetrics.h"
 #include "social/ui/ZQSocialStyle.h"
 
@@ -73,6 +74,7 @@ void ZQMsgChatBubbleTextCellRight::layoutStatus() {
   // Under the bubble, ending where the bubble ends.
   m_status->setFrame(QRectF(rowWidth - kRightAvatarInset - kRightBubbleGap - kRightStatusWidth,
                             m_bubble->frame().bottom() + 10, kRightStatusWidth, kRightStatusHeight));
+  if (message->sendOk != -1) ui::MinuteTurn::stopObserving(this);
   switch (message->sendOk) {
     case 0:
       m_status->setHidden(true);
@@ -86,6 +88,9 @@ void ZQMsgChatBubbleTextCellRight::layoutStatus() {
       m_status->setTimedText([t = message->createTime]() -> QString {
         return QStringLiteral("发送失败 %1").arg(timeText(t));
       });
+      // The mark is fitted to its text below: as the minutes turn the text grows ("刚刚",
+      // "2分钟前"), so the row lays it out again.
+      ui::MinuteTurn::observe(this, [this] { setNeedsLayout(); });
       break;
     case 1:
       m_status->setHidden(false);

@@ -293,6 +293,32 @@ TEST_F(MessageScreensTest, SendingResendingAndTheSessionSummary) {
   EXPECT_TRUE(hasParams(lastParams(kDetail), {{"referId", 7126}, {"opType", "T"}}));
 }
 
+// A failed letter's mark says how long ago it failed; as the minutes turn its text grows
+// ("刚刚", then "2分钟前") and the mark is fitted to it again, not cut with "…".
+TEST_F(MessageScreensTest, AFailedLettersMarkFitsItsTextAsItAges) {
+  auto* chat = open(session(3001));
+  settleAll();
+  failNext(kAdd, QStringLiteral("code=5"));
+  chat->sendChatMessageToServer(QStringLiteral("第二封"));
+  settleAll();
+  ASSERT_EQ(chat->chats().back()->sendOk, -1);
+  auto* cell = qobject_cast<ZQMsgChatBubbleCell*>(driver->cellAt(chat->chatTable(), {0, int(chat->chats().size()) - 1}));
+  ASSERT_TRUE(cell);
+  ui::Label* mark = nullptr;
+  for (ui::Label* label : driver->findAll<ui::Label>(cell))
+    if (label->text().startsWith(QStringLiteral("发送失败"))) mark = label;
+  ASSERT_TRUE(mark);
+  const auto fits = [&] {
+    return mark->frame().width() + 0.5 >= ui::TextMetrics::shared().singleLineSize(mark->text(), mark->font()).width();
+  };
+  EXPECT_TRUE(fits()) << mark->text().toStdString();
+  const QString first = mark->text();
+  driver->advance(2 * 60 * 1000);
+  settleAll();
+  EXPECT_NE(mark->text(), first);
+  EXPECT_TRUE(fits()) << mark->text().toStdString() << " in " << mark->frame().width();
+}
+
 TEST_F(MessageScreensTest, DeletingLetters) {
   auto s = session(3001);
   auto* chat = open(s);
