@@ -9,11 +9,13 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
-#include <QTcpServer>
 #include <QThread>
 #include <QThreadPool>
 #include <QUrl>
+#include <arpa/inet.h>
 #include <csignal>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <sys/prctl.h>
 #include <unistd.h>
 
@@ -45,11 +47,21 @@ bool spinUntilNoRequestInFlight(int timeoutMs) {
 }
 
 int closedPort() {
-  QTcpServer server;
-  server.listen(QHostAddress::LocalHost, 0);
-  const int port = server.serverPort();
-  server.close();
-  return port;
+  // Bound and held for the rest of the program, never listened on: a connection is refused,
+  // and no other socket (a service of another test program started meanwhile) can take the
+  // port, as it could one that was only free a moment ago.
+  const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t length = sizeof(address);
+  if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 ||
+      ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+    qWarning("no port could be held closed");
+    if (fd >= 0) ::close(fd);
+    return 0;
+  }
+  return ntohs(address.sin_port);
 }
 
 bool spinUntilBackgroundWorkDone(int timeoutMs) {

@@ -53,7 +53,7 @@ inline constexpr int kWaitMs = 8000;
 [[nodiscard]] bool spinUntilQuiet(int timeoutMs = kWaitMs);
 // Runs the event loop for the posted work of this turn (no waiting).
 void drainMainQueue();
-// A port on 127.0.0.1 where nothing listens (one that was free a moment ago).
+// A port on 127.0.0.1 where nothing listens, held so for the rest of the program.
 int closedPort();
 
 // The folder that this test writes into (the per-test root).
