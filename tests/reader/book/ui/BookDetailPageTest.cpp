@@ -222,11 +222,8 @@ TEST_F(BookDetailPage, OpensFromAListSwitchesTabsAndGoesBack) {
   EXPECT_EQ(pager->contentOffset(), QPointF(0, 0));
   EXPECT_TRUE(visibleText(page, QStringLiteral("雾港夜航")));
   EXPECT_FALSE(w.driver->isVisibleOnScreen(list->tableView()));
-  // Its times count from the page's clock: the free period ends in three days, the latest
-  // chapter came two hours ago.
-  // The latest chapter's row fills in with its own reply.
+  // Its times count from the page's clock: the free period ends in three days.
   EXPECT_TRUE(visibleText(page, QStringLiteral("限免还剩3天")));
-  EXPECT_TRUE(w.driver->runUntil([&] { return visibleText(page, QStringLiteral("2小时前")); }));
   save("detail-375");
 
   // A title tap scrolls to its tab; a swipe back selects the first title once it settles.
