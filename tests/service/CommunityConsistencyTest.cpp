@@ -218,12 +218,19 @@ TEST_F(CommunityConsistency, EveryDynamicsActionSuitsItsEntity) {
     seen.insert(type);
   }
   EXPECT_EQ(seen.size(), 2u) << "the feed holds books and programmes";
-  // What a writer says fits what the row says they did (collected, shared), in everyone's.
+  // What a writer says fits what the row says they did (collected, shared), in everyone's;
+  // and a work is collected once by each (a second would be a second collection of it).
   int checked = 0;
   for (qint64 person : kPeople) {
+    std::set<std::pair<int, qint64>> collected;
     for (const QJsonValue& v : allPages("snsresource/getDynamicList", {{"type", "3"}, {"userId", QString::number(person)}}, "contentId")) {
       const QString said = v.toObject().value("description").toString();
       const int kind = v.toObject().value("contentType").toInt();
+      if (kind == 12) {
+        const std::pair<int, qint64> work{v.toObject().value("entityType").toInt(), v.toObject().value("entityId").toInteger()};
+        EXPECT_TRUE(collected.insert(work).second) << person << " collects " << work.first << "/" << work.second
+                                                   << " twice, again in dynamic " << text(v.toObject().value("contentId")).toStdString();
+      }
       if (said.contains(QStringLiteral("收藏"))) {
         EXPECT_EQ(kind, 12) << said.toStdString();
         ++checked;
