@@ -234,8 +234,7 @@ QString CommunityService::recentListen(qint64 person) const {
 }
 
 QJsonObject CommunityService::personRow(const Person& person, const Person* viewer) const {
-  return QJsonObject{
-      {QStringLiteral("entityName"), recentListen(person.id)},
+  QJsonObject row{
       {QStringLiteral("id"), person.id},
       {QStringLiteral("userId"), person.id},
       {QStringLiteral("nickName"), person.name},
@@ -246,6 +245,10 @@ QJsonObject CommunityService::personRow(const Person& person, const Person* view
       {QStringLiteral("isFollow"), viewer && follows(viewer->id, person.id) ? 1 : 0},
       {QStringLiteral("followerCount"), static_cast<int>(fansOf(person.id).size())},
   };
+  // Someone who has listened to nothing has no title at all: the app words that itself,
+  // while an empty one would stand as the title.
+  if (const QString recent = recentListen(person.id); !recent.isEmpty()) row.insert(QStringLiteral("entityName"), recent);
+  return row;
 }
 
 QJsonObject CommunityService::userInfo(const Person& person, const Person* viewer) const {

@@ -943,4 +943,34 @@ TEST(CommunityWrites, ACommentNoticeNamesWhatItIsOnAndOpensTheReplyItQuotes) {
   EXPECT_TRUE(kinds.contains(5) || kinds.contains(6)) << "the notices include replies under dynamics or posts";
 }
 
+// A person's row names what they listened to lately, or leaves the title out for someone
+// who has listened to nothing (the app then says so): an empty title would stand after
+// "最近常听：" as if it were one.
+TEST(CommunityWrites, APersonRowWithoutRecentListeningHasNoRecentTitle) {
+  FreshWorld world;
+  ASSERT_TRUE(world.service.isRunning());
+  // 3009 has neither a dynamic nor a comment on any work.
+  ASSERT_EQ(world.call("snsresource/addFollower", {{"userIds", "3009"}, {"type", "1"}}).value("status").toInt(-1), 0);
+  const std::vector<std::pair<const char*, Pairs>> lists = {
+      {"snsresource/getUserFollowing", {{"userId", "2001"}, {"fans", "0"}, {"referId", "0"}, {"size", "50"}}},
+      {"snsresource/getRecommendUsers", {{"type", "2"}, {"referId", "0"}, {"size", "50"}}},
+  };
+  for (const auto& [action, pairs] : lists) {
+    SCOPED_TRACE(action);
+    bool quiet = false, listening = false;
+    for (const QJsonValue& v : listOf(world.call(action, pairs))) {
+      const QJsonObject row = v.toObject();
+      if (row.value("userId").toInteger() == 3009) {
+        quiet = true;
+        EXPECT_FALSE(row.contains("entityName")) << QJsonDocument(row).toJson(QJsonDocument::Compact).toStdString();
+      } else if (row.value("userId").toInteger() != 2001) {
+        listening = listening || !row.value("entityName").toString().isEmpty();
+        EXPECT_FALSE(row.contains("entityName") && row.value("entityName").toString().isEmpty()) << row.value("userId").toInteger();
+      }
+    }
+    EXPECT_TRUE(quiet) << "the row of 3009 is listed";
+    EXPECT_TRUE(listening) << "the others' rows name what they listened to";
+  }
+}
+
 }  // namespace community_consistency
