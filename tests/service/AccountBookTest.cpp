@@ -24,11 +24,11 @@ const QString kOther = QStringLiteral("demo-user-token-2002");
 
 class AccountBook : public testing::Test {
  protected:
-  static void SetUpTestSuite() { s_service = std::make_unique<LocalService>(); }
-  static void TearDownTestSuite() { s_service.reset(); }
+  // Each test starts from the world of the files: what another spent or earned is not in it.
   void SetUp() override {
-    ASSERT_TRUE(s_service->isRunning());
-    client = std::make_unique<ServiceClient>(*s_service);
+    service = std::make_unique<LocalService>();
+    ASSERT_TRUE(service->isRunning());
+    client = std::make_unique<ServiceClient>(*service);
   }
 
   QJsonObject call(const QString& action, Pairs pairs, const QString& token = kDemo) {
@@ -113,11 +113,9 @@ class AccountBook : public testing::Test {
     return call("userclient/userExtInfo", {{"type", "0"}}, token).value("data").toObject().value("point").toInteger(-1);
   }
 
-  static std::unique_ptr<LocalService> s_service;
+  std::unique_ptr<LocalService> service;
   std::unique_ptr<ServiceClient> client;
 };
-
-std::unique_ptr<LocalService> AccountBook::s_service;
 
 TEST_F(AccountBook, EveryChangeOfTheRunIsTheBalanceOfEveryReplyAndIsListed) {
   expectEverywhere(88, 500, 460, "at the start");
