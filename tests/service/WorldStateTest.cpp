@@ -8,11 +8,15 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
+#include <QDirIterator>
 #include <QJsonDocument>
+#include <QLockFile>
+#include <QProcess>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <memory>
 #include <unistd.h>
 #include <vector>
@@ -312,6 +316,159 @@ TEST_F(KeptWorld, AStateFileItMayNotReadStopsTheService) {
   EXPECT_TRUE(spinUntil([&] { return service->exitStatus() == 1; }));
   EXPECT_TRUE(service->errorOutput().contains("fix its permissions"));
   EXPECT_TRUE(setAside().isEmpty());
+}
+
+// The app's own data of a root, as the app leaves it, and how ./run treats it once the
+// service set the world it was made in aside.
+class KeptWorldOfAnApp : public KeptWorld {
+ protected:
+  void SetUp() override {
+    root = testRoot() + QStringLiteral("/app");
+    folder = root + QStringLiteral("/Library/Service");
+  }
+  // The app's database, caches, defaults, keychain and the lock file of an app that ended.
+  void writeAppData() {
+    for (const auto& [path, bytes] : appData) {
+      QDir().mkpath(QFileInfo(root + '/' + path).path());
+      QFile file(root + '/' + path);
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+      file.write(bytes);
+    }
+  }
+  // The files below `under` (paths relative to it) but those of the service's folder.
+  static std::map<QString, QByteArray> filesBelow(const QString& under, const QString& skip = QString()) {
+    std::map<QString, QByteArray> files;
+    QDirIterator it(under, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+      const QString path = it.next();
+      if (!skip.isEmpty() && path.startsWith(skip + '/')) continue;
+      QFile file(path);
+      if (file.open(QIODevice::ReadOnly)) files[QDir(under).relativeFilePath(path)] = file.readAll();
+    }
+    return files;
+  }
+  // Runs the script on what the service said; answers what it said in turn.
+  QString runScript(const QByteArray& serviceOutput) {
+    const QString log = testRoot() + QStringLiteral("/service.log");
+    QFile file(log);
+    if (!file.open(QIODevice::WriteOnly)) return QStringLiteral("<no log>");
+    file.write(serviceOutput);
+    file.close();
+    QProcess script;
+    script.start(QStringLiteral(ZQ_WORLD_SET_ASIDE_SCRIPT), {root, log});
+    if (!spinUntil([&] { return script.state() == QProcess::NotRunning; })) return QStringLiteral("<still running>");
+    scriptStatus = script.exitStatus() == QProcess::NormalExit ? script.exitCode() : -1;
+    return QString::fromUtf8(script.readAllStandardError() + script.readAllStandardOutput());
+  }
+  QStringList appFoldersAside() const {
+    return QDir(folder).entryList({QStringLiteral("world-set-aside-*-app")}, QDir::Dirs);
+  }
+
+  QString root;
+  int scriptStatus = -1;
+  const std::map<QString, QByteArray> appData = {
+      {"Documents/zq.sqlite", "the letters of the old world"},
+      {"Library/Caches/letters/4006.json", R"({"list":["明天见"]})"},
+      {"Library/Preferences/standard.json", R"({"userId":2001})"},
+      {"Keychain/token", "demo-user-token-2001"},
+      {"instance.lock", "4242\ndunecast\n"},
+  };
+};
+
+TEST_F(KeptWorldOfAnApp, TheAppsDataGoesAsideWithTheWorldItWasMadeIn) {
+  struct Case {
+    const char* name;
+    std::function<void()> make;  // the world the service finds
+    bool setAside;
+  };
+  const std::vector<Case> cases = {
+      {"a damaged world", [&] {
+         QDir().mkpath(folder);
+         QFile file(folder + "/world.sqlite");
+         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+         file.write(QByteArray(4096, 'x'));
+       }, true},
+      {"a world made from other demo files", [&] {
+         ASSERT_TRUE(start({QStringLiteral("--reader-catalogue"), QString()}));
+         service.reset();
+       }, true},
+      {"its own world", [&] {
+         ASSERT_TRUE(start());
+         ASSERT_EQ(recharge(60).value("status").toInt(-1), 0);
+         service.reset();
+       }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QDir(root).removeRecursively();
+    c.make();
+    writeAppData();
+    if (testing::Test::HasFatalFailure()) return;
+    ASSERT_TRUE(start());
+    const QByteArray said = service->errorOutput();
+    const QString out = runScript(said);
+    EXPECT_EQ(scriptStatus, 0) << out.toStdString();
+    if (!c.setAside) {
+      EXPECT_TRUE(out.isEmpty()) << out.toStdString();
+      EXPECT_EQ(filesBelow(root, folder), appData) << "the app's data stays with its world";
+      EXPECT_TRUE(appFoldersAside().isEmpty());
+      EXPECT_DOUBLE_EQ(coins(), 148);
+      continue;
+    }
+    // The service's own line, again, saying where the app's data went.
+    ASSERT_EQ(setAside().size(), 1);
+    const QString world = setAside().first().chopped(int(qstrlen(".sqlite")));
+    const QString line = QString::fromUtf8(said).split('\n').filter(QStringLiteral("set aside")).value(0);
+    ASSERT_FALSE(line.isEmpty()) << said.toStdString();
+    EXPECT_TRUE(out.startsWith(line + QStringLiteral("; "))) << out.toStdString();
+    EXPECT_TRUE(out.contains(folder + '/' + world + QStringLiteral("-app"))) << out.toStdString();
+    EXPECT_EQ(out.count('\n'), 1) << out.toStdString();
+    // Everything of the app's, unchanged, beside the old world's file; none left in the root.
+    EXPECT_EQ(appFoldersAside(), QStringList{world + QStringLiteral("-app")});
+    EXPECT_EQ(filesBelow(folder + '/' + world + QStringLiteral("-app")), appData);
+    EXPECT_TRUE(filesBelow(root, folder).empty());
+    EXPECT_TRUE(QFileInfo::exists(folder + "/world.sqlite"));
+    EXPECT_DOUBLE_EQ(coins(), 88) << "a new world";
+  }
+}
+
+// An app still running on the root holds its data: nothing of it moves, and the line says
+// so; a world the service may not read stops it and moves nothing either.
+TEST_F(KeptWorldOfAnApp, AnAppStillRunningOrAWorldItCannotReadKeepsTheAppsData) {
+  writeAppData();
+  QDir().mkpath(folder);
+  QFile damaged(folder + "/world.sqlite");
+  ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+  damaged.write(QByteArray(4096, 'x'));
+  damaged.close();
+  {
+    QLockFile running(root + "/instance.lock");
+    running.setStaleLockTime(0);
+    ASSERT_TRUE(running.tryLock(0));
+    const std::map<QString, QByteArray> before = filesBelow(root, folder);
+    ASSERT_TRUE(start());
+    const QString out = runScript(service->errorOutput());
+    EXPECT_EQ(scriptStatus, 0);
+    EXPECT_TRUE(out.contains(QStringLiteral("set aside as world-set-aside-"))) << out.toStdString();
+    EXPECT_TRUE(out.contains(QStringLiteral("an app still runs on ") + root)) << out.toStdString();
+    EXPECT_EQ(filesBelow(root, folder), before);
+    EXPECT_TRUE(appFoldersAside().isEmpty());
+    EXPECT_EQ(setAside().size(), 1) << "the world is set aside all the same";
+  }
+  // A folder in the file's place cannot be read as a world by anyone, root too.
+  service.reset();
+  QDir(root).removeRecursively();
+  writeAppData();
+  ASSERT_TRUE(QDir().mkpath(folder + "/world.sqlite"));
+  EXPECT_FALSE(start());
+  ASSERT_TRUE(spinUntil([&] { return service->exitStatus() == 1; }));
+  const QByteArray said = service->errorOutput();
+  EXPECT_TRUE(said.contains("cannot use the state file")) << said.toStdString();
+  EXPECT_TRUE(runScript(said).isEmpty());
+  EXPECT_EQ(scriptStatus, 0);
+  EXPECT_EQ(filesBelow(root, folder), appData);
+  EXPECT_TRUE(setAside().isEmpty()) << "not taken for damage";
+  EXPECT_TRUE(appFoldersAside().isEmpty());
 }
 
 }  // namespace world_state

@@ -3,4 +3,5 @@ target_compile_definitions(${target} PRIVATE
   ZQ_SERVICE_FIXTURES_DIR="${PROJECT_SOURCE_DIR}/service/fixtures"
   ZQ_DEMO_CATALOGUE_FILE="${PROJECT_SOURCE_DIR}/service/demo/catalogue.json"
   ZQ_DEMO_COMMUNITY_FILE="${PROJECT_SOURCE_DIR}/service/demo/community.json"
-  ZQ_SERVICE_PROGRAM="$<TARGET_FILE:zq_service>")
+  ZQ_SERVICE_PROGRAM="$<TARGET_FILE:zq_service>"
+  ZQ_WORLD_SET_ASIDE_SCRIPT="${PROJECT_SOURCE_DIR}/scripts/world-set-aside")
