@@ -1,7 +1,9 @@
 // The demo world kept in a state folder (--state): what the accounts bought, wrote and
 // earned is there again after the service is stopped and started on the same folder, and
 // after it is killed in the middle of a stream of writes; a state file that is not this
-// world's own is set aside and a new world starts; one the service may not use stops it.
+// world's own is set aside and a new world starts, and the app's own data of that root goes
+// aside with it (scripts/world-set-aside, which ./run calls); one the service may not use
+// stops it.
 #include "ServiceClient.h"
 #include "support/TestSupport.h"
 
@@ -98,6 +100,60 @@ class KeptWorld : public testing::Test {
   QStringList setAside() const {
     return QDir(folder).entryList({QStringLiteral("world-set-aside-*.sqlite")}, QDir::Files);
   }
+
+  // The service's folder inside an app's root, as ./run gives it.
+  void inAppRoot() {
+    root = testRoot() + QStringLiteral("/app");
+    folder = root + QStringLiteral("/Library/Service");
+  }
+  // The app's database, caches, defaults, keychain and the lock file of an app that ended.
+  void writeAppData() {
+    for (const auto& [path, bytes] : appData) {
+      QDir().mkpath(QFileInfo(root + '/' + path).path());
+      QFile file(root + '/' + path);
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+      file.write(bytes);
+    }
+  }
+  // The files below `under` (paths relative to it) but those of the service's folder.
+  static std::map<QString, QByteArray> filesBelow(const QString& under, const QString& skip = QString()) {
+    std::map<QString, QByteArray> files;
+    QDirIterator it(under, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+      const QString path = it.next();
+      if (!skip.isEmpty() && path.startsWith(skip + '/')) continue;
+      QFile file(path);
+      if (file.open(QIODevice::ReadOnly)) files[QDir(under).relativeFilePath(path)] = file.readAll();
+    }
+    return files;
+  }
+  // Runs the script on what the service said; answers what it said in turn.
+  QString runScript(const QByteArray& serviceOutput) {
+    const QString log = testRoot() + QStringLiteral("/service.log");
+    QFile file(log);
+    if (!file.open(QIODevice::WriteOnly)) return QStringLiteral("<no log>");
+    file.write(serviceOutput);
+    file.close();
+    QProcess script;
+    script.start(QStringLiteral(ZQ_WORLD_SET_ASIDE_SCRIPT), {root, log});
+    if (!spinUntil([&] { return script.state() == QProcess::NotRunning; })) return QStringLiteral("<still running>");
+    scriptStatus = script.exitStatus() == QProcess::NormalExit ? script.exitCode() : -1;
+    return QString::fromUtf8(script.readAllStandardError() + script.readAllStandardOutput());
+  }
+  QStringList appFoldersAside() const {
+    return QDir(folder).entryList({QStringLiteral("world-set-aside-*-app")}, QDir::Dirs);
+  }
+
+  QString root;
+  int scriptStatus = -1;
+  // The app's own data of a root, as the app leaves it.
+  const std::map<QString, QByteArray> appData = {
+      {"Documents/zq.sqlite", "the letters of the old world"},
+      {"Library/Caches/letters/4006.json", R"({"list":["明天见"]})"},
+      {"Library/Preferences/standard.json", R"({"userId":2001})"},
+      {"Keychain/token", "demo-user-token-2001"},
+      {"instance.lock", "4242\ndunecast\n"},
+  };
 
   QString folder;
   std::unique_ptr<LocalService> service;
@@ -318,64 +374,10 @@ TEST_F(KeptWorld, AStateFileItMayNotReadStopsTheService) {
   EXPECT_TRUE(setAside().isEmpty());
 }
 
-// The app's own data of a root, as the app leaves it, and how ./run treats it once the
-// service set the world it was made in aside.
-class KeptWorldOfAnApp : public KeptWorld {
- protected:
-  void SetUp() override {
-    root = testRoot() + QStringLiteral("/app");
-    folder = root + QStringLiteral("/Library/Service");
-  }
-  // The app's database, caches, defaults, keychain and the lock file of an app that ended.
-  void writeAppData() {
-    for (const auto& [path, bytes] : appData) {
-      QDir().mkpath(QFileInfo(root + '/' + path).path());
-      QFile file(root + '/' + path);
-      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-      file.write(bytes);
-    }
-  }
-  // The files below `under` (paths relative to it) but those of the service's folder.
-  static std::map<QString, QByteArray> filesBelow(const QString& under, const QString& skip = QString()) {
-    std::map<QString, QByteArray> files;
-    QDirIterator it(under, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-      const QString path = it.next();
-      if (!skip.isEmpty() && path.startsWith(skip + '/')) continue;
-      QFile file(path);
-      if (file.open(QIODevice::ReadOnly)) files[QDir(under).relativeFilePath(path)] = file.readAll();
-    }
-    return files;
-  }
-  // Runs the script on what the service said; answers what it said in turn.
-  QString runScript(const QByteArray& serviceOutput) {
-    const QString log = testRoot() + QStringLiteral("/service.log");
-    QFile file(log);
-    if (!file.open(QIODevice::WriteOnly)) return QStringLiteral("<no log>");
-    file.write(serviceOutput);
-    file.close();
-    QProcess script;
-    script.start(QStringLiteral(ZQ_WORLD_SET_ASIDE_SCRIPT), {root, log});
-    if (!spinUntil([&] { return script.state() == QProcess::NotRunning; })) return QStringLiteral("<still running>");
-    scriptStatus = script.exitStatus() == QProcess::NormalExit ? script.exitCode() : -1;
-    return QString::fromUtf8(script.readAllStandardError() + script.readAllStandardOutput());
-  }
-  QStringList appFoldersAside() const {
-    return QDir(folder).entryList({QStringLiteral("world-set-aside-*-app")}, QDir::Dirs);
-  }
-
-  QString root;
-  int scriptStatus = -1;
-  const std::map<QString, QByteArray> appData = {
-      {"Documents/zq.sqlite", "the letters of the old world"},
-      {"Library/Caches/letters/4006.json", R"({"list":["明天见"]})"},
-      {"Library/Preferences/standard.json", R"({"userId":2001})"},
-      {"Keychain/token", "demo-user-token-2001"},
-      {"instance.lock", "4242\ndunecast\n"},
-  };
-};
-
-TEST_F(KeptWorldOfAnApp, TheAppsDataGoesAsideWithTheWorldItWasMadeIn) {
+// ./run moves the app's own data of a root aside with the world it was made in, so that the
+// app starts afresh in the new one.
+TEST_F(KeptWorld, TheAppsDataGoesAsideWithTheWorldItWasMadeIn) {
+  inAppRoot();
   struct Case {
     const char* name;
     std::function<void()> make;  // the world the service finds
@@ -434,7 +436,8 @@ TEST_F(KeptWorldOfAnApp, TheAppsDataGoesAsideWithTheWorldItWasMadeIn) {
 
 // An app still running on the root holds its data: nothing of it moves, and the line says
 // so; a world the service may not read stops it and moves nothing either.
-TEST_F(KeptWorldOfAnApp, AnAppStillRunningOrAWorldItCannotReadKeepsTheAppsData) {
+TEST_F(KeptWorld, AnAppStillRunningOrAWorldItCannotReadKeepsTheAppsData) {
+  inAppRoot();
   writeAppData();
   QDir().mkpath(folder);
   QFile damaged(folder + "/world.sqlite");
