@@ -222,8 +222,10 @@ TEST_F(BookDetailPage, OpensFromAListSwitchesTabsAndGoesBack) {
   EXPECT_EQ(pager->contentOffset(), QPointF(0, 0));
   EXPECT_TRUE(visibleText(page, QStringLiteral("雾港夜航")));
   EXPECT_FALSE(w.driver->isVisibleOnScreen(list->tableView()));
-  // Its times count from the page's clock: the free period ends in three days.
+  // Its times count from the page's clock: the free period ends in three days, the latest
+  // chapter came two hours ago.
   EXPECT_TRUE(visibleText(page, QStringLiteral("限免还剩3天")));
+  EXPECT_TRUE(w.driver->runUntil([&] { return visibleText(page, QStringLiteral("2小时前")); }));
   save("detail-375");
 
   // A title tap scrolls to its tab; a swipe back selects the first title once it settles.
@@ -257,6 +259,34 @@ TEST_F(BookDetailPage, OpensFromAListSwitchesTabsAndGoesBack) {
   ASSERT_TRUE(w.driver->tap(page->zqrNavigationItem()->leftBarButtonItems().last()->customView()))
       << w.driver->lastFailure().toStdString();
   EXPECT_TRUE(w.driver->runUntil([&] { return w.nav->topViewController() == w.root; }));
+}
+
+TEST_F(BookDetailPage, ACatalogueArrivingAfterTheDetailKeepsTheLatestChaptersTime) {
+  // The catalogue's end reads the book's chapters back from the store into the detail tab:
+  // the latest chapter's time comes from the stored catalogue then, not from the detail.
+  useTabFixtures();
+  // Every catalogue reply (the tab's own and the one the detail asks for) waits.
+  control(*service, QStringLiteral("/_test/fail?path=%1&hold=1&times=100").arg(kChaptersPath));
+  auto* page = openFromList(7001);
+  ASSERT_TRUE(page);
+  const auto vm = page->model();
+  ASSERT_TRUE(w.driver->runUntil([&] {
+    return !vm->detailViewModel()->requestRemoteDataCommand()->isExecuting() && !vm->isDataEmpty();
+  }));
+  EXPECT_TRUE(vm->chapterListViewModel()->requestRemoteDataCommand()->isExecuting());
+  EXPECT_TRUE(vm->chapterListViewModel()->chapters().isEmpty());
+  EXPECT_TRUE(w.driver->runUntil([&] { return visibleText(page, QStringLiteral("2小时前")); }));
+  const auto fromService = vm->detailViewModel()->bookDetail();
+  const int details = arrived(kDetailPath);
+  release(kChaptersPath);
+  ASSERT_TRUE(shown(page, 2));
+  // The tab read its book again from the store, without asking the service a second time.
+  const auto stored = vm->detailViewModel()->bookDetail();
+  ASSERT_TRUE(stored && stored->lastChapter);
+  EXPECT_NE(stored, fromService);
+  EXPECT_EQ(arrived(kDetailPath), details);
+  EXPECT_EQ(stored->lastChapter->title, QStringLiteral("第二章 夜雾"));
+  EXPECT_TRUE(visibleText(page, QStringLiteral("2小时前")));
 }
 
 TEST_F(BookDetailPage, TheLoadingViewShowsAloneOnlyWhileAFetchRunsIntoAnEmptyDetail) {
