@@ -181,10 +181,10 @@ struct AdValues {
 [[gnu::noinline]] void readOurs(const QByteArray& bytes, QList<AdValues>& out, quint32& expiration) {
   auto reply = zq::BidResponse::parseFromData(bytes);
   out.clear();
-  for (const auto& ad : reply->ads()) {
-    const auto creative = ad->creative();
-    out.append({ad->adId(), creative->title(), creative->targetUrl(), creative->downloadUrl(),
-                creative->image()->url(), creative->showUrl(), creative->clickUrl()});
+  for (const zq::BidResponseAd& ad : reply->adsRef()) {
+    const zq::BidResponseAdMaterialMeta& creative = ad.creativeRef();
+    out.append({ad.adId(), creative.title(), creative.targetUrl(), creative.downloadUrl(),
+                creative.imageRef().url(), creative.showUrl(), creative.clickUrl()});
   }
   expiration = reply->expirationTime();
 }

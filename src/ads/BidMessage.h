@@ -227,6 +227,40 @@ class BidMessageList {
   QList<BidMessagePtr> m_rest;
 };
 
+// A read-only view of a repeated sub-message field's values as `T`, for reading in place:
+// it neither copies the list nor shares the elements, and holds while its message lives
+// unchanged.
+template <class T>
+class BidMessageRange {
+ public:
+  class const_iterator {
+   public:
+    const_iterator(const BidMessageList* list, qsizetype at) : m_list(list), m_at(at) {}
+    const T& operator*() const { return static_cast<const T&>(*(*m_list)[m_at]); }
+    const T* operator->() const { return &**this; }
+    const_iterator& operator++() {
+      ++m_at;
+      return *this;
+    }
+    bool operator!=(const const_iterator& other) const { return m_at != other.m_at; }
+    bool operator==(const const_iterator& other) const { return m_at == other.m_at; }
+
+   private:
+    const BidMessageList* m_list;
+    qsizetype m_at;
+  };
+
+  explicit BidMessageRange(const BidMessageList& list) : m_list(&list) {}
+  qsizetype size() const { return m_list->size(); }
+  bool isEmpty() const { return m_list->isEmpty(); }
+  const T& operator[](qsizetype i) const { return static_cast<const T&>(*(*m_list)[i]); }
+  const_iterator begin() const { return {m_list, 0}; }
+  const_iterator end() const { return {m_list, m_list->size()}; }
+
+ private:
+  const BidMessageList* m_list;
+};
+
 // One field's value. A field uses one kind of value only, so the non-scalar values
 // share one variant: a sub-message as a shared pointer (null reads as the class's
 // default instance), lists as lists. A text field's `bits` hold its UTF-8 size. Whether a
@@ -329,6 +363,17 @@ class BidMessage {
   const QList<std::int32_t>& numberList(int index) const { return m_slots[index].numbers(); }
   template <class T>
   QList<std::shared_ptr<const T>> messageList(int index) const;
+  // The in-place reads: a sub-message (the class's default instance when absent) and a
+  // repeated sub-message field's values, valid while this message lives unchanged.
+  template <class T>
+  const T& messageRef(int index) const {
+    const BidMessagePtr& held = m_slots[index].message();
+    return static_cast<const T&>(held ? *held : *field(index).subMessageClass().defaultInstance());
+  }
+  template <class T>
+  BidMessageRange<T> messageRange(int index) const {
+    return BidMessageRange<T>(m_slots[index].messages());
+  }
   QString textAt(int index, qsizetype i) const;
   std::int32_t numberAt(int index, qsizetype i) const;
   BidMessagePtr messageAt(int index, qsizetype i) const;
@@ -605,7 +650,9 @@ class BidMessageT : private BidFieldSlots<FieldCount>, public BidMessage {
   bool has##Name() const { return fields().fieldPresent(index); }          \
   std::shared_ptr<const Type> name() const {                               \
     return fields().template messageValue<Type>(index);                    \
-  }
+  }                                                                        \
+  /* In place, unshared: valid while the message lives unchanged. */      \
+  const Type& name##Ref() const { return fields().template messageRef<Type>(index); }
 
 #define ZQ_BID_REPEATED_STRING(index, name)                                \
   QStringList name() const { return fields().textList(index); }            \
@@ -626,6 +673,10 @@ class BidMessageT : private BidFieldSlots<FieldCount>, public BidMessage {
   QList<std::shared_ptr<const Type>> name##Array() const { return name(); } \
   std::shared_ptr<const Type> name##AtIndex(qsizetype i) const {           \
     return std::static_pointer_cast<const Type>(fields().messageAt(index, i)); \
+  }                                                                        \
+  /* In place, unshared: valid while the message lives unchanged. */      \
+  zq::BidMessageRange<Type> name##Ref() const {                            \
+    return fields().template messageRange<Type>(index);                    \
   }
 
 // Builder accessors: the read accessors above plus the writers. Writers return the

@@ -145,13 +145,14 @@ bool ZQToutiaoOpenAdRequest::parseResponseWithDataObject(const QVariant& data) {
   const double endMs = response->hasExpirationTime() ? double(response->expirationTime()) * 1000.0
                                                      : nowMs + kDefaultLifetimeSeconds * 1000.0;
   ZQList<ZQLaunchAd> ads;
-  for (const auto& bidAd : response->ads()) {
+  // Read in place: the values are copied out while the reply is held.
+  for (const BidResponseAd& bidAd : response->adsRef()) {
     auto ad = std::make_shared<ZQLaunchAd>();
-    ad->adId = bidAd->adId();
-    const auto creative = bidAd->creative();
+    ad->adId = bidAd.adId();
+    const BidResponseAdMaterialMeta* creative = &bidAd.creativeRef();
     if (creative->hasTitle()) {
       ad->adTitle = creative->title();
-      ad->adName = creative->title();
+      ad->adName = ad->adTitle;
     } else {
       ad->adName = QStringLiteral("今日头条");
       ad->adTitle = QStringLiteral("");
@@ -164,7 +165,7 @@ bool ZQToutiaoOpenAdRequest::parseResponseWithDataObject(const QVariant& data) {
     }
     ad->showStatisticUrls = creative->showUrl();
     ad->clickStatisticUrls = creative->clickUrl();
-    if (creative->hasImage()) ad->adIcon = creative->image()->url();
+    if (creative->hasImage()) ad->adIcon = creative->imageRef().url();
     ad->adShowStartTime = nowMs;
     ad->adShowEndTime = endMs;
     ad->setAdStayTime(4);

@@ -164,6 +164,42 @@ TEST(BidResponse, CreativeSentTwiceMergesAndListsKeepOrder) {
             hex(bytes({0x08, 0x02, 0x32, 0x01, 0x62, 0x5A, 0x01, 0x31, 0x5A, 0x01, 0x32, 0x5A, 0x00})));
 }
 
+TEST(BidResponse, InPlaceReadsSeeTheMessagesWithoutSharingThem) {
+  // Two ads: the first with the full creative, the second with a creative of its type only
+  // (no image).
+  auto parsed = BidResponse::parseFromData(replyWithAds({adWith(kCreative), adWith(bytes({0x08, 0x01}))}));
+  ASSERT_TRUE(parsed) << parsed.error.message.toStdString();
+  const auto shared = parsed->ads();
+  const long adUses = shared[0].use_count();
+  const long creativeUses = shared[0]->creative().use_count();
+
+  const auto ads = parsed->adsRef();
+  ASSERT_EQ(ads.size(), 2);
+  qsizetype seen = 0;
+  for (const BidResponseAd& ad : ads) {
+    EXPECT_EQ(&ad, shared[seen].get());
+    EXPECT_EQ(&ad, &ads[seen]);
+    ++seen;
+  }
+  EXPECT_EQ(seen, 2);
+  const BidResponseAdMaterialMeta& creative = ads[0].creativeRef();
+  EXPECT_EQ(&creative, shared[0]->creative().get());
+  EXPECT_EQ(creative.title(), QStringLiteral("T"));
+  EXPECT_EQ(creative.imageRef().url(), QStringLiteral("p"));
+  EXPECT_EQ(creative.imageRef().height(), 765u);
+  // Reading in place took no share of any message.
+  EXPECT_EQ(shared[0].use_count(), adUses);
+  EXPECT_EQ(shared[0]->creative().use_count(), creativeUses);
+
+  // An absent sub-message reads as its class's default instance, as the shared accessor does.
+  const BidResponseAdMaterialMeta& bare = ads[1].creativeRef();
+  EXPECT_FALSE(bare.hasImage());
+  EXPECT_EQ(&bare.imageRef(), BidResponseAdMaterialMetaImage::defaultInstance().get());
+  EXPECT_EQ(&bare.imageRef(), bare.image().get());
+  EXPECT_TRUE(BidResponse::defaultInstance()->adsRef().isEmpty());
+  EXPECT_EQ(BidResponse::defaultInstance()->adsRef().begin(), BidResponse::defaultInstance()->adsRef().end());
+}
+
 TEST(BidResponse, WideNumbersAndWrongWireTypes) {
   const QByteArray reply = bytes({0x0A, 0x01, 0x71,
                                   0x12, 0x0E, 0x0A, 0x01, 0x31, 0x12, 0x02, 0x08, 0x01,  // ad of 14 bytes:
