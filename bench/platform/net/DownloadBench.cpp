@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <condition_variable>
 #include <cstdio>
 #include <mutex>
@@ -21,13 +22,20 @@
 namespace {
 
 constexpr qsizetype kFileSize = 32 * 1024 * 1024;
+// What the server writes at a time.
+constexpr size_t kChunk = 256 * 1024;
 
 struct Server {
   Server() {
     body.resize(size_t(kFileSize));
     for (size_t i = 0; i < body.size(); ++i) body[i] = char((i * 131) & 0xff);
+    // Streamed from the one body in chunks, so that no reply copies the file: the copy
+    // (tens of milliseconds a download) fell on whichever side ran while it was made.
     http.Get("/file.bin", [this](const httplib::Request&, httplib::Response& res) {
-      res.set_content(body, "application/octet-stream");
+      res.set_content_provider(body.size(), "application/octet-stream",
+                               [this](size_t offset, size_t length, httplib::DataSink& sink) {
+                                 return sink.write(body.data() + offset, std::min(length, kChunk));
+                               });
     });
     port = http.bind_to_any_port("127.0.0.1");
     thread = std::thread([this] { http.listen_after_bind(); });
