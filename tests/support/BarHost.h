@@ -1,0 +1,85 @@
+#pragma once
+// Hosting a page, a view or a sheet's screen below the app's own bar, for pictures of what a
+// user sees: most of the app's pages (the home's pages, a store's category pages, a status
+// view) have no bar of their own and show inside a screen that has one. AppBarScreen is such a
+// screen: the app's base screen with its green bar and title, its page below the bar.
+#include <QPointer>
+#include <QString>
+
+#include "platform/ui/Label.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/View.h"
+#include "platform/ui/ViewController.h"
+#include "platform/ui/Window.h"
+#include "screen/ui/CustomNavigationBar.h"
+#include "screen/ui/ZQBaseVC.h"
+#include "support/UnderStatusBar.h"
+
+namespace zq::test {
+
+class AppBarScreen : public ZQBaseVC {
+ public:
+  // `page` (a child screen) or `content` (a view) fills the screen below the bar; either
+  // may be null, and AppBarScreen owns what it is given.
+  explicit AppBarScreen(const QString& title, ui::ViewController* page = nullptr, ui::View* content = nullptr)
+      : m_title(title), m_page(page), m_content(content) {}
+
+  void viewDidLoad() override {
+    ZQBaseVC::viewDidLoad();
+    setTitle(m_title);
+    addCustomNavigationBar(this);
+    setVCTitle(this, m_title);
+    if (m_page) {
+      addChildViewController(m_page);
+      view()->addSubview(m_page->view());
+      m_page->didMoveToParentViewController(this);
+    }
+    if (m_content) view()->addSubview(m_content);
+    placeBelowBar();
+    bringNavigationBarToFront(this);
+  }
+  void viewDidLayoutSubviews() override {
+    ZQBaseVC::viewDidLayoutSubviews();
+    placeBelowBar();
+  }
+
+  ui::ViewController* page() const { return m_page; }
+  ui::View* content() const { return m_content; }
+  // The bar's title as it shows.
+  QString barTitle() { return customNavigationBarTitleView(this) ? customNavigationBarTitleView(this)->text() : QString(); }
+  // The area below the bar, in the screen's view.
+  QRectF belowBar() { return isViewLoaded() ? view()->bounds().adjusted(0, customBarHeight(), 0, 0) : QRectF(); }
+
+ private:
+  void placeBelowBar() {
+    if (m_page && m_page->isViewLoaded()) m_page->view()->setFrame(belowBar());
+    if (m_content) m_content->setFrame(belowBar());
+  }
+  QString m_title;
+  QPointer<ui::ViewController> m_page;
+  QPointer<ui::View> m_content;
+};
+
+// Shows `screen` at the root of `window` in a navigation controller, as the app's tabs show
+// their first screens, and returns the navigation controller.
+inline ui::NavigationController* showAtRoot(ui::Window& window, ui::ViewController* screen) {
+  auto* nav = new ui::NavigationController(screen);
+  ui::ViewController::setRootViewController(&window, nav);
+  return nav;
+}
+
+// `page` below the app's bar titled `title`, at the root of `window`.
+inline AppBarScreen* belowAppBar(ui::Window& window, const QString& title, ui::ViewController* page) {
+  auto* host = new AppBarScreen(title, page);
+  showAtRoot(window, host);
+  return host;
+}
+
+// `content` below the app's bar titled `title`, at the root of `window`.
+inline AppBarScreen* viewBelowAppBar(ui::Window& window, const QString& title, ui::View* content) {
+  auto* host = new AppBarScreen(title, nullptr, content);
+  showAtRoot(window, host);
+  return host;
+}
+
+}  // namespace zq::test
