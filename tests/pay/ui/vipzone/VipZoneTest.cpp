@@ -28,7 +28,9 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
 #include "screen/ui/ZQBaseVC.h"
+#include "store/ui/ZQAllOnlineViewController.h"
 #include "store/ui/home/ZQGroupCell.h"
+#include "support/UnderStatusBar.h"
 #include "store/ui/home/ZQGroupCellItemView.h"
 #include "widgets/ui/rows/ZQRecommendSectionHeaderCell.h"
 
@@ -61,11 +63,33 @@ class VipZoneTest : public VipTest {
     auto* cell = qobject_cast<ZQVipPrivilegeCell*>(driver->cellAt(zone->contentTV(), {0, 0}));
     return cell ? cell->buyVipButton()->titleForState(ui::StateNormal) : QString();
   }
-  // The zone from its top, banner included.
+  // The zone as the app shows it: the home's 会员 page, chosen by a tap on the home's bar;
+  // `beforeTap` scripts the zone's replies once the home's first page has had its own.
+  ZQListenBarVipVC* openZoneInHome(const std::function<void()>& beforeTap = {}) {
+    m_home = openHomeTab();
+    if (beforeTap) beforeTap();
+    EXPECT_TRUE(driver->tapText(QStringLiteral("会员"))) << driver->lastFailure().toStdString();
+    ZQListenBarVipVC* zone = nullptr;
+    for (ui::ViewController* child : m_home->childViewControllers())
+      if ((zone = qobject_cast<ZQListenBarVipVC*>(child))) break;
+    EXPECT_TRUE(zone && zone->isViewLoaded());
+    EXPECT_TRUE(idle());
+    driver->settle();
+    return zone;
+  }
+  // The zone from its top, banner included, below the home's bar on its 会员 item.
   QString saveTop(ZQListenBarVipVC* zone, const QString& name) {
     zone->contentTV()->setContentOffset(QPointF(0, 0), false);
+    return saveInHome(name);
+  }
+  QString saveInHome(const QString& name) {
+    EXPECT_TRUE(m_home && m_home->segement()) << name.toStdString();
+    if (m_home && m_home->segement())
+      EXPECT_EQ(m_home->segement()->titles().value(m_home->segement()->selectedIndex()), QStringLiteral("会员"));
+    EXPECT_EQ(shownUnderStatusBar(*driver), QStringList()) << name.toStdString();
     return savePng(name);
   }
+  QPointer<ZQAllOnlineViewController> m_home;
   static QStringList titles(const ZQListenBarVipVM& vm) {
     QStringList out;
     if (vm.recommends())
@@ -75,7 +99,7 @@ class VipZoneTest : public VipTest {
 };
 
 TEST_F(VipZoneTest, NonMemberSeesTheInviteRowLastAndAMemberAfterPayingDoesNotWithoutARequest) {
-  ZQListenBarVipVC* zone = openZone();
+  ZQListenBarVipVC* zone = openZoneInHome();
   ui::TableView* table = zone->contentTV();
   // Privileges, four book sections, the invite section.
   ASSERT_EQ(sections(zone), 6);
@@ -96,7 +120,7 @@ TEST_F(VipZoneTest, NonMemberSeesTheInviteRowLastAndAMemberAfterPayingDoesNotWit
   saveTop(zone, QStringLiteral("vip_zone_non_member"));
   table->scrollToRowAtIndexPath({5, 0}, ui::TableViewScrollPosition::Bottom, false);
   driver->settle();
-  savePng(QStringLiteral("vip_zone_invite_row"));
+  saveInHome(QStringLiteral("vip_zone_invite_row"));
 
   // The purchase marks the user a member, then posts the notice: no request, new state.
   const auto gateways = received(kGatewayPath).size();
@@ -118,9 +142,10 @@ TEST_F(VipZoneTest, NonMemberSeesTheInviteRowLastAndAMemberAfterPayingDoesNotWit
 }
 
 TEST_F(VipZoneTest, NoBannersCollapseTheHeaderAndAnEmptyReaderListDropsItsSection) {
-  answerNext(kBannerPathV, replyWithList({}));
-  answerNext(kReadListPath, replyWithList({}, {{"idList", QJsonArray()}}));
-  ZQListenBarVipVC* zone = openZone();
+  ZQListenBarVipVC* zone = openZoneInHome([&] {
+    answerNext(kBannerPathV, replyWithList({}));
+    answerNext(kReadListPath, replyWithList({}, {{"idList", QJsonArray()}}));
+  });
   ASSERT_TRUE(zone->contentTV()->tableHeaderView());
   EXPECT_DOUBLE_EQ(zone->contentTV()->tableHeaderView()->frame().height(), 0);
   EXPECT_FALSE(zone->bannerCycleV()->isAutoScrolling());
@@ -165,7 +190,7 @@ TEST_F(VipZoneTest, SectionSizesFollowTheScreenWidth) {
     EXPECT_EQ(vm.recommends()->at(3)->entityList.first()->et_type, 19);
     EXPECT_EQ(vm.recommends()->at(2)->recommendEntity->et_id, QStringLiteral("2"));
   }
-  ZQListenBarVipVC* zone = openZone();
+  ZQListenBarVipVC* zone = openZoneInHome();
   EXPECT_TRUE(driver->findByText(QStringLiteral("立即开通会员，享受更多优质服务"),
                                  driver->cellAt(zone->contentTV(), {zone->inviteSection(), 0})));
   saveTop(zone, QStringLiteral("vip_zone_320"));
@@ -213,7 +238,7 @@ TEST_F(VipZoneTest, CacheFirstThenTheServerWhenStaleAndPullDownIgnoresTheCache) 
 }
 
 TEST_F(VipZoneTest, AFailedLoadShowsOneTipAndKeepsTheTable) {
-  ZQListenBarVipVC* zone = openZone();
+  ZQListenBarVipVC* zone = openZoneInHome();
   ASSERT_EQ(sections(zone), 6);
   failNext(kGatewayPath, QStringLiteral("code=7"));
   zone->refreshDataSoureWithIgnoreCache(true);
