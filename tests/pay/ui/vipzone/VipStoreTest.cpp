@@ -22,6 +22,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
+#include "support/BarHost.h"
 #include "widgets/ui/rows/ZQRTagView.h"
 #include "widgets/ui/status/ZQErrorView.h"
 #include "widgets/ui/status/ZQRefresh.h"
@@ -51,16 +52,26 @@ class VipStoreTest : public VipTest {
     c->cName = name;
     return c;
   }
-  // A category page bound to `vm` in the window; the page is returned.
+  // A category page bound to `vm` in the window, below the store's bar as the store shows
+  // its pages; the page is returned.
   ZQSubVipBookStoreChildVC* showPage(ZQSubVipBookStoreChildVM* vm) {
     auto* page = new ZQSubVipBookStoreChildVC;
-    showPushed(page);
+    m_store = belowAppBar(*window, QStringLiteral("会员书库"), page);
+    driver->settle();
     vm->setActive(true);
     page->setViewModel(vm);
     EXPECT_TRUE(idle());
     driver->settle();
     return page;
   }
+  // The page shown by showPage, under its bar's title and with nothing under the status bar.
+  void savePage(const QString& name) {
+    ASSERT_TRUE(m_store);
+    EXPECT_EQ(m_store->barTitle(), QStringLiteral("会员书库"));
+    EXPECT_EQ(shownUnderStatusBar(*driver), QStringList()) << name.toStdString();
+    savePng(name);
+  }
+  QPointer<AppBarScreen> m_store;
 };
 
 TEST_F(VipStoreTest, CategoriesMakeTheAllPageFirstAndNoCategoryMakesNoPage) {
@@ -118,7 +129,7 @@ TEST_F(VipStoreTest, ACategoryOf45BooksPagesByIdsThenByPageUntilNoMore) {
   EXPECT_TRUE(hasParams(lastParams(kVipListPath), {{"type", 1}, {"typeId", 61}, {"returnIds", 1}, {"p", 1}, {"size", 20}}));
   EXPECT_FALSE(lastParams(kVipListPath).contains("ids"));
   EXPECT_EQ(page->tableView()->numberOfRowsInSection(0), 20);
-  savePng(QStringLiteral("vip_store_page"));
+  savePage(QStringLiteral("vip_store_page"));
 
   const auto from = received(kVipListPath).size();
   ZQRefreshFooter* f = footer(page->tableView());
@@ -203,14 +214,14 @@ TEST_F(VipStoreTest, EmptyAndErrorStatesAndWhichBooksOpen) {
   EXPECT_FALSE(page->emptyView()->isHidden());
   EXPECT_TRUE(driver->findByText(QStringLiteral("获取数据失败")));
   EXPECT_FALSE(none.getObjectFromCacheWithKey(none.cacheKey()).has_value());
-  savePng(QStringLiteral("vip_store_empty"));
+  savePage(QStringLiteral("vip_store_empty"));
 
   // A failure on an empty list: the error state.
   failNext(kVipListPath, QStringLiteral("code=7"));
   ZQSubVipBookStoreChildVM failing(category(63, QStringLiteral("科幻")));
   page = showPage(&failing);
   EXPECT_FALSE(page->errorView()->isHidden());
-  savePng(QStringLiteral("vip_store_error"));
+  savePage(QStringLiteral("vip_store_error"));
 
   // "全部": a book without id does not open; one with an id opens its detail.
   ZQSubVipBookStoreChildVM all(category(0, QStringLiteral("全部")));
