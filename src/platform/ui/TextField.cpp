@@ -17,6 +17,16 @@ namespace {
 // for which a field without a border keeps this much free at its left edge: the caret
 // never lies on the first character.
 constexpr double kTextFieldCaretWidth = 2;
+
+// The field draws one line: each line break of its text shows as one space, so that the
+// drawn text keeps the text's length and the caret its place, while the text keeps it.
+QString oneLine(QString text) {
+  for (QChar& c : text) {
+    const char16_t u = c.unicode();
+    if (u == u'\n' || u == u'\r' || u == 0x0b || u == 0x0c || u == 0x85 || u == 0x2028 || u == 0x2029) c = QChar(u' ');
+  }
+  return text;
+}
 }  // namespace
 
 TextField::TextField(QObject* parent) : Control(parent), m_font(TextMetrics::shared().font(17)) {
@@ -239,7 +249,7 @@ QRectF TextField::textRectForBounds(const QRectF& b) const {
 
 QSizeF TextField::intrinsicContentSize() const {
   auto& m = TextMetrics::shared();
-  const QString shown = m_text.isEmpty() ? m_placeholder : m_text;
+  const QString shown = oneLine(m_text.isEmpty() ? m_placeholder : m_text);
   return {m.advance(shown, m_font, 0) + (m_border == BorderStyle::None ? kTextFieldCaretWidth : 14), m.lineHeight(m_font) +
           (m_border == BorderStyle::RoundedRect ? 12 : 0)};
 }
@@ -276,7 +286,8 @@ void TextField::drawRect(QPainter& p, const QRectF& rect) {
   const QRectF tr = textRectForBounds(rect);
   const bool showPlaceholder = m_text.isEmpty();
   const bool dots = m_secure && !showPlaceholder;
-  const QString shown = showPlaceholder ? m_placeholder : (m_secure ? QString(m_text.size(), QChar(0x2022)) : m_text);
+  const QString shown =
+      oneLine(showPlaceholder ? m_placeholder : (m_secure ? QString(m_text.size(), QChar(0x2022)) : m_text));
   // The text font's bullet is as wide as an ideograph: hidden text draws its dots smaller.
   const QFont font = dots ? secureDotsFont(m_font) : m_font;
   const QColor color = showPlaceholder ? m_placeholderColor : m_textColor;

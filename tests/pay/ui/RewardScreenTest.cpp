@@ -274,10 +274,13 @@ TEST_F(RewardScreenTest, MessagePanel) {
     QString text;
     QString alert;  // empty: accepted
     QString button;
+    QString picture;  // saved once the field shows the message
   };
   const QList<Case> cases = {
       {QStringLiteral("加油\U0001F600"), "目前暂不支持表情字符，请重新输入", "知道了"},
       {QString(51, QLatin1Char('a')), "", ""},  // the panel itself cuts it back to 50
+      // Two lines: the one-line field keeps the break and draws it as a space.
+      {QStringLiteral("声音好听\n期待更新"), "", "", "reward-message-two-lines-375"},
       {QStringLiteral("声音好听"), "", ""},
   };
   for (const Case& c : cases) {
@@ -295,6 +298,10 @@ TEST_F(RewardScreenTest, MessagePanel) {
     } else {
       EXPECT_FALSE(page->writeCommentView());
       EXPECT_EQ(page->leaveMsgTextField()->text(), c.text.left(50));
+    }
+    if (!c.picture.isEmpty()) {
+      driver->advance(5000);  // the earlier case's tip fades
+      save(c.picture);
     }
   }
   // The panel opens with the message; an empty text is accepted and empties it.

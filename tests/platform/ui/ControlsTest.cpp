@@ -464,6 +464,37 @@ TEST_F(Controls, TextFieldEditPipelineAsksFirstThenFiresAndPosts) {
   EXPECT_FALSE(f->isEditing());
 }
 
+// A one-line field draws each line break of its text as one space (so the caret keeps its
+// place) and never a second line over its border, while its text keeps the break.
+TEST_F(Controls, TextFieldDrawsLineBreaksAsSpaces) {
+  const auto field = [&](const QString& text) {
+    auto* f = new TextField;
+    f->setFrame(QRectF(10, 100, 200, 30));
+    f->setBorderStyle(TextField::BorderStyle::RoundedRect);
+    f->setText(text);
+    root->addSubview(f);
+    return f;
+  };
+  const QString spaced = QStringLiteral("第一行 第二行");
+  TextField* reference = field(spaced);
+  const QImage flat = renderView(reference, 2);
+  reference->setSelectedRange(4, 0);
+  ASSERT_TRUE(reference->becomeFirstResponder());
+  const QImage flatEditing = renderView(reference, 2);
+  ASSERT_TRUE(reference->resignFirstResponder());
+  for (const char16_t brk : {u'\n', u'\r', u'\u2028', u'\u2029'}) {
+    const QString text = QString(spaced).replace(3, 1, QChar(brk));
+    TextField* f = field(text);
+    EXPECT_EQ(renderView(f, 2), flat) << "break U+" << std::hex << int(brk);
+    f->setSelectedRange(4, 0);
+    ASSERT_TRUE(f->becomeFirstResponder());
+    EXPECT_EQ(renderView(f, 2), flatEditing) << "caret after break U+" << std::hex << int(brk);
+    ASSERT_TRUE(f->resignFirstResponder());
+    EXPECT_EQ(f->text(), text);
+    EXPECT_EQ(f->intrinsicContentSize(), reference->intrinsicContentSize());
+  }
+}
+
 TEST_F(Controls, ImageViewFramesRunOnLayerTime) {
   auto* iv = new ImageView;
   QList<Image> frames;
