@@ -39,7 +39,8 @@ ZQTopicTableViewCell::ZQTopicTableViewCell(Style style, const QString& reuseIden
   m_summaryLabel->setFont(metrics.font(style::kCaptionFontSize));
   m_summaryLabel->setTextColor(style::kTextGrey);
   m_summaryLabel->setNumberOfLines(0);
-  m_summaryLabel->setLineBreakMode(ui::LineBreakMode::WordWrap);
+  // Wrapped at words; a description longer than its box ends with "…" on the box's last line.
+  m_summaryLabel->setLineBreakMode(ui::LineBreakMode::TruncateTail);
   m_summaryLabel->setFrame(QRectF(textX, kTitleY + kTopicTableViewCellTitleH + kSummaryGap, screenWidth - 100, kSummaryH));
   m_arrowImageView = new ui::ImageView(ui::ImageStore::named(QStringLiteral("more_icon")));
   m_bottomLine1PX = new ui::View(QRectF(kLineX, 0, 0, kLineH));

@@ -14,6 +14,7 @@
 #include "platform/ui/ImageStore.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/TextMetrics.h"
 #include "platform/ui/TableView.h"
 #include "store/ui/rankings/ZQRankingTableViewCell.h"
 #include "store/ui/rankings/ZQTopicTableViewCell.h"
@@ -207,6 +208,11 @@ TEST_F(RowsTest, TopicRowFramesFollowTheScreenWidth) {
   }
 }
 
+// What a label draws in its frame: its lines and their texts as cut.
+struct ShownText : ui::Label {
+  using ui::Label::layoutFor;
+};
+
 TEST_F(RowsTest, TopicRowIgnoresTheSameTopicAndSurvivesHostileRecords) {
   // Records as the topic list reply parses them: wrong types, an over-long name and a
   // 10,000-character description.
@@ -235,6 +241,17 @@ TEST_F(RowsTest, TopicRowIgnoresTheSameTopicAndSurvivesHostileRecords) {
     EXPECT_EQ(cell->summaryLabel()->frame(), QRectF(66, 28, 219, 50)) << r;
   }
   EXPECT_EQ(row<ZQTopicTableViewCell>(2)->summaryLabel()->text().size(), 10000);
+  {
+    // What the long description draws: the lines its box holds, the last one ending in "…".
+    ui::Label* summary = row<ZQTopicTableViewCell>(2)->summaryLabel();
+    const ui::TextLayout drawn =
+        (summary->*&ShownText::layoutFor)(summary->bounds().width(), summary->bounds().height(), 0);
+    ASSERT_GE(drawn.lines.size(), 2);
+    EXPECT_LE(drawn.size.height(), summary->bounds().height());
+    QString last;
+    for (const auto& f : drawn.lines.last().fragments) last += f.display;
+    EXPECT_TRUE(last.endsWith(QChar(0x2026))) << last.toStdString();
+  }
 
   // The topic already shown changes nothing, even when the record itself has changed.
   auto* cell = row<ZQTopicTableViewCell>(2);
