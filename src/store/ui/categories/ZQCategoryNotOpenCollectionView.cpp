@@ -41,6 +41,8 @@ void ZQCategoryNotOpenCollectionView::configurageLayout() {
   flow.sectionInset = ui::EdgeInsets{};
   flow.footerReferenceSize = QSizeF(0, 0);
   flow.headerReferenceSize = QSizeF(width, 33);
+  // A last row of fewer tiles keeps the columns of the full rows above it.
+  flow.shortLinesKeepColumns = true;
   setLayout(flow);
 }
 
