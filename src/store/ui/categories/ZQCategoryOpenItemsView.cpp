@@ -10,12 +10,17 @@
 #include "store/ui/categories/ZQCategoryArt.h"
 #include "widgets/ui/ZQAppStyle.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace zq {
 
 namespace {
 constexpr double kCategoryOpenItemsViewBadgeSide = 8;
+// A mark that cannot follow its name stands this far in from the button's right edge; the
+// name then ends, cut, this much before it.
+constexpr double kBadgeInsetFromRight = 4;
+constexpr double kBadgeTitleGap = 1;
 constexpr double kRowPitch = 40;
 constexpr double kButtonHeight = 30;
 constexpr double kButtonGap = 10;
@@ -35,6 +40,8 @@ ZQFullLabelButton::ZQFullLabelButton(QObject* parent) : ui::Button(ui::Button::T
 void ZQFullLabelButton::setHideBagde(bool hide) {
   m_hideBagde = hide;
   m_badge->setHidden(hide);
+  // The title's room depends on the mark.
+  setNeedsLayout();
   if (!hide) layoutIfNeeded();
 }
 
@@ -42,14 +49,22 @@ QRectF ZQFullLabelButton::titleRectForContentRect(const QRectF& contentRect) con
   const int resolution = currentResolution();
   const double inset = resolution == 4 || resolution == 5 ? 12 : 8;
   QRectF rect = ui::Button::titleRectForContentRect(contentRect);
-  return QRectF(contentRect.x() + inset, rect.y(), std::max(0.0, contentRect.width() - inset), rect.height());
+  double width = std::max(0.0, contentRect.width() - inset);
+  // A shown mark follows its name, or stands at the right edge when the name is longer than
+  // the button: such a name is cut before the mark rather than run under it.
+  const double x = contentRect.x() + inset;
+  if (!m_hideBagde && x + ui::TextMetrics::shared().advance(currentTitle(), titleLabel()->font(), 0) > bounds().width()) {
+    const double room = bounds().width() - kBadgeInsetFromRight - kBadgeTitleGap - x;
+    width = std::clamp(room, 0.0, width);
+  }
+  return QRectF(x, rect.y(), width, rect.height());
 }
 
 void ZQFullLabelButton::layoutSubviews() {
   ui::Button::layoutSubviews();
   const QRectF title = titleLabel()->frame();
   double x = title.x() + ui::TextMetrics::shared().advance(currentTitle(), titleLabel()->font(), 0);
-  if (x > bounds().width()) x = bounds().width() - 4;
+  if (x > bounds().width()) x = bounds().width() - kBadgeInsetFromRight;
   m_badge->setFrame(QRectF(x, title.y() + 4, kCategoryOpenItemsViewBadgeSide, kCategoryOpenItemsViewBadgeSide));
 }
 
@@ -87,6 +102,8 @@ void ZQCategoryOpenItemsView::createAndUpdateItemViews() {
     for (int i = 0; i < kPoolSize; ++i) {
       auto* button = new ZQFullLabelButton;
       button->titleLabel()->setLineBreakMode(ui::LineBreakMode::TruncateTail);
+      // The title's text starts at its left edge, where the mark's place is measured from.
+      button->titleLabel()->setTextAlignment(ui::TextAlignment::Left);
       button->setContentHorizontalAlignment(ui::ContentHorizontalAlignment::Left);
       QPointer<ZQCategoryOpenItemsView> self(this);
       button->addTarget(this, ui::TouchUpInside, [self](ui::Control* sender) {

@@ -15,6 +15,9 @@
 #include "platform/foundation/UserDefaults.h"
 #include "platform/net/NetworkInfo.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CollectionView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/TextMetrics.h"
 #include "platform/ui/NavigationController.h"
 #include "social/ui/announcers/ZQAnnouncerRadioVC.h"
 #include "store/ui/categories/ZQCategoryNotOpenCollectionView.h"
@@ -218,6 +221,48 @@ TEST_F(CategoryTabScreenTest, TwoTapsOnAFlaggedChannelStoreItsKeyOnce) {
   EXPECT_EQ(seen(), QStringList({"9频道"}));
 }
 
+// What a label draws in its frame: its lines and their texts as cut.
+struct ShownText : ui::Label {
+  using ui::Label::layoutFor;
+};
+
+TEST_F(CategoryTabScreenTest, AMarkStandsRightOfItsNameAndNeverOverIt) {
+  const QStringList names = {QStringLiteral("新书"), QStringLiteral("新书速递"), QStringLiteral("玄幻奇幻精选合集")};
+  for (double width : {320.0, 375.0, 414.0}) {
+    setScreen(width, 667);
+    auto group = std::make_shared<ZQBaseCategory>();
+    group->size = int(names.size());
+    ZQList<ZQBaseCategory> channels;
+    for (int i = 0; i < names.size(); ++i) {
+      auto channel = std::make_shared<ZQBaseCategory>();
+      channel->url = QString::number(90 + i);
+      channel->cName = names[i];
+      channel->redPoint = 1;
+      channels.append(channel);
+    }
+    group->subCategory = channels;
+    ZQCategoryOpenItemsView grid;
+    grid.setFrame(QRectF(0, 0, width - 80, 80));
+    grid.setViewModel(std::make_shared<ZQCategoryOpenCellVM>(group));
+    grid.layoutIfNeeded();
+    for (int i = 0; i < names.size(); ++i) {
+      SCOPED_TRACE(QStringLiteral("%1 at %2").arg(names[i]).arg(width).toStdString());
+      ZQFullLabelButton* button = grid.itemViews().at(i);
+      button->layoutIfNeeded();
+      ASSERT_FALSE(button->hideBagde());
+      ui::Label* title = button->titleLabel();
+      const ui::TextLayout drawn = (title->*&ShownText::layoutFor)(title->bounds().width(), title->bounds().height(), 1);
+      ASSERT_EQ(drawn.lines.size(), 1);
+      const ui::TextLine& line = drawn.lines.first();
+      EXPECT_DOUBLE_EQ(line.rect.x(), 0) << "the name starts at its title's left edge";
+      const double textRight = title->frame().x() + line.rect.x() + line.usedWidth;
+      const QRectF mark = button->badge()->frame();
+      EXPECT_GE(mark.left(), textRight - 1e-9) << "mark " << mark.left() << ", name to " << textRight;
+      EXPECT_EQ(line.truncated, i == 2) << "only the long name is cut";
+    }
+  }
+}
+
 TEST_F(CategoryTabScreenTest, TapsOpenTheScreenOfTheGroupsClass) {
   answerNext(kCategoryPath, hotReply(0));
   ZQListenBarCategoryVC* tab = open();
@@ -272,6 +317,14 @@ TEST_F(CategoryTabScreenTest, SingleCategoriesFillAGridOfFourColumns) {
   EXPECT_EQ(tab->heightForRowAtIndexPath(tab->tableView(), ui::IndexPath{0, groups + 1}), 171);  // 5 tiles: 2 rows
   driver->cellAt(tab->tableView(), ui::IndexPath{0, groups + 1});
   ASSERT_TRUE(tab->groupView());
+  {
+    // The fifth tile, alone on its row, stands in the first column, not in the middle.
+    ui::CollectionView* grid = tab->groupView();
+    ASSERT_EQ(grid->numberOfItemsInSection(0), 5);
+    const QRectF first = grid->frameForItemAtIndexPath({0, 0}), lone = grid->frameForItemAtIndexPath({0, 4});
+    EXPECT_DOUBLE_EQ(lone.x(), first.x());
+    EXPECT_GT(lone.y(), first.bottom());
+  }
   tab->didSelectItemAtIndexPath(tab->groupView(), ui::IndexPath{0, 2});
   driver->settle();
   auto* single = qobject_cast<ZQLBSubCategoryVC*>(nav->topViewController());
