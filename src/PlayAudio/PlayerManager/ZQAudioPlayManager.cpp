@@ -39,12 +39,15 @@ constexpr quint64 kLongListeningTracks = 49;
 // Within this many seconds of either end a seek step becomes a move or a jump to 0.
 constexpr double kSeekEdgeSeconds = 16;
 
-// The manager that the pager's state reads and remote-control events reach: the shared
-// one, or the one made last (tests).
-QPointer<ZQAudioPlayManager>& currentManager() {
-  static QPointer<ZQAudioPlayManager> manager;
-  return manager;
+// The managers alive, oldest first. The pager's state reads and remote-control events
+// reach the one made last (tests make their own beside the shared one); once it goes, the
+// one made before it serves again.
+QList<ZQAudioPlayManager*>& liveManagers() {
+  static QList<ZQAudioPlayManager*> managers;
+  return managers;
 }
+
+ZQAudioPlayManager* currentManager() { return liveManagers().isEmpty() ? nullptr : liveManagers().last(); }
 
 ZQAudioPlayManager::OnlineListeningCheck& onlineListeningCheck() {
   static ZQAudioPlayManager::OnlineListeningCheck check;
@@ -92,16 +95,16 @@ ZQAudioPlayManager::ZQAudioPlayManager(std::unique_ptr<ZQAudioListPlayer> player
   m_trackObservation = m_player->alp_currentTrack().observe(
       this, [this](const std::shared_ptr<AudioTrack>&, const std::shared_ptr<AudioTrack>&) { apm_syncCurTrack(); });
 
-  currentManager() = this;
+  liveManagers().append(this);
   ZQAPMDataSource::setStateProvider([] {
-    ZQAudioPlayManager* manager = currentManager().data();
+    ZQAudioPlayManager* manager = currentManager();
     return manager ? manager->pagerState() : ZQAPMState{};
   });
   // One handler for every remote-control event, installed with the first manager; the
   // receiver's own handling runs before it.
   static const bool remoteHandlerInstalled = [] {
     Application::shared().setGlobalRemoteHandler([](int subtype) {
-      if (ZQAudioPlayManager* manager = currentManager().data()) manager->handleRemoteControlEvent(subtype);
+      if (ZQAudioPlayManager* manager = currentManager()) manager->handleRemoteControlEvent(subtype);
     });
     return true;
   }();
@@ -134,10 +137,8 @@ ZQAudioPlayManager::~ZQAudioPlayManager() {
   if (m_saveHistoryTimer) m_saveHistoryTimer->invalidate();
   m_saveHistoryTimer.reset();
   if (m_sleeper) m_sleeper->setDelegate(nullptr);
-  if (currentManager().data() == this) {
-    currentManager() = nullptr;
-    ZQAPMDataSource::setStateProvider(nullptr);
-  }
+  liveManagers().removeOne(this);
+  if (liveManagers().isEmpty()) ZQAPMDataSource::setStateProvider(nullptr);
 }
 
 AudioPlayHistory* ZQAudioPlayManager::historySave() const { return m_historySave.get(); }

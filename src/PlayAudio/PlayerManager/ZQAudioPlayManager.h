@@ -74,7 +74,8 @@ class ZQAudioPlayManager : public QObject,
   static void setOnlineListeningCheck(OnlineListeningCheck check);
 
   // A manager of its own (tests); `player` stands in for the default list player. The
-  // manager made last serves the pager's state reads.
+  // manager made last serves the pager's state reads and remote-control events; once it
+  // is destroyed, the one made before it (the shared one, say) serves again.
   explicit ZQAudioPlayManager(std::unique_ptr<ZQAudioListPlayer> player = nullptr, QObject* parent = nullptr);
   ~ZQAudioPlayManager() override;
 

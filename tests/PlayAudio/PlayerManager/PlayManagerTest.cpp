@@ -897,3 +897,44 @@ TEST_F(PlayManagerTest, TheLaunchHookResumesOnlyWhenTheSettingIsOn) {
   reachPlaying();
   EXPECT_EQ(manager->apm_state().get(), APM_StatePlay);
 }
+
+// Two managers in one process (the shared one and a test's own): the pager reads the one
+// made last, and once that one goes, the one made before it again, so that its next start
+// still asks for its page.
+using PagerOfManagers = PlayManagerTest;
+
+TEST_F(PagerOfManagers, ReadsTheNewestManagerAndTheOneBeforeOnceItGoes) {
+  ZQAPMDataSource& pager = ZQAPMDataSource::shareInstance();
+  manager->apm_playWithEntityId(kBookId, 4, 3, 0, 0, false);
+  deliverPages();
+  ASSERT_EQ(manager->apm_playList().size(), 50);
+  EXPECT_FALSE(pager.ampds_needLoadCurPage());
+
+  auto newer = std::make_unique<ZQAudioPlayManager>(
+      std::make_unique<ZQAudioListPlayer>(std::make_unique<test::SilentTrackSource>()));
+  EXPECT_TRUE(pager.ampds_needLoadCurPage());  // the newer one holds no list
+  newer->apm_playWithEntityId(202, 4, 1, 0, 0, false);
+  ASSERT_EQ(bookCalls.size(), 2u);
+  EXPECT_EQ(bookCalls.back().bookId, 202);
+  pager.ampds_cancelLoadEntityData();
+  waiting.clear();
+  newer.reset();
+
+  EXPECT_FALSE(pager.ampds_needLoadCurPage());
+  manager->apm_playWithEntityId(kBookId, 4, 80, 0, 0, false);
+  ASSERT_EQ(bookCalls.size(), 3u);
+  EXPECT_EQ(bookCalls.back().bookId, kBookId);
+  EXPECT_EQ(bookCalls.back().section, 80);
+  deliverPages();
+  EXPECT_EQ(manager->apm_subEntityIndex(), 80);
+
+  // The older one going first leaves the newest serving.
+  auto newest = std::make_unique<ZQAudioPlayManager>(
+      std::make_unique<ZQAudioListPlayer>(std::make_unique<test::SilentTrackSource>()));
+  manager.reset();
+  newest->apm_playWithEntityId(kBookId, 4, 7, 0, 0, false);
+  ASSERT_EQ(bookCalls.size(), 4u);
+  EXPECT_EQ(bookCalls.back().section, 7);
+  pager.ampds_cancelLoadEntityData();
+  waiting.clear();
+}
