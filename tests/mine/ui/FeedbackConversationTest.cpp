@@ -11,6 +11,7 @@
 #include "MineUiSupport.h"
 #include "account/ZQUDIDTools.h"
 #include "app/ZQTools.h"
+#include "mine/ui/ZQHelpAndFeedBackVC.h"
 #include "mine/ui/help/QKFeedbackTableViewCell.h"
 #include "mine/ui/help/QKFeedbackViewController.h"
 #include "platform/foundation/Clock.h"
@@ -25,7 +26,10 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TextMetrics.h"
+#include "screen/ui/CustomNavigationBar.h"
 #include "screen/ui/ZQBaseVC.h"
+#include "support/UnderStatusBar.h"
+#include "widgets/ui/segments/ZQSegement.h"
 
 namespace zq::test::feedback_conversation_test {
 namespace {
@@ -68,10 +72,27 @@ class FeedbackConversationTest : public MineUiTest {
     showRoot(page);
     return page;
   }
+  // The conversation as the app shows it: the 提交反馈 page of 帮助反馈, with the key the
+  // app's configuration gives it.
+  QKFeedbackViewController* openInHelp() {
+    m_help = new ZQHelpAndFeedBackVC;
+    m_help->setDefaultSegmentSelectedIndex(1);
+    showRoot(m_help);
+    return m_help->feedBackVC();
+  }
+  // The conversation's picture, below the bar and its 提交反馈 item.
+  void saveInHelp(const QString& name) {
+    ASSERT_TRUE(m_help);
+    EXPECT_EQ(customNavigationBarTitleView(m_help)->text(), QStringLiteral("帮助反馈"));
+    EXPECT_EQ(m_help->helpSegment()->selectedIndex(), 1);
+    EXPECT_EQ(shownUnderStatusBar(*driver), QStringList()) << name.toStdString();
+    saveMine(name);
+  }
   QKFeedbackTableViewCell* row(QKFeedbackViewController* page, int r) {
     return qobject_cast<QKFeedbackTableViewCell*>(driver->cellAt(page->tableView(), ui::IndexPath(0, r)));
   }
   FakeAnalytics* analytics = nullptr;
+  QPointer<ZQHelpAndFeedBackVC> m_help;
 };
 
 TEST_F(FeedbackConversationTest, TheAppendedBlockNamesUserDeviceCarrierNetworkAndVersion) {
@@ -143,7 +164,7 @@ TEST_F(FeedbackConversationTest, OwnMessagesAreCutAtTheMarkAndRepliesShowWhole) 
 TEST_F(FeedbackConversationTest, ASentMessageEmptiesTheFieldAndAFailedOneKeepsIt) {
   storeConversation({record("dev_reply", QStringLiteral("您好，请问遇到了什么问题？"))});
   network->setCarrier(QStringLiteral("460"), QStringLiteral("01"));
-  auto* page = open();
+  auto* page = openInHelp();
   const int posts = callsNamed("post");
   ASSERT_TRUE(driver->runUntil([&] { return callsNamed("fetch") >= 1; }));
   // An empty field sends nothing.
@@ -183,7 +204,7 @@ TEST_F(FeedbackConversationTest, ASentMessageEmptiesTheFieldAndAFailedOneKeepsIt
   // Dated as the service dates its messages: local time to the minute.
   EXPECT_EQ(mine->timestampLabel()->text(),
             Clock::current()->now().toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")));
-  saveMine(QStringLiteral("feedback-conversation.png"));
+  saveInHelp(QStringLiteral("feedback-conversation.png"));
 }
 
 TEST_F(FeedbackConversationTest, AnEmptyAppKeyIsReportedAndNothingIsSetUp) {
@@ -210,7 +231,7 @@ TEST_F(FeedbackConversationTest, TheNewestRowComesIntoViewOnlyWithTwoOrMore) {
   QJsonArray many;
   for (int i = 0; i < 12; ++i) many.append(record(i % 2 ? "dev_reply" : "user_reply", QStringLiteral("第%1条反馈").arg(i)));
   storeConversation(many);
-  auto* page = open();
+  auto* page = openInHelp();
   const int fetches = callsNamed("fetch");
   ASSERT_TRUE(driver->runUntil([&] {
     return callsNamed("fetch") == fetches && page->tableView()->contentOffset().y() > 0;
@@ -226,9 +247,10 @@ TEST_F(FeedbackConversationTest, TheNewestRowComesIntoViewOnlyWithTwoOrMore) {
   EXPECT_EQ(page->toolBar()->frame().top(), v - k - 44);
   EXPECT_EQ(page->tableView()->frame().height(), v - k - 44);
   EXPECT_TRUE(driver->isVisibleOnScreen(driver->cellAt(page->tableView(), ui::IndexPath(0, 11))));
-  saveMine(QStringLiteral("feedback-conversation-keyboard.png"));
+  saveInHelp(QStringLiteral("feedback-conversation-keyboard.png"));
   // A tap on the conversation hides it.
-  ASSERT_TRUE(driver->tapAt(QPointF(187, 120)));
+  ui::TableView* table = page->tableView();
+  ASSERT_TRUE(driver->tapAt(table->convertRectTo(table->bounds(), nullptr).center()));
   driver->settle();
   EXPECT_FALSE(ui::Keyboard::shared().isVisible());
   EXPECT_EQ(page->toolBar()->frame().top(), v - 44);
