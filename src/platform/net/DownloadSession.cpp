@@ -14,6 +14,12 @@
 
 namespace zq {
 
+namespace {
+// The most read from a reply at a time: a body that piled up in the network layer while the
+// delegate was busy is handed on in pieces of this size, not held whole in one more copy.
+constexpr qint64 kMaxReadBytes = 256 * 1024;
+}  // namespace
+
 void DownloadTask::resume() {
   if (!m_session || m_state.load() != State::Suspended) return;
   DownloadSession* session = m_session;
@@ -144,7 +150,7 @@ void DownloadSession::onReadyRead(const std::shared_ptr<DownloadTask>& task) {
   if (task->m_status == 0) onHead(task);
   if (task->m_denied || task->m_cancelRequested || task->m_streamError || task->m_status == 0) return;
   while (reply->bytesAvailable() > 0) {
-    const QByteArray raw = reply->read(reply->bytesAvailable());
+    const QByteArray raw = reply->read(std::min(reply->bytesAvailable(), kMaxReadBytes));
     if (raw.isEmpty()) break;
     task->m_rawReceived += raw.size();
     QByteArray chunk;

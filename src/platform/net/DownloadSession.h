@@ -2,7 +2,8 @@
 // Streamed downloads with resume. One session owns a serial delegate queue; its network
 // manager lives on that queue's thread, and every delegate call runs there in order:
 // the reply head (allow or deny), the data chunks, then the completion. Chunks are
-// handed on as they arrive, never collected. One transfer runs at a time.
+// handed on as they arrive, never collected, and read at most 256 KiB at a time (a
+// compressed body's piece is handed on as it inflates). One transfer runs at a time.
 #include <QString>
 #include <QUrl>
 #include <atomic>

@@ -3,7 +3,10 @@
 // connection fails and resumes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <condition_variable>
+#include <functional>
 #include <mutex>
 
 #include <QTcpServer>
@@ -35,7 +38,9 @@ class Recorder final : public DownloadSessionDelegate {
     return allow;
   }
   void didReceiveData(DownloadTask& task, const QByteArray& chunk) override {
+    if (firstChunk && chunkSizes.empty()) firstChunk();
     std::lock_guard lock(mutex);
+    chunkSizes.push_back(chunk.size());
     data += chunk;
     if (order.isEmpty() || order.back() != 'D') order += 'D';
     if (cancelAfterFirstChunk) task.cancel();
@@ -54,6 +59,9 @@ class Recorder final : public DownloadSessionDelegate {
   std::atomic<bool> done{false};
   bool allow = true;
   bool cancelAfterFirstChunk = false;
+  // Runs on the delegate queue before the first chunk is taken (a slow write, say).
+  std::function<void()> firstChunk;
+  std::vector<qsizetype> chunkSizes;
 };
 
 class DownloadSessionTest : public testing::Test {
@@ -72,6 +80,17 @@ class DownloadSessionTest : public testing::Test {
                                  if (offset > 0) server.waitGate();
                                  const size_t n = offset == 0 ? 65536 : size_t(file.size()) - offset;
                                  sink.write(file.constData() + offset, n);
+                                 return true;
+                               });
+    });
+    // The whole body in one write; `pileSent` once the server's side has taken it all.
+    http.Get("/pile.bin", [this](const httplib::Request&, httplib::Response& res) {
+      res.set_content_provider(size_t(pile.size()), "application/octet-stream",
+                               [this](size_t offset, size_t, httplib::DataSink& sink) {
+                                 sink.write(pile.constData() + offset, size_t(pile.size()) - offset);
+                                 std::lock_guard lock(pileMutex);
+                                 pileSent = true;
+                                 pileCondition.notify_all();
                                  return true;
                                });
     });
@@ -107,6 +126,10 @@ class DownloadSessionTest : public testing::Test {
 
   test::TestServer server;
   QByteArray file;
+  QByteArray pile = makeFile(6 * 1024 * 1024);
+  std::mutex pileMutex;
+  std::condition_variable pileCondition;
+  bool pileSent = false;
   Recorder recorder;
 };
 
@@ -143,6 +166,23 @@ TEST_F(DownloadSessionTest, RangeIgnoredByTheServerIsPassedOnUnchanged) {
   ASSERT_TRUE(spinUntil([&] { return recorder.done.load(); }));
   EXPECT_EQ(recorder.statuses, std::vector<int>{200});
   EXPECT_EQ(recorder.data, file);
+}
+
+// While the delegate is busy with a chunk the rest of the reply piles up in the network
+// layer; it is handed on in pieces of at most 256 KiB, never as one piece of megabytes.
+TEST_F(DownloadSessionTest, APiledUpReplyIsHandedOnInPiecesOfAtMost256KiB) {
+  // Blocks the delegate queue (no event loop runs there meanwhile) until all is sent.
+  recorder.firstChunk = [this] {
+    std::unique_lock lock(pileMutex);
+    EXPECT_TRUE(pileCondition.wait_for(lock, std::chrono::seconds(20), [this] { return pileSent; }));
+  };
+  DownloadSession session(&recorder);
+  startTask(session, "/pile.bin");
+  ASSERT_TRUE(spinUntil([&] { return recorder.done.load(); }, 20000));
+  EXPECT_FALSE(recorder.error.has_value());
+  EXPECT_EQ(recorder.data, pile);
+  ASSERT_FALSE(recorder.chunkSizes.empty());
+  EXPECT_LE(*std::max_element(recorder.chunkSizes.begin(), recorder.chunkSizes.end()), 256 * 1024);
 }
 
 TEST_F(DownloadSessionTest, ErrorStatusCompletesWithoutErrorAndItsBodyAsData) {
