@@ -10,6 +10,7 @@
 #include "ads/ZQBizAdvertApi.h"
 #include "ads/ZQOpenAdManager.h"
 #include "ads/ZQOpenAdRequest.h"
+#include "base/JSONParser.h"
 #include "data/ZQSimpleDBCache.h"
 #include "models/ZQEntity.h"
 #include "models/ZQEntityType.h"
@@ -60,6 +61,32 @@ std::shared_ptr<ZQRecommend> withPictures(const std::shared_ptr<ZQRecommend>& se
   auto copy = std::make_shared<ZQRecommend>(*section);
   copy->separateList = std::move(pictures);
   return copy;
+}
+
+// A stored entry read once: its value with its row's time, and the cache's change count
+// before the read, so that the time answers the freshness question without a second
+// query while nothing has written the cache since.
+struct StoredEntry {
+  std::optional<QJsonValue> value;
+  double createdSeconds = 0;
+  quint64 changes = 0;
+};
+
+StoredEntry readStoredEntry(const QString& key) {
+  ZQSimpleDBCache& cache = ZQSimpleDBCache::shareSimpleDBCache();
+  StoredEntry entry;
+  entry.changes = cache.changeCount();
+  const QString text = cache.selectJsonValueWithKey(key, &entry.createdSeconds);
+  if (!text.isNull()) entry.value = JSONObject(text).value;
+  return entry;
+}
+
+// Whether `entry` is no older than `lifetime` seconds; asked of the row again once the
+// cache has changed since the entry was read.
+bool storedEntryIsFresh(const StoredEntry& entry, const QString& key, double lifetime) {
+  ZQSimpleDBCache& cache = ZQSimpleDBCache::shareSimpleDBCache();
+  if (cache.changeCount() == entry.changes) return !ZQSimpleDBCache::isExpiredCreatedSeconds(entry.createdSeconds, lifetime);
+  return !cache.checkCacheIsExpiredWithKey(key, lifetime);
 }
 
 // A gateway reply the gateway's parse accepts: an object with a non-empty "list".
@@ -171,6 +198,14 @@ bool ZQListenBarRecommendVM::checkAdBannerCacheValid() const {
   return lifetime > 0 && !ZQSimpleDBCache::shareSimpleDBCache().checkCacheIsExpiredWithKey(adBannerCacheKey(), lifetime);
 }
 
+namespace {
+// checkAdBannerCacheValid of an advert list read with its time.
+bool adBannerEntryIsFresh(const StoredEntry& entry, const QString& key) {
+  const double lifetime = ZQOpenAdManager::shareInstance().adCacheValidTimeWithType(ZQListenBarRecommendVM::kAdRequestType);
+  return lifetime > 0 && storedEntryIsFresh(entry, key, lifetime);
+}
+}  // namespace
+
 void ZQListenBarRecommendVM::loadDataWithSuccessBlock(Success success, Failure failure, bool ignoreCache) {
   const QPointer<ZQListenBarRecommendVM> self(this);
   auto pageStep = [self, success, failure, ignoreCache] {
@@ -180,17 +215,18 @@ void ZQListenBarRecommendVM::loadDataWithSuccessBlock(Success success, Failure f
     requestServerBannerDataWithApi(adBannerApi(), pageStep);
     return;
   }
-  const auto stored = getObjectFromHomeBannerCache();
-  if (!stored) {
+  const QString adKey = adBannerCacheKey();
+  const StoredEntry stored = readStoredEntry(adKey);
+  if (!stored.value) {
     requestServerBannerDataWithApi(adBannerApi(), pageStep);
     return;
   }
-  if (!adBannerApi()->parseResponseWithJSONObject(*stored) || ZQNetManager::getNetworkStatus() == 0) {
+  if (!adBannerApi()->parseResponseWithJSONObject(*stored.value) || ZQNetManager::getNetworkStatus() == 0) {
     pageStep();
     return;
   }
   ZQOpenAdManager& ads = ZQOpenAdManager::shareInstance();
-  if (!checkAdBannerCacheValid()) {
+  if (!adBannerEntryIsFresh(stored, adKey)) {
     requestServerBannerDataWithApi(adBannerApi(), pageStep);
   } else if (ads.isApplicationBeTerminated()) {
     requestServerBannerDataWithApi(adBannerApi(), pageStep);
@@ -219,12 +255,15 @@ void ZQListenBarRecommendVM::loadRecommendDataAndRawBannerDataWithSuccessBlock(S
                                                                               bool ignoreCache) {
   auto batch = ZQBatchOperationApi::batchOperationApiWithRequestAPIs(apiArray());
   batch->setIsSpecialBatchApi(true);
-  const auto stored = getObjectFromCache();
-  const bool parsed = stored && answersEveryOperation(*stored, batch->operationTexts()) &&
-                      batch->parseResponseWithJSONObject(*stored);
+  const QString key = cacheKey();
+  auto stored = std::make_shared<StoredEntry>(readStoredEntry(key));
+  const bool parsed = stored->value && answersEveryOperation(*stored->value, batch->operationTexts()) &&
+                      batch->parseResponseWithJSONObject(*stored->value);
   // A stored reply that no longer parses, or was stored for other requests, counts as
-  // none: the server answer replaces it.
-  loadWithCache(cachedBatchLoadOf(this, parsed, batch), std::move(success), std::move(failure), ignoreCache);
+  // none: the server answer replaces it. Its freshness is judged on the time read with it.
+  CachedLoad load = cachedBatchLoadOf(this, parsed, batch);
+  load.cacheIsValid = [this, stored, key] { return storedEntryIsFresh(*stored, key, cacheTime()); };
+  loadWithCache(load, std::move(success), std::move(failure), ignoreCache);
 }
 
 void ZQListenBarRecommendVM::requestServerDataWithApi(const std::shared_ptr<ZQRequest>& batch, Success success,

@@ -7,6 +7,7 @@
 #include "CategoryTestSupport.h"
 #include "ads/ZQOpenAdManager.h"
 #include "app/ZQOnlineParams.h"
+#include "data/ZQSimpleDBCache.h"
 #include "models/ZQEntity.h"
 #include "models/ZQRecommend.h"
 #include "platform/net/NetworkInfo.h"
@@ -240,12 +241,20 @@ TEST_F(HomeLoadTest, CachePathsDecideWhatIsAskedAgain) {
   EXPECT_EQ(count(kAdListPath), ads + 2);
   EXPECT_EQ(count(kGatewayPath), pages);
 
+  // A stale page beside a fresh advert list: the stored page now, the server's after it.
+  ZQSimpleDBCache::shareSimpleDBCache().markCacheExpiredWithKey(staleAds.cacheKey());
+  ZQListenBarRecommendVM stalePage;
+  EXPECT_EQ(loadPage(stalePage, false, 2)->successes, 2);
+  EXPECT_EQ(count(kAdListPath), ads + 2);
+  EXPECT_EQ(count(kGatewayPath), pages + 1);
+  EXPECT_EQ(stalePage.recommends().size(), 16);
+
   // Offline with a stored advert list: the page from the caches, nothing asked.
   network->setDetail(0);
   ZQListenBarRecommendVM offline;
   EXPECT_EQ(loadPage(offline, false)->successes, 1);
   EXPECT_EQ(count(kAdListPath), ads + 2);
-  EXPECT_EQ(count(kGatewayPath), pages);
+  EXPECT_EQ(count(kGatewayPath), pages + 1);
 }
 
 TEST_F(HomeLoadTest, CacheTimeWithoutAnAdvertEntryAsksForTheAdvertsOnEveryLoad) {
