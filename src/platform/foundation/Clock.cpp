@@ -5,7 +5,9 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QTimer>
+#include <QTimerEvent>
+#include <algorithm>
+#include <limits>
 #include <unordered_map>
 
 namespace zq {
@@ -30,29 +32,107 @@ void Clock::install(std::shared_ptr<Clock> clock) {
 
 // ---- SystemClock ------------------------------------------------------------------
 
-struct SystemClock::Impl {
-  QElapsedTimer monotonic;
+// The main-thread timers run on one object, as event-loop timers of its own: a frame's
+// timer every 16 ms made and deleted a timer object (and posted its deletion) each time.
+namespace clock_timers {
+struct TimerState;
+class TimerHost final : public QObject {
+ public:
+  explicit TimerHost(std::shared_ptr<TimerState> state) : m_state(std::move(state)) {}
+
+ protected:
+  void timerEvent(QTimerEvent* event) override;
+
+ private:
+  std::shared_ptr<TimerState> m_state;
+};
+
+struct TimerState {
   std::mutex mutex;
   quint64 nextId = 1;
-  // Timers live on the main thread; the map is read from any thread under the mutex.
-  std::unordered_map<quint64, QTimer*> timers;
-  std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+  bool closed = false;  // the clock is gone: nothing more runs
+  // The tasks waiting, under the mutex, by id; with the event-loop timer that runs each (0
+  // while it is not armed yet).
+  struct Pending {
+    int timer = 0;
+    Clock::Task task;
+  };
+  std::unordered_map<quint64, Pending> pending;
+  // Main thread only: each armed event-loop timer's task id.
+  std::unordered_map<int, quint64> byTimer;
+  TimerHost* host = nullptr;  // made on the main thread with its first timer
+
+  // Main thread: starts the timer of `id` unless it was cancelled in the meantime.
+  void arm(const std::shared_ptr<TimerState>& self, quint64 id, qint64 delayMs) {
+    std::lock_guard lock(mutex);
+    if (closed) return;
+    const auto it = pending.find(id);
+    if (it == pending.end()) return;  // cancelled before it was armed
+    if (!host) {
+      host = new TimerHost(self);
+      host->setObjectName(QStringLiteral("SystemClock timers"));
+    }
+    const int timer = host->startTimer(int(std::clamp<qint64>(delayMs, 0, std::numeric_limits<int>::max())),
+                                       Qt::PreciseTimer);
+    if (timer == 0) return;
+    it->second.timer = timer;
+    byTimer.emplace(timer, id);
+  }
+  // Main thread: stops the timer that would run `id` (an event-loop timer's number may be
+  // taken again by a later one: only the one still running that task is stopped).
+  void disarm(int timer, quint64 id) {
+    const auto it = byTimer.find(timer);
+    if (it == byTimer.end() || it->second != id) return;
+    byTimer.erase(it);
+    host->killTimer(timer);
+  }
+};
+
+void TimerHost::timerEvent(QTimerEvent* event) {
+  const int timer = event->timerId();
+  killTimer(timer);  // each runs once
+  TimerState& s = *m_state;
+  const auto byTimer = s.byTimer.find(timer);
+  if (byTimer == s.byTimer.end()) return;
+  const quint64 id = byTimer->second;
+  s.byTimer.erase(byTimer);
+  Clock::Task task;
+  {
+    std::lock_guard lock(s.mutex);
+    if (s.closed) return;
+    const auto it = s.pending.find(id);
+    if (it == s.pending.end()) return;  // cancelled from another thread before it was stopped
+    task = std::move(it->second.task);
+    s.pending.erase(it);
+  }
+  task();
+}
+}  // namespace clock_timers
+
+using clock_timers::TimerHost;
+using clock_timers::TimerState;
+
+struct SystemClock::Impl {
+  QElapsedTimer monotonic;
+  std::shared_ptr<TimerState> timers = std::make_shared<TimerState>();
 };
 
 SystemClock::SystemClock() : d(std::make_unique<Impl>()) { d->monotonic.start(); }
 
 SystemClock::~SystemClock() {
-  *d->alive = false;
-  std::lock_guard lock(d->mutex);
-  // A timer not armed yet is null. After the application object is gone (the process
-  // ending with timers pending) nothing can be posted to the main thread: they are left
-  // to the end of the process.
-  if (!QCoreApplication::instance()) return;
-  for (auto& [id, timer] : d->timers) {
-    if (!timer) continue;
-    if (isMainThread()) delete timer;
-    else timer->deleteLater();
+  TimerHost* host;
+  std::unordered_map<quint64, TimerState::Pending> pending;  // let go of outside the lock
+  {
+    std::lock_guard lock(d->timers->mutex);
+    d->timers->closed = true;
+    pending.swap(d->timers->pending);
+    host = d->timers->host;
   }
+  // After the application object is gone (the process ending with timers pending) nothing
+  // can be posted to the main thread: the host is left to the end of the process.
+  if (!host || !QCoreApplication::instance()) return;
+  if (isMainThread()) delete host;
+  else host->deleteLater();
 }
 
 QDateTime SystemClock::now() const { return QDateTime::currentDateTimeUtc(); }
@@ -62,51 +142,50 @@ qint64 SystemClock::nowMs() const { return QDateTime::currentMSecsSinceEpoch(); 
 qint64 SystemClock::mediaTimeMs() const { return d->monotonic.elapsed(); }
 
 quint64 SystemClock::schedule(qint64 delayMs, Task task) {
+  TimerState& s = *d->timers;
   quint64 id;
   {
-    std::lock_guard lock(d->mutex);
-    id = d->nextId++;
-    d->timers.emplace(id, nullptr);
+    std::lock_guard lock(s.mutex);
+    id = s.nextId++;
+    s.pending.emplace(id, TimerState::Pending{0, std::move(task)});
   }
-  Impl* impl = d.get();
-  std::weak_ptr<bool> alive = d->alive;
-  auto arm = [impl, alive, id, delayMs, task = std::move(task)]() mutable {
-    if (alive.expired()) return;
-    std::lock_guard lock(impl->mutex);
-    auto it = impl->timers.find(id);
-    if (it == impl->timers.end()) return;  // cancelled before it was armed
-    auto* timer = new QTimer(QCoreApplication::instance());
-    timer->setSingleShot(true);
-    timer->setTimerType(Qt::PreciseTimer);
-    QObject::connect(timer, &QTimer::timeout, timer, [impl, alive, id, timer, task = std::move(task)]() {
-      if (alive.expired()) return;
-      {
-        std::lock_guard lock(impl->mutex);
-        impl->timers.erase(id);
-      }
-      timer->deleteLater();
-      task();
+  if (isMainThread()) {
+    s.arm(d->timers, id, delayMs);
+  } else {
+    dispatchMain([weak = std::weak_ptr<TimerState>(d->timers), id, delayMs] {
+      if (const auto state = weak.lock()) state->arm(state, id, delayMs);
     });
-    it->second = timer;
-    timer->start(int(std::clamp<qint64>(delayMs, 0, std::numeric_limits<int>::max())));
-  };
-  if (isMainThread()) arm();
-  else dispatchMain(std::move(arm));
+  }
   return id;
 }
 
 void SystemClock::cancel(quint64 id) {
-  QTimer* timer = nullptr;
+  TimerState& s = *d->timers;
+  int timer = 0;
+  TimerHost* host = nullptr;
+  Task task;  // let go of outside the lock
   {
-    std::lock_guard lock(d->mutex);
-    auto it = d->timers.find(id);
-    if (it == d->timers.end()) return;
-    timer = it->second;
-    d->timers.erase(it);
+    std::lock_guard lock(s.mutex);
+    const auto it = s.pending.find(id);
+    if (it == s.pending.end()) return;
+    timer = it->second.timer;
+    task = std::move(it->second.task);
+    s.pending.erase(it);
+    host = s.host;
   }
-  if (!timer) return;
-  if (isMainThread()) delete timer;
-  else QMetaObject::invokeMethod(timer, [timer] { delete timer; }, Qt::QueuedConnection);
+  // Not armed yet: arming finds it gone. Armed: its timer stops on the main thread (until
+  // then, if it fires, it finds no task).
+  if (timer == 0) return;
+  if (isMainThread()) {
+    s.disarm(timer, id);
+    return;
+  }
+  QMetaObject::invokeMethod(
+      host,
+      [weak = std::weak_ptr<TimerState>(d->timers), timer, id] {
+        if (const auto state = weak.lock()) state->disarm(timer, id);
+      },
+      Qt::QueuedConnection);
 }
 
 // ---- VirtualClock -----------------------------------------------------------------

@@ -11,6 +11,8 @@
 #include <QThread>
 #include <cstdlib>
 #include <atomic>
+#include <set>
+#include <vector>
 #include <gtest/gtest.h>
 
 using namespace zq;
@@ -221,4 +223,58 @@ TEST(SystemClock, DispatchAfterRunsOnTheMainThreadInRealTime) {
   });
   EXPECT_TRUE(test::spinUntil([&] { return ran; }));
   EXPECT_TRUE(onMain);
+}
+
+// The main-thread timers of the real clock: in time order whatever thread scheduled them,
+// cancelled from any thread (before or after they are armed), and all run by one object
+// (a timer object a task made each frame's work allocate and delete one).
+TEST(SystemClock, TasksRunInTimeOrderOnOneObjectAndCancelFromAnyThread) {
+  auto clock = std::make_shared<SystemClock>();
+  // The object whose timer event is being delivered, and those that ran a task.
+  struct TimerReceivers : QObject {
+    QObject* current = nullptr;
+    std::set<QObject*> ranTasks;
+    bool eventFilter(QObject* target, QEvent* e) override {
+      if (e->type() == QEvent::Timer) current = target;
+      return false;
+    }
+  } watch;
+  qApp->installEventFilter(&watch);
+  std::vector<int> ran;
+  std::atomic<bool> offMain{false};
+  const auto task = [&](int n) {
+    return [&, n] {
+      if (!isMainThread()) offMain = true;
+      ran.push_back(n);
+      watch.ranTasks.insert(std::exchange(watch.current, nullptr));
+    };
+  };
+  const auto onWorker = [](const std::function<void()>& fn) {
+    std::unique_ptr<QThread> worker(QThread::create(fn));
+    worker->start();
+    worker->wait();
+  };
+  clock->schedule(60, task(6));
+  clock->schedule(20, task(2));
+  clock->schedule(40, task(4));
+  clock->schedule(0, task(0));
+  const quint64 armed = clock->schedule(10, task(-1));
+  const quint64 cancelledOnMain = clock->schedule(30, task(-2));
+  clock->cancel(cancelledOnMain);
+  clock->cancel(cancelledOnMain);  // twice is harmless
+  onWorker([&] {
+    clock->schedule(50, task(5));
+    // Not armed yet when it goes: its arming on the main thread finds nothing.
+    clock->cancel(clock->schedule(5, task(-3)));
+    clock->cancel(armed);
+  });
+  ASSERT_TRUE(test::spinUntil([&] { return ran.size() >= 5 && ran.back() == 6; }));
+  // Past the last one, nothing else turns up.
+  clock->schedule(80, task(8));
+  ASSERT_TRUE(test::spinUntil([&] { return ran.back() == 8; }));
+  qApp->removeEventFilter(&watch);
+  EXPECT_EQ(ran, (std::vector<int>{0, 2, 4, 5, 6, 8}));
+  EXPECT_FALSE(offMain);
+  EXPECT_EQ(watch.ranTasks.size(), 1u) << "the tasks run from the timer events of one object";
+  EXPECT_EQ(watch.ranTasks.count(nullptr), 0u) << "each from a timer event";
 }
