@@ -28,6 +28,7 @@
 #include <QTouchEvent>
 #include <QWheelEvent>
 #include <algorithm>
+#include <cmath>
 
 namespace zq::ui {
 
@@ -35,6 +36,8 @@ namespace {
 constexpr qint64 kFrameIntervalMs = 16;
 // Device pixels between two parts of a frame below which they are drawn as one.
 constexpr int kPartsApart = 4;
+// Device rows of a band of the scaled screen (see showScreen).
+constexpr int kBandRows = 64;
 // A paused timer's next fire lies beyond any clock's reach.
 constexpr int kFramesPausedYears = 10;
 // Points of a text view's bottom inset that the plain-text editor over it may take.
@@ -102,6 +105,8 @@ WindowHost::WindowHost(QWidget* parent) : QWidget(parent) {
   setFixedSize(int(profile.width), int(profile.height));
   setMouseTracking(false);
   setAttribute(Qt::WA_AcceptTouchEvents);
+  // Every paint covers what it shows with the opaque screen: no background is filled first.
+  setAttribute(Qt::WA_OpaquePaintEvent);
   // Keys reach the host while no editor has the focus.
   setFocusPolicy(Qt::StrongFocus);
   Window::setDisplayRequestHandler([self = QPointer<WindowHost>(this)] {
@@ -321,13 +326,7 @@ void WindowHost::paintEvent(QPaintEvent* event) {
     m_motionArea = motionArea;
     m_readsBackdrop = readsBackdrop;
   }
-  QPainter p(this);
-  // The screen is drawn at the phone's scale; a desktop of another pixel ratio shows it
-  // scaled, smoothed (unsmoothed, a halved screen drops every other row of a thin stroke).
-  const QSizeF devicePixels = QSizeF(size()) * p.device()->devicePixelRatioF();
-  if (devicePixels != QSizeF(m_screen.size())) p.setRenderHint(QPainter::SmoothPixmapTransform);
-  p.drawImage(QRectF(rect()), m_screen);
-  p.end();
+  showScreen(event->region());
   m_drawn = true;
   if (m_moving) resumeFrames();
   // What was drawn beyond the part of the window this paint shows (a change that came
@@ -343,6 +342,31 @@ void WindowHost::paintEvent(QPaintEvent* event) {
   }
   // The launch's deferred work starts once the user has something to look at.
   FirstFrame::markShown();
+}
+
+void WindowHost::showScreen(const QRegion& region) {
+  QPainter p(this);
+  // The screen is drawn at the phone's scale; a desktop of another pixel ratio shows it
+  // scaled, smoothed (unsmoothed, a halved screen drops every other row of a thin stroke).
+  const double ratio = p.device()->devicePixelRatioF();
+  const QSizeF devicePixels = QSizeF(size()) * ratio;
+  if (devicePixels == QSizeF(m_screen.size())) {
+    p.drawImage(QRectF(rect()), m_screen);
+    return;
+  }
+  p.setRenderHint(QPainter::SmoothPixmapTransform);
+  // A smoothed draw of many rows is cut into pieces for the painter's worker threads, each
+  // woken at every frame. The same draw clipped to bands of few enough rows stays on this
+  // thread, with the same pixels: each pixel of a scaled draw depends on where it lies, not
+  // on where the clip begins.
+  const QRect area = region.boundingRect() & rect();
+  const int firstRow = int(std::floor(area.top() * ratio)), endRow = int(std::ceil((area.bottom() + 1) * ratio));
+  for (int row = firstRow / kBandRows * kBandRows; row < endRow; row += kBandRows) {
+    const QRectF band(0, row / ratio, width(), kBandRows / ratio);
+    if (!region.intersects(band.toAlignedRect())) continue;
+    p.setClipRect(band);
+    p.drawImage(QRectF(rect()), m_screen);
+  }
 }
 
 void WindowHost::mousePressEvent(QMouseEvent* e) {

@@ -61,6 +61,8 @@ class WindowHost : public QWidget {
   // frames when there was nothing to draw.
   void frame();
   void pauseFrames();
+  // Puts the last frame on the window where `region` (widget pixels) asks.
+  void showScreen(const QRegion& region);
   void resumeFrames();
   // The parts of the screen (device pixels) the next frame draws, given what the requests
   // asked for: what changed and where the last frame's motion shows, each empty when there

@@ -16,6 +16,9 @@
 #include "platform/ui/WindowHost.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QPainter>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
@@ -377,6 +380,63 @@ TEST_F(Windows, TheHostDrawsOnlyWhatChangesOrMovesOnScreen) {
   turning->layer().removeAnimation("turn");
   paintsOverASecond();
   EXPECT_EQ(paintsOverASecond(), 0) << "once the animation is gone";
+}
+
+// Wake-ups of the process's pooled worker threads so far (voluntary context switches of
+// each: a thread going to sleep, to be woken again).
+long pooledThreadWakeUps() {
+  long total = 0;
+  const QString tasks = QStringLiteral("/proc/self/task");
+  for (const QString& task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+    QFile comm(tasks + u'/' + task + QStringLiteral("/comm"));
+    if (!comm.open(QIODevice::ReadOnly) || !comm.readAll().startsWith("Thread (pooled)")) continue;
+    QFile status(tasks + u'/' + task + QStringLiteral("/status"));
+    if (!status.open(QIODevice::ReadOnly)) continue;
+    for (const QByteArray& line : status.readAll().split('\n'))
+      if (line.startsWith("voluntary_ctxt_switches:")) total += line.mid(24).trimmed().toLong();
+  }
+  return total;
+}
+
+// On a desktop whose pixel ratio is not the phone's scale (offscreen: 1), any part of the
+// window shows what one smoothed draw of the whole frame shows there, and painting it wakes
+// none of the painter's worker threads.
+TEST_F(Windows, AScreenShownScaledIsTheSmoothedFrameDrawnOnTheMainThread) {
+  WindowHost host;
+  host.show();
+  root->setBackgroundColor(Qt::white);
+  // Thin rows of colour at fractional places, across the edges of any band of rows.
+  for (int i = 0; i < 40; ++i) {
+    auto* stripe = new View(QRectF(i * 3.5, 5 + i * 16.25, 375 - i * 7, 0.75));
+    stripe->setBackgroundColor(QColor::fromHsv(i * 9, 200, 180));
+    root->addSubview(stripe);
+  }
+  auto* label = new Label(QStringLiteral("缩放的屏幕 scaled"));
+  label->setFrame(QRectF(10, 28.5, 200, 20));
+  root->addSubview(label);
+  driver->settle();
+  runFrames(*driver, 2);
+  const QImage frame = host.lastFrame();
+  ASSERT_FALSE(frame.isNull());
+  ASSERT_NE(QSizeF(frame.size()), QSizeF(host.size()) * host.devicePixelRatioF()) << "the frame is shown scaled";
+  QImage expected(host.size() * host.devicePixelRatioF(), QImage::Format_ARGB32_Premultiplied);
+  expected.setDevicePixelRatio(host.devicePixelRatioF());
+  expected.fill(Qt::black);
+  {
+    QPainter p(&expected);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(QRectF(host.rect()), frame);
+  }
+  const long pooledBefore = pooledThreadWakeUps();
+  const QRect parts[] = {host.rect(), QRect(0, 100, 375, 50), QRect(20, 63, 100, 2), QRect(0, 640, 375, 27)};
+  for (const QRect& part : parts) {
+    const QImage shown = host.grab(part).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QRect devicePart = QTransform::fromScale(host.devicePixelRatioF(), host.devicePixelRatioF()).mapRect(part);
+    EXPECT_TRUE(shown == expected.copy(devicePart))
+        << "the part at " << part.x() << "," << part.y() << " " << part.width() << "x" << part.height();
+  }
+  for (int i = 0; i < 5; ++i) host.grab();
+  EXPECT_EQ(pooledThreadWakeUps() - pooledBefore, 0) << "worker threads woke to draw the window";
 }
 
 // A layout that applies the same look and frames again (as panels that take their fonts
