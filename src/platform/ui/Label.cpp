@@ -339,6 +339,14 @@ bool Label::drawMovingText(QPainter& p, const QRectF& rect) {
     }
     m_moving = MovingText{layout,         m_generation, rect,          t.m11(),    t.m22(), m_textColor, m_highlightedColor,
                           m_shadowColor, m_shadowOffset, m_highlighted, m_enabled, area,    img};
+    // The rows any of its pixels (glyphs, their soft edges, the shadow) reach.
+    for (int y = 0; y < img.height(); ++y) {
+      const auto* row = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+      if (std::any_of(row, row + img.width(), [](QRgb px) { return qAlpha(px) != 0; })) {
+        if (m_moving.lastInkRow < m_moving.firstInkRow) m_moving.firstInkRow = y;
+        m_moving.lastInkRow = y;
+      }
+    }
     ++m_movingPictures;
   }
   const QPointF at = t.map(m_moving.area.topLeft());
@@ -352,11 +360,21 @@ bool Label::drawMovingText(QPainter& p, const QRectF& rect) {
 
 void Label::drawRect(QPainter& p, const QRectF& rect) {
   Q_UNUSED(rect);
+  m_drawnFromPicture = false;
   if (text().isEmpty()) return;
   // Not clipped to the bounds: glyphs may overflow a box lower than a line (the view's
   // clipsToBounds clips them).
   const QRectF textRect = textRectForBounds(bounds(), m_lines);
-  if (!drawMovingText(p, textRect)) drawTextInRect(p, textRect);
+  m_drawnFromPicture = drawMovingText(p, textRect);
+  if (!m_drawnFromPicture) drawTextInRect(p, textRect);
+}
+
+std::optional<QRectF> Label::movingTextInk() const {
+  if (!m_drawnFromPicture || m_moving.pixels.isNull()) return std::nullopt;
+  const QRectF& a = m_moving.area;
+  if (m_moving.lastInkRow < m_moving.firstInkRow) return QRectF(a.left(), a.top(), a.width(), 0);
+  return QRectF(a.left(), a.top() + m_moving.firstInkRow / m_moving.scaleY, a.width(),
+                (m_moving.lastInkRow - m_moving.firstInkRow + 1) / m_moving.scaleY);
 }
 
 QSizeF Label::sizeThatFits(const QSizeF& size) const {

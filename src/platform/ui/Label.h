@@ -75,6 +75,10 @@ class Label : public View {
   // How many times the text of this label, while it moves, was drawn into the picture
   // that its frames then put down (once until what it shows or its scale changes).
   int movingTextPicturesMade() const { return m_movingPictures; }
+  // The rows (in the label's coordinates, across the picture's width) that the moving text
+  // inked when the label was last drawn from that picture: where its frames change the
+  // screen, narrower than its box. std::nullopt when the last drawing was not one.
+  std::optional<QRectF> movingTextInk() const;
 
   bool isAccessibilityElement() const override;
   QString accessibilityLabel() const override;
@@ -133,10 +137,12 @@ class Label : public View {
     bool isHighlighted = false, enabled = true;
     QRectF area;  // what the picture covers, in the label's coordinates
     QImage pixels;
+    int firstInkRow = 0, lastInkRow = -1;  // the picture's rows its text inks (none when last < first)
   };
   bool drawMovingText(QPainter& painter, const QRectF& rect);
   MovingText m_moving;
   int m_movingPictures = 0;
+  bool m_drawnFromPicture = false;  // the last drawing put the moving text's picture down
   // A frame asks for up to three layouts (the intrinsic size, the bounds and the text
   // rect inside them); a fourth slot leaves room for a subclass's inset rect.
   mutable CachedLayout m_cache[4];

@@ -372,7 +372,10 @@ void noteMotion(const QPainter& p, View* moving = nullptr) {
     const std::optional<Qt::Orientation> axis = moving->layer().advancingAxis();
     const QTransform place = moving->transformToSuperview(true) * p.transform();
     if (axis && place.type() <= QTransform::TxScale) {
-      const QRect band = reachedPixels(place.mapRect(drawnExtent(moving, moving->bounds())));
+      // A moving label's text changes only the rows it inks (its box has room above and below).
+      const auto* label = qobject_cast<const Label*>(moving);
+      const std::optional<QRectF> ink = label ? label->movingTextInk() : std::nullopt;
+      const QRect band = reachedPixels(place.mapRect(ink ? *ink : drawnExtent(moving, moving->bounds())));
       if (*axis == Qt::Horizontal) {
         area.setTop(std::max(area.top(), band.top()));
         area.setBottom(std::min(area.bottom(), band.bottom()));
@@ -883,11 +886,17 @@ void drawTree(QPainter& p, View* view, const QRectF* visible) {
   if (!view || view->isHidden()) return;
   if ((t_skippingToHolder || t_underlay) && !reachUnderlay(p, view)) return;
   const bool maskMoves = view->layer().maskLayer && view->layer().maskLayer->hasAdvancingAnimations();
-  if (showsMotion(view) || maskMoves) noteMotion(p, maskMoves ? nullptr : view);
+  const bool moves = showsMotion(view) || maskMoves;
+  // A moving label's motion is noted once it is drawn: where its text inks is known then.
+  View* movingLabel = moves && !maskMoves && qobject_cast<Label*>(view) ? view : nullptr;
+  if (moves && !movingLabel) noteMotion(p, maskMoves ? nullptr : view);
   if (view->wantsBackdrop()) t_motion.backdrop = true;
   const bool animating = view->hasViewAnimations();
   const double alpha = animating ? view->presentationAlpha() : view->alpha();
-  if (alpha <= 0) return;
+  if (alpha <= 0) {
+    if (movingLabel) noteMotion(p, movingLabel);
+    return;
+  }
   const QRectF b = animating ? view->presentationValue(QStringLiteral("bounds")).toRectF() : view->bounds();
   Layer& L = view->layer();
   // Only group opacity over subviews and a mask layer's alpha need the subtree drawn
@@ -895,6 +904,7 @@ void drawTree(QPainter& p, View* view, const QRectF* visible) {
   // painter directly.
   const std::optional<QPainterPath> outline = L.maskLayer ? maskOutline(*L.maskLayer) : std::nullopt;
   const bool group = (alpha < 1 && !view->subviews().isEmpty()) || (L.maskLayer && !outline);
+  if (movingLabel && group) noteMotion(p, std::exchange(movingLabel, nullptr));
   if (group && t_skippingToHolder) {
     // Drawn apart, the holder's underlay would not lie on the screen's pixels.
     t_underlayFailed = true;
@@ -910,6 +920,7 @@ void drawTree(QPainter& p, View* view, const QRectF* visible) {
     drawContents(p, view, b, outline ? &*outline : nullptr, visible);
     p.setTransform(outer);
     p.setOpacity(outerOpacity);
+    if (movingLabel) noteMotion(p, movingLabel);
     return;
   }
   p.save();

@@ -812,6 +812,74 @@ TEST_F(Windows, AMarqueeFrameDrawsOnlyTheBandItsTextSlidesIn) {
                                                      << r.height();
 }
 
+// A marquee whose box is taller than its line: a frame for it draws the rows its text inks,
+// not the rest of its box, nor a round button that lies over that rest (whose rounded clip
+// is costly to draw).
+TEST_F(Windows, AMarqueeFrameDrawsOnlyTheRowsItsTextInks) {
+  WindowHost host;
+  PaintRects painted;
+  host.installEventFilter(&painted);
+  host.show();
+  root->setBackgroundColor(Qt::white);
+  auto* strip = new View(QRectF(0, 400, 375, 60));
+  strip->setClipsToBounds(true);
+  strip->setBackgroundColor(QColor(34, 34, 34, 230));
+  auto* label = new Label;
+  label->setText(QStringLiteral("新书上线：一本新书的名字"));
+  label->setTextColor(Qt::white);
+  label->setFrame(QRectF(0, 0, 260, 60));
+  strip->addSubview(label);
+  root->addSubview(strip);
+  driver->settle();
+  // The rows the text inks, from the label drawn alone, in the window's points.
+  const double scale = Device::profile().scale;
+  const QImage alone = renderView(label, scale);
+  int first = -1, last = -1;
+  for (int y = 0; y < alone.height(); ++y)
+    for (int x = 0; x < alone.width(); ++x)
+      if (qAlpha(alone.pixel(x, y)) != 0) {
+        if (first < 0) first = y;
+        last = y;
+        break;
+      }
+  ASSERT_GE(first, 0);
+  const double inkTop = 400 + first / scale, inkBottom = 400 + (last + 1) / scale;
+  ASSERT_GT(inkTop - 400, 10) << "the box has room above its text";
+  ASSERT_LT(inkBottom, 450) << "and below it";
+  // A round button over the box, below the text.
+  auto* button = new Counted(QRectF(200, inkBottom + 3, 30, 30));
+  button->setBackgroundColor(QColor(250, 120, 40));
+  button->layer().setCornerRadius(15);
+  button->setClipsToBounds(true);
+  root->addSubview(button);
+  driver->settle();
+  auto slide = LayerAnimation::basic("position.x");
+  slide->fromValue = 280.0;
+  slide->toValue = -130.0;
+  slide->duration = 8.8;
+  slide->repeatCount = HUGE_VAL;
+  label->layer().addAnimation(slide, "marquee");
+  runFrames(*driver, 3);  // the change is drawn, then the underlay kept
+  // The button's draws are counted across the host's frames alone (not the whole screens compared).
+  int buttonDraws = 0;
+  const int drawn = host.framesDrawn();
+  painted.rects.clear();
+  for (int i = 0; i < 10; ++i) {
+    const int before = button->draws;
+    runFrames(*driver, 1);
+    buttonDraws += button->draws - before;
+    EXPECT_EQ(host.lastFrame(), renderScreen(scale)) << "frame " << i;
+  }
+  EXPECT_GE(host.framesDrawn() - drawn, 9);
+  EXPECT_EQ(buttonDraws, 0) << "the button below the text is drawn again";
+  ASSERT_FALSE(painted.rects.isEmpty());
+  // Within the ink's rows, and the pixel the host adds around what it asks to paint.
+  const QRect inkRows(0, int(std::floor(inkTop)) - 2, 376, int(std::ceil(inkBottom - inkTop)) + 4);
+  for (const QRect& r : painted.rects)
+    EXPECT_TRUE(inkRows.contains(r)) << "painted " << r.x() << "," << r.y() << " " << r.width() << "x" << r.height()
+                                     << " beyond the rows " << inkRows.y() << "-" << inkRows.bottom();
+}
+
 // A change inside a view that clips to its bounds is drawn again only there: a scroll inside
 // the scroll view, a label's new text inside the clipping box that holds it; the kept frame
 // is the picture the whole screen would give. A change no view clips, or a screen with a
