@@ -418,7 +418,14 @@ void ZQAudioListPlayer::onLoadWatchdog() {
   // A stream that did not open in that time is not tried again: the next play opens a new one.
   m_isNeedResetBasicPlayer = true;
   if (m_basicPlayer) m_basicPlayer->basicPlayer_pause();
-  m_error = std::make_shared<ZQAPMError>(ZQAPMError{QStringLiteral("当前网络差，无法继续播放。"), 10, 0});
+  if (!AudioSession::shared().hasOutput()) {
+    // With no audio output listed the stream may never have had anything to play into:
+    // the system audio is to blame, not the network.
+    m_error = std::make_shared<ZQAPMError>(
+        ZQAPMError{QStringLiteral("系统音频不可用"), kBasicPlayerNoAudioOutputCode, ZQAPMError::AudioUnavailable});
+  } else {
+    m_error = std::make_shared<ZQAPMError>(ZQAPMError{QStringLiteral("当前网络差，无法继续播放。"), 10, 0});
+  }
   configAlp_state(ALP_StateError);
 }
 

@@ -13,7 +13,7 @@ namespace zq {
 AudioSession& AudioSession::shared() {
   const auto session = ServiceRegistry::getOrInstall<AudioSession>([]() -> std::shared_ptr<AudioSession> {
     if (const auto real = MediaBackend::real().audioSession) return real();
-    return std::make_shared<FakeAudioSession>();  // no audio output: categories only
+    return std::make_shared<FakeAudioSession>(QStringList());  // no audio output: categories only
   });
   return *session;  // the registry keeps it
 }
@@ -33,7 +33,7 @@ void AudioSession::postRouteChange(int reason, const QStringList& previousPortTy
                                            QVariantMap{{"reason", reason}, {"previousPortTypes", previousPortTypes}});
 }
 
-FakeAudioSession::FakeAudioSession() = default;
+FakeAudioSession::FakeAudioSession(QStringList outputs) : m_outputs(std::move(outputs)) {}
 FakeAudioSession::~FakeAudioSession() = default;
 
 SerialQueue& FakeAudioSession::worker() {

@@ -30,6 +30,9 @@ class AudioSession : public QObject {
   virtual bool isActive() const = 0;
   // 0 to 1.
   virtual float outputVolume() const = 0;
+  // Whether the machine lists an audio output to play into (none: every stream is silent
+  // or fails, whatever the network does).
+  virtual bool hasOutput() const = 0;
 
   static AudioSession& shared();
   static void install(std::shared_ptr<AudioSession> session);
@@ -42,18 +45,22 @@ class AudioSession : public QObject {
 
 // Categories are bookkeeping on the desktop. The disappearance of the default output
 // becomes an "old device unavailable" route change, its port type guessed from the
-// device's description.
+// device's description. Its list of outputs is settable: one built-in speaker unless
+// told otherwise.
 class FakeAudioSession final : public AudioSession {
  public:
-  FakeAudioSession();
+  explicit FakeAudioSession(QStringList outputs = {QString::fromLatin1(kAudioSessionPortBuiltInSpeaker)});
   ~FakeAudioSession() override;
   bool setCategory(Category category, QString* error) override;
   bool setActive(bool active, QString* error) override;
   Category category() const override { return m_category; }
   bool isActive() const override { return m_active; }
   float outputVolume() const override { return m_volume; }
+  bool hasOutput() const override { return !m_outputs.isEmpty(); }
 
   void setOutputVolume(float volume) { m_volume = volume; }
+  void setOutputs(const QStringList& outputs) { m_outputs = outputs; }
+  QStringList outputs() const { return m_outputs; }
   void failNextCategory(const QString& description) { m_categoryFailure = description; }
   void failNextActivation(const QString& description) { m_activationFailure = description; }
   // Posts from a worker thread when asked (returning at once; observers run there).
@@ -66,6 +73,7 @@ class FakeAudioSession final : public AudioSession {
   Category m_category = Category::Playback;
   bool m_active = false;
   float m_volume = 0.5f;
+  QStringList m_outputs;
   std::optional<QString> m_categoryFailure;
   std::optional<QString> m_activationFailure;
   QStringList m_calls;

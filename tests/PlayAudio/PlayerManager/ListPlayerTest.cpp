@@ -331,6 +331,35 @@ TEST_F(ListPlayerTest, TheWatchdogStopsARemoteLoadAfterAMinuteButNeverAFile) {
   EXPECT_EQ(state(), ALP_StateLoading);
 }
 
+// A load that runs out of time while the machine lists no audio output blames the system
+// audio (the basic player's no-output code and the play code that raises its one alert)
+// rather than the network.
+TEST_F(ListPlayerTest, TheWatchdogBlamesTheSystemAudioWhenNoOutputIsListed) {
+  const struct {
+    QStringList outputs;
+    const char* text;
+    qint64 code;
+    qint64 playCode;
+  } cases[] = {{{"Speaker"}, "当前网络差，无法继续播放。", 10, 0},
+               {{}, "系统音频不可用", kBasicPlayerNoAudioOutputCode, ZQAPMError::AudioUnavailable}};
+  load({1}, 1);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    session->setOutputs(c.outputs);
+    player->alp_cleanCurrentTrack();
+    player->setAlp_curTrackIndex(1);
+    player->alp_play();
+    engine().emitState(StreamState::Buffering);
+    ASSERT_TRUE(player->isLoadWatchdogRunning());
+    clock->advance(ZQAudioListPlayer::kLoadTimeoutMs);
+    EXPECT_EQ(state(), ALP_StateError);
+    ASSERT_TRUE(player->alp_error());
+    EXPECT_EQ(player->alp_error()->errorMessage, QString::fromUtf8(c.text));
+    EXPECT_EQ(player->alp_error()->errorCode, c.code);
+    EXPECT_EQ(player->alp_error()->amp_errorCode, c.playCode);
+  }
+}
+
 TEST_F(ListPlayerTest, FifteenSecondStepsStayInsideTheTrack) {
   load({1}, 1);
   player->alp_play();

@@ -28,6 +28,7 @@ class VolumeSession final : public AudioSession {
   Category category() const override { return m_category; }
   bool isActive() const override { return m_active; }
   float outputVolume() const override { return SystemVolume::shared().volume(); }
+  bool hasOutput() const override { return true; }
 
  private:
   Category m_category = Category::Playback;

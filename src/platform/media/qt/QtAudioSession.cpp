@@ -54,4 +54,6 @@ bool QtAudioSession::setActive(bool active, QString*) {
 
 float QtAudioSession::outputVolume() const { return SystemVolume::shared().volume(); }
 
+bool QtAudioSession::hasOutput() const { return !QMediaDevices::audioOutputs().isEmpty(); }
+
 }  // namespace zq

@@ -15,6 +15,8 @@ class QtAudioSession final : public AudioSession {
   Category category() const override { return m_category; }
   bool isActive() const override { return m_active; }
   float outputVolume() const override;
+  // Qt Multimedia lists at least one audio output.
+  bool hasOutput() const override;
   static QString portTypeForDescription(const QString& description);
   // The port type of the default output when it is no longer among `outputIds`, else none.
   static std::optional<QString> lostDefaultOutputPort(const QByteArray& defaultId, const QString& description,
