@@ -28,9 +28,7 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
 #include "screen/ui/ZQBaseVC.h"
-#include "store/ui/ZQAllOnlineViewController.h"
 #include "store/ui/home/ZQGroupCell.h"
-#include "support/UnderStatusBar.h"
 #include "store/ui/home/ZQGroupCellItemView.h"
 #include "widgets/ui/rows/ZQRecommendSectionHeaderCell.h"
 
@@ -63,19 +61,10 @@ class VipZoneTest : public VipTest {
     auto* cell = qobject_cast<ZQVipPrivilegeCell*>(driver->cellAt(zone->contentTV(), {0, 0}));
     return cell ? cell->buyVipButton()->titleForState(ui::StateNormal) : QString();
   }
-  // The zone as the app shows it: the home's 会员 page, chosen by a tap on the home's bar;
-  // `beforeTap` scripts the zone's replies once the home's first page has had its own.
+  // The zone as the app shows it: the home's 会员 page; `beforeTap` scripts the zone's
+  // replies once the home's first page has had its own.
   ZQListenBarVipVC* openZoneInHome(const std::function<void()>& beforeTap = {}) {
-    m_home = openHomeTab();
-    if (beforeTap) beforeTap();
-    EXPECT_TRUE(driver->tapText(QStringLiteral("会员"))) << driver->lastFailure().toStdString();
-    ZQListenBarVipVC* zone = nullptr;
-    for (ui::ViewController* child : m_home->childViewControllers())
-      if ((zone = qobject_cast<ZQListenBarVipVC*>(child))) break;
-    EXPECT_TRUE(zone && zone->isViewLoaded());
-    EXPECT_TRUE(idle());
-    driver->settle();
-    return zone;
+    return qobject_cast<ZQListenBarVipVC*>(openHomePage(QStringLiteral("会员"), beforeTap));
   }
   // The zone from its top, banner included, below the home's bar on its 会员 item.
   QString saveTop(ZQListenBarVipVC* zone, const QString& name) {
@@ -83,13 +72,9 @@ class VipZoneTest : public VipTest {
     return saveInHome(name);
   }
   QString saveInHome(const QString& name) {
-    EXPECT_TRUE(m_home && m_home->segement()) << name.toStdString();
-    if (m_home && m_home->segement())
-      EXPECT_EQ(m_home->segement()->titles().value(m_home->segement()->selectedIndex()), QStringLiteral("会员"));
-    EXPECT_EQ(shownUnderStatusBar(*driver), QStringList()) << name.toStdString();
+    expectShownAsHomePage(QStringLiteral("会员"), name);
     return savePng(name);
   }
-  QPointer<ZQAllOnlineViewController> m_home;
   static QStringList titles(const ZQListenBarVipVM& vm) {
     QStringList out;
     if (vm.recommends())

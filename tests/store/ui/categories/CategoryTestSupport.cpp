@@ -7,6 +7,9 @@
 #include "screen/ui/ZQBaseVC.h"
 #include "store/ui/ZQAllOnlineViewController.h"
 #include "support/PicturesArrived.h"
+#include "support/UnderStatusBar.h"
+#include "widgets/ui/segments/ZQScrollView.h"
+#include "widgets/ui/segments/ZQSegement.h"
 
 namespace zq::test {
 
@@ -70,6 +73,29 @@ ZQAllOnlineViewController* CategoryTest::openHomeTab() {
   EXPECT_TRUE(idle());
   driver->settle();
   return tab;
+}
+
+ui::ViewController* CategoryTest::openHomePage(const QString& item, const std::function<void()>& beforeTap) {
+  home = openHomeTab();
+  if (beforeTap) beforeTap();
+  const int index = int(home->segement()->titles().indexOf(item));
+  EXPECT_TRUE(driver->tapText(item)) << driver->lastFailure().toStdString();
+  EXPECT_TRUE(idle());
+  driver->settle();
+  // The page whose view the home's pager holds at the item's place.
+  const double width = home->view()->bounds().width();
+  for (ui::ViewController* child : home->childViewControllers())
+    if (child->isViewLoaded() && child->view()->superview() == home->mainContentScrollView() &&
+        child->view()->frame().x() == index * width)
+      return child;
+  ADD_FAILURE() << "no page " << item.toStdString() << " in the home";
+  return nullptr;
+}
+
+void CategoryTest::expectShownAsHomePage(const QString& item, const QString& picture) {
+  ASSERT_TRUE(home && home->segement()) << picture.toStdString();
+  EXPECT_EQ(home->segement()->titles().value(home->segement()->selectedIndex()), item) << picture.toStdString();
+  EXPECT_EQ(shownUnderStatusBar(*driver), QStringList()) << picture.toStdString();
 }
 
 QString CategoryTest::save(const QString& name, const QStringList& placeholders) {

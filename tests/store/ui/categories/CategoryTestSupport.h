@@ -3,7 +3,9 @@
 // set-up, a network that is up, the virtual clock, a phone window with the test driver,
 // and helpers to count callbacks and script replies.
 #include <QJsonArray>
+#include <QPointer>
 #include <QUrl>
+#include <functional>
 #include <memory>
 
 #include "ApiTestSupport.h"
@@ -83,6 +85,13 @@ class CategoryTest : public ActionTest {
   ui::NavigationController* showPushed(ui::ViewController* top);
   // The home tab as the root of the window's navigation controller, its first replies in.
   ZQAllOnlineViewController* openHomeTab();
+  // The home tab with its page `item` (推荐, 分类, 榜单 or 会员) chosen by a tap on the home's
+  // bar, as the app shows its pages, and that page's replies in; null when it has no such
+  // page. `beforeTap` scripts the page's replies once the home's first page has had its own.
+  ui::ViewController* openHomePage(const QString& item, const std::function<void()>& beforeTap = {});
+  // Expects the home opened by openHomePage on `item`, and nothing under the status bar.
+  void expectShownAsHomePage(const QString& item, const QString& picture);
+  QPointer<ZQAllOnlineViewController> home;
   // Saves the screen under the output folder's "categories" once its replies and the
   // pictures they name have come, with none of `placeholders` left on screen.
   QString save(const QString& name, const QStringList& placeholders = {});

@@ -218,7 +218,9 @@ TEST_F(HomeScreensTest, TenThousandBannersAndAMegabyteTitleShowWhatIsInView) {
   const QJsonArray picks{QJsonObject{{"url", "201"}, {"name", huge}, {"reason", huge}, {"type", 1}, {"cover", QString()}}};
   replaceNextBody(*service, kDailyPicksPath,
                   QString::fromUtf8(QJsonDocument(QJsonObject{{"status", 0}, {"list", picks}}).toJson()));
-  ZQListenBarRecommendVC* page = openRecommend();
+  // The page as the home shows it, under the home's bar.
+  auto* page = qobject_cast<ZQListenBarRecommendVC*>(openHomePage(QStringLiteral("推荐")));
+  ASSERT_TRUE(page);
   ZQCycleView* cycle = page->bannerCycleV();
   ASSERT_EQ(cycle->imagesInfoArray().size(), 10'001);  // and the home page's own ad
   ASSERT_TRUE(cycle->scrollCycleView());
@@ -226,6 +228,7 @@ TEST_F(HomeScreensTest, TenThousandBannersAndAMegabyteTitleShowWhatIsInView) {
   ASSERT_TRUE(dots);
   EXPECT_EQ(dots->numberOfPages(), 10'001);
   EXPECT_LE(dots->frame().width(), 375);
+  expectShownAsHomePage(QStringLiteral("推荐"), QStringLiteral("home_ten_thousand_banners"));
   EXPECT_FALSE(save(QStringLiteral("home_ten_thousand_banners.png")).isEmpty());
   // Frames go on: the banner turns on its timer and the page scrolls.
   const int first = dots->currentPage();

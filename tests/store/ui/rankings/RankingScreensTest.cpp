@@ -65,6 +65,7 @@ class RankingScreensTest : public CategoryTest {
  protected:
   void TearDown() override {
     ZQUserManager::shareUserManager().setActiveUserId(kAnonymousUserId);
+    ZQUserManager::shareUserManager().forgetInMemorySession();
     CategoryTest::TearDown();
   }
   ZQListenBarRankVC* openTab(ui::NavigationController** navOut = nullptr) {
@@ -74,6 +75,10 @@ class RankingScreensTest : public CategoryTest {
     driver->settle();
     if (navOut) *navOut = nav;
     return tab;
+  }
+  // The tab as the app shows it: the home's 榜单 page.
+  ZQListenBarRankVC* openTabInHome(const std::function<void()>& beforeTap = {}) {
+    return qobject_cast<ZQListenBarRankVC*>(openHomePage(QStringLiteral("榜单"), beforeTap));
   }
   ZQSubRankingVC* openPeriodic(qint64 rankType, qint64 first) {
     auto* screen = new ZQSubRankingVC;
@@ -95,12 +100,15 @@ class RankingScreensTest : public CategoryTest {
 };
 
 TEST_F(RankingScreensTest, TabShowsRankingsThenBothProfileListsWithTheirRowsAndHeights) {
-  failNext(kRankDirPath, contentRule(directory(3)));
-  failNext(kRecommendTypesPath, contentRule(profileReply(81, QStringLiteral("男生书单"))));
   ui::NavigationController* nav = nullptr;
   // The girl list comes from a second rule once the first is used up: both lines share a path,
   // so the type-6 line gets the fixture's section.
-  ZQListenBarRankVC* tab = openTab(&nav);
+  ZQListenBarRankVC* tab = openTabInHome([&] {
+    failNext(kRankDirPath, contentRule(directory(3)));
+    failNext(kRecommendTypesPath, contentRule(profileReply(81, QStringLiteral("男生书单"))));
+  });
+  ASSERT_TRUE(tab);
+  nav = tab->navigationController();
   ui::TableView* table = tab->tableView();
   ASSERT_EQ(table->numberOfSections(), 5);
   for (int s = 0; s < 5; ++s) EXPECT_EQ(table->numberOfRowsInSection(s), 3);
@@ -116,6 +124,7 @@ TEST_F(RankingScreensTest, TabShowsRankingsThenBothProfileListsWithTheirRowsAndH
   const double emptyGrid = ZQGroupCell::caculateGroupCellHeightWithDataSource({}, 0);
   EXPECT_DOUBLE_EQ(tab->heightForRowAtIndexPath(table, {2, 1}), std::max(0.0, emptyGrid - 20));
   EXPECT_GT(tab->heightForRowAtIndexPath(table, {0, 1}), 0);
+  expectShownAsHomePage(QStringLiteral("榜单"), QStringLiteral("ranking_tab_375"));
   save(QStringLiteral("ranking_tab_375"));
 
   struct Case {
@@ -401,8 +410,10 @@ TEST_F(RankingScreensTest, TopicRankingListKeepsOneCacheSlotPerTopic) {
 
 TEST_F(RankingScreensTest, TabAndPeriodicScreenRenderAt320) {
   setScreen(320, 568);
-  ZQListenBarRankVC* tab = openTab();
+  ZQListenBarRankVC* tab = openTabInHome();
+  ASSERT_TRUE(tab);
   EXPECT_GT(tab->tableView()->numberOfSections(), 0);
+  expectShownAsHomePage(QStringLiteral("榜单"), QStringLiteral("ranking_tab_320"));
   save(QStringLiteral("ranking_tab_320"));
   openPeriodic(11, 2);
   save(QStringLiteral("periodic_ranking_320"));
