@@ -1,10 +1,12 @@
 // The play manager with the book loader against the local service: the play counts of
 // the chapters that become current reach the log host's "/upload/playAndDown", and two
-// chapters of the demo book play one after the other on the real engine.
+// chapters of the demo book play one after the other on the real engine, and a resumed
+// history entry seeks to its saved position and plays on.
 #include <gtest/gtest.h>
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <algorithm>
 #include <functional>
 
 #include "ApiTestSupport.h"
@@ -95,9 +97,41 @@ TEST_F(PlayManagerServiceTest, TwoChaptersOfTheDemoBookPlayInARowOnTheRealEngine
 }
 
 // After a restart the centre play button (or the now-playing icon, then the player's play
-// button) resumes the last history entry: it plays from the saved position with its time
-// running, a pause stops it, and the history keeps the position.
+// button) resumes the last history entry: it seeks to the saved position and plays on from
+// there with its time running, a pause stops it, and the history keeps the position. On
+// the fake engine, whose time runs with the clock (the real one's runs at no steady speed
+// without a sound server).
 TEST_F(PlayManagerServiceTest, AResumedHistoryEntryPlaysOnFromItsPositionAndPauses) {
+  FakeStreamEngine::installFactory(&engines);
+  constexpr qint64 kLengthMs = 60000;
+  const auto seeks = [](const FakeStreamEngine& stream) {
+    return int(std::count_if(stream.calls().begin(), stream.calls().end(),
+                             [](const QString& call) { return call.startsWith("seek:"); }));
+  };
+  // The newest stream (opening: a new one, which learns its length) reports playing until
+  // the manager plays: a start from a position seeks first and plays after the seek.
+  const auto reachPlaying = [&](bool opening) {
+    ASSERT_TRUE(spinUntil([&] { return !engines.empty() && engines.back()->calls().contains("play"); }, 20000))
+        << "state " << manager->apm_state().get();
+    FakeStreamEngine& stream = *engines.back();
+    if (opening) {
+      stream.setDurationMs(kLengthMs);
+      stream.emitState(StreamState::Buffering);
+    }
+    for (int round = 0; round < 3 && manager->apm_state().get() != APM_StatePlay; ++round) {
+      const int before = seeks(stream);
+      stream.emitState(StreamState::Playing);
+      EXPECT_TRUE(spinUntil([&] { return manager->apm_state().get() == APM_StatePlay || seeks(stream) > before; }));
+    }
+    ASSERT_EQ(manager->apm_state().get(), APM_StatePlay);
+  };
+  // The position of the newest stream's last seek, in seconds; -1 without one.
+  const auto lastSeek = [&] {
+    const QStringList calls = engines.back()->calls();
+    for (auto it = calls.rbegin(); it != calls.rend(); ++it)
+      if (it->startsWith("seek:")) return it->mid(5).toDouble() * kLengthMs / 1000.0;
+    return -1.0;
+  };
   const struct {
     const char* way;
     std::function<void(ZQAudioPlayManager&)> resume;
@@ -118,24 +152,29 @@ TEST_F(PlayManagerServiceTest, AResumedHistoryEntryPlaysOnFromItsPositionAndPaus
     SCOPED_TRACE(way.way);
     manager = std::make_unique<ZQAudioPlayManager>();
     manager->apm_playWithEntityId(kDemoBook, 4, 2, 0, 0);
-    ASSERT_TRUE(spinUntil([&] { return manager->apm_state().get() == APM_StatePlay; }, 20000))
-        << "state " << manager->apm_state().get();
+    reachPlaying(true);
+    // Twenty seconds in, the history holds the position as playing goes on from there.
+    manager->apm_seekToTime(20);
+    reachPlaying(false);
     ASSERT_TRUE(spinUntil([&] {
       const auto history = db.queryLastPlayHistoryData();
-      return history && history->audioId == 1012 && history->progress >= 3;
-    }, 20000));
+      return history && history->audioId == 1012 && history->progress >= 20;
+    }));
     const double saved = db.queryLastPlayHistoryData()->progress;
     // The app ends and starts again.
     ZQAPMDataSource::shareInstance().ampds_cancelLoadEntityData();
     manager.reset();
     drainMainQueue();
+    ASSERT_TRUE(engines.empty());
     manager = std::make_unique<ZQAudioPlayManager>();
 
     way.resume(*manager);
-    ASSERT_TRUE(spinUntil([&] {
-      return manager->apm_state().get() == APM_StatePlay && manager->apm_currentTime() > saved + 1;
-    }, 20000)) << "state " << manager->apm_state().get() << " at " << manager->apm_currentTime() << " (from " << saved << ")";
+    reachPlaying(true);
     EXPECT_EQ(manager->apm_subEntityId().get(), 1012);
+    EXPECT_NEAR(lastSeek(), saved, 0.01);
+    EXPECT_GE(manager->apm_currentTime(), saved - 0.01);
+    ASSERT_TRUE(spinUntil([&] { return manager->apm_currentTime() > saved + 1; }, 10000))
+        << "at " << manager->apm_currentTime() << " (from " << saved << ")";
     ASSERT_TRUE(spinUntil([&] { return db.queryLastPlayHistoryData()->progress > saved; }, 10000));
     manager->apm_pause();
     EXPECT_EQ(manager->apm_state().get(), APM_StatePause);
