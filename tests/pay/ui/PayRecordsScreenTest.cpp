@@ -9,6 +9,8 @@
 #include "pay/ui/ZQPayRecordsVC.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "screen/ui/CustomNavigationBar.h"
+#include "support/UnderStatusBar.h"
 #include "widgets/ui/segments/ZQScrollView.h"
 #include "widgets/ui/segments/ZQSegement.h"
 #include "widgets/ui/status/ZQErrorView.h"
@@ -157,11 +159,19 @@ TEST_F(PayRecordsScreenTest, EmptyFirstPagesShowTheirPrompts) {
 }
 
 TEST_F(PayRecordsScreenTest, FailedFirstPageShowsTheErrorViewWhoseButtonReloads) {
+  // Both lists of the records page fail; the spending list shows first.
   failNext(kOrdersPath, QStringLiteral("code=7"));
-  ZQPayRecordListVC* list = openList(2);
+  failNext(kOrdersPath, QStringLiteral("code=7"));
+  auto* page = new ZQPayRecordsVC;
+  push(page);
+  ZQPayRecordListVC* list = page->consumerRecordListVC();
+  ASSERT_TRUE(list);
+  EXPECT_EQ(list->recordsType(), 2);
   ASSERT_EQ(list->showType(), ZQPayRecordListVC::kShowError);
   EXPECT_FALSE(list->errorView()->isHidden());
   EXPECT_EQ(list->errorView()->errorMessageLabel()->text(), "无可用网络，请检查您的网络");
+  EXPECT_EQ(customNavigationBarTitleView(page)->text(), QStringLiteral("消费记录"));
+  EXPECT_EQ(shownUnderStatusBar(*driver), QStringList());
   save("records_error");
   ASSERT_TRUE(driver->tap(list->errorView()->reloadButton()));
   settleRequests();
