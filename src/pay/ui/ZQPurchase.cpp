@@ -314,6 +314,11 @@ void ZQPurchase::endIAPWithTradeOrder(const RunPtr& run) {
   ui::ProgressHud::dismiss();
   promptPurchaseResultWithTradeOrder(run);
   if (run->result) run->result(run->trade->tradeStatus);
+  // A payment the store failed or the user cancelled is closed at the service now, so the
+  // recharge records say so at once; offline, the next refresh reports it.
+  const qint64 status = run->trade->tradeStatus;
+  if ((status == ZQTradeOrder::kCancelled || status == ZQTradeOrder::kPayFailed) && !run->trade->tradeId.isEmpty())
+    reportFailedTrade(run->trade);
   archiveFailureTrade();
 }
 
@@ -502,12 +507,19 @@ void ZQPurchase::refreshFailureTradeNoState(const TradeList& given) {
           nullptr);
       continue;
     }
-    if (ZQNetManager::getNetworkStatus() == ZQNetworkNone) continue;
-    auto report = ZQPayAuthenticationApi::initPayV3WithResultType(status, trade->tradeId, QStringLiteral("uploadError"));
-    report->startWithProcessedCompletionBlockWithSuccess(nullptr, nullptr);
-    trade->tradeStatus = ZQTradeOrder::kReported;
-    m_recordTradeOrderChange = true;
+    reportFailedTrade(trade);
   }
+}
+
+bool ZQPurchase::reportFailedTrade(const ZQTradeOrderPtr& trade) {
+  if (ZQNetManager::getNetworkStatus() == ZQNetworkNone) return false;
+  // Sent once; its answer is not awaited.
+  auto report =
+      ZQPayAuthenticationApi::initPayV3WithResultType(trade->tradeStatus, trade->tradeId, QStringLiteral("uploadError"));
+  report->startWithProcessedCompletionBlockWithSuccess(nullptr, nullptr);
+  trade->tradeStatus = ZQTradeOrder::kReported;
+  m_recordTradeOrderChange = true;
+  return true;
 }
 
 }  // namespace zq

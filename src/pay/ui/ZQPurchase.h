@@ -6,7 +6,9 @@
 // the progress HUD, the result alert, the member mark and "ZQPaySuccessNotification".
 //
 // Every trade whose server order exists stays in the buyer's failed-trade list (the
-// secure item store, account = the user id) until it is settled. Settling later has two
+// secure item store, account = the user id) until it is settled. A payment the store
+// failed or the user cancelled is reported to the service as it ends, which closes its
+// order; only one that could not be reported (no network) stays listed. Settling later has two
 // paths: the store's observer callbacks, which match finished and failed transactions
 // (also those the store delivers again after a restart) with listed trades, and
 // refreshFailureTradeNoState, which the account tab calls as it appears. A transaction (or
@@ -100,6 +102,9 @@ class ZQPurchase : public StoreObserver {
   void endIAPWithTradeOrder(const RunPtr& run);
   void promptPurchaseResultWithTradeOrder(const RunPtr& run);
   void changePurchaseProgressView(const ZQTradeOrderPtr& trade);
+  // Reports `trade` to the service as failed with its status and marks it reported; false,
+  // changing nothing, without a network.
+  bool reportFailedTrade(const ZQTradeOrderPtr& trade);
   // The list a transaction of `owner` settles against, and the trade it matches.
   TradeList listForOwner(qint64 owner) const;
   void confirmLateCharge(const StoreTransaction& transaction, const ZQTradeOrderPtr& matched);

@@ -163,6 +163,9 @@ TEST_F(PurchaseTest, OrderTotalIsTheExactPriceAndOnlyMembershipMakesAMember) {
   }
 }
 
+// A payment the store failed or the user cancelled is reported at once (its order closed at
+// the service) and leaves nothing stored; one that ends while offline stays stored with its
+// status for the refresh to report.
 TEST_F(PurchaseTest, FailuresEndWithTheirStatusTextAndStoredTrade) {
   struct Case {
     const char* name;
@@ -172,6 +175,8 @@ TEST_F(PurchaseTest, FailuresEndWithTheirStatusTextAndStoredTrade) {
     QString text;
     bool ordered;     // the service's order was asked for
     bool keptStored;  // the trade stays in the stored list
+    bool reported = false;  // reported to the service as failed as it ended
+    bool offline = false;   // the network goes while the store pays
   };
   const QList<Case> cases = {
       {"invalid product", [this] { store->markInvalid("dunecast.vip.30"); }, package(30, "12"), 3005,
@@ -183,9 +188,13 @@ TEST_F(PurchaseTest, FailuresEndWithTheirStatusTextAndStoredTrade) {
       {"order without number", [this] { failNext(kOrder, content(R"({"status":0,"data":{}})")); },
        package(90, "30"), 3001, "创建支付订单失败，请稍后再尝试！", true, false},
       {"cancelled", [this] { store->queuePayment(FakeStore::Outcome::cancelled()); }, package(90, "30"),
-       3002, "您已取消支付！", true, true},
+       3002, "您已取消支付！", true, false, true},
       {"store failure", [this] { store->queuePayment(FakeStore::Outcome::failed(0)); },
-       package(90, "30"), 3003, "支付请求失败，请稍后再尝试！", true, true},
+       package(90, "30"), 3003, "支付请求失败，请稍后再尝试！", true, false, true},
+      {"cancelled offline", [this] { store->queuePayment(FakeStore::Outcome::cancelled().after(1000)); },
+       package(90, "30"), 3002, "您已取消支付！", true, true, false, true},
+      {"store failure offline", [this] { store->queuePayment(FakeStore::Outcome::failed(0).after(1000)); },
+       package(90, "30"), 3003, "支付请求失败，请稍后再尝试！", true, true, false, true},
       {"invalid receipt", [] {}, package(180, "58"), 3004, "支付验证失败，请稍后再尝试！", true, true},
   };
   for (const Case& c : cases) {
@@ -199,9 +208,28 @@ TEST_F(PurchaseTest, FailuresEndWithTheirStatusTextAndStoredTrade) {
     c.arrange();
     QList<qint64> results;
     buy(c.product, &results);
+    if (c.offline) {
+      ASSERT_TRUE(spinUntil([&] { return ui::ProgressHud::text() == "支付中..."; }));
+      network->setStatus(NetworkInfo::NotReachable);
+      driver->advance(1000);
+    }
     ASSERT_TRUE(waitFor(results));
+    network->setStatus(NetworkInfo::ReachableViaWiFi);
     EXPECT_EQ(results, QList<qint64>{c.status});
     EXPECT_EQ(alertMessages(), QStringList{c.text});
+    ASSERT_TRUE(spinUntilQuiet());
+    QList<QVariantMap> reports;
+    for (const QJsonValue& request : received(kConfirm)) {
+      QVariantMap params = request.toObject().value("query").toObject().toVariantMap();
+      params.insert(request.toObject().value("form").toObject().toVariantMap());
+      if (params.value("appParams") == "uploadError") reports << params;
+    }
+    if (c.reported) {
+      ASSERT_EQ(reports.size(), 1);
+      EXPECT_EQ(reports.first().value("resultType").toString(), QString::number(c.status));
+    } else {
+      EXPECT_TRUE(reports.isEmpty());
+    }
     if (c.status == 3004) save("result-alert-3004");
     EXPECT_EQ(received(kOrder).size(), c.ordered ? 1 : 0);
     EXPECT_FALSE(ui::ProgressHud::isVisible());
@@ -360,10 +388,15 @@ TEST_F(PurchaseTest, APaymentAnsweredToAPurchaseSettlesOnlyThatPurchase) {
     const auto product = type == 5 ? package(60, "6", type) : package(30, "12", type);
     purchase().failureTradeArray()->append(trade("S-HELD", "dunecast.other", 3004, "b2xk"));
     failNext(kOrder, content(R"({"status":0,"data":{"orderNo":"S-FAILED"}})"));
-    store->queuePayment(FakeStore::Outcome::failed(0));
+    // Offline as the store fails it, the failed trade stays listed, unreported.
+    store->queuePayment(FakeStore::Outcome::failed(0).after(1000));
     QList<qint64> results;
     buy(product, &results);
+    ASSERT_TRUE(spinUntil([&] { return ui::ProgressHud::text() == "支付中..."; }));
+    network->setStatus(NetworkInfo::NotReachable);
+    driver->advance(1000);
     ASSERT_TRUE(waitFor(results));
+    network->setStatus(NetworkInfo::ReachableViaWiFi);
     ASSERT_EQ(results, QList<qint64>{3003});
 
     buy(product, &results);

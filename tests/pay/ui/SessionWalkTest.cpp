@@ -24,6 +24,7 @@
 #include "pay/ui/ZQMissionListVC.h"
 #include "pay/ui/ZQMyStandingTopView.h"
 #include "pay/ui/ZQPayRecordListVC.h"
+#include "pay/ui/ZQPayRecordsCell.h"
 #include "pay/ui/ZQPayRecordsVC.h"
 #include "pay/ui/ZQPurchaseViewController.h"
 #include "pay/ui/ZQPurchaseViewModel.h"
@@ -522,6 +523,52 @@ TEST_F(SessionWalk, EveryScreenAgreesWithEveryStep) {
   ASSERT_TRUE(driver->tapText(QStringLiteral("充值记录")));
   settleRequests();
   save("session-recharge-records");
+  pop();
+}
+
+// A recharge the store fails and one the user cancels read 交易关闭 in 充值记录 at once,
+// before anything else (the account tab's refresh) reports them.
+TEST_F(SessionWalk, AFailedAndACancelledRechargeReadClosedAtOnce) {
+  auto* wallet = new ZQRRechargeVC(ZQRViewModel::create<ZQRRechargeVM>(nullptr));
+  push(wallet);
+  int row = -1;
+  for (int i = 0; i < wallet->dataSource().size(); ++i)
+    if (wallet->dataSource().at(i)->quantity == 60) row = i;
+  ASSERT_GE(row, 0);
+  const struct {
+    FakeStore::Outcome outcome;
+    const char* message;
+  } attempts[] = {{FakeStore::Outcome::failed(0), "支付请求失败，请稍后再尝试！"},
+                  {FakeStore::Outcome::cancelled(), "您已取消支付！"}};
+  for (const auto& attempt : attempts) {
+    SCOPED_TRACE(attempt.message);
+    store->queuePayment(attempt.outcome);
+    ASSERT_TRUE(driver->tap(qobject_cast<ui::Button*>(driver->cellAt(wallet->contentTV(), {0, row})->accessoryView())));
+    ASSERT_TRUE(spinUntil([&] {
+      settleRequests();
+      return driver->findByText(QString::fromUtf8(attempt.message));
+    }));
+    ASSERT_TRUE(driver->tapText(QStringLiteral("知道了"))) << driver->lastFailure().toStdString();
+    settleRequests();
+  }
+  EXPECT_EQ(wallet->coinLabel()->text(), "88");
+  pop();
+
+  auto* records = new ZQPayRecordsVC;
+  push(records);
+  ASSERT_TRUE(driver->tapText(QStringLiteral("充值记录"))) << driver->lastFailure().toStdString();
+  settleRequests();
+  QStringList rows;
+  for (const auto& r : records->rechargeRecordListVC()->records())
+    rows << QStringLiteral("%1 %2").arg(r->remark).arg(r->status);
+  EXPECT_EQ(rows, (QStringList{"充值60墨鲸币 2", "充值60墨鲸币 2"}));
+  ui::TableView* table = records->rechargeRecordListVC()->contentTV();
+  for (int i = 0; i < rows.size(); ++i) {
+    auto* cell = qobject_cast<ZQPayRecordsCell*>(driver->cellAt(table, ui::IndexPath(0, i)));
+    ASSERT_TRUE(cell) << i;
+    EXPECT_TRUE(cell->stateLabel()->text().endsWith(QStringLiteral("交易关闭"))) << cell->stateLabel()->text().toStdString();
+  }
+  save("session-recharges-closed");
   pop();
 }
 
