@@ -134,13 +134,13 @@ ZQCommentListCell::ZQCommentListCell(Style style, const QString& reuseIdentifier
   m_likeCountLabel->setHidden(true);
   content->addSubview(m_likeCountLabel);
 
-  // Over the like button, so that the larger target takes the taps.
-  m_likeTapArea = new ui::View;
+  // Over the like button, so that the larger target takes the taps; the second tap of a
+  // double tap would take the like back at once.
+  m_likeTapArea = new ui::Control;
   m_likeTapArea->setBackgroundColor(style::kClear);
   m_likeTapArea->setAccessibilityLabel(QStringLiteral("赞"));
-  auto* likeTap = new ui::TapGestureRecognizer;
-  likeTap->addTarget([this](ui::GestureRecognizer*) { likeButtonClicked(); });
-  m_likeTapArea->addGestureRecognizer(likeTap);
+  m_likeTapArea->setIgnoresRepeatedTaps(true);
+  m_likeTapArea->addTarget(this, ui::TouchUpInside, [this](ui::Control*) { likeButtonClicked(); });
   content->addSubview(m_likeTapArea);
 
   setSelectedBackgroundView(new ui::View);

@@ -17,6 +17,7 @@
 
 namespace zq::ui {
 class Button;
+class Control;
 class ImageView;
 class Label;
 }  // namespace zq::ui
@@ -75,7 +76,7 @@ class ZQCommentListCell : public ui::TableViewCell {
   ui::Button* likeButton() const { return m_likeButton; }
   ui::Label* likeCountLabel() const { return m_likeCountLabel; }
   // The clear 51 × 51 target over the like button.
-  ui::View* likeTapArea() const { return m_likeTapArea; }
+  ui::Control* likeTapArea() const { return m_likeTapArea; }
 
   void headTouch();
   void atAnnouncerBtnTouch();
@@ -111,7 +112,7 @@ class ZQCommentListCell : public ui::TableViewCell {
   ui::Button* m_atAnnouncerBtn = nullptr;
   ui::Button* m_likeButton = nullptr;
   ui::Label* m_likeCountLabel = nullptr;
-  ui::View* m_likeTapArea = nullptr;
+  ui::Control* m_likeTapArea = nullptr;
 };
 
 }  // namespace zq

@@ -52,6 +52,8 @@ ZQLGActionCell::ZQLGActionCell(Style style, const QString& reuseIdentifier, QObj
   m_likeButton = lgActionCellButton(QStringLiteral("赞"), "dynamic_list_praise", ui::EdgeInsets{0, 0, 1, 10});
   m_likeButton->setImage(ui::ImageStore::named(QStringLiteral("dynamic_list_praise_click")), ui::StateSelected);
   m_likeButton->setTitleColor(style::kOrange, ui::StateSelected);
+  // The second tap of a double tap would take the like back at once.
+  m_likeButton->setIgnoresRepeatedTaps(true);
   m_likeButton->addTarget(this, ui::TouchUpInside, [this](ui::Control*) { clickLikeButton(); });
   contentView()->addSubview(m_likeButton);
 

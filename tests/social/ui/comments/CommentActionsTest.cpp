@@ -17,6 +17,7 @@
 #include "platform/foundation/Application.h"
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/NotificationCenter.h"
+#include "platform/testing/WindowDriver.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -43,6 +44,7 @@ using Page = ZQBookInfoAndCommentVC;
 const QString kReport = QStringLiteral("/zzharu/interactclient/AddReport.action");
 const QString kDelete = QStringLiteral("/zzharu/interactclient/DelComment.action");
 const QString kAdd = QStringLiteral("/zzharu/interactclient/AddComment.action");
+const QString kLike = QStringLiteral("/zzharu/snsresource/snsAddLike.action");
 constexpr qint64 kFull = 8201;  // 5 hot, 45 newest
 constexpr qint64 kTwo = 8202;   // 2 hot, 3 newest
 constexpr qint64 kNone = 8203;  // no comments
@@ -187,6 +189,36 @@ TEST_F(CommentActionsTest, TheSheetOfARowByUserAndCommentAndNoneWithoutAnId) {
 }
 
 // ---- entries ----
+
+// Double-clicked at the desktop, a row's like likes once (the second click repeats the
+// first) and opens no sheet; a later click takes the like back.
+TEST_F(CommentActionsTest, ADoubleClickOnALikeLikesOnce) {
+  signIn(kMe);
+  auto c = makeComment(4401, 5101);
+  c->likeCounts = 3;
+  CommentListHost* host = openOne(c);
+  auto* row = qobject_cast<ZQCommentListCell*>(driver->cellAt(host->table, {0, 0}));
+  ASSERT_TRUE(row);
+  ui::WindowDriver win(*driver);
+  const int sent = arrived(kLike);
+  ASSERT_TRUE(win.doubleTap(row->likeTapArea())) << win.lastFailure().toStdString();
+  ASSERT_TRUE(spinUntil([&] { return arrived(kLike) > sent; }));
+  ASSERT_TRUE(spinUntilNoRequestInFlight());
+  drainMainQueue();
+  driver->settle();
+  EXPECT_EQ(arrived(kLike), sent + 1);
+  EXPECT_EQ(lastParams(kLike).value(QStringLiteral("opType")).toString(), QStringLiteral("0"));
+  EXPECT_TRUE(row->likeButton()->isSelected());
+  EXPECT_EQ(c->isLike, 1);
+  EXPECT_EQ(c->likeCounts, 4);
+  EXPECT_FALSE(host->helper->actionSheet() && host->helper->actionSheet()->view()->window());
+  driver->advance(1000);
+  ASSERT_TRUE(win.tap(row->likeTapArea())) << win.lastFailure().toStdString();
+  ASSERT_TRUE(spinUntil([&] { return arrived(kLike) == sent + 2; }));
+  EXPECT_FALSE(row->likeButton()->isSelected());
+  EXPECT_EQ(c->likeCounts, 3);
+  ASSERT_TRUE(spinUntilNoRequestInFlight());
+}
 
 TEST_F(CommentActionsTest, ReplyAsksForALoginThenOpensTheReplyScreenWithTheSectionsIds) {
   signOut();

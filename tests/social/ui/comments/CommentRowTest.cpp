@@ -127,7 +127,9 @@ class CommentRowTest : public SocialUiTest {
     driver->settle();
     return cell;
   }
+  // A tap of its own: the user's taps lie further apart than the two of a double tap.
   bool tapLike(ZQCommentListCell* cell) {
+    driver->advance(1000);
     const bool ok = driver->tap(cell->likeTapArea());
     driver->settle();
     return ok;

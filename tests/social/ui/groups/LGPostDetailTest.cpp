@@ -394,7 +394,12 @@ TEST_F(LGPostDetail, LikesSetAndClearTheMarkAndCountInPlainDigits) {
   // One like runs at a time in the whole app: none of an earlier test may still run.
   ASSERT_TRUE(driver->runUntil([] { return ZQLGLikeManager::shareManager().isFinished(); }));
   Notices likes(QStringLiteral("LGLikeActionNotification"));
-  ASSERT_TRUE(driver->tap(bar->likeButton()));
+  // Each a tap of its own: the user's taps lie further apart than the two of a double tap.
+  const auto tapOwn = [this](ZQLGActionCell* b) {
+    driver->advance(1000);
+    ASSERT_TRUE(driver->tap(b->likeButton())) << driver->lastFailure().toStdString();
+  };
+  tapOwn(bar);
   ASSERT_TRUE(driver->runUntil([&] { return likes.seen.size() == 1; }));
   EXPECT_TRUE(hasParams(lastParams(kLike), {{"entityId", "7501"}, {"entityType", "6"}, {"opType", "0"}}));
   EXPECT_EQ(bar->likeButton()->currentTitle(), "10001");
@@ -409,7 +414,7 @@ TEST_F(LGPostDetail, LikesSetAndClearTheMarkAndCountInPlainDigits) {
   EXPECT_TRUE(likes.seen.last().userInfo->value("LikeMode").toBool());
   EXPECT_FALSE(bar->likeButton()->imageView()->layer().animationForKey(QString::fromLatin1(ZQLGActionCell::kLikeAnimationKey)))
       << "no animation here";
-  ASSERT_TRUE(driver->tap(bar->likeButton()));
+  tapOwn(bar);
   ASSERT_TRUE(driver->runUntil([&] { return likes.seen.size() == 2; }));
   EXPECT_TRUE(hasParams(lastParams(kLike), {{"opType", "1"}}));
   EXPECT_EQ(bar->likeButton()->currentTitle(), "10000");
@@ -422,7 +427,7 @@ TEST_F(LGPostDetail, LikesSetAndClearTheMarkAndCountInPlainDigits) {
   ASSERT_TRUE(postShown(second));
   ZQLGActionCell* zeroBar = cellOf(second)->actionCell();
   ASSERT_TRUE(zeroBar->likeButton()->isSelected());
-  ASSERT_TRUE(driver->tap(zeroBar->likeButton()));
+  tapOwn(zeroBar);
   ASSERT_TRUE(driver->runUntil([&] { return likes.seen.size() == 3; }));
   EXPECT_EQ(zeroBar->likeButton()->currentTitle(), "赞");
   EXPECT_EQ(zero->entity->likeCount.get(), 0);
@@ -431,13 +436,94 @@ TEST_F(LGPostDetail, LikesSetAndClearTheMarkAndCountInPlainDigits) {
   // Without network or login nothing is sent.
   const int sent = arrived(kLike);
   network->setStatus(NetworkInfo::NotReachable);
-  ASSERT_TRUE(driver->tap(zeroBar->likeButton()));
+  tapOwn(zeroBar);
   EXPECT_TRUE(tipShown(QStringLiteral("无法连接到网络，请检查当前网络设置")));
   network->setStatus(NetworkInfo::ReachableViaWiFi);
   becomeUser(kAnonymousUserId);
-  ASSERT_TRUE(driver->tap(zeroBar->likeButton()));
+  tapOwn(zeroBar);
   EXPECT_EQ(login->presented, 1);
   EXPECT_EQ(arrived(kLike), sent);
+}
+
+// Double-clicked at the desktop, 赞 likes once on the post detail and on a row of the group
+// screen's list: the second click repeats the first, whether the like is still on its way
+// or already answered, and takes nothing back. A click of its own later withdraws it.
+TEST_F(LGPostDetail, ADoubleClickOnLikeLikesOnceOnTheDetailAndInTheGroupList) {
+  signInAs(3003, 0);
+  ASSERT_TRUE(driver->runUntil([] { return ZQLGLikeManager::shareManager().isFinished(); }));
+  for (const bool inList : {false, true}) {
+    for (const bool answeredBetween : {false, true}) {
+      SCOPED_TRACE(std::string(inList ? "group list" : "detail") + (answeredBetween ? ", answered between" : ", held"));
+      driver->advance(1000);
+      // The row of post `id` (0: the first whose like is open), found again after reloads.
+      std::function<ZQLGDynamicCell*(qint64 id)> row;
+      if (!inList) {
+        auto* detail = openWith(postOf({{"contentId", answeredBetween ? 7511 : 7512}, {"likeCount", 10}}), groupWithRole(3));
+        ASSERT_TRUE(postShown(detail));
+        row = [this, detail](qint64) { return cellOf(detail); };
+      } else {
+        auto* screen = new ZQListenerGroupTopVC(601);
+        showPushed(screen);
+        auto* recommend = qobject_cast<ZQLGRecommendTopicVC*>(screen->subViewControllers().at(1));
+        ASSERT_TRUE(recommend);
+        ASSERT_TRUE(driver->runUntil([&] { return !recommend->recommendList().isEmpty(); }));
+        screen->segTabBar()->setSelectedIndex(1);
+        screen->segement(screen->segTabBar(), 1, false);
+        driver->settle();
+        ui::TableView* table = recommend->tableView();
+        row = [this, table](qint64 id) -> ZQLGDynamicCell* {
+          for (int i = 0; i < table->numberOfRowsInSection(0); ++i) {
+            auto* cell = qobject_cast<ZQLGDynamicCell*>(driver->cellAt(table, {0, i}));
+            if (!cell || !cell->dynamicFrame()) continue;
+            if (id ? cell->dynamicFrame()->dynamic()->contentId == id : !cell->actionCell()->likeButton()->isSelected())
+              return cell;
+          }
+          return nullptr;
+        };
+        ASSERT_TRUE(driver->runUntil([&] { return row(0) != nullptr; }));
+      }
+      const auto post = row(0)->dynamicFrame()->dynamic();
+      const qint64 likes = post->entity->likeCount.get();
+      const auto like = [&]() -> ui::Button* {
+        ZQLGDynamicCell* cell = row(post->contentId);
+        return cell ? cell->actionCell()->likeButton() : nullptr;
+      };
+      const auto liked = [&] { return like() && like()->isSelected(); };
+      ui::WindowDriver win(*driver);
+      const int before = arrived(kLike);
+      if (answeredBetween) {
+        // Two clicks within the double-click interval, the like answered in between.
+        ASSERT_TRUE(win.tap(like())) << win.lastFailure().toStdString();
+        ASSERT_TRUE(driver->runUntil([&] { return ZQLGLikeManager::shareManager().isFinished() && liked(); }));
+        ASSERT_TRUE(spinUntilNoRequestInFlight());
+        drainMainQueue();
+        driver->settle();
+        ASSERT_TRUE(win.tap(like())) << win.lastFailure().toStdString();
+      } else {
+        holdNext(kLike);
+        ASSERT_TRUE(win.doubleTap(like())) << win.lastFailure().toStdString();
+        ASSERT_TRUE(driver->runUntil([&] { return arrived(kLike) > before; }));
+        release(kLike);
+      }
+      ASSERT_TRUE(driver->runUntil([] { return ZQLGLikeManager::shareManager().isFinished(); }));
+      ASSERT_TRUE(spinUntilNoRequestInFlight());
+      drainMainQueue();
+      driver->settle();
+      EXPECT_EQ(arrived(kLike) - before, 1);
+      EXPECT_TRUE(hasParams(lastParams(kLike), {{"entityId", QString::number(post->contentId)}, {"opType", "0"}}));
+      EXPECT_TRUE(liked());
+      EXPECT_EQ(post->entity->likeCount.get(), likes + 1);
+      driver->advance(1000);
+      ASSERT_TRUE(win.tap(like())) << win.lastFailure().toStdString();
+      ASSERT_TRUE(driver->runUntil([&] { return arrived(kLike) - before == 2 && ZQLGLikeManager::shareManager().isFinished(); }));
+      ASSERT_TRUE(spinUntilNoRequestInFlight());
+      drainMainQueue();
+      driver->settle();
+      EXPECT_TRUE(hasParams(lastParams(kLike), {{"opType", "1"}}));
+      ASSERT_TRUE(like());
+      EXPECT_FALSE(liked());
+    }
+  }
 }
 
 TEST_F(LGPostDetail, ReportNeedsALoginAndShareWaitsForTheGroup) {
