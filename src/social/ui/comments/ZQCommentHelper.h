@@ -217,7 +217,8 @@ class ZQCommentHelper : public QObject, public ZQCommentTableFooterDelegate {
   void reloadTable();
   void storeTotal();
   void removeCommentLocally(const ZQComment& deleted);
-  void commentSubmitted(const QString& text, qint64 stars, qint64 commentId, qint64 addPoint);
+  // The sent comment, answered by the service, at the top of this section.
+  void commentSubmitted(const std::shared_ptr<ZQComment>& comment);
   void deselectRow(const std::optional<ui::IndexPath>& indexPath);
 
   QPointer<ui::ViewController> m_controller;

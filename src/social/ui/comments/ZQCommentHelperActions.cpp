@@ -320,11 +320,20 @@ void ZQCommentHelper::sendWrittenComment(const QString& text, qint64 stars) {
   const qint64 checkHistory = isEntityIdInHistoryRecord(m_entityId) ? 2 : 1;
   const std::shared_ptr<ZQUser> user = ZQUserManager::shareUserManager().activeUser();
   QPointer<ZQCommentHelper> self(this);
+  const qint64 entityId = m_entityId;
+  const qint64 entityType = m_entityType;
   submitCommentWithEntityId(
       m_entityId, m_subEntityId.value_or(-1), text, stars, user ? user->nickname : QString(), m_entityType, -1,
       checkHistory,
-      [self, text, stars](qint64 commentId, qint64 addPoint) {
-        if (self) self->commentSubmitted(text, stars, commentId, addPoint);
+      [self, text, stars, entityId, entityType](qint64 commentId, qint64 addPoint) {
+        // Also when the screen that sent it has gone meanwhile: the notice ends, the points
+        // count and the other sections showing the entity take the comment.
+        const std::shared_ptr<ZQComment> comment = postedCommentOfActiveUser(text, stars, commentId);
+        if (self) self->commentSubmitted(comment);
+        postCommentNotification(QString::fromLatin1(kReplySuccessNotification), comment, entityId, entityType);
+        if (addPoint > 0) ZQUserManager::shareUserManager().addUserPoints(addPoint);
+        ui::ProgressHud::showSuccess(addPoint != 0 ? QStringLiteral("评论成功\n积分+%1").arg(addPoint)
+                                                   : QStringLiteral("评论成功"));
       },
       [](const ZQErrorPtr& error) { ui::ProgressHud::showError(error ? error->errorMessage() : QString()); });
 }
@@ -346,8 +355,7 @@ std::shared_ptr<ZQComment> ZQCommentHelper::postedCommentOfActiveUser(const QStr
   return comment;
 }
 
-void ZQCommentHelper::commentSubmitted(const QString& text, qint64 stars, qint64 commentId, qint64 addPoint) {
-  const std::shared_ptr<ZQComment> comment = postedCommentOfActiveUser(text, stars, commentId);
+void ZQCommentHelper::commentSubmitted(const std::shared_ptr<ZQComment>& comment) {
   m_comments.prepend(comment);
   setTotalCommentCount(totalCommentCount() + 1);
   if (totalCommentCount() == m_comments.size())
@@ -356,10 +364,6 @@ void ZQCommentHelper::commentSubmitted(const QString& text, qint64 stars, qint64
   storeTotal();
   reloadTable();
   scrollToNewComment();
-  postCommentNotification(QString::fromLatin1(kReplySuccessNotification), comment, m_entityId, m_entityType);
-  if (addPoint > 0) ZQUserManager::shareUserManager().addUserPoints(addPoint);
-  ui::ProgressHud::showSuccess(addPoint != 0 ? QStringLiteral("评论成功\n积分+%1").arg(addPoint)
-                                             : QStringLiteral("评论成功"));
 }
 
 }  // namespace zq

@@ -146,19 +146,23 @@ void ZQReplyCommentVC::didRightBarButtonItem() {
   m_sending = true;
   QPointer<ZQReplyCommentVC> self(this);
   const std::shared_ptr<ZQComment> answered = m_replyComment;
+  const qint64 entityId = m_entityId;
+  const qint64 entityType = m_entityType;
   submitCommentWithEntityId(
       m_entityId, m_subEntityId.value_or(-1), text, kReplyStars, user ? user->nickname : QString(), m_entityType,
       replyId, 0,
-      [self, text, answered](qint64 commentId, qint64 addPoint) {
-        if (!self) return;
-        self->m_sending = false;
+      [self, text, answered, entityId, entityType](qint64 commentId, qint64 addPoint) {
+        // Also when the screen has gone meanwhile: the tip and the sections showing the
+        // entity still hear of the reply.
         const auto reply = ZQCommentHelper::postedCommentOfActiveUser(text, kReplyStars, commentId);
         reply->replyNickname = answered ? answered->cNickName : QString();
         reply->replyUserId = answered ? answered->cUserId : 0;
         replyTip(QStringLiteral("回复成功！"));
-        postCommentNotification(QString::fromLatin1(kReplySuccessNotification), reply, self->m_entityId,
-                                self->m_entityType, {{QStringLiteral("point"), addPoint}});
-        if (self) doPopAction(self);
+        postCommentNotification(QString::fromLatin1(kReplySuccessNotification), reply, entityId, entityType,
+                                {{QStringLiteral("point"), addPoint}});
+        if (!self) return;
+        self->m_sending = false;
+        doPopAction(self);
       },
       [self](const ZQErrorPtr& error) {
         if (!self) return;

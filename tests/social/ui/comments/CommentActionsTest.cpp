@@ -584,6 +584,48 @@ TEST_F(CommentWritingTest, ACommentGoesOnTopOfTheNewestInEveryOpenSectionOfTheBo
   EXPECT_EQ(other->comments().first(), mine);
 }
 
+// The user leaves the page before the service answers the comment: the answer still ends
+// "正在提交评论" with its success text, counts the points, and the section still open
+// below takes the comment.
+TEST_F(CommentWritingTest, ACommentAnsweredAfterItsPageWentStillEndsTheNoticeAndCounts) {
+  signIn(kMe, 0, 1);
+  Page* below = openBook(kTwo, 3);
+  ZQCommentHelper* shown = below->commentHelper();
+  ASSERT_TRUE(spinUntil([&] { return shown->comments().size() == 3; }));
+  ASSERT_TRUE(settled(shown));
+  auto detail = std::make_shared<ZQBookDetail>();
+  detail->bId = kTwo;
+  detail->name = QStringLiteral("雾城旧事");
+  detail->commentCount = 3;
+  auto* host = new CommentBookHost(detail);
+  nav->pushViewController(host, false);
+  driver->settle();
+  Page* page = host->page;
+  page->refreshBookDetailAndOtherInfoData(detail);
+  QPointer<ZQCommentHelper> helper = page->commentHelper();
+  ASSERT_TRUE(spinUntil([&] { return helper->comments().size() == 3; }));
+  ASSERT_TRUE(settled(helper));
+  const qint64 points = ZQUserManager::shareUserManager().activeUser()->newPoint;
+
+  tapWriteRow(page);
+  const int sent = arrived(kAdd);
+  holdNext(kAdd);
+  send(helper, QStringLiteral("好书"));
+  ASSERT_TRUE(spinUntil([&] { return arrived(kAdd) > sent; }));
+  EXPECT_EQ(ui::ProgressHud::text(), QStringLiteral("正在提交评论"));
+  nav->popViewController(false);
+  driver->settle();
+  drainMainQueue();
+  ASSERT_FALSE(helper) << "the page and its section are gone";
+  release(kAdd);
+  ASSERT_TRUE(spinUntil([&] { return shown->comments().size() == 4; }));
+  EXPECT_EQ(hud.last(), QStringLiteral("评论成功\n积分+5"));
+  EXPECT_NE(ui::ProgressHud::text(), QStringLiteral("正在提交评论"));
+  EXPECT_EQ(ZQUserManager::shareUserManager().activeUser()->newPoint, points + 5);
+  EXPECT_EQ(shown->comments().first()->cContent, QStringLiteral("好书"));
+  EXPECT_EQ(shown->totalCommentCount(), 4);
+}
+
 TEST_F(CommentWritingTest, TheFirstCommentWithoutPointsOrHistoryRemovesTheEmptyFooter) {
   signIn(kMe, 0, 0);
   Page* page = openBook(kNone, 0);

@@ -152,6 +152,29 @@ TEST_F(ReplyCommentTest, ASuccessfulReplyTellsTheSectionsWithItsPointsAndGoesBac
   EXPECT_GT(posted->cLastModify, 0);
 }
 
+// Left before the service answered, the reply still tells the sections and says so.
+TEST_F(ReplyCommentTest, AReplyAnsweredAfterTheScreenWentStillTellsTheSections) {
+  listen();
+  QPointer<ZQReplyCommentVC> reply = openReply();
+  ASSERT_TRUE(driver->type(QStringLiteral("同感")));
+  const int sent = arrived(kAdd);
+  holdNext(kAdd);
+  tapSend();
+  ASSERT_TRUE(spinUntil([&] { return arrived(kAdd) > sent; }));
+  nav->popViewController(false);
+  driver->settle();
+  drainMainQueue();
+  ASSERT_FALSE(reply);
+  release(kAdd);
+  ASSERT_TRUE(spinUntil([&] { return notices.size() == 1; }));
+  EXPECT_EQ(notices[0].value("point").toLongLong(), 5);
+  EXPECT_EQ(notices[0].value("entityId").toLongLong(), 8201);
+  ASSERT_TRUE(posted);
+  EXPECT_EQ(posted->cContent, QStringLiteral("同感"));
+  EXPECT_EQ(posted->replyNickname, QStringLiteral("听友1"));
+  EXPECT_TRUE(tipShown(QStringLiteral("回复成功！")));
+}
+
 TEST_F(ReplyCommentTest, TheFirstRecordSetDecidesTheEntity) {
   const struct {
     const char* name;
