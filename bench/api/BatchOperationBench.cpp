@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include "API/ZQBatchOperationApi.h"
+#include "support/RatioReporter.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ void BM_BatchHandBack_Ours(benchmark::State& state) {
   Fixture fixture;
   for (auto _ : state) benchmark::DoNotOptimize(fixture.batch->parseResponseWithJSONObject(fixture.reply));
 }
-BENCHMARK(BM_BatchHandBack_Ours);
+BENCHMARK(BM_BatchHandBack_Ours)->Repetitions(zq::bench::kNoisyRepetitions)->MinTime(zq::bench::kNoisyMinSeconds);
 
 void BM_BatchHandBack_Floor(benchmark::State& state) {
   Fixture fixture;
@@ -60,6 +61,6 @@ void BM_BatchHandBack_Floor(benchmark::State& state) {
     benchmark::DoNotOptimize(out);
   }
 }
-BENCHMARK(BM_BatchHandBack_Floor);
+BENCHMARK(BM_BatchHandBack_Floor)->Repetitions(zq::bench::kNoisyRepetitions)->MinTime(zq::bench::kNoisyMinSeconds);
 
 }  // namespace

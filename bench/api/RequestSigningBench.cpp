@@ -214,8 +214,8 @@ void BM_BuildRequest_Ours(benchmark::State& state) {
 BENCHMARK(BM_Signature_Ours)->Repetitions(9);
 BENCHMARK(BM_Signature_Floor)->Repetitions(9);
 // Every hundredth serial goes to disk: a longer span takes in more of those writes.
-BENCHMARK(BM_SignedArgument_Ours)->Repetitions(zq::bench::kNoisyRepetitions)->MinTime(3 * zq::bench::kNoisyMinSeconds)->UseRealTime();
-BENCHMARK(BM_SignedArgument_Floor)->Repetitions(zq::bench::kNoisyRepetitions)->MinTime(3 * zq::bench::kNoisyMinSeconds)->UseRealTime();
+BENCHMARK(BM_SignedArgument_Ours)->Repetitions(zq::bench::kNoisyRepetitions)->MinTime(4 * zq::bench::kNoisyMinSeconds)->UseRealTime();
+BENCHMARK(BM_SignedArgument_Floor)->Repetitions(zq::bench::kNoisyRepetitions)->MinTime(4 * zq::bench::kNoisyMinSeconds)->UseRealTime();
 BENCHMARK(BM_BuildRequest_Ours);
 
 }  // namespace

@@ -184,8 +184,8 @@ bool sameRecords() {
 constexpr int kRepetitions = 12;
 BENCHMARK(BM_ChapterPage_DirectQt)->Unit(benchmark::kMicrosecond)->MinTime(0.2)->Repetitions(kRepetitions);
 BENCHMARK(BM_ChapterPage_Sections)->Unit(benchmark::kMicrosecond)->MinTime(0.2)->Repetitions(kRepetitions);
-BENCHMARK(BM_ListReply_DirectQt)->Unit(benchmark::kMillisecond)->MinTime(0.2)->Repetitions(kRepetitions);
-BENCHMARK(BM_ListReply_Programmes)->Unit(benchmark::kMillisecond)->MinTime(0.2)->Repetitions(kRepetitions);
+BENCHMARK(BM_ListReply_DirectQt)->Unit(benchmark::kMillisecond)->Repetitions(zq::bench::kNoisyRepetitions)->MinTime(zq::bench::kNoisyMinSeconds);
+BENCHMARK(BM_ListReply_Programmes)->Unit(benchmark::kMillisecond)->Repetitions(zq::bench::kNoisyRepetitions)->MinTime(zq::bench::kNoisyMinSeconds);
 
 }  // namespace
 

@@ -147,8 +147,10 @@ void run(benchmark::State& state, const char* name, const QString& program, Star
   }
 }
 
+// The first start's ratio spread by more than a quarter within a run at 9 repetitions, and
+// met its aim in one run and missed it in the next: its pair takes 15, on both sides alike.
 void BM_FirstStart_App(benchmark::State& state) { run(state, "BM_FirstStart_App", QStringLiteral(ZQ_APP_BINARY), Start::First); }
-BENCHMARK(BM_FirstStart_App)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10)->Repetitions(zq::bench::kSteadyRepetitions);
+BENCHMARK(BM_FirstStart_App)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10)->Repetitions(zq::bench::kNoisyRepetitions);
 
 void BM_NormalStart_App(benchmark::State& state) { run(state, "BM_NormalStart_App", QStringLiteral(ZQ_APP_BINARY), Start::Normal); }
 BENCHMARK(BM_NormalStart_App)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10)->Repetitions(zq::bench::kSteadyRepetitions);
@@ -156,7 +158,7 @@ BENCHMARK(BM_NormalStart_App)->Unit(benchmark::kMillisecond)->UseManualTime()->I
 void BM_FirstStart_Floor(benchmark::State& state) {
   run(state, "BM_FirstStart_Floor", QStringLiteral(ZQ_FLOOR_BINARY), Start::GuideFloor);
 }
-BENCHMARK(BM_FirstStart_Floor)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10)->Repetitions(zq::bench::kSteadyRepetitions);
+BENCHMARK(BM_FirstStart_Floor)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10)->Repetitions(zq::bench::kNoisyRepetitions);
 
 void BM_NormalStart_Floor(benchmark::State& state) {
   run(state, "BM_NormalStart_Floor", QStringLiteral(ZQ_FLOOR_BINARY), Start::CoverFloor);

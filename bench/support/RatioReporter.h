@@ -29,6 +29,12 @@ constexpr int kSteadyRepetitions = 9;
 // repetition evens out the machine's moments, more repetitions steady the median.
 constexpr int kNoisyRepetitions = 15;
 constexpr double kNoisyMinSeconds = 1.0;
+// The least time of a repetition for a pair whose ratio spread by more than a quarter within
+// one run, or met its aim in one run and missed it in the next, even at kNoisyRepetitions of
+// kNoisyMinSeconds (a first show of a few hundred microseconds, a loop of a few nanoseconds
+// a call on a loaded machine): each repetition takes in twice as many of the machine's
+// moments, on both sides alike.
+constexpr double kLongerMinSeconds = 2 * kNoisyMinSeconds;
 
 class RatioReporter : public benchmark::ConsoleReporter {
  public:

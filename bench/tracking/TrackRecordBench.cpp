@@ -141,10 +141,10 @@ bool sameRecords() {
   return false;
 }
 
-BENCHMARK(BM_ApiRecord_Ours);
-BENCHMARK(BM_ApiRecord_Floor);
-BENCHMARK(BM_PageRecord_Ours)->Repetitions(zq::bench::kNoisyRepetitions)->MinTime(zq::bench::kNoisyMinSeconds);
-BENCHMARK(BM_PageRecord_Floor)->Repetitions(zq::bench::kNoisyRepetitions)->MinTime(zq::bench::kNoisyMinSeconds);
+BENCHMARK(BM_ApiRecord_Ours)->Repetitions(zq::bench::kNoisyRepetitions)->MinTime(zq::bench::kNoisyMinSeconds);
+BENCHMARK(BM_ApiRecord_Floor)->Repetitions(zq::bench::kNoisyRepetitions)->MinTime(zq::bench::kNoisyMinSeconds);
+BENCHMARK(BM_PageRecord_Ours)->Repetitions(zq::bench::kNoisyRepetitions)->MinTime(zq::bench::kLongerMinSeconds);
+BENCHMARK(BM_PageRecord_Floor)->Repetitions(zq::bench::kNoisyRepetitions)->MinTime(zq::bench::kLongerMinSeconds);
 
 }  // namespace
 

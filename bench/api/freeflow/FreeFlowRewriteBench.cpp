@@ -108,8 +108,8 @@ void BM_Intercept10k_Floor(benchmark::State& state) {
   }
 }
 
-BENCHMARK(BM_Rewrite10k_Ours)->Repetitions(zq::bench::kNoisyRepetitions)->MinTime(zq::bench::kNoisyMinSeconds)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Rewrite10k_Floor)->Repetitions(zq::bench::kNoisyRepetitions)->MinTime(zq::bench::kNoisyMinSeconds)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Rewrite10k_Ours)->Repetitions(zq::bench::kNoisyRepetitions)->MinTime(zq::bench::kLongerMinSeconds)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Rewrite10k_Floor)->Repetitions(zq::bench::kNoisyRepetitions)->MinTime(zq::bench::kLongerMinSeconds)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Intercept10k_Ours)->Repetitions(9)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Intercept10k_Floor)->Repetitions(9)->Unit(benchmark::kMillisecond);
 

@@ -118,8 +118,8 @@ void BM_TipPage_Floor(benchmark::State& state) {
   bench::timeFloorFirstShows(state, [&] { return floor.firstShow(); }, "the floor drew nothing");
 }
 
-BENCHMARK(BM_TipPage_FirstShow)->Unit(benchmark::kMicrosecond)->Repetitions(zq::bench::kNoisyRepetitions)->MinTime(zq::bench::kNoisyMinSeconds);
-BENCHMARK(BM_TipPage_Floor)->Unit(benchmark::kMicrosecond)->Repetitions(zq::bench::kNoisyRepetitions)->MinTime(zq::bench::kNoisyMinSeconds);
+BENCHMARK(BM_TipPage_FirstShow)->Unit(benchmark::kMicrosecond)->Repetitions(zq::bench::kNoisyRepetitions)->MinTime(zq::bench::kLongerMinSeconds);
+BENCHMARK(BM_TipPage_Floor)->Unit(benchmark::kMicrosecond)->Repetitions(zq::bench::kNoisyRepetitions)->MinTime(zq::bench::kLongerMinSeconds);
 
 QString check() {
   QImage ours;

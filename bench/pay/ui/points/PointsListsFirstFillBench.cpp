@@ -180,8 +180,8 @@ void BM_ExchangeList_Floor(benchmark::State& state) {
   }
 }
 
-BENCHMARK(BM_ExchangeList_Ours)->Unit(benchmark::kMicrosecond)->Repetitions(5);
-BENCHMARK(BM_ExchangeList_Floor)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+BENCHMARK(BM_ExchangeList_Ours)->Unit(benchmark::kMicrosecond)->Repetitions(zq::bench::kNoisyRepetitions)->MinTime(zq::bench::kNoisyMinSeconds);
+BENCHMARK(BM_ExchangeList_Floor)->Unit(benchmark::kMicrosecond)->Repetitions(zq::bench::kNoisyRepetitions)->MinTime(zq::bench::kNoisyMinSeconds);
 
 QString check() {
   QImage ours;

@@ -161,8 +161,8 @@ void BM_ShareMenu_Floor(benchmark::State& state) {
   }
 }
 
-BENCHMARK(BM_ShareMenu_FirstShow)->Unit(benchmark::kMicrosecond)->Repetitions(zq::bench::kNoisyRepetitions)->MinTime(zq::bench::kNoisyMinSeconds);
-BENCHMARK(BM_ShareMenu_Floor)->Unit(benchmark::kMicrosecond)->Repetitions(zq::bench::kNoisyRepetitions)->MinTime(zq::bench::kNoisyMinSeconds);
+BENCHMARK(BM_ShareMenu_FirstShow)->Unit(benchmark::kMicrosecond)->Repetitions(zq::bench::kNoisyRepetitions)->MinTime(zq::bench::kLongerMinSeconds);
+BENCHMARK(BM_ShareMenu_Floor)->Unit(benchmark::kMicrosecond)->Repetitions(zq::bench::kNoisyRepetitions)->MinTime(zq::bench::kLongerMinSeconds);
 
 QString check() {
   Stage& s = stage();
