@@ -277,11 +277,11 @@ TEST_F(RewardScreenTest, MessagePanel) {
     QString picture;  // saved once the field shows the message
   };
   const QList<Case> cases = {
-      {QStringLiteral("加油\U0001F600"), "目前暂不支持表情字符，请重新输入", "知道了"},
-      {QString(51, QLatin1Char('a')), "", ""},  // the panel itself cuts it back to 50
+      {QStringLiteral("加油\U0001F600"), "目前暂不支持表情字符，请重新输入", "知道了", ""},
+      {QString(51, QLatin1Char('a')), "", "", ""},  // the panel itself cuts it back to 50
       // Two lines: the one-line field keeps the break and draws it as a space.
       {QStringLiteral("声音好听\n期待更新"), "", "", "reward-message-two-lines-375"},
-      {QStringLiteral("声音好听"), "", ""},
+      {QStringLiteral("声音好听"), "", "", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text.toStdString());
