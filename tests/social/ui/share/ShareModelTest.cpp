@@ -62,6 +62,8 @@ class ShareModelTest : public SocialUiTest {
   void SetUp() override {
     SocialUiTest::SetUp();
     registerShareArt();
+    // The memory tier outlives a test; what an earlier one cached must not count as cached.
+    ImageCache::shared().clearMemory();
   }
   static void cache(const QString& url, const QImage& image) {
     ImageCache::shared().storeInMemory(ZQImageCacheManager::cacheKeyForUrl(QUrl(url)), image);

@@ -11,6 +11,7 @@
 #include "API/ZQSubCategoryBookListApi.h"
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/Device.h"
+#include "platform/image/ImageCache.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RichLabel.h"
@@ -282,6 +283,9 @@ class BookListEndToEnd : public zq::test::ActionTest {
     ActionTest::SetUp();
     if (HasFatalFailure()) return;
     registerRowPictures();
+    // Covers an earlier test of the program loaded from the same addresses are still in
+    // the memory tier: the rows would show them at once, without a load.
+    ImageCache::shared().clearMemory();
     driver = std::make_unique<UiDriver>();
     window = std::make_unique<Window>();
     root = new View(window->bounds());
