@@ -1,6 +1,7 @@
 #include "ReaderStore.h"
 
 #include "ReaderBooks.h"
+#include "WorldClock.h"
 
 #include <QDateTime>
 #include <QRegularExpression>
@@ -74,7 +75,9 @@ constexpr qint64 kStoreGirlsGroup = 5002;
 
 ReaderStore::ReaderStore(demo::ReaderCatalogue catalogue)
     : m_catalogue(std::move(catalogue)),
-      m_freeEndMs(QDateTime::currentMSecsSinceEpoch() + qint64(m_catalogue.freeDays) * 24 * 3600 * 1000) {}
+      // The free period runs from the start of the service by the world's clock, as the
+      // app reads it against its own.
+      m_freeEndMs(worldNowMSecs() + qint64(m_catalogue.freeDays) * 24 * 3600 * 1000) {}
 
 bool ReaderStore::isLimitedFree(qint64 bookId) const {
   const auto slot = m_catalogue.slots.find(kStoreLimitedFreeSlot);
@@ -512,7 +515,7 @@ std::optional<BookSale> ReaderStore::sale(qint64 bookId) const {
   const demo::ReaderBook* b = m_catalogue.book(bookId);
   BookSale sale{b->name, kStoreChapters, 0, b->allPrice, {}};
   // A limited-free book reads free while its free period runs, a book without a price always.
-  const bool freeNow = isLimitedFree(bookId) && QDateTime::currentMSecsSinceEpoch() < m_freeEndMs;
+  const bool freeNow = isLimitedFree(bookId) && worldNowMSecs() < m_freeEndMs;
   if (freeNow || (b->allPrice == 0 && b->wordsPrice == 0)) {
     sale.wholePrice = 0;
     return sale;

@@ -5,6 +5,7 @@
 
 #include "StoreHomeTestSupport.h"
 #include "account/ZQUserManager.h"
+#include "platform/foundation/Clock.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CollectionView.h"
 #include "platform/ui/ImageStore.h"
@@ -41,8 +42,17 @@ class StoreDemoWorld : public StoreHomeTestBase {
  protected:
   void SetUp() override {
     StoreHomeTestBase::SetUp();
+    // A world of its own whose clock starts where the phone's does, as ./run starts both
+    // at the same moment: the limited-free week is counted from there.
+    m_world = std::make_unique<LocalService>(
+        QStringList{QStringLiteral("--now"), Clock::current()->now().toUTC().toString(Qt::ISODate)});
+    ASSERT_TRUE(m_world->isRunning());
+    service = m_world.get();
+    const QString address = QStringLiteral("127.0.0.1:%1").arg(service->port());
+    startRoles(address, address, address);
     ZQUserManager::shareUserManager().setToken(QStringLiteral("tok-1"));
   }
+  std::unique_ptr<LocalService> m_world;
 
   // The table section of the home's section named `name` (the entries' row is section 0);
   // -1 when it has none.
@@ -202,7 +212,8 @@ TEST_F(StoreDemoWorld, TheStorePageAndEveryPageItOpensShowTheDemoWorld) {
   ASSERT_TRUE(freeHeader);
   EXPECT_TRUE(freeHeader->price()->text().startsWith(QStringLiteral("价格："))) << freeHeader->price()->text().toStdString();
   EXPECT_TRUE(freeHeader->price()->text().endsWith(QStringLiteral("墨鲸币／千字"))) << freeHeader->price()->text().toStdString();
-  EXPECT_TRUE(freeHeader->freeTimeEndLabel()->text().startsWith(QStringLiteral("限免还剩")));
+  // The week the store gives, by the phone's clock.
+  EXPECT_EQ(freeHeader->freeTimeEndLabel()->text(), QStringLiteral("限免还剩7天"));
   EXPECT_FALSE(freeHeader->freeTimeEndLabel()->isHidden());
   EXPECT_EQ(freeHeader->beginReading()->titleForState(ui::StateNormal), QStringLiteral("免费阅读"));
   look(QStringLiteral("demo-store-limited-free-detail"));
