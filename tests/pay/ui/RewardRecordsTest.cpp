@@ -462,6 +462,15 @@ TEST_F(RewardRecordsTest, AnnouncerRecordsThroughThePages) {
   // The first page lies in the first period only.
   EXPECT_EQ(vm->sectionCount(), 1);
   EXPECT_EQ(vm->rowCountWithSection(0), 20);
+  {
+    // The tips lie before the clock: the newest reads "3小时前", none of them "刚刚".
+    QStringList times;
+    for (ui::TableViewCell* c : page->contentTV()->visibleCells())
+      if (auto* row = qobject_cast<ZQRewardRecordCell*>(c)) times << row->timeL()->text();
+    ASSERT_FALSE(times.isEmpty());
+    EXPECT_EQ(times.first(), QStringLiteral("3小时前"));
+    EXPECT_FALSE(times.contains(QStringLiteral("刚刚"))) << times.join(u' ').toStdString();
+  }
   save("reward-announcer-content-375");
   loadMore(page->contentTV());
   EXPECT_EQ(lastParams(kList).value("referId").toString(), "41");
@@ -486,7 +495,7 @@ TEST_F(RewardRecordsTest, AnnouncerRecordsThroughThePages) {
   auto* old = qobject_cast<ZQRewardRecordCell*>(driver->cellAt(page->contentTV(), {2, 19}));
   ASSERT_TRUE(old);
   EXPECT_FALSE(old->needFormatTime());
-  EXPECT_EQ(old->timeL()->text(), "2025-11-21");
+  EXPECT_EQ(old->timeL()->text(), "2024-12-4");
   save("reward-announcer-dates-375");
   loadMore(page->contentTV());
   EXPECT_EQ(lastParams(kList).value("referId").toString(), "1");
