@@ -13,6 +13,7 @@
 #include "platform/ui/Window.h"
 #include "screen/ui/CustomNavigationBar.h"
 #include "screen/ui/ZQBaseVC.h"
+#include "screen/ui/ZQNavigationBarItem.h"
 #include "support/UnderStatusBar.h"
 
 namespace zq::test {
@@ -38,6 +39,14 @@ class AppBarScreen : public ZQBaseVC {
     placeBelowBar();
     bringNavigationBarToFront(this);
   }
+  void viewWillAppear(bool animated) override {
+    ZQBaseVC::viewWillAppear(animated);
+    // Pushed over another screen, it has the way back the app's screens have.
+    if (!m_backAdded && navigationController() && navigationController()->viewControllers().size() > 1) {
+      addLeftBackBarItem(this);
+      m_backAdded = true;
+    }
+  }
   void viewDidLayoutSubviews() override {
     ZQBaseVC::viewDidLayoutSubviews();
     placeBelowBar();
@@ -58,6 +67,7 @@ class AppBarScreen : public ZQBaseVC {
   QString m_title;
   QPointer<ui::ViewController> m_page;
   QPointer<ui::View> m_content;
+  bool m_backAdded = false;
 };
 
 // Shows `screen` at the root of `window` in a navigation controller, as the app's tabs show

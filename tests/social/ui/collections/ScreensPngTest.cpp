@@ -31,6 +31,7 @@
 #include "social/ui/collections/ZQListenCollectionRefreshView.h"
 #include "social/ui/collections/ZQListenFolderListVC.h"
 #include "social/ui/collections/ZQMyListenCollectionCell.h"
+#include "support/BarHost.h"
 #include "support/TestSupport.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 
@@ -61,6 +62,12 @@ class ScreensPngTest : public SocialUiTest, public ::testing::WithParamInterface
     showPushed(screen);
     screen->view()->setBackgroundColor(QColor(238, 238, 238));
     return screen->view();
+  }
+  // A screen with the app's bar, as a book's detail from which the sheet opens.
+  AppBarScreen* screenBelowBar(const QString& title) {
+    auto* screen = new AppBarScreen(title);
+    showPushed(screen);
+    return screen;
   }
   void shot(const QString& name) {
     const QString path = save(QStringLiteral("%1-%2").arg(name).arg(int(GetParam())));
@@ -229,7 +236,7 @@ TEST_P(ScreensPngTest, ItemRowsLargeAndCompactRows) {
 }
 
 TEST_P(ScreensPngTest, SheetWithFooterAndWithThreeCollections) {
-  board();
+  AppBarScreen* screen = screenBelowBar(QStringLiteral("青石街旧事"));
   auto show = [&](const ZQList<ZQListenCollection>& list) {
     auto* sheet = new ZQChooseListenCollectionView(list);
     ZQTranslucenceView::showCustomView(sheet, true, 1, [](ZQTranslucenceView*, ui::View*) {});
@@ -240,6 +247,8 @@ TEST_P(ScreensPngTest, SheetWithFooterAndWithThreeCollections) {
   EXPECT_TRUE(onScreen(QStringLiteral("添加到听单")));
   EXPECT_TRUE(onScreen(QStringLiteral("创建新的听单")));
   EXPECT_TRUE(onScreen(QStringLiteral("提示：什么是听单?")) || onScreen(QStringLiteral("什么是听单")));
+  EXPECT_EQ(screen->barTitle(), QStringLiteral("青石街旧事"));
+  EXPECT_EQ(shownUnderStatusBar(*driver), QStringList());
   shot(QStringLiteral("sheet-footer"));
   first->dismiss();
   driver->settle();
@@ -250,6 +259,7 @@ TEST_P(ScreensPngTest, SheetWithFooterAndWithThreeCollections) {
   for (const char* text : {"创建新的听单", "我喜欢的书籍（默认收藏）", "睡前听", "通勤路上"})
     EXPECT_TRUE(onScreen(QString::fromUtf8(text))) << text;
   EXPECT_FALSE(onScreen(QStringLiteral("什么是听单"))) << "three collections leave no room for the footer";
+  EXPECT_EQ(shownUnderStatusBar(*driver), QStringList());
   shot(QStringLiteral("sheet-three"));
 }
 

@@ -9,6 +9,7 @@
 #include "platform/ui/ImageStore.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Keyboard.h"
+#include "support/BarHost.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ProgressHud.h"
 #include "platform/ui/TextMetrics.h"
@@ -26,7 +27,16 @@ class WriteCommentViewTest : public SocialUiTest {
  protected:
   void SetUp() override {
     SocialUiTest::SetUp();
-    showPushed(new ZQBaseVC);
+    // The composer opens over a screen with the app's bar, as over a book's comments.
+    screen = new AppBarScreen(QStringLiteral("评论"));
+    showPushed(screen);
+  }
+  // The composer's picture, over the screen's bar and with nothing under the status bar.
+  void saveOverScreen(const QString& name) {
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->barTitle(), QStringLiteral("评论"));
+    EXPECT_EQ(shownUnderStatusBar(*driver), QStringList()) << name.toStdString();
+    save(name);
   }
   void TearDown() override {
     if (composer) composer->deleteLater();
@@ -55,6 +65,7 @@ class WriteCommentViewTest : public SocialUiTest {
   }
 
   QPointer<ZQWriteCommentView> composer;
+  QPointer<AppBarScreen> screen;
   QStringList sent;
   int cancelled = 0;
 };
@@ -83,12 +94,12 @@ TEST_F(WriteCommentViewTest, OpensFocusedAndRidesTheKeyboard) {
     EXPECT_FALSE(view->placeHolderL()->isHidden());
     EXPECT_FALSE(view->isEmpty());
     EXPECT_EQ(view->commentTextView()->textColor(), QColor(31, 31, 31));
-    save(QStringLiteral("composer-stars-") + width);
+    saveOverScreen(QStringLiteral("composer-stars-") + width);
     // Grown with its text, still on the keyboard.
     ASSERT_TRUE(driver->paste(QStringLiteral("第四十章那段雨夜的对白太好了，\n主播停顿的那一下，\n我在车上听得都忘了下站。")));
     EXPECT_GT(view->commentTextView()->frame().height(), 35);
     EXPECT_DOUBLE_EQ(view->bgView()->frame().bottom() + view->frame().top(), keyboard.top());
-    save(QStringLiteral("composer-grown-") + width);
+    saveOverScreen(QStringLiteral("composer-grown-") + width);
     composer->removeFromSuperview();
     delete composer.data();
 
@@ -99,7 +110,7 @@ TEST_F(WriteCommentViewTest, OpensFocusedAndRidesTheKeyboard) {
     EXPECT_EQ(plain->starCount(), 0);
     ASSERT_TRUE(driver->type(QStringLiteral("谢谢主播")));
     EXPECT_TRUE(plain->placeHolderL()->isHidden());
-    save(QStringLiteral("composer-plain-") + width);
+    saveOverScreen(QStringLiteral("composer-plain-") + width);
   }
 }
 
@@ -169,7 +180,7 @@ TEST_F(WriteCommentViewTest, ATouchOnThePanelChoosesTheStars) {
     EXPECT_EQ(litStars(), c.stars);
   }
   view->setStarCount(3);
-  save(QStringLiteral("composer-three-stars-375"));
+  saveOverScreen(QStringLiteral("composer-three-stars-375"));
   // A touch on the text box is the box's; the panel's touches never reach the overlay.
   ASSERT_TRUE(driver->tap(view->commentTextView()));
   EXPECT_EQ(view->starCount(), 3);

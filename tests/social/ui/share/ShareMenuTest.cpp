@@ -26,6 +26,7 @@
 #include "social/ui/share/ZQShareMenu.h"
 #include "social/ui/share/ZQShareNewManager.h"
 #include "social/ui/share/ZQShareReloadActionAdapter.h"
+#include "support/BarHost.h"
 #include "support/TestSupport.h"
 
 namespace zq::test::share_menu_test {
@@ -56,7 +57,19 @@ class ShareMenuTest : public SocialUiTest {
     ServiceRegistry::install<WeiboApi>(weibo);
     weibo->registerApp(QStringLiteral("2837419065"));
     ZQShareManager::registerShareSDK();
-    showPushed(nullptr);
+    showScreen(QStringLiteral("青石街旧事"));
+  }
+  // The menus show over a screen with the app's bar, as over the book's detail or a web page.
+  void showScreen(const QString& title) {
+    screen = new AppBarScreen(title);
+    showPushed(screen);
+  }
+  // The menu's picture, over the screen's bar and with nothing under the status bar.
+  void saveOverScreen(const QString& name, const QString& title) {
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->barTitle(), title);
+    EXPECT_EQ(shownUnderStatusBar(*driver), QStringList()) << name.toStdString();
+    save(name);
   }
   void TearDown() override {
     Dispatcher::resetForTesting();
@@ -91,6 +104,7 @@ class ShareMenuTest : public SocialUiTest {
   std::shared_ptr<FakeWeChat> wechat = std::make_shared<FakeWeChat>();
   std::shared_ptr<FakeQQ> qq = std::make_shared<FakeQQ>();
   std::shared_ptr<FakeWeibo> weibo = std::make_shared<FakeWeibo>();
+  QPointer<AppBarScreen> screen;
 };
 
 TEST_F(ShareMenuTest, RegistryRefusesRepeatsAndTheAppMenuListsFiveTargetsInOrder) {
@@ -110,7 +124,7 @@ TEST_F(ShareMenuTest, RegistryRefusesRepeatsAndTheAppMenuListsFiveTargetsInOrder
     EXPECT_EQ(fifth.y(), first.bottom());
     EXPECT_EQ(fifth.size(), first.size());
   }
-  save(QStringLiteral("share-menu-app"));
+  saveOverScreen(QStringLiteral("share-menu-app"), QStringLiteral("青石街旧事"));
   // The grey layer closes it.
   ASSERT_TRUE(driver->tap(Dispatcher::currentMenu()->grayBackground()));
   driver->settle();
@@ -282,6 +296,7 @@ TEST_F(ShareMenuTest, AMissingAppLeavesTheMenuOpenAndAFailedReportSaysSo) {
 }
 
 TEST_F(ShareMenuTest, WebMenusCopyTheLinkAndRefreshTheLatestPage) {
+  showScreen(QStringLiteral("活动"));
   Page first, second;
   const QString address = QStringLiteral("http://127.0.0.1:18686/files/web/second.html");
   auto* reload = ZQShareAdapter::create<ZQShareReloadActionAdapter>();
@@ -291,7 +306,7 @@ TEST_F(ShareMenuTest, WebMenusCopyTheLinkAndRefreshTheLatestPage) {
   ASSERT_TRUE(Dispatcher::currentMenu());
   EXPECT_EQ(Dispatcher::currentMenu()->items(),
             kAppEntries + QStringList({QStringLiteral("刷新"), QStringLiteral("复制链接")}));
-  save(QStringLiteral("share-menu-web"));
+  saveOverScreen(QStringLiteral("share-menu-web"), QStringLiteral("活动"));
   ASSERT_TRUE(choose(QStringLiteral("复制链接")));
   EXPECT_EQ(ui::Pasteboard::general().string(), address);
   EXPECT_EQ(alertTitle(), QStringLiteral("已复制链接"));
