@@ -50,7 +50,9 @@ void ZQProgramListCell::setUpCellWithData(const std::shared_ptr<ZQProgramme>& pr
   m_programNameLabel->setText(programme->name);
   m_programCover->setBackgroundColor(style::kPlatformPurple);
   m_uploadTimeLabel->setTimedText([t = programme->updateTime / 1000]() -> QString {
-    return QStringLiteral("更新：%1").arg(autoBeforeTimeStringFormatFromSeconds(t));
+    const QString updated = autoBeforeTimeStringFormatFromSeconds(t);
+    // An unknown update time shows nothing rather than "更新：" alone.
+    return updated.isEmpty() ? QString() : QStringLiteral("更新：%1").arg(updated);
   });
   if (programme->nickName.isNull() || programme->nickName == QLatin1String("(null)")) {
     programme->nickName = QStringLiteral("");

@@ -3,6 +3,7 @@
 #include "ApiTestSupport.h"
 #include "detail/ui/ZQProgramListCell.h"
 #include "models/ZQProgramme.h"
+#include "platform/foundation/Clock.h"
 #include "platform/foundation/Device.h"
 #include "platform/testing/UiDriver.h"
 #include "platform/ui/ImageStore.h"
@@ -88,14 +89,17 @@ TEST_F(ProgramListCellTest, BothLayoutsAndTheBlankedUploader) {
     listen->setUpCellWithData(p);
     EXPECT_EQ(listen->authorLabel()->text(), "上传：");
     EXPECT_EQ(p->nickName, "");
+    EXPECT_EQ(listen->uploadTimeLabel()->text(), "") << "an unknown update time: no caption alone";
   }
-  listen->setUpCellWithData(programme("夜读时间", "阿月", cover));
+  auto dated = programme("夜读时间", "阿月", cover);
+  dated->updateTime = (Clock::current()->nowSeconds() - 2 * 3600) * 1000;
+  listen->setUpCellWithData(dated);
   mine->setUpCellWithData(programme("我的节目", "阿月", service->baseUrl() + "/files/images/cover-3.bmp"));
   listen->setUpCellWithData(nullptr);  // left as it was
   driver->settle();
   EXPECT_EQ(listen->authorLabel()->text(), "上传：阿月");
   EXPECT_EQ(listen->audiosCountLabel()->text(), "声音：42");
-  EXPECT_TRUE(listen->uploadTimeLabel()->text().startsWith("更新："));
+  EXPECT_EQ(listen->uploadTimeLabel()->text(), QStringLiteral("更新：2小时前"));
   EXPECT_EQ(listen->programNameLabel()->frame(), QRectF(82, 10, 375.0 / 320 * 200, 18));
   EXPECT_EQ(listen->audiosCountLabel()->frame(), QRectF(82, 10 + 18 + 8 + 13 + 8, 75, 13));
   EXPECT_EQ(listen->intoImage()->frame(), QRectF(375 - 23, (80 - 13) / 2.0, 8, 13));

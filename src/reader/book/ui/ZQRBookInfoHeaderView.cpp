@@ -348,7 +348,9 @@ ui::AttributedString ZQRBookInfoHeaderView::attributedOrgName(const ZQRBookDetai
   ui::TextAttributes attributes;
   attributes.font = ui::TextMetrics::shared().font(style::kCaptionFontSize);
   attributes.color = zqrColor878787();
-  return ui::AttributedString(QStringLiteral("授权：%1").arg(detail.orgName), attributes);
+  // A book without an organisation reads "授权：--", not a caption alone.
+  const QString org = detail.orgName.trimmed().isEmpty() ? QStringLiteral("--") : detail.orgName;
+  return ui::AttributedString(QStringLiteral("授权：%1").arg(org), attributes);
 }
 
 void ZQRBookInfoHeaderView::didTapAddShelf() {

@@ -73,10 +73,10 @@ QString ZQMyListenCollectionCell::figuresText(const ZQListenCollection& c, qint6
       return QStringLiteral("%1本书     %2创建").arg(items).arg(c.nickName);
     default: {
       const QString gap(currentResolution() == ZQDeviceResolutionLarger ? 8 : 7, QLatin1Char(' '));
-      return QStringLiteral("书籍：%1%4被收藏：%2%4更新：%3")
-          .arg(items)
-          .arg(collected)
-          .arg(autoBeforeTimeStringFormatFromSeconds(c.updateTime), gap);
+      const QString updated = autoBeforeTimeStringFormatFromSeconds(c.updateTime);
+      // An unknown update time leaves its caption out rather than "更新：" alone.
+      if (updated.isEmpty()) return QStringLiteral("书籍：%1%3被收藏：%2").arg(items).arg(collected).arg(gap);
+      return QStringLiteral("书籍：%1%4被收藏：%2%4更新：%3").arg(items).arg(collected).arg(updated, gap);
     }
   }
 }

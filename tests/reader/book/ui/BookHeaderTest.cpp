@@ -186,7 +186,7 @@ TEST_F(BookHeader, TextsOfCountsStatesAndOrganisations) {
   d->orgName.clear();
   d->updateState = 4;
   h.bindViewModel(d);
-  EXPECT_EQ(h.organization()->text(), "授权：");
+  EXPECT_EQ(h.organization()->text(), "授权：--") << "a book without an organisation: no caption alone";
   EXPECT_EQ(h.updateState()->text(), "状态：");
   EXPECT_EQ(h.category()->text(), "类别：悬疑");
   EXPECT_EQ(h.author()->text(), "作者：林川");

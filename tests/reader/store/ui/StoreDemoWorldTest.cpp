@@ -30,6 +30,7 @@
 #include "reader/store/ui/ZQRHomeBookRecommandItemCell.h"
 #include "reader/store/ui/ZQRHomeBookRecommandItemVM.h"
 #include "reader/store/ui/ZQRSubCategoryVM.h"
+#include "support/LabelValues.h"
 #include "support/PicturesArrived.h"
 #include "widgets/ui/status/ZQErrorView.h"
 #include "widgets/ui/status/ZQNothingHintView.h"
@@ -216,6 +217,7 @@ TEST_F(StoreDemoWorld, TheStorePageAndEveryPageItOpensShowTheDemoWorld) {
   EXPECT_EQ(freeHeader->freeTimeEndLabel()->text(), QStringLiteral("限免还剩7天"));
   EXPECT_FALSE(freeHeader->freeTimeEndLabel()->isHidden());
   EXPECT_EQ(freeHeader->beginReading()->titleForState(ui::StateNormal), QStringLiteral("免费阅读"));
+  EXPECT_EQ(labelsWithoutValue(*driver), QStringList());
   look(QStringLiteral("demo-store-limited-free-detail"));
   back(free);
   back(home);
@@ -230,6 +232,7 @@ TEST_F(StoreDemoWorld, TheStorePageAndEveryPageItOpensShowTheDemoWorld) {
   ASSERT_TRUE(bookHeader);
   EXPECT_EQ(bookHeader->price()->text(), QStringLiteral("价格：99墨鲸币"));
   EXPECT_TRUE(bookHeader->freeTimeEndLabel()->isHidden());
+  EXPECT_EQ(labelsWithoutValue(*driver), QStringList());
   look(QStringLiteral("demo-store-book-detail"));
   back(home);
 

@@ -169,6 +169,12 @@ TEST_F(CollectionRowsTest, MineRowFiguresByOriginAndScreenClass) {
     EXPECT_EQ(row.infoLabel()->frame().right(), profile.width - 10) << c.what;
   }
   Device::setProfile(saved);
+  // An unknown update time leaves out its caption, which would stand alone.
+  ZQMyListenCollectionCell row;
+  auto f = folder(4);
+  f->updateTime = 0;
+  row.setCellWithListenCollection(*f, QString(), 0);
+  EXPECT_EQ(row.infoLabel()->text(), QStringLiteral("书籍：4       被收藏：9"));
 }
 
 TEST_F(CollectionRowsTest, MineRowCoverCountsAndBadge) {

@@ -32,6 +32,7 @@
 #include "store/ui/rankings/ZQTopicListVC.h"
 #include "store/ui/rankings/ZQTopicListVCModel.h"
 #include "store/ui/rankings/ZQTwoRectImageCell.h"
+#include "support/LabelValues.h"
 #include "widgets/ui/status/ZQErrorView.h"
 #include "widgets/ui/status/ZQRefresh.h"
 #include "widgets/ui/status/ZQRefreshFooter.h"
@@ -345,6 +346,8 @@ TEST_F(TopicScreensTest, ProgrammeListPagesByTwentyUntilAShortPage) {
   EXPECT_TRUE(hasParams(lastParams(kProgrammesPath), {{"opType", "H"}, {"referId", 0}, {"size", 20}, {"type", 7}, {"needFlag", 0}}));
   EXPECT_EQ(list->tableView()->numberOfRowsInSection(0), 20);
   EXPECT_EQ(list->trackViewId(), 34);
+  // Every row's captions have their values: an uploader and an update time.
+  EXPECT_EQ(labelsWithoutValue(*driver), QStringList());
   save(QStringLiteral("programme_list_375"));
   footer(list->tableView())->beginRefreshing();
   // The footer starts its load once its refreshing state shows; the rows follow the reply.
