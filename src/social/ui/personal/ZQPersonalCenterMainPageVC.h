@@ -28,6 +28,9 @@ class ZQPersonalCenterMainPageVC : public ZQPersonalCenterChildVC, public ZQRece
 
   void viewDidLoad() override;
   void viewWillAppear(bool animated) override;
+  // The home page shows what it has in one load and pages nothing: it has no load-more
+  // footer (one would spin for ever under the last section).
+  void setMyTableViewRefreshTailView() override {}
 
   ZQAnnMainPageVCModel* vcModel() const { return m_vcModel; }
   const QList<QList<double>>& cellHeightDic() const { return m_cellHeightDic; }

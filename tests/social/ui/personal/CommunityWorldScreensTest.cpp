@@ -53,7 +53,9 @@
 #include "social/ui/personal/ZQPersonalCenterFollowVC.h"
 #include "social/ui/personal/ZQPersonalCenterMainPageVC.h"
 #include "support/ActionTestSupport.h"
+#include "support/LabelValues.h"
 #include "support/TestSupport.h"
+#include "widgets/ui/status/ZQRefresh.h"
 #include "platform/foundation/Clock.h"
 
 namespace zq::test::community_world_screens_test {
@@ -213,6 +215,12 @@ TEST_F(CommunityWorldScreens, BaiLusPageShowsHerAndHerTabsHerWorksAndDynamics) {
       EXPECT_TRUE(shows(QStringLiteral("海风与灯塔")));
     }
     shot(QString::fromLatin1(names[tab]));
+    if (tab == 0) {
+      // The home page shows all it has at once: no load-more footer spins under it, and its
+      // rows' captions all have values.
+      EXPECT_FALSE(footer(centre->mainPage()->myTableView()));
+      EXPECT_EQ(labelsWithoutValue(*driver), QStringList());
+    }
   }
 }
 
