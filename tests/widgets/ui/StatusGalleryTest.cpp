@@ -10,6 +10,7 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TextView.h"
 #include "support/TestSupport.h"
+#include "support/UnderStatusBar.h"
 #include "widgets/ui/controls/UIPlaceHolderTextView.h"
 #include "widgets/ui/controls/ZQAlignHorizontalButton.h"
 #include "widgets/ui/controls/ZQBadge.h"
@@ -41,11 +42,17 @@ class Gallery : public UiTest {
   void SetUp() override {
     UiTest::SetUp();
     root->setBackgroundColor(Qt::white);
+    // The views show as on a screen, below the status bar: its time stands over none of them.
+    const QRectF all = window->bounds();
+    auto* page = new View(all.adjusted(0, StatusBar::height(), 0, 0));
+    page->setBackgroundColor(Qt::white);
+    root->addSubview(page);
+    root = page;
     ImageStore::registerPlaceholder("gallery_error", QSizeF(98, 122), QColor(0xdd, 0xe4, 0xee));
     ImageStore::registerPlaceholder("gallery_icon", QSizeF(30, 30), QColor(0x25, 0xbf, 0xa0));
   }
   void save(const QString& name) {
-    driver->settle();
+    EXPECT_EQ(zq::test::shownUnderStatusBar(*driver), QStringList()) << name.toStdString();
     const QString path = driver->savePng(zq::test::outputDir() + "/widgets", name);
     ASSERT_FALSE(path.isEmpty());
     EXPECT_EQ(QImage(path).size(), QSize(750, 1334));
