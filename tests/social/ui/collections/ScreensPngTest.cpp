@@ -31,7 +31,10 @@
 #include "social/ui/collections/ZQListenCollectionRefreshView.h"
 #include "social/ui/collections/ZQListenFolderListVC.h"
 #include "social/ui/collections/ZQMyListenCollectionCell.h"
+#include "screen/ui/CustomNavigationBar.h"
+#include "social/ui/collections/ZQMoreListenFolderVC.h"
 #include "support/BarHost.h"
+#include "widgets/ui/segments/ZQSegement.h"
 #include "support/TestSupport.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 
@@ -291,19 +294,30 @@ TEST_P(ScreensPngTest, ListPagesOfKindsFourAndFive) {
   showPushed(four);
   shot(QStringLiteral("list-4-rows"));
 
-  auto* five = new ZQListenFolderListVC(5);
-  showPushed(five);
+  // Kind five is the 推荐 page of 听单, and shows there.
+  auto openRecommended = [&] {
+    auto* more = new ZQMoreListenFolderVC(0);
+    showPushed(more);
+    EXPECT_EQ(customNavigationBarTitleView(more)->text(), QStringLiteral("听单"));
+    EXPECT_EQ(more->folderSegment()->titles().value(more->folderSegment()->selectedIndex()), QStringLiteral("推荐"));
+    return more->recomendFolderVC();
+  };
+  ZQListenFolderListVC* five = openRecommended();
+  ASSERT_TRUE(five);
   ASSERT_TRUE(spinUntil([&] { return five->viewShowType.get() == ZQListenFolderListVC::ShowList; }));
+  EXPECT_EQ(shownUnderStatusBar(*driver), QStringList());
   shot(QStringLiteral("list-5-rows"));
   failNext(kRecommend, QStringLiteral("code=9"));
-  auto* failed = new ZQListenFolderListVC(5);
-  showPushed(failed);
+  ZQListenFolderListVC* failed = openRecommended();
+  ASSERT_TRUE(failed);
   ASSERT_TRUE(spinUntil([&] { return failed->viewShowType.get() == ZQListenFolderListVC::ShowError; }));
+  EXPECT_EQ(shownUnderStatusBar(*driver), QStringList());
   shot(QStringLiteral("list-5-error"));
   holdNext(kRecommend);
-  auto* loading = new ZQListenFolderListVC(5);
-  showPushed(loading);
+  ZQListenFolderListVC* loading = openRecommended();
+  ASSERT_TRUE(loading);
   EXPECT_EQ(loading->viewShowType.get(), ZQListenFolderListVC::ShowLoading);
+  EXPECT_EQ(shownUnderStatusBar(*driver), QStringList());
   shot(QStringLiteral("list-5-loading"));
   release(kRecommend);
 }
