@@ -1,7 +1,5 @@
 #include "reader/book/ui/ZQRReadCommentVC.h"
 
-#include "account/ZQUserManager.h"
-#include "API/ZQNetManager.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/Animation.h"
 #include "platform/ui/Keyboard.h"
@@ -78,15 +76,14 @@ void ZQRReadCommentVC::viewDidLoad() {
                                                   nullptr, [this](const Notification& n) { keyBoardWillChangeFrame(n); });
   if (m_viewModel) {
     const auto command = m_viewModel->sendCommentCommand();
-    // Both observers skip the value they find. The command stores its result before it
-    // clears `executing`, so the result's message comes first and the composer then closes.
+    // The observer skips the value it finds. The send shows its outcome's message before it
+    // clears `executing`, so the message comes first and the composer then closes.
     command->executing().observe(this, [this](const bool& executing, const bool&) {
       if (executing)
         ui::ProgressHud::show(QStringLiteral("正在提交评论"));
       else
         dismiss();
     });
-    command->result().observe(this, [this](const ZQRCommand::Result& result, const ZQRCommand::Result&) { showResult(result); });
   }
   m_textHeight = textViewContentHeight();
   layoutPanel();
@@ -234,22 +231,6 @@ void ZQRReadCommentVC::showAlert(const QString& message) {
   auto* overlay = new ZQTranslucenceView(screen);
   overlay->setBackgroundAlpha(0);
   overlay->showView(new ZQAlertView(QStringLiteral("提示"), message, {QStringLiteral("知道了")}, nullptr), 0);
-}
-
-void ZQRReadCommentVC::showResult(const ZQRCommand::Result& result) {
-  if (!result) return;
-  if (result->error) {
-    if (ZQNetManager::getNetworkStatus() == 0) {
-      ui::ProgressHud::showError(QStringLiteral("无可用网络，请检查您的网络!"));
-      return;
-    }
-    const ZQRError* error = result->error.error();
-    ui::ProgressHud::showError(error ? error->description : QString());
-    return;
-  }
-  const qint64 point = result->content.toMap().value(QStringLiteral("point")).toLongLong();
-  if (point > 0) ZQUserManager::shareUserManager().addUserPoints(point);
-  ui::ProgressHud::showSuccess(point != 0 ? QStringLiteral("评论成功\n积分+%1").arg(point) : QStringLiteral("评论成功"));
 }
 
 }  // namespace zq

@@ -54,7 +54,6 @@ class ZQRReadCommentVC : public ZQRBaseViewController, public ui::TextViewDelega
   void updateBackgroundAndtextViewHeightIfNeeded();
   void layoutPanel();
   void showAlert(const QString& message);
-  void showResult(const ZQRCommand::Result& result);
 
   std::shared_ptr<ZQRReadCommentVM> m_viewModel;
   ui::View* m_background = nullptr;

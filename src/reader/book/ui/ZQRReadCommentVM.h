@@ -1,7 +1,9 @@
 #pragma once
 // The model of the comment composer the reading screen opens: the book and the send command,
 // which posts the text as a five-star comment, announces the new comment to the comment
-// sections of the book and raises the book's stored comment count.
+// sections of the book, raises the book's stored comment count, adds the points earned and
+// ends the composer's "正在提交评论" with the outcome's text, whether or not the composer
+// is still open when the answer comes.
 #include <QString>
 #include <memory>
 

@@ -3,6 +3,7 @@
 // send and its message, the stored count, the announcement, riding the keyboard, a touch
 // outside, and its pictures by day and by night.
 #include <QJsonObject>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 #include "ApiTestSupport.h"
@@ -245,6 +246,50 @@ TEST_F(CommentComposer, EachRefusalShowsItsTextAndTheComposerCloses) {
   driver->pressReturn();
   ASSERT_TRUE(driver->runUntil([&] { return !onScreen(); }));
   EXPECT_EQ(huds.last(), "无可用网络，请检查您的网络!");
+}
+
+// A touch outside closes the composer while the service still holds the send: its answer
+// still ends "正在提交评论" with its own text, and a success still counts the points,
+// raises the stored count and tells the book's sections.
+TEST_F(CommentComposer, AnAnswerAfterTheComposerClosedStillEndsTheNotice) {
+  struct Case {
+    const char* body;  // the held reply; none for the service's own answer
+    const char* message;
+    qint64 points, count;
+    bool announced;
+  };
+  const Case cases[] = {
+      {nullptr, "评论成功\n积分+3", 3, 501, true},
+      {R"({"status":1,"msg":"x"})", "评论发表过于频繁，请稍后再试！", 0, 500, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.body ? c.body : "success");
+    int announcements = 0;
+    QObject listener;
+    NotificationCenter::defaultCenter().addObserver(&listener, QString::fromLatin1(kReplySuccessNotification), nullptr,
+                                                    [&](const Notification&) { ++announcements; });
+    auto detail = storedDetail(500);
+    const qint64 points = ZQUserManager::shareUserManager().activeUser()->newPoint;
+    open(detail);
+    ASSERT_TRUE(driver->type(QStringLiteral("雾港的夜写得真好")));
+    const int sent = arrived(kAddPath);
+    holdNext(kAddPath, c.body ? QStringLiteral("content=") + QString::fromLatin1(QUrl::toPercentEncoding(
+                                                                 QString::fromUtf8(c.body)))
+                              : QString());
+    driver->pressReturn();
+    ASSERT_TRUE(driver->runUntil([&] { return arrived(kAddPath) > sent; }));
+    EXPECT_EQ(ui::ProgressHud::text(), "正在提交评论");
+    driver->tapAt(QPointF(187, 100));
+    ASSERT_TRUE(driver->runUntil([&] { return !composer; })) << "the composer is gone";
+    huds.clear();
+    release(kAddPath);
+    ASSERT_TRUE(driver->runUntil([&] { return !huds.isEmpty(); }));
+    EXPECT_EQ(huds, QStringList{QString::fromUtf8(c.message)});
+    EXPECT_NE(ui::ProgressHud::text(), "正在提交评论");
+    EXPECT_EQ(ZQUserManager::shareUserManager().activeUser()->newPoint, points + c.points);
+    EXPECT_EQ(ZQRBookDetail::readBookDetailFromDBWithID(7001)->commentCount, c.count);
+    EXPECT_EQ(announcements, c.announced ? 1 : 0);
+  }
 }
 
 TEST_F(CommentComposer, ATouchOutsideClosesWithoutSendingAndTheLooksByDayAndNight) {
