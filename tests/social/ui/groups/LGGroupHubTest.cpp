@@ -138,9 +138,11 @@ TEST_F(LGGroupHub, OpeningShowsTheGroupItsCountsAndItsPosts) {
     EXPECT_EQ(screen->navBarTitleLab()->text(), "晨读会");
     EXPECT_FALSE(screen->shareBtn()->isHidden());
     EXPECT_FALSE(screen->postView()->postButton()->isHidden());
-    EXPECT_TRUE(driver->findByText(QStringLiteral("1.2万\n成员")));
-    EXPECT_TRUE(driver->findByText(QStringLiteral("12\n推荐")));
-    EXPECT_TRUE(driver->findByText(QStringLiteral("0\n声音")));
+    // The counts of the pages behind the tabs: the 4 recommendations, 3 recordings and 2
+    // members the group's lists hold.
+    EXPECT_TRUE(driver->findByText(QStringLiteral("2\n成员")));
+    EXPECT_TRUE(driver->findByText(QStringLiteral("4\n推荐")));
+    EXPECT_TRUE(driver->findByText(QStringLiteral("3\n声音")));
     EXPECT_EQ(screen->headerView()->joinButton()->type(), 1u) << "role 3 offers leaving";
     // The title box: the "iPhone6" class's spinner is 36 wide with no gap, others 18 and 15.
     const bool six = Device::profile().machine == QLatin1String("iPhone7,2");
@@ -481,10 +483,10 @@ TEST_F(LGGroupHub, DeletionsAndMemberNoticesChangeCounts) {
   EXPECT_EQ(arrived(kContent), requests);
   // A removal lowers the members, an appointment does not.
   NotificationCenter::defaultCenter().post(QStringLiteral("LGMemberStatusChangeNotice"));
-  EXPECT_EQ(screen->groupDetail()->userCount, 12345);
+  EXPECT_EQ(screen->groupDetail()->userCount, 2);
   NotificationCenter::defaultCenter().post(QStringLiteral("LGMemberStatusChangeNotice"), nullptr,
                                            QVariantMap{{"delete", 1}});
-  EXPECT_EQ(screen->groupDetail()->userCount, 12344);
+  EXPECT_EQ(screen->groupDetail()->userCount, 1);
   // From 11 rows one goes locally; from 10 the first page is asked again.
   while (posts->dynamicList().size() > 11) posts->deleteDynamicWithDynamic(posts->dynamicList().last()->dynamic());
   posts->deleteDynamicWithDynamic(posts->dynamicList().last()->dynamic());

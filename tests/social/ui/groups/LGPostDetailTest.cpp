@@ -337,7 +337,7 @@ TEST_F(LGPostDetail, DeletingOverTheGroupScreenPopsAndTheGroupFollows) {
   ASSERT_TRUE(recommendations);
   ASSERT_TRUE(driver->runUntil([&] { return recommendations->recommendList().size() == 4; }));
   ASSERT_TRUE(driver->runUntil([&] { return group->groupDetail() != nullptr; }));
-  EXPECT_EQ(group->groupDetail()->recommentCount, 12);
+  EXPECT_EQ(group->groupDetail()->recommentCount, 4) << "the tab counts the page's recommendations";
   const auto post = recommendations->recommendList().first()->dynamic();
   ASSERT_EQ(post->contentId, 7101);
   group->subViewControllerDidSelectedRowWithDynamic(recommendations, post);
@@ -366,7 +366,7 @@ TEST_F(LGPostDetail, DeletingOverTheGroupScreenPopsAndTheGroupFollows) {
   ASSERT_TRUE(driver->runUntil([&] { return nav->topViewController() == group; }));
   ASSERT_EQ(deleted.seen.size(), 1);
   EXPECT_EQ(lgDynamicOfNotification(deleted.seen.first(), "delLGDynamic"), post);
-  EXPECT_EQ(group->groupDetail()->recommentCount, 11);
+  EXPECT_EQ(group->groupDetail()->recommentCount, 3);
   // Fewer than 10 left: the recommendation page asks for its first page again.
   ASSERT_TRUE(driver->runUntil([&] { return arrived(kContent) > reloads; }));
 
