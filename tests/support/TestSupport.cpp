@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QHash>
+#include <QHostAddress>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -46,22 +48,52 @@ bool spinUntilNoRequestInFlight(int timeoutMs) {
   return spinUntil([] { return HttpClient::shared().operationCount() == 0; }, timeoutMs);
 }
 
-int closedPort() {
-  // Bound and held for the rest of the program, never listened on: a connection is refused,
-  // and no other socket (a service of another test program started meanwhile) can take the
-  // port, as it could one that was only free a moment ago.
+namespace {
+
+// A socket bound to `host`:`port` (0: any free port) and never listened on, or -1: a
+// connection to it is refused, and the port is handed to no other socket that asks for any
+// free one (a service of another test program, or the source port of a connection).
+// `reuse` lets it bind over connections of an ended listener still closing on the port.
+int holdBound(quint32 host, int port, bool reuse, int* boundPort = nullptr) {
   const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  const int on = 1;
   sockaddr_in address{};
   address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  address.sin_addr.s_addr = htonl(host);
+  address.sin_port = htons(quint16(port));
   socklen_t length = sizeof(address);
-  if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 ||
+  if (fd < 0 || (reuse && ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on) != 0) ||
+      ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 ||
       ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
-    qWarning("no port could be held closed");
     if (fd >= 0) ::close(fd);
+    return -1;
+  }
+  if (boundPort) *boundPort = ntohs(address.sin_port);
+  return fd;
+}
+
+// The sockets that keep the ports of each stopped service closed until it starts again.
+// Never destroyed: a service kept in a static of its own stops at the program's end.
+QHash<const LocalService*, QList<int>>& heldPorts() {
+  static auto* held = new QHash<const LocalService*, QList<int>>;
+  return *held;
+}
+
+void releasePortsOf(const LocalService* service) {
+  for (int fd : heldPorts().take(service)) ::close(fd);
+}
+
+}  // namespace
+
+int closedPort() {
+  // Held for the rest of the program: no other socket can take the port, as it could one
+  // that was only free a moment ago.
+  int port = 0;
+  if (holdBound(INADDR_LOOPBACK, 0, false, &port) < 0) {
+    qWarning("no port could be held closed");
     return 0;
   }
-  return ntohs(address.sin_port);
+  return port;
 }
 
 bool spinUntilBackgroundWorkDone(int timeoutMs) {
@@ -206,7 +238,10 @@ void LocalService::launch(int port, const QMap<Listener, int>& listenerPorts) {
   m_up = true;
 }
 
-LocalService::~LocalService() { stop(); }
+LocalService::~LocalService() {
+  stop();
+  releasePortsOf(this);
+}
 
 void LocalService::stop() {
   m_up = false;
@@ -214,11 +249,22 @@ void LocalService::stop() {
   m_process->terminate();
   if (!m_process->waitForFinished(3000)) m_process->kill();
   m_process->waitForFinished(3000);
+  // Until start(), its ports stay closed: in a parallel run a free port in the ephemeral
+  // range could be handed to another program's server, which would then answer (or hold)
+  // what is meant for a service that is down.
+  if (m_port <= 0) return;
+  QList<QUrl> addresses{QUrl(baseUrl())};
+  for (const QString& listener : std::as_const(m_listeners)) addresses << QUrl(listener);
+  for (const QUrl& url : addresses) {
+    const int fd = holdBound(QHostAddress(url.host()).toIPv4Address(), url.port(), true);
+    if (fd >= 0) heldPorts()[this] << fd;
+  }
 }
 
 bool LocalService::start() {
   if (m_port <= 0) return false;
   stop();
+  releasePortsOf(this);
   QMap<Listener, int> ports;
   for (auto it = m_listeners.cbegin(); it != m_listeners.cend(); ++it)
     ports.insert(it.key(), QUrl(it.value()).port());
@@ -240,6 +286,7 @@ void LocalService::kill() {
   m_process->kill();
   m_process->waitForFinished(10000);
   m_port = 0;
+  releasePortsOf(this);
 }
 
 QString LocalService::program() { return QStringLiteral(ZQ_SERVICE_BINARY); }
