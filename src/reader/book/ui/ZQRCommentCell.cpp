@@ -106,12 +106,22 @@ void ZQRCommentCell::bindViewModel(const std::shared_ptr<ZQRItemViewModel>& view
   const QVariantMap& d = viewModel->data();
   m_nickName->setText(d.value(kZQRCommentCellNick).toString());
   const QString text = d.value(kZQRCommentCellContent).toString();
-  // A time text made from the row's own comment is made again at each minute; a row given
-  // some other text shows it as given.
+  // A time text made from the row's own comment is made again at each minute, also when the
+  // minute has turned since the row's texts were made (a row scrolled into view later); a
+  // row given some other text shows it as given.
   const QString date = d.value(kZQRCommentCellUpdate).toString();
   const auto vm = std::dynamic_pointer_cast<ZQRCommentCellItemVM>(viewModel);
   const QString modified = vm && vm->bookComment ? vm->bookComment->cLastModify : QString();
-  if (vm && vm->bookComment && ZQRCommentCellReformer::updateText(modified) == date) {
+  const auto madeFromComment = [&] {
+    if (!vm || !vm->bookComment) return false;
+    if (ZQRCommentCellReformer::updateText(modified) == date) return true;
+    // Made at an earlier minute: still how long ago the comment's own moment was.
+    const bool relative = date == QStringLiteral("刚刚") || date.endsWith(QStringLiteral("秒前")) ||
+                          date.endsWith(QStringLiteral("分钟前")) || date.endsWith(QStringLiteral("小时前")) ||
+                          date.endsWith(QStringLiteral("天前"));
+    return relative && formatStringToSecondsWithformat(modified, QStringLiteral("yyyy-MM-dd HH:mm:ss")) > 0;
+  };
+  if (madeFromComment()) {
     m_date->setTimedText([modified]() -> QString { return ZQRCommentCellReformer::updateText(modified); });
   } else {
     m_date->setText(date);

@@ -3,6 +3,8 @@
 #include <QVariantMap>
 #include <gtest/gtest.h>
 
+#include "base/Date.h"
+#include "platform/foundation/Clock.h"
 #include "platform/foundation/Device.h"
 #include "platform/testing/UiDriver.h"
 #include "platform/ui/Button.h"
@@ -143,6 +145,33 @@ TEST_F(CommentRow, BindsTheTextsAndSendsItsTapsToTheRowShownAtTapTime) {
 
   EXPECT_EQ(avatarTaps, (QList<qint64>{1, 2}));
   EXPECT_EQ(nickTaps, (QList<QString>{"读者"}));
+}
+
+// The time of a comment moves on at each turn of the minute, also in a row bound a minute
+// after its texts were made (as a row scrolled into view later is).
+TEST_F(CommentRow, TheCommentsTimeMovesOnInARowBoundAfterTheMinuteTurned) {
+  ui::UiDriver driver;
+  auto comment = std::make_shared<ZQRBookComment>();
+  comment->cLastModify =
+      formatSecondsToStringWithformat(QStringLiteral("yyyy-MM-dd HH:mm:ss"), Clock::current()->nowSeconds() - 120);
+  const auto data = ZQRCommentCellReformer().reformerDataWithModle(comment);
+  ASSERT_TRUE(data);
+  EXPECT_EQ(data->value(kZQRCommentCellUpdate).toString(), "2分钟前");
+  auto row = rowWith(*data);
+  row->bookComment = comment;
+  driver.advance(60000);
+  ZQRCommentCell cell;
+  cell.setFrame(QRectF(0, 0, 375, 80));
+  cell.bindViewModel(row);
+  EXPECT_EQ(cell.date()->text(), "3分钟前");
+  driver.advance(60000);
+  EXPECT_EQ(cell.date()->text(), "4分钟前");
+  // A text the row was given for a comment without a moment stays as given.
+  auto given = rowWith({{kZQRCommentCellUpdate, "3分钟前"}});
+  given->bookComment = std::make_shared<ZQRBookComment>();
+  cell.bindViewModel(given);
+  driver.advance(60000);
+  EXPECT_EQ(cell.date()->text(), "3分钟前");
 }
 
 }  // namespace
