@@ -114,6 +114,9 @@ TEST_F(ProgramListCellTest, BothLayoutsAndTheBlankedUploader) {
            mine->programCover()->image().name() != "square_default";
   }));
   EXPECT_FALSE(driver->savePng(zq::test::outputDir() + "/store", "ProgramListCell_types", root).isEmpty());
+  // The open row's time moves on with the clock.
+  driver->advance(3600000);
+  EXPECT_EQ(listen->uploadTimeLabel()->text(), QStringLiteral("更新：3小时前"));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "base/Date.h"
 #include "models/ZQBook.h"
 #include "models/ZQListenCollection.h"
+#include "models/ZQListenCollectionDetail.h"
 #include "models/ZQProgramme.h"
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/Device.h"
@@ -18,6 +19,8 @@
 #include "platform/ui/Render.h"
 #include "social/ui/collections/ZQBigListenCollectionCell.h"
 #include "social/ui/collections/ZQEntityCell.h"
+#include "social/ui/collections/ZQListenCollectionCommentHeadView.h"
+#include "social/ui/collections/ZQListenCollectionDetailHeadView.h"
 #include "social/ui/collections/ZQListenCollectionListCell.h"
 #include "social/ui/collections/ZQMyListenCollectionCell.h"
 #include "support/TestSupport.h"
@@ -175,6 +178,28 @@ TEST_F(CollectionRowsTest, MineRowFiguresByOriginAndScreenClass) {
   f->updateTime = 0;
   row.setCellWithListenCollection(*f, QString(), 0);
   EXPECT_EQ(row.infoLabel()->text(), QStringLiteral("书籍：4       被收藏：9"));
+}
+
+// Each collection text that tells how long ago the collection changed moves on a minute later
+// while its row or page stays open.
+TEST_F(CollectionRowsTest, UpdateTimesMoveOnAsTheMinutesTurn) {
+  ZQListenCollectionDetail detail;
+  detail.updateTime = Clock::current()->nowSeconds() - 90;
+  detail.itemsCount = 4;
+  detail.collectedCount = 9;
+  ZQMyListenCollectionCell row;
+  row.setCellWithListenCollection(detail, QString(), 0);
+  ZQListenCollectionDetailHeadView head(std::make_shared<ZQListenCollection>(detail));
+  head.setupWithListenCollectionDetail(detail);
+  ZQListenCollectionCommentHeadView commentHead;
+  commentHead.setUpDataWithDetailInfo(detail);
+  const struct {
+    const char* what;
+    ui::Label* label;
+  } cases[] = {{"row", row.infoLabel()}, {"detail head", head.updateTime()}, {"comment head", commentHead.infoLabel()}};
+  for (const auto& c : cases) EXPECT_TRUE(c.label->text().contains(QStringLiteral("1分钟前"))) << c.what;
+  driver->advance(60000);
+  for (const auto& c : cases) EXPECT_TRUE(c.label->text().contains(QStringLiteral("2分钟前"))) << c.what << " " << c.label->text().toStdString();
 }
 
 TEST_F(CollectionRowsTest, MineRowCoverCountsAndBadge) {
