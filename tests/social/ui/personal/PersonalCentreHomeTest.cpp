@@ -28,6 +28,7 @@
 #include "social/ui/personal/ZQPersonalCenterMyProgramVC.h"
 #include "social/ui/personal/ZQRecentListenCell.h"
 #include "social/ui/personal/ZQRecommandViewBottomTitleCell.h"
+#include "support/LabelValues.h"
 #include "support/TestSupport.h"
 #include "widgets/ui/status/ZQErrorView.h"
 #include "widgets/ui/status/ZQLoadingWaitingView.h"
@@ -176,6 +177,8 @@ TEST_F(PersonalCentreHomeTest, AFailedLoadKeepsTheEarlierSectionsAndTheErrorView
   Home* home = centre->mainPage();
   const QStringList titles = home->vcModel()->topTitles();
   ASSERT_EQ(home->displayState(), Home::StateContent);
+  EXPECT_EQ(labelsWithoutValue(*driver, home->view()), QStringList());
+  EXPECT_FALSE(footer(home->myTableView())) << "the home page pages nothing";
   save(QStringLiteral("personal_home_content_375"), home->view());
   failNext(kBatch, QStringLiteral("code=9"));
   home->loadMainPageData();
