@@ -112,6 +112,15 @@ class LGGroupHub : public SocialUiTest {
   bool postsShown(ZQListenerGroupTopVC* s) {
     return driver->runUntil([&] { return s->mainPage()->viewType() != ZQLGBaseVC::kViewLoading; });
   }
+  // Every page the group was handed to has its first page: the posts page can show before
+  // the other pages' requests, sent with its own, have reached the service.
+  bool everyPageShown(ZQListenerGroupTopVC* s) {
+    return driver->runUntil([&] {
+      for (const ZQLGBaseVC* page : s->subViewControllers())
+        if (page->viewType() == ZQLGBaseVC::kViewLoading) return false;
+      return true;
+    });
+  }
   static std::shared_ptr<ZQListenerGroupDynamic> postOf(qint64 id) {
     auto p = std::make_shared<ZQListenerGroupDynamic>();
     p->contentId = id;
@@ -471,7 +480,7 @@ TEST_F(LGGroupHub, TapsInPostRowsAndAuthorTapsWithTwoGroupScreens) {
 TEST_F(LGGroupHub, DeletionsAndMemberNoticesChangeCounts) {
   auto* screen = open(601);
   ASSERT_TRUE(loaded(screen));
-  ASSERT_TRUE(postsShown(screen));
+  ASSERT_TRUE(everyPageShown(screen));
   ZQLGMainPageVC* posts = screen->mainPage();
   const int requests = arrived(kContent);
   // 19 rows: deleting a text post (only this page holds one) leaves 18, no request.
