@@ -567,6 +567,11 @@ QString StatusBar::timeText() {
   const QDateTime now = Clock::current()->now().toTimeZone(QTimeZone(Device::profile().timeZone.toUtf8()));
   return now.toString(QStringLiteral("HH:mm"));
 }
-void StatusBar::setFixedTimeText(const QString& text) { g_statusBar.fixedTime = text; }
+void StatusBar::setFixedTimeText(const QString& text) {
+  if (g_statusBar.fixedTime == text) return;
+  g_statusBar.fixedTime = text;
+  // A host keeps its last frame where nothing asked to be drawn again: the time is drawn anew.
+  if (!g_statusBar.hidden) Window::requestDisplay(frame());
+}
 
 }  // namespace zq::ui
