@@ -77,6 +77,19 @@ QString deadAddresses() {
   return list.join(QLatin1Char(','));
 }
 
+// A screen picture the test driver refuses to save (see UiDriver::savePng) fails the test
+// that asked for it; every other message goes on as before.
+QtMessageHandler& previousMessageHandler() {
+  static QtMessageHandler handler = nullptr;
+  return handler;
+}
+
+void failRefusedPictures(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (type == QtCriticalMsg && context.category && qstrcmp(context.category, "zq.testing.pictures") == 0)
+    ADD_FAILURE() << text.toStdString();
+  if (previousMessageHandler()) previousMessageHandler()(type, context, text);
+}
+
 class PerTestEnvironment : public testing::EmptyTestEventListener {
   void OnTestStart(const testing::TestInfo&) override {
     m_root = std::make_unique<QTemporaryDir>(programFolder() + QStringLiteral("/root-XXXXXX"));
@@ -114,6 +127,7 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("ZQCONF_API_BUILTINADDRESSES"))
     qputenv("ZQCONF_API_BUILTINADDRESSES", deadAddresses().toUtf8());
   testing::InitGoogleMock(&argc, argv);
+  previousMessageHandler() = qInstallMessageHandler(failRefusedPictures);
   makeProgramFolder();
   testing::UnitTest::GetInstance()->listeners().Append(new PerTestEnvironment);
   const int result = RUN_ALL_TESTS();

@@ -17,6 +17,7 @@
 #include "platform/ui/TableView.h"
 #include "platform/ui/TableViewCell.h"
 #include "platform/ui/TextField.h"
+#include "platform/ui/TextMetrics.h"
 #include "platform/ui/TextView.h"
 #include "platform/ui/Window.h"
 
@@ -26,12 +27,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QTextStream>
 #include <QUrl>
 #include <algorithm>
 #include <functional>
+
+Q_LOGGING_CATEGORY(lcPictures, "zq.testing.pictures")
 
 namespace zq::ui {
 
@@ -678,6 +682,12 @@ QImage UiDriver::picture(View* view) const {
 
 QString UiDriver::savePng(const QString& folder, const QString& name, View* view) const {
   const QString path = QDir(folder).filePath(name.endsWith(QLatin1String(".png")) ? name : name + QStringLiteral(".png"));
+  // The fixed metrics give every letter and digit one width and draw each in a cell of its
+  // own: a picture drawn with them shows text as no user sees it.
+  if (dynamic_cast<const FixedMetrics*>(&TextMetrics::shared())) {
+    qCCritical(lcPictures).noquote() << "refused to save" << path << "while the fixed text metrics are installed";
+    return QString();
+  }
   return ui::savePng(picture(view), path) ? path : QString();
 }
 

@@ -156,6 +156,9 @@ class UiDriver {
   // ---- output ----
   QImage render(View* view = nullptr, double scale = 0) const;  // the screen when null
   // Saves picture(view) into `folder` (created); returns the file path, or "" on failure.
+  // Refused while the fixed text metrics (FixedMetrics) are installed: it then saves
+  // nothing, logs a critical message in "zq.testing.pictures" (which fails the running
+  // test) and returns "".
   QString savePng(const QString& folder, const QString& name, View* view = nullptr) const;
   // What savePng saves: the screen (or `view`) as render() draws it, with the status bar
   // at kPictureTime whatever the clock says, on an opaque ground: the nearest opaque

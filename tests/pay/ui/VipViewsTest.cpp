@@ -52,16 +52,16 @@ class VipViewsTest : public PayTest {
   void SetUp() override {
     PayTest::SetUp();
     Config::set("host.mobileWeb", "http://m.example.test");
-    metrics = std::make_shared<ui::FixedMetrics>();
-    ui::TextMetrics::install(metrics);
+    ui::TextMetrics::install(nullptr);
   }
+  // The fixed metrics, for checks of exact text sizes (the pictures take the app's).
+  static void useFixedMetrics() { ui::TextMetrics::install(std::make_shared<ui::FixedMetrics>()); }
   void TearDown() override {
     ui::TextMetrics::install(nullptr);
     PayTest::TearDown();
   }
   // A new window of the profile (the sheet reads the screen when it loads).
   static QRectF onScreen(const ui::View* v) { return v->convertRectTo(v->bounds(), nullptr); }
-  std::shared_ptr<ui::FixedMetrics> metrics;
 };
 
 TEST_F(VipViewsTest, SheetInEachSituationOnBothScreens) {
@@ -84,6 +84,19 @@ TEST_F(VipViewsTest, SheetInEachSituationOnBothScreens) {
     const bool large = profileName == "375x667";
     for (const Case& c : cases) {
       SCOPED_TRACE(QStringLiteral("%1 situation %2").arg(profileName).arg(c.type).toStdString());
+      if (c.type >= 2) {
+        // Measured at the sheet's width: whole lines of the 15-point font.
+        useFixedMetrics();
+        QPointer<ZQQuickVipPayVC> measured = ZQQuickVipPayVC::show(c.type, c.defaultIndex);
+        ASSERT_TRUE(measured);
+        driver->settle();
+        EXPECT_GT(measured->payPromptLabelHeight(), 18);
+        EXPECT_DOUBLE_EQ(std::fmod(measured->payPromptLabelHeight(), 18.0), 0.0);
+        ASSERT_TRUE(driver->tapAt(QPointF(W / 2, 10)));
+        driver->settle();
+        EXPECT_FALSE(measured);
+        ui::TextMetrics::install(nullptr);
+      }
       QPointer<ZQQuickVipPayVC> sheet = ZQQuickVipPayVC::show(c.type, c.defaultIndex);
       ASSERT_TRUE(sheet);
       driver->settle();
@@ -93,11 +106,6 @@ TEST_F(VipViewsTest, SheetInEachSituationOnBothScreens) {
       double height = c.type == 0 ? 213 : c.type == 1 ? 326 : sheet->payPromptLabelHeight() + (large ? 372 : 272);
       EXPECT_DOUBLE_EQ(sheet->quickVipPayVCHeight(), height);
       EXPECT_EQ(onScreen(v), QRectF(0, profile.height - height, W, height));
-      if (c.type >= 2) {
-        // Measured at the sheet's width: whole lines of the 15-point font.
-        EXPECT_GT(sheet->payPromptLabelHeight(), 18);
-        EXPECT_DOUBLE_EQ(std::fmod(sheet->payPromptLabelHeight(), 18.0), 0.0);
-      }
       EXPECT_EQ(sheet->payTypeTitleL() ? sheet->payTypeTitleL()->text() : QString(), c.title);
       EXPECT_EQ(sheet->payTypeDesL() != nullptr, c.type >= 2);
       EXPECT_EQ(sheet->payMonthTitleL()->text(), c.caption);

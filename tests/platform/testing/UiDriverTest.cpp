@@ -10,6 +10,7 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TableViewCell.h"
+#include "platform/ui/TextMetrics.h"
 #include "platform/ui/Window.h"
 #include "support/TestSupport.h"
 
@@ -17,6 +18,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 namespace zq::ui {
@@ -167,6 +169,24 @@ TEST_F(Driver, SavedPicturesLieOnAnOpaqueGroundAndShowOneTimeWhateverTheClockSay
   root->setBackgroundColor(Qt::transparent);
   EXPECT_EQ(driver->picture().pixelColor(5, 1000), QColor(Qt::white));
   EXPECT_EQ(driver->render().pixelColor(5, 1000), QColor(Qt::black));
+}
+
+TEST_F(Driver, NoPictureIsSavedWhileTheFixedTestMetricsAreInstalled) {
+  const QString folder = zq::test::outputDir() + "/driver";
+  QFile::remove(folder + "/fixed-metrics.png");
+  // Their subclasses too (a test's own arithmetic metrics).
+  struct Halved : FixedMetrics {};
+  for (std::shared_ptr<TextMetrics> fixed : {std::shared_ptr<TextMetrics>(std::make_shared<FixedMetrics>()),
+                                             std::shared_ptr<TextMetrics>(std::make_shared<Halved>())}) {
+    TextMetrics::install(fixed);
+    QString path = "not asked";
+    EXPECT_NONFATAL_FAILURE(path = driver->savePng(folder, "fixed-metrics"), "fixed text metrics");
+    EXPECT_EQ(path, QString());
+    EXPECT_FALSE(QFile::exists(folder + "/fixed-metrics.png"));
+  }
+  TextMetrics::install(nullptr);
+  EXPECT_EQ(driver->savePng(folder, "fixed-metrics"), folder + "/fixed-metrics.png");
+  EXPECT_TRUE(QFile::exists(folder + "/fixed-metrics.png"));
 }
 
 TEST_F(Driver, FindsByShortClassNamesTypesAndTextPatterns) {

@@ -1,4 +1,4 @@
-// The reader book header at 320 and 375 points on fixed text metrics and the virtual clock:
+// The reader book header at 320 and 375 points and on the virtual clock:
 // prices, the free period and its countdown, word counts, serial states, organisation
 // links, the row order, the shelf and read buttons and the taps.
 #include <QDateTime>
@@ -37,7 +37,6 @@ struct Delegate : ZQRBookInfoHeaderViewDelegate {
 class BookHeader : public ::testing::Test {
  protected:
   void SetUp() override {
-    ui::TextMetrics::install(std::make_shared<ui::FixedMetrics>());
     clock->setNow(QDateTime(QDate(2026, 12, 19), QTime(12, 0), QTimeZone::utc()));
   }
   void TearDown() override {

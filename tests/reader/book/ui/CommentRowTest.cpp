@@ -19,7 +19,6 @@ namespace {
 
 class CommentRow : public ::testing::Test {
  protected:
-  void SetUp() override { ui::TextMetrics::install(std::make_shared<ui::FixedMetrics>()); }
   void TearDown() override {
     ui::TextMetrics::install(nullptr);
     Device::setProfile(DeviceProfile::phone375x667());
@@ -60,6 +59,7 @@ TEST_F(CommentRow, ReformerGivesSixEntriesAndNothingForOtherRecords) {
 }
 
 TEST_F(CommentRow, HeightFromTheTextAloneAtTwoWidths) {
+  ui::TextMetrics::install(std::make_shared<ui::FixedMetrics>());
   // Fixed metrics: a CJK character is 14 wide at 14 pt, a line 16.8 high. The column is the
   // screen width − 68: 21 characters at 375 points, 18 at 320.
   struct Case {

@@ -16,10 +16,6 @@ using ui::test::UiTest;
 
 class FilterSelectViews : public UiTest {
  protected:
-  void SetUp() override {
-    ui::TextMetrics::install(std::make_shared<ui::FixedMetrics>());
-    UiTest::SetUp();
-  }
   void TearDown() override {
     UiTest::TearDown();
     ui::TextMetrics::install(nullptr);
@@ -32,6 +28,7 @@ class FilterSelectViews : public UiTest {
 };
 
 TEST_F(FilterSelectViews, RowsFitOneLineOrWrap) {
+  ui::TextMetrics::install(std::make_shared<ui::FixedMetrics>());
   // "全部" is 2 × 14 wide, plus 16 of insets: 44; each button 24 high.
   ZQRFilterSelectView one({"全部", "连载", "完结"}, QSizeF(375, 1e6));
   EXPECT_EQ(frames(&one), (QList<QRectF>{{12, 10, 44, 24}, {66, 10, 44, 24}, {120, 10, 44, 24}}));

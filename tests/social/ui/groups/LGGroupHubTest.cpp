@@ -527,7 +527,6 @@ TEST_F(LGGroupHub, LikesRunOneAtATimeAndFailuresSaySo) {
 }
 
 TEST_F(LGGroupHub, HeaderMarksNameBoxAndJoinLooks) {
-  ui::TextMetrics::install(std::make_shared<ui::FixedMetrics>());
   const double w = 375;
   auto* header = new ZQLGHeaderView(QRectF(0, 212 - w, w, w));
   auto group = ZQListenerGroupDetail::listenerGroupDetailWithDict(QJsonObject{{"groupId", 1}, {"groupName", QStringLiteral("晨读会")}, {"role", 3}});

@@ -441,7 +441,6 @@ TEST_F(LGPostRows, TapsReachTheDelegateAndTheNotices) {
 }
 
 TEST_F(LGPostRows, TopicAndLinkTapsReportTheirAddresses) {
-  ui::TextMetrics::install(std::make_shared<ui::FixedMetrics>());
   const QString text = QStringLiteral("#读书#见<url=https://example.com/a?b=1>活动页</url>");
   auto president = makePost({{"contentSource", 17}, {"userRole", 1}, {"description", text}});
   auto member = makePost({{"contentSource", 17}, {"userRole", 3}, {"description", text}});
@@ -454,16 +453,19 @@ TEST_F(LGPostRows, TopicAndLinkTapsReportTheirAddresses) {
   const auto linkAttributes = label->attributedText().attributesAt(int(president->linkStrRange.location));
   EXPECT_EQ(linkAttributes.underline, ui::UnderlineStyle::Dotted);
   EXPECT_EQ(linkAttributes.color, kGreen);
-  // Fixed metrics at 17 points: "#读书#" is 4 characters, the link starts at the 6th.
+  // "#读书#" is 4 characters, the link starts at the 6th; each measured in its own font.
   const auto tapChar = [&](ui::RichLabel* l, int index) {
+    const auto advance = [&](int i) {
+      const QFont font = l->attributedText().attributesAt(i).font.value_or(l->font());
+      return ui::TextMetrics::shared().advance(l->text().mid(i, 1), font, 0);
+    };
     const auto ranges = l->links();
     for (const auto& link : ranges)
       if (link.start <= index && index < link.start + link.length) {
         // The middle of the character, on the first line.
         double left = 0;
-        for (int i = 0; i < index; ++i) left += ui::FixedMetrics::isWide(l->text().at(i).unicode()) ? 17 : 17 * 0.55;
-        const double charWidth = ui::FixedMetrics::isWide(l->text().at(index).unicode()) ? 17 : 17 * 0.55;
-        return driver->tapAt(l->convertPointTo(QPointF(left + charWidth / 2, l->bounds().height() / 2), nullptr));
+        for (int i = 0; i < index; ++i) left += advance(i);
+        return driver->tapAt(l->convertPointTo(QPointF(left + advance(index) / 2, l->bounds().height() / 2), nullptr));
       }
     return false;
   };

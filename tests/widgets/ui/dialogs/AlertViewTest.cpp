@@ -30,6 +30,7 @@ class AlertViewTest : public DialogTest {
 };
 
 TEST_F(AlertViewTest, GeometryFollowsScreenWidthTextsAndButtonCount) {
+  useFixedMetrics();
   struct Case {
     const char* name;
     DeviceProfile profile;
@@ -94,11 +95,19 @@ TEST_F(AlertViewTest, KeyboardLiftsTheAlertFortyPointsAboveIt) {
   ASSERT_TRUE(field->becomeFirstResponder());
   driver->settle();
   ASSERT_TRUE(ui::Keyboard::shared().isVisible());
+  // 133 points high on the fixed metrics.
+  useFixedMetrics();
+  auto* measured = new ZQAlertView(QStringLiteral("提示"), QStringLiteral("确定删除吗"), {QStringLiteral("知道了")}, nullptr);
+  EXPECT_DOUBLE_EQ(measured->visibleKeyboardHeight(), 216);
+  EXPECT_DOUBLE_EQ(measured->frame().y(), 568 - 216 - 40 - 133);
+  delete measured;
+  // In the app's font, as the picture shows it.
+  useAppMetrics();
   auto* alert = new ZQAlertView(QStringLiteral("提示"), QStringLiteral("确定删除吗"), {QStringLiteral("知道了")}, nullptr);
-  EXPECT_DOUBLE_EQ(alert->visibleKeyboardHeight(), 216);
-  EXPECT_DOUBLE_EQ(alert->frame().y(), 568 - 216 - 40 - 133);
+  EXPECT_DOUBLE_EQ(alert->frame().bottom(), 568 - 216 - 40);
   present(alert);
   save(QStringLiteral("alert_above_keyboard_320.png"));
+  useFixedMetrics();
 
   // A tall alert that would go above the top stays centred.
   const QString tall = QString(QStringLiteral("很长的说明文字")).repeated(40);

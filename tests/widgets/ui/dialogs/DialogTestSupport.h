@@ -1,6 +1,7 @@
 #pragma once
 // A phone window with a plain root screen, a driver (instant animations, virtual clock)
-// and the fixed text metrics (15-pt text takes 18-pt lines), for the dialog tests.
+// and the app's text metrics, for the dialog tests; the fixed ones (15-pt text takes 18-pt
+// lines) for the checks of exact text sizes.
 #include "platform/foundation/Device.h"
 #include "platform/testing/UiDriver.h"
 #include "platform/ui/TextMetrics.h"
@@ -19,7 +20,11 @@ namespace zq::test {
 
 class DialogTest : public ::testing::Test {
  protected:
-  void SetUp() override { ui::TextMetrics::install(std::make_shared<ui::FixedMetrics>()); }
+  // The app's metrics: what the pictures show. A check of exact text widths or line
+  // heights takes the fixed ones first (useFixedMetrics).
+  void SetUp() override { ui::TextMetrics::install(nullptr); }
+  static void useFixedMetrics() { ui::TextMetrics::install(std::make_shared<ui::FixedMetrics>()); }
+  static void useAppMetrics() { ui::TextMetrics::install(nullptr); }
   void TearDown() override {
     if (window) ui::ViewController::setRootViewController(window.get(), nullptr);
     if (driver) driver->settle();

@@ -207,6 +207,7 @@ TEST_F(TipsTest, OneLineTipsSitSeventyPointsFromTheEdge) {
 }
 
 TEST_F(TipsTest, LongTextWrapsAndGrowsTheBar) {
+  useFixedMetrics();
   show();
   // 60 CJK characters of 15 pt cannot fit one 351-pt line.
   const QString text = QString(QStringLiteral("网络请求失败请稍后再试")).repeated(6);
