@@ -14,6 +14,10 @@
 
 namespace zq::test {
 
+// The placeholders the app's covers and avatars show until their pictures come.
+inline const QStringList kCoverPlaceholders{QStringLiteral("loading_cover"), QStringLiteral("square_default"),
+                                            QStringLiteral("default_head"), QStringLiteral("default_head_bottomless")};
+
 // Settles the screens and runs the event loop until no request is in flight, no picture is
 // being decoded, and a round of layout starts no new picture transfer. False when it does
 // not come to rest (a round never ends, or every round asks for more).
@@ -81,16 +85,13 @@ inline QStringList picturesShown(ui::UiDriver& driver, const QStringList& placeh
   return placeholdersShown(driver, placeholders, root);
 }
 
-// The placeholders the app's covers and avatars show until their pictures come.
-inline const QStringList kCoverPlaceholders{QStringLiteral("loading_cover"), QStringLiteral("square_default"),
-                                            QStringLiteral("default_head"), QStringLiteral("default_head_bottomless")};
-
 // Saves the screen (or `view`) into the output folder's `folder` once every picture asked for
 // has come or failed, and expects no image view on screen to show one of `placeholders` (the
-// names of the placeholders its covers and avatars show until their pictures come). Returns
-// the file's path, "" when it could not be written (which fails the test too).
+// names of the placeholders its covers and avatars show until their pictures come; a picture
+// of a cover that failed names none). Returns the file's path, "" when it could not be
+// written (which fails the test too).
 inline QString savePicture(ui::UiDriver& driver, const QString& folder, const QString& name,
-                           const QStringList& placeholders = {}, ui::View* view = nullptr) {
+                           const QStringList& placeholders = kCoverPlaceholders, ui::View* view = nullptr) {
   EXPECT_EQ(picturesShown(driver, placeholders), QStringList()) << name.toStdString() << ": pictures not shown";
   const QString path = driver.savePng(outputDir() + folder, name, view);
   EXPECT_FALSE(path.isEmpty()) << name.toStdString();

@@ -117,6 +117,8 @@ class WindowWalk : public ApiTest {
   // first lets a step's transitions and fades end.
   void shot(const QString& name, qint64 pauseMs = 0) {
     if (pauseMs > 0) driver->advance(pauseMs);
+    // Once the covers and avatars the step asked for have come.
+    EXPECT_EQ(picturesShown(*driver, kCoverPlaceholders), QStringList()) << name.toStdString();
     EXPECT_FALSE(win->savePng(outputDir() + "/walk", name).isEmpty()) << name.toStdString();
   }
   // Waits (in real time) for replies of the local service, moving the clock as frames would:

@@ -113,6 +113,8 @@ class PlaySoloPagerTest : public ActionTest {
     ActionTest::TearDown();
   }
 
+  // Whether loadBook's record and announcer have pictures (as the pictures of the pager show).
+  bool coversOnRecord = true;
   // The demo book's first page of three chapters, with the stored record (and its related
   // e-book when `refId` is set), playing chapter 1.
   void loadBook(qint64 refId, bool lyric = false) {
@@ -129,11 +131,13 @@ class PlaySoloPagerTest : public ActionTest {
     record->sections = 3;
     record->refId = refId;
     record->announcerIds = {4001};
+    if (coversOnRecord) record->setCover(picture(7));
     ASSERT_TRUE(ZQDBManager::shareDBManager().saveBookDetailInfoToDatabase(*record));
     // Its announcer, stored with the detail as the book's loader stores it.
     ZQAnnouncer announcer;
     announcer.aId = 4001;
     announcer.nickName = QStringLiteral("白露");
+    if (coversOnRecord) announcer.cover = picture(8);
     ASSERT_TRUE(ZQDBManager::shareDBManager().insertAnnouncerDetailWith(announcer));
     ZQList<ZQSection> sections;
     QList<std::shared_ptr<ZQBaseModel>> list;
@@ -416,6 +420,7 @@ TEST_F(PlaySoloPagerTest, MoreMenuTagsAndHandOffs) {
 }
 
 TEST_F(PlaySoloPagerTest, BackgroundShowsOnlyTheNewestCover) {
+  coversOnRecord = false;  // the covers come from the test alone
   loadBook(0);
   showTabs();
   ZQPlaySoloVC* solo = openPager();

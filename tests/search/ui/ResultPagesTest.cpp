@@ -41,6 +41,7 @@
 #include "support/TestSupport.h"
 #include "widgets/ui/rows/ZQSectionBottomCell.h"
 #include "widgets/ui/status/ZQErrorView.h"
+#include "support/PicturesArrived.h"
 #include "widgets/ui/status/ZQLoadingWaitingView.h"
 #include "widgets/ui/segments/ZQScrollView.h"
 #include "widgets/ui/status/ZQRefreshFooter.h"
@@ -302,7 +303,9 @@ TEST_F(ResultPagesTest, EachKindsTapOpensItsScreen) {
   EXPECT_EQ(app->navigationStacks()->topNavigationController(), nav);
   EXPECT_EQ(readBooks->resultTableView()->indexPathForSelectedRow(), ui::IndexPath(0, 1));
   EXPECT_TRUE(ZQSearchHistoryManager::historyList().value_or(QStringList()).isEmpty());
-  EXPECT_FALSE(save(QStringLiteral("ebook-tap-reader-detail")).isEmpty());
+  // The test's reader services serve no detail: the screen shows its failure, whose view
+  // covers the header and its cover.
+  EXPECT_FALSE(savePicture(*driver, QStringLiteral("/search"), QStringLiteral("ebook-tap-reader-detail"), {}).isEmpty());
 
   // The all-results page's e-book rows go the same way.
   auto* all = showPage<ZQAllSearchResultVC>();
