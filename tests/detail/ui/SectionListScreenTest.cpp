@@ -581,8 +581,11 @@ TEST_F(SectionListScreenTest, TheFlightStartsOnlyWhileTheNowPlayingItemShowsAndT
   item->setHidden(false);
   ASSERT_TRUE(tapChapter(3));
   EXPECT_TRUE(visibleText(kHint)) << manager->apm_subEntityIndex() << driver->dumpTree().left(3000).toStdString();
-  png(QStringLiteral("list-first-play-hint"));
   ASSERT_TRUE(spinUntil([&] { driver->advance(500); driver->settle(); return flights == 1; }, 5000)) << "the flight ran";
+  // The hint stays once the play icon has landed: the picture shows it without the icon on its way.
+  EXPECT_TRUE(visibleText(kHint));
+  EXPECT_EQ(animator->playIcon(), nullptr);
+  png(QStringLiteral("list-first-play-hint"));
   EXPECT_TRUE(UserDefaults(Paths::library() + QStringLiteral("/Preferences/standard.json"))
                   .boolForKey(QString::fromLatin1(ZQBookSectionListVC::kFirstPlayHintKey)))
       << "written to disk";

@@ -28,6 +28,7 @@
 #include "reader/framework/ui/base/MRCSegmentedControlItem.h"
 #include "reader/framework/ui/base/ZQRCollectionViewController.h"
 #include "reader/framework/ui/base/ZQRSegmentedControlController.h"
+#include "platform/ui/TableViewCell.h"
 #include "reader/framework/ui/base/ZQRTableViewController.h"
 #include "reader/framework/ui/home/ZQRHomeViewController.h"
 #include "reader/framework/ui/views/Cycle.h"
@@ -360,12 +361,30 @@ class PagedModel : public RowsModel {
   }
 };
 
+// A screen on the table base whose rows show their item's title, as a screen of the app
+// fills the base's rows.
+class TitledRowsScreen : public ZQRTableViewController {
+ public:
+  using ZQRTableViewController::ZQRTableViewController;
+  void configureCell(ui::TableViewCell* cell, const ui::IndexPath& indexPath,
+                     const std::shared_ptr<ZQRItemViewModel>& item) override {
+    ZQRTableViewController::configureCell(cell, indexPath, item);
+    cell->textLabel()->setText(item ? item->data().value(QStringLiteral("title")).toString() : QString());
+  }
+};
+
 TEST_F(ReaderBases, PullToRefreshBypassesTheCacheAndAFailedLoadMoreTellsByNetwork) {
   auto model = ZQRViewModel::create<PagedModel>(services.get());
   ZQRTableDataSource rows{{}};
-  for (int i = 0; i < 20; ++i) rows[0] << row(60);
+  for (int i = 0; i < 20; ++i) {
+    auto item = row(60);
+    QVariantMap data = item->data();
+    data.insert(QStringLiteral("title"), QStringLiteral("第%1章 海风与灯塔").arg(i + 1));
+    item->setData(data);
+    rows[0] << item;
+  }
   model->setDataSource(rows);
-  auto* screen = new ZQRTableViewController(model);
+  auto* screen = new TitledRowsScreen(model);
   nav->pushViewController(screen, false);
   driver->settle();
   ui::TableView* table = screen->tableView();
@@ -378,6 +397,7 @@ TEST_F(ReaderBases, PullToRefreshBypassesTheCacheAndAFailedLoadMoreTellsByNetwor
   EXPECT_EQ(model->remoteInputs.back().toMap(), (QVariantMap{{"forceGetRemoteData", 1}}));
   EXPECT_TRUE(model->forceGetRemoteData());
   EXPECT_TRUE(header(table)->isRefreshing());
+  EXPECT_EQ(driver->cellAt(table, {0, 0})->textLabel()->text(), QStringLiteral("第1章 海风与灯塔"));
   savePicture(QStringLiteral("reader-table-refreshing"));
   model->pendingRemote.front()({}, QVariant());
   driver->settle();

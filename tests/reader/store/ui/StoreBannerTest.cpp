@@ -4,14 +4,18 @@
 // page count, a tap reaching the delegate with the current page, and the picture.
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTransform>
 
 #include "models/ZQRRecommendBook.h"
 #include "platform/foundation/Device.h"
+#include "platform/ui/Contrast.h"
 #include "platform/ui/ImageStore.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UiTestFixture.h"
+#include "reader/framework/ui/views/ZQRHeaderRefreshView.h"
 #include "reader/store/ZQRRecommendBookListApi.h"
+#include "reader/store/ui/ZQRBookStoreViewController.h"
 #include "reader/store/ui/ZQRCycleItemView.h"
 #include "reader/store/ui/ZQRCycleView.h"
 #include "widgets/ui/banners/ZQPageControl.h"
@@ -61,11 +65,30 @@ QStringList pageTitles(const XLCycleScrollView* banner) {
 
 class StoreBanner : public UiTest {
  protected:
+  // The store's refresh header, on which the banner stands there: the banner's ground.
+  // Returns the banner's frame on it.
+  QRectF storeGround() {
+    const double width = root->bounds().width();
+    auto* header = new ZQRHeaderRefreshView(QRectF(0, 0, width, ZQRBookStoreViewController::kRefreshHeaderHeight));
+    root->addSubview(header);
+    return QRectF(0, kStoreTableTop, width, ZQRBookStoreViewController::kBannerHeight);
+  }
+  // The contrast of white text over the mean of its ground under `label`'s frame, the text
+  // hidden.
+  double whiteTextContrast(ui::Label* label) {
+    label->setHidden(true);
+    const QImage shot = driver->picture();
+    label->setHidden(false);
+    const double scale = shot.width() / root->bounds().width();
+    const QRect px = QTransform::fromScale(scale, scale).mapRect(label->convertRectTo(label->bounds(), nullptr)).toAlignedRect();
+    return ui::contrastRatio(ui::meanLuminance(shot, px), QColor(Qt::white));
+  }
+  static constexpr double kStoreTableTop = 64;  // the store's list under its bar
   ZQRCycleView* makeBanner(int count) {
     source.books.clear();
     for (int i = 0; i < count; ++i)
       source.books << bannerBook(7100 + i, QStringLiteral("第%1本").arg(i), QStringLiteral("作者%1").arg(i));
-    auto* banner = new ZQRCycleView(QRectF(0, 0, root->bounds().width(), 168));
+    auto* banner = new ZQRCycleView(storeGround());
     banner->setEnableAutoScroll(false);
     root->addSubview(banner);
     banner->setDelegate(&source);
@@ -86,7 +109,7 @@ TEST(StoreBannerPage, TheAuthorLineNamesTheFirstAuthor) {
 }
 
 TEST_F(StoreBanner, APageLaysItsTextBesideTheCover) {
-  auto* page = new ZQRCycleItemView(QRectF(0, 0, 375, 168));
+  auto* page = new ZQRCycleItemView(storeGround());
   root->addSubview(page);
   page->bindWithDataSource(QVariant::fromValue(bannerBook(
       7101, QStringLiteral("一个很长很长的书名，长到两行都放不下，还要再多写一些字才行"), QStringLiteral("周屿，林默"),
@@ -119,6 +142,10 @@ TEST_F(StoreBanner, APageLaysItsTextBesideTheCover) {
   for (ui::Label* label : {page->titleLabel(), page->descLabel(), page->authorLabel()})
     EXPECT_EQ(label->textColor(), QColor(Qt::white));
   EXPECT_DOUBLE_EQ(page->descLabel()->alpha(), 0.85);
+  // Readable on the store's header: white text at 4.5:1 at least on the ground under it.
+  driver->settle();
+  for (ui::Label* label : {page->titleLabel(), page->authorLabel()})
+    EXPECT_GE(whiteTextContrast(label), 4.5) << label->text().toStdString();
   driver->savePng(outputDir() + "/reader-store", "banner-page");
 
   // Anything but a book leaves the page as it was.

@@ -72,11 +72,15 @@ class PersonalCentreHomeTest : public SocialUiTest {
     driver->settle();
     return centre;
   }
+  // The list of `user`'s books or programmes, titled as the centre titles it, with the
+  // user's nickname of the service.
   List* openList(qint64 user, qint64 type) {
+    static const QMap<qint64, QString> nicknames{
+        {2001, QStringLiteral("小鲸鱼")}, {3005, QStringLiteral("青禾")}, {4002, QStringLiteral("听书小满")}};
     auto* list = new List;
     list->setCurId(user);
     list->setContentType(type);
-    list->setTitle(QStringLiteral("听书小满的书籍"));
+    list->setTitle(nicknames.value(user) + (type == List::Books ? QStringLiteral("的书籍") : QStringLiteral("的节目")));
     showPushed(list);
     EXPECT_TRUE(driver->runUntil([&] { return list->loadingWaitingView()->isHidden(); }));
     driver->settle();
