@@ -2,6 +2,7 @@
 
 #include "platform/ui/Layer.h"
 #include "platform/ui/Render.h"
+#include "platform/ui/ScrollView.h"
 
 #include <QPainter>
 #include <algorithm>
@@ -99,6 +100,12 @@ QRectF ImageView::opaqueContentRect(const QPainter& p, const QRectF& rect) const
   return shown.coversOpaquely(p, target) ? target : QRectF();
 }
 
+bool ImageView::insideMovingScrollView() const {
+  for (const View* v = superview(); v; v = v->superview())
+    if (const auto* scroll = qobject_cast<const ScrollView*>(v); scroll && scroll->isMoving()) return true;
+  return false;
+}
+
 bool ImageView::drawScaledCopy(QPainter& p, const Image& shown, const QRectF& target) {
   // Only a plain blend comes out the same from a copy; a path clip's soft edge blends with
   // the picture's own at once.
@@ -125,7 +132,11 @@ bool ImageView::drawScaledCopy(QPainter& p, const Image& shown, const QRectF& ta
   // without a copy to keep.
   const QRect last = std::exchange(m_lastDrawn, at);
   if (!kept) m_copy = ScaledCopy();
-  if (!kept && (last.isNull() || last == at || last.size() != at.size())) return false;
+  // A view drawn for the first time while a scroll view holding it moves (a carousel's next
+  // page coming in, a row scrolled into sight) lies elsewhere at the next frame: the copy it
+  // would make then is made now and serves this drawing too.
+  const bool arriving = last.isNull() && insideMovingScrollView();
+  if (!kept && !arriving && (last.isNull() || last == at || last.size() != at.size())) return false;
   if (!kept) {
     // Scaled as the painter would scale it into the same place: the copy is what the
     // picture draws there, pixel for pixel.

@@ -43,7 +43,8 @@ class ImageView : public View {
   AccessibilityTraits accessibilityTraits() const override;
   // How many times a picture of this view, drawn at another size than its pixels while the
   // view moves on screen (a carousel's page, a scrolled row), was scaled into the copy its
-  // frames then put down: once until the picture or its size on the device changes.
+  // frames then put down: once until the picture or its size on the device changes (from
+  // its first drawing on when a scroll view holding it moves then).
   int scaledCopiesMade() const { return m_scaledCopies; }
 
  private:
@@ -51,6 +52,7 @@ class ImageView : public View {
   // drawn on whole device pixels at a size other than the picture's and has moved since it
   // was last drawn; false when that does not apply.
   bool drawScaledCopy(QPainter& painter, const Image& shown, const QRectF& target);
+  bool insideMovingScrollView() const;
   struct ScaledCopy {
     qint64 source = 0;  // the picture's cache key
     QSize size;         // its size on the device

@@ -115,6 +115,8 @@ class ScrollView : public View {
   bool isTracking() const { return m_tracking; }
   bool isDragging() const { return m_dragging; }
   bool isDecelerating() const { return m_decelerating; }
+  // Whether its content moves now: dragged, decelerating or scrolling to an offset.
+  bool isMoving() const { return m_dragging || m_decelerating || m_animatingScroll; }
 
   void scrollRectToVisible(const QRectF& rect, bool animated);
   // The status-bar tap: scrolls to the top if allowed.

@@ -1942,5 +1942,55 @@ TEST(Render, AMovingPictureAtAFixedSizeIsScaledOnceAndLooksAsDrawnDirectly) {
   EXPECT_EQ(moving->scaledCopiesMade(), 3) << "a new picture is scaled again";
 }
 
+// A picture first drawn while the scroll view holding it moves (a carousel's next page coming
+// in) is scaled once, into the copy that serves that drawing and the frames after; one first
+// drawn while nothing moves keeps no copy.
+TEST(Render, APictureFirstDrawnInAMovingScrollViewIsScaledOnceForThatDrawingToo) {
+  const double scale = Device::profile().scale;
+  QImage pixels(90, 40, QImage::Format_ARGB32_Premultiplied);
+  for (int y = 0; y < pixels.height(); ++y)
+    for (int x = 0; x < pixels.width(); ++x)
+      pixels.setPixelColor(x, y, QColor::fromHsv((x * 5 + y * 11) % 360, 210, 220, 140 + (x * y) % 116));
+  const Image picture(pixels);
+  const QSizeF shown(63, 28);  // not the picture's pixel size at any scale
+  // The page with a scroll view whose content holds pictures, and the same drawn directly.
+  const auto pageWith = [&](View& page, const QList<QPointF>& places) {
+    page.setFrame(QRectF(0, 0, 200, 100));
+    page.setBackgroundColor(Qt::white);
+    auto* scroller = new ScrollView;
+    scroller->setFrame(page.bounds());
+    scroller->setContentSize(QSizeF(600, 100));
+    scroller->setShowsHorizontalScrollIndicator(false);
+    page.addSubview(scroller);
+    QList<ImageView*> views;
+    for (const QPointF& at : places) {
+      views << new ImageView(picture);
+      views.last()->setFrame(QRectF(at, shown));
+      scroller->addSubview(views.last());
+    }
+    return std::make_pair(scroller, views);
+  };
+  View page;
+  auto [scroller, views] = pageWith(page, {QPointF(5, 10), QPointF(150, 50)});
+  ImageView* still = views[0];
+  ImageView* arriving = views[1];
+  arriving->setHidden(true);  // not drawn until the scroll view moves
+  renderView(&page, scale, true);
+  EXPECT_EQ(still->scaledCopiesMade(), 0) << "a picture first drawn while nothing moves keeps no copy";
+  scroller->setContentOffset(QPointF(300, 0), true);
+  ASSERT_TRUE(scroller->isMoving());
+  arriving->setHidden(false);
+  for (int i = 0; i < 4; ++i) {
+    const double x = i * 3 / scale;  // on whole device pixels
+    if (i > 0) scroller->setContentOffset(QPointF(x, 0));
+    View direct;
+    pageWith(direct, {QPointF(5, 10), QPointF(150, 50)}).first->setContentOffset(QPointF(x, 0));
+    const auto difference = UiDriver::compareImages(renderView(&page, scale, true), renderView(&direct, scale, true), 0);
+    EXPECT_EQ(difference.differing, 0) << "frame " << i << ", largest difference " << difference.maxDelta;
+    EXPECT_EQ(arriving->scaledCopiesMade(), 1) << "frame " << i << ": its first drawing made the copy it keeps";
+  }
+  EXPECT_EQ(still->scaledCopiesMade(), 1) << "the still one, once it moved";
+}
+
 }  // namespace
 }  // namespace zq::ui::test
