@@ -294,7 +294,9 @@ TEST_P(ScreensPngTest, ListPagesOfKindsFourAndFive) {
   showPushed(four);
   shot(QStringLiteral("list-4-rows"));
 
-  // Kind five is the 推荐 page of 听单, and shows there.
+  // Kind five is the 推荐 page of 听单, and shows there. The screen's three lists load at once,
+  // each with a request of the same path: a scripted reply is scripted for all three, which
+  // come in any order.
   auto openRecommended = [&] {
     auto* more = new ZQMoreListenFolderVC(0);
     showPushed(more);
@@ -302,24 +304,30 @@ TEST_P(ScreensPngTest, ListPagesOfKindsFourAndFive) {
     EXPECT_EQ(more->folderSegment()->titles().value(more->folderSegment()->selectedIndex()), QStringLiteral("推荐"));
     return more->recomendFolderVC();
   };
-  ZQListenFolderListVC* five = openRecommended();
-  ASSERT_TRUE(five);
-  ASSERT_TRUE(spinUntil([&] { return five->viewShowType.get() == ZQListenFolderListVC::ShowList; }));
-  EXPECT_EQ(shownUnderStatusBar(*driver), QStringList());
-  shot(QStringLiteral("list-5-rows"));
-  failNext(kRecommend, QStringLiteral("code=9"));
+  // A rule of the service for the next three requests of the lists' path.
+  auto forTheThreeLists = [&](const QString& rule) {
+    control(*service, QStringLiteral("/_test/fail?path=") + kRecommend + QStringLiteral("&times=3&") + rule);
+  };
+  // The failure and the wait first, while no list is kept from an earlier reply.
+  forTheThreeLists(QStringLiteral("code=9"));
   ZQListenFolderListVC* failed = openRecommended();
   ASSERT_TRUE(failed);
   ASSERT_TRUE(spinUntil([&] { return failed->viewShowType.get() == ZQListenFolderListVC::ShowError; }));
   EXPECT_EQ(shownUnderStatusBar(*driver), QStringList());
   shot(QStringLiteral("list-5-error"));
-  holdNext(kRecommend);
+  ASSERT_TRUE(spinUntilNoRequestInFlight());
+  forTheThreeLists(QStringLiteral("hold=1"));
   ZQListenFolderListVC* loading = openRecommended();
   ASSERT_TRUE(loading);
   EXPECT_EQ(loading->viewShowType.get(), ZQListenFolderListVC::ShowLoading);
   EXPECT_EQ(shownUnderStatusBar(*driver), QStringList());
   shot(QStringLiteral("list-5-loading"));
   release(kRecommend);
+  ZQListenFolderListVC* five = openRecommended();
+  ASSERT_TRUE(five);
+  ASSERT_TRUE(spinUntil([&] { return five->viewShowType.get() == ZQListenFolderListVC::ShowList; }));
+  EXPECT_EQ(shownUnderStatusBar(*driver), QStringList());
+  shot(QStringLiteral("list-5-rows"));
 }
 
 TEST_P(ScreensPngTest, CollectionRowsOfEveryOriginAndTheIndicator) {
