@@ -83,7 +83,7 @@ TEST_P(CommentScreensPngTest, SheetsAndTheWritePanel) {
   driver->settle();
   ASSERT_TRUE(page->commentHelper()->writeCommentView());
   ASSERT_TRUE(driver->type(QStringLiteral("听完第三章，忍不住来写几句")));
-  save(name("comment-write-panel"));
+  saveBook(name("comment-write-panel"));
 }
 
 TEST_P(CommentScreensPngTest, TheReplyScreenAndItsBackAlert) {
@@ -152,7 +152,7 @@ TEST_P(CommentScreensPngTest, TheActionsBars) {
                                                           [](qint64) {}));
     bars.back()->show();
   }
-  save(name("comment-actions-bars"));
+  saveBook(name("comment-actions-bars"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, CommentScreensPngTest, ::testing::Values(320.0, 375.0));

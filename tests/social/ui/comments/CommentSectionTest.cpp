@@ -458,7 +458,7 @@ TEST_F(CommentSectionTest, HostileRepliesShowLiterallyAndBreakNothing) {
   EXPECT_EQ(ZQCommentListCell::formatContentWithComment(helper->comments().at(1)),
             QStringLiteral("@<a href='x'>链</a> <i>斜</i>"));
   table->scrollToRowAtIndexPath({section, 6}, ui::TableViewScrollPosition::Top, false);
-  save(QStringLiteral("comments-hostile-375"));
+  saveBook(QStringLiteral("comments-hostile-375"));
 
   // "list" not an array: an empty page, the lists kept (scrolling to the end of the short
   // page has loaded it once more, appended as it came).
@@ -495,13 +495,13 @@ TEST_P(CommentSectionPngTest, HotMoreHeadAndNewestInBothStyles) {
   ASSERT_TRUE(settled(helper));
   ui::TableView* table = page->commentTableView();
   table->setContentOffset(QPointF(0, table->rectForSection(Page::SectionCommentTitle).top()));
-  save(QStringLiteral("comments-hot-") + width);
+  saveBook(QStringLiteral("comments-hot-") + width);
   table->scrollToRowAtIndexPath({Page::SectionComments, 5}, ui::TableViewScrollPosition::Top, false);
   // The longest comment (168 characters) shows to its last sentence.
   driver->settle();
   const QList<ui::View*> longest = driver->findAllByText(QRegularExpression(QStringLiteral("明天还要接着听。$")), table);
   EXPECT_TRUE(std::any_of(longest.begin(), longest.end(), [&](ui::View* v) { return driver->isVisibleOnScreen(v); }));
-  save(QStringLiteral("comments-newest-") + width);
+  saveBook(QStringLiteral("comments-newest-") + width);
 
   ListHost* dark = openList(
       [](ListHost* h, ui::TableView* t) {
@@ -519,7 +519,7 @@ TEST_P(CommentSectionPngTest, HotMoreHeadAndNewestInBothStyles) {
   ASSERT_TRUE(spinUntil([&] { return qobject_cast<ZQCommentTableFooter*>(emptyTable->tableFooterView()) != nullptr; }));
   ASSERT_TRUE(settled(empty->commentHelper()));
   driver->dragTo(emptyTable, QPointF(0, std::max(0.0, emptyTable->contentSize().height() - emptyTable->bounds().height())));
-  save(QStringLiteral("comments-empty-") + width);
+  saveBook(QStringLiteral("comments-empty-") + width);
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, CommentSectionPngTest, ::testing::Values(320.0, 375.0));

@@ -24,6 +24,7 @@
 #include "screen/ui/CustomNavigationBar.h"
 #include "screen/ui/ZQBaseVC.h"
 #include "screen/ui/ZQNavigationBarItem.h"
+#include "support/UnderStatusBar.h"
 #include "social/ui/comments/ZQCommentHelper.h"
 #include "widgets/ui/status/ZQRefresh.h"
 #include "widgets/ui/status/ZQRefreshFooter.h"
@@ -36,12 +37,16 @@ class CommentBookHost : public ZQBaseVC {
   explicit CommentBookHost(std::shared_ptr<ZQBookDetail> detail) : m_detail(std::move(detail)) {}
   void viewDidLoad() override {
     ZQBaseVC::viewDidLoad();
+    // Below the screen's bar titled with the book, as the book's detail shows the page.
+    addCustomNavigationBar(this);
+    setVCTitle(this, m_detail->name);
     page = new ZQBookInfoAndCommentVC(m_detail);
     page->setFatherVC(this);
     addChildViewController(page);
-    page->view()->setFrame(view()->bounds());
+    page->view()->setFrame(view()->bounds().adjusted(0, customBarHeight(), 0, 0));
     view()->addSubview(page->view());
     page->didMoveToParentViewController(this);
+    bringNavigationBarToFront(this);
   }
   QPointer<ZQBookInfoAndCommentVC> page;
 
@@ -115,10 +120,20 @@ class CommentUiTest : public SocialUiTest {
     EXPECT_TRUE(ZQDBManager::shareDBManager().saveBookDetailInfoToDatabase(*detail));
     auto* host = new CommentBookHost(detail);
     showPushed(host);
+    bookHost = host;
     ZQBookInfoAndCommentVC* page = host->page;
     page->refreshBookDetailAndOtherInfoData(detail);
     return page;
   }
+  // Saves the picture of the book's page opened last, after checking it shows below the
+  // bar titled with the book and that nothing stands under the status bar.
+  QString saveBook(const QString& name) {
+    EXPECT_TRUE(bookHost) << name.toStdString();
+    if (bookHost) EXPECT_EQ(customNavigationBarTitleView(bookHost)->text(), QStringLiteral("雾城旧事"));
+    EXPECT_EQ(shownUnderStatusBar(*driver), QStringList()) << name.toStdString();
+    return save(name);
+  }
+  QPointer<CommentBookHost> bookHost;
   CommentListHost* openList(std::function<ZQCommentHelper*(CommentListHost*, ui::TableView*)> make, bool dark = false) {
     auto* host = new CommentListHost;
     host->make = std::move(make);
