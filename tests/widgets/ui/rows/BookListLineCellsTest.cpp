@@ -10,6 +10,7 @@
 #include "platform/ui/TextMetrics.h"
 #include "widgets/ui/rows/ZQActivityCell.h"
 #include "widgets/ui/rows/ZQBaseLineCell.h"
+#include "support/UnderStatusBar.h"
 #include "widgets/ui/rows/ZQBaseTableViewCell.h"
 #include "widgets/ui/rows/ZQBooklistOneDetailCell.h"
 
@@ -253,7 +254,7 @@ TEST_F(BookListLineCells, RendersTheSeparatorTwoButtonActivityAndOneDetailRows) 
     UiTest::SetUp();
     root->setBackgroundColor(QColor(238, 238, 238));
     const double W = p.width;
-    double y = 10;
+    double y = StatusBar::height() + 10;  // below the status bar, as on a screen
     struct Op {
       const char* text;
       std::function<void(ZQBaseLineCell*)> apply;
@@ -290,6 +291,7 @@ TEST_F(BookListLineCells, RendersTheSeparatorTwoButtonActivityAndOneDetailRows) 
         QVariantMap{{"name", "星海拾遗：一部很长很长的书名会被截断吗"}, {"announcer", "老周和他的朋友们"}, {"hot", 123456}}));
     oneDetail->showTopSeparatorLine(true);
     driver->settle();
+    EXPECT_EQ(zq::test::shownUnderStatusBar(*driver), QStringList());
     const QString path = driver->savePng(zq::test::outputDir() + "/rows", QStringLiteral("BookList_lineCells_%1").arg(W));
     ASSERT_FALSE(path.isEmpty());
     EXPECT_EQ(activity->leftButton()->frame().width(), (W - 23) / 2);

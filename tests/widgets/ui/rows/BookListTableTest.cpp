@@ -17,6 +17,7 @@
 #include "platform/ui/RichLabel.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TextMetrics.h"
+#include "support/UnderStatusBar.h"
 #include "widgets/ui/rows/ZQBooklistCell.h"
 #include "widgets/ui/rows/ZQRTagView.h"
 
@@ -191,7 +192,8 @@ TEST_F(BookListTable, GalleryOfTheTenTypes) {
     open();
     const double W = p.width;
     root->setBackgroundColor(QColor(238, 238, 238));
-    auto* content = new View(root->bounds());
+    // Each page of rows lies below the status bar, as on a screen.
+    auto* content = new View(root->bounds().adjusted(0, StatusBar::height(), 0, 0));
     root->addSubview(content);
     double y = 0;
     auto add = [&](qint64 type, const std::function<void(ZQBooklistCell*)>& fill, double height = 76) {
@@ -229,10 +231,11 @@ TEST_F(BookListTable, GalleryOfTheTenTypes) {
     add(9, [](ZQBooklistCell* c) { c->setupCellDataWithBookDetail(detail(7, "没有简介", QString(), 1)); }, 86);
     driver->settle();
     showsAll(content, {"青石街旧事", "星海拾遗", "一部名字", "北岭夜话", "潮汐之间（无封面）", "有简介的书", "一条老街上的三段往事", "没有简介"});
+    EXPECT_EQ(zq::test::shownUnderStatusBar(*driver), QStringList());
     ASSERT_FALSE(driver->savePng(zq::test::outputDir() + "/rows", QStringLiteral("BookList_types_books_%1").arg(W)).isEmpty());
     delete content;
 
-    content = new View(root->bounds());
+    content = new View(root->bounds().adjusted(0, StatusBar::height(), 0, 0));
     root->addSubview(content);
     y = 0;
     add(1, [](ZQBooklistCell* c) { c->setupCellDataWithCollect(collect(4, "收藏的书有更新", 1)); });
@@ -242,10 +245,11 @@ TEST_F(BookListTable, GalleryOfTheTenTypes) {
     add(2, [](ZQBooklistCell* c) { c->setupCellDataWithHistory(history(2, "最近听的节目", 0)); });
     driver->settle();
     showsAll(content, {"收藏的书有更新", "一部名字", "收藏的节目", "最近听的书", "最近听的节目"});
+    EXPECT_EQ(zq::test::shownUnderStatusBar(*driver), QStringList());
     ASSERT_FALSE(driver->savePng(zq::test::outputDir() + "/rows", QStringLiteral("BookList_types_items_%1").arg(W)).isEmpty());
     delete content;
 
-    content = new View(root->bounds());
+    content = new View(root->bounds().adjusted(0, StatusBar::height(), 0, 0));
     root->addSubview(content);
     y = 0;
     add(7, [](ZQBooklistCell* c) {
@@ -260,10 +264,11 @@ TEST_F(BookListTable, GalleryOfTheTenTypes) {
     add(3, [](ZQBooklistCell* c) { c->setupCellDataWithDownload(downloadOf(programme(9, "下载的节目"), 2)); });
     driver->settle();
     showsAll(content, {"可以推荐的书", "3小时前", "我的页的最近收听", "昨天", "下载的书", "下载的节目"});
+    EXPECT_EQ(zq::test::shownUnderStatusBar(*driver), QStringList());
     ASSERT_FALSE(driver->savePng(zq::test::outputDir() + "/rows", QStringLiteral("BookList_types_more_%1").arg(W)).isEmpty());
     delete content;
 
-    content = new View(root->bounds());
+    content = new View(root->bounds().adjusted(0, StatusBar::height(), 0, 0));
     root->addSubview(content);
     y = 0;
     add(6, [](ZQBooklistCell* c) { c->setupCellDataWithListenerGroup(group("夜读会")); });
@@ -273,6 +278,7 @@ TEST_F(BookListTable, GalleryOfTheTenTypes) {
     });
     driver->settle();
     showsAll(content, {"夜读会", "<b>标记</b>"});
+    EXPECT_EQ(zq::test::shownUnderStatusBar(*driver), QStringList());
     ASSERT_FALSE(driver->savePng(zq::test::outputDir() + "/rows", QStringLiteral("BookList_types_group_%1").arg(W)).isEmpty());
   }
 }
@@ -316,7 +322,8 @@ TEST_F(BookListEndToEnd, CataloguePagesFillRowsWhoseCoversLoadFromTheService) {
   ASSERT_TRUE(programmes->prigramList && programmes->prigramList->size() == 10);
 
   QList<ZQBooklistCell*> rows;
-  double y = 0;
+  // The rows start below the status bar, as on a screen.
+  double y = StatusBar::height();
   for (const auto& b : books->bookList) {
     auto* cell = new ZQBooklistCell(TableViewCell::Style::Default, "d", ZQBooklistCellTypeBookDetail);
     cell->setFrame(QRectF(0, y, 375, 86));
@@ -351,6 +358,7 @@ TEST_F(BookListEndToEnd, CataloguePagesFillRowsWhoseCoversLoadFromTheService) {
     EXPECT_EQ(rows[i]->bookCover()->image().pixels().width(), i < 2 ? 180 : 400) << i;
   }
   driver->settle();
+  EXPECT_EQ(zq::test::shownUnderStatusBar(*driver), QStringList());
   ASSERT_FALSE(driver->savePng(zq::test::outputDir() + "/rows", "BookList_endToEnd").isEmpty());
 }
 
