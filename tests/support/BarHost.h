@@ -11,6 +11,7 @@
 #include "platform/ui/View.h"
 #include "platform/ui/ViewController.h"
 #include "platform/ui/Window.h"
+#include "reader/framework/ui/base/ZQRBaseViewController.h"
 #include "screen/ui/CustomNavigationBar.h"
 #include "screen/ui/ZQBaseVC.h"
 #include "screen/ui/ZQNavigationBarItem.h"
@@ -90,6 +91,20 @@ inline AppBarScreen* viewBelowAppBar(ui::Window& window, const QString& title, u
   auto* host = new AppBarScreen(title, nullptr, content);
   showAtRoot(window, host);
   return host;
+}
+
+// A reader screen titled `title` with its bar shown, at the root of `window`, as the reader's
+// store and shelf show their rows and filters; returns the view below the bar that the
+// caller's views go on, and the screen in `screenOut` when given.
+inline ui::View* belowReaderBar(ui::Window& window, const QString& title, ZQRBaseViewController** screenOut = nullptr) {
+  auto* screen = new ZQRBaseViewController;
+  screen->setZqrTitle(title);
+  screen->setForceShowZqrNavigationBar(true);
+  showAtRoot(window, screen);
+  auto* below = new ui::View(screen->view()->bounds().adjusted(0, ZQRBaseViewController::kZqrNavigationBarHeight, 0, 0));
+  screen->view()->addSubview(below);
+  if (screenOut) *screenOut = screen;
+  return below;
 }
 
 }  // namespace zq::test

@@ -6,6 +6,7 @@
 #include "platform/ui/TextMetrics.h"
 #include "platform/ui/UiTestFixture.h"
 #include "reader/store/ui/ZQRFilterSelectView.h"
+#include "support/BarHost.h"
 #include "reader/store/ui/ZQRMutableFilterSelectView.h"
 #include "reader/store/ui/ZQRSelectButton.h"
 
@@ -16,7 +17,20 @@ using ui::test::UiTest;
 
 class FilterSelectViews : public UiTest {
  protected:
+  // The view below a reader screen's bar, as the store's lists show their filters.
+  ui::View* belowBar() { return belowReaderBar(*window, QStringLiteral("书城"), &screen); }
+  // The picture, once the bar's title and an empty band are checked.
+  void savePicture(const QString& name) {
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->zqrTitle(), QStringLiteral("书城"));
+    EXPECT_EQ(shownUnderStatusBar(*driver), QStringList()) << name.toStdString();
+    EXPECT_FALSE(driver->savePng(outputDir() + "/reader-filters", name).isEmpty());
+  }
+  ZQRBaseViewController* screen = nullptr;
+
   void TearDown() override {
+    if (screen) ui::ViewController::setRootViewController(window.get(), nullptr);
+    driver->settle();
     UiTest::TearDown();
     ui::TextMetrics::install(nullptr);
   }
@@ -53,7 +67,7 @@ TEST_F(FilterSelectViews, RowsFitOneLineOrWrap) {
 
 TEST_F(FilterSelectViews, TapsSelectOneButtonWithTheOutline) {
   auto* row = new ZQRFilterSelectView({"全部", "连载", "完结"}, QSizeF(375, 1e6));
-  root->addSubview(row);
+  belowBar()->addSubview(row);
   driver->settle();
   QList<qint64> seen;
   row->selectIndexObservable().observe(row, [&](const qint64& v, const qint64&) { seen << v; });
@@ -79,13 +93,13 @@ TEST_F(FilterSelectViews, TapsSelectOneButtonWithTheOutline) {
   row->setDefaultSelectFirst(false);
   EXPECT_FALSE(row->buttons().at(0)->isSelected());
   EXPECT_EQ(row->selectIndex(), 2);
-  EXPECT_FALSE(driver->savePng(outputDir() + "/reader-filters", "row-selected").isEmpty());
+  savePicture(QStringLiteral("row-selected"));
 }
 
 TEST_F(FilterSelectViews, StackReportsEveryRowThatMoves) {
   auto* stack = new ZQRMutableFilterSelectView({{"全部", "玄幻", "都市"}, {"全部", "连载", "完结"}, {"按热门", "按最新"}},
                                                QSizeF(375, 1e6));
-  root->addSubview(stack);
+  belowBar()->addSubview(stack);
   QList<QVariantList> runs;
   stack->setDidChangeFilterCommand(ZQRCommand::initWithConsumeHandler(
       [&](const QVariant& input, ZQRCommand::Completion done) {
@@ -123,7 +137,7 @@ TEST_F(FilterSelectViews, StackReportsEveryRowThatMoves) {
   driver->settle();
   ASSERT_TRUE(driver->tap(stack->selectViews().at(0)->buttons().at(0)));
   EXPECT_EQ(runs, (QList<QVariantList>{{0, 2, 1}}));
-  EXPECT_FALSE(driver->savePng(outputDir() + "/reader-filters", "stack-375").isEmpty());
+  savePicture(QStringLiteral("stack-375"));
 }
 
 }  // namespace
