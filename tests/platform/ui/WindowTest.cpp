@@ -419,6 +419,14 @@ TEST_F(Windows, AScreenShownScaledIsTheSmoothedFrameDrawnOnTheMainThread) {
   const QImage frame = host.lastFrame();
   ASSERT_FALSE(frame.isNull());
   ASSERT_NE(QSizeF(frame.size()), QSizeF(host.size()) * host.devicePixelRatioF()) << "the frame is shown scaled";
+  const long pooledBefore = pooledThreadWakeUps();
+  const QRect parts[] = {host.rect(), QRect(0, 100, 375, 50), QRect(20, 63, 100, 2), QRect(0, 640, 375, 27)};
+  QList<QImage> shown;
+  for (const QRect& part : parts) shown << host.grab(part).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  for (int i = 0; i < 5; ++i) host.grab();
+  EXPECT_EQ(pooledThreadWakeUps() - pooledBefore, 0) << "worker threads woke to draw the window";
+  // The reference is drawn only now: its one smoothed draw of the whole frame wakes the
+  // workers, which may go back to sleep some time after it returns.
   QImage expected(host.size() * host.devicePixelRatioF(), QImage::Format_ARGB32_Premultiplied);
   expected.setDevicePixelRatio(host.devicePixelRatioF());
   expected.fill(Qt::black);
@@ -427,16 +435,12 @@ TEST_F(Windows, AScreenShownScaledIsTheSmoothedFrameDrawnOnTheMainThread) {
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.drawImage(QRectF(host.rect()), frame);
   }
-  const long pooledBefore = pooledThreadWakeUps();
-  const QRect parts[] = {host.rect(), QRect(0, 100, 375, 50), QRect(20, 63, 100, 2), QRect(0, 640, 375, 27)};
-  for (const QRect& part : parts) {
-    const QImage shown = host.grab(part).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  for (int i = 0; i < int(std::size(parts)); ++i) {
+    const QRect& part = parts[i];
     const QRect devicePart = QTransform::fromScale(host.devicePixelRatioF(), host.devicePixelRatioF()).mapRect(part);
-    EXPECT_TRUE(shown == expected.copy(devicePart))
+    EXPECT_TRUE(shown[i] == expected.copy(devicePart))
         << "the part at " << part.x() << "," << part.y() << " " << part.width() << "x" << part.height();
   }
-  for (int i = 0; i < 5; ++i) host.grab();
-  EXPECT_EQ(pooledThreadWakeUps() - pooledBefore, 0) << "worker threads woke to draw the window";
 }
 
 // A layout that applies the same look and frames again (as panels that take their fonts
