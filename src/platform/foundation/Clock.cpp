@@ -152,8 +152,11 @@ quint64 SystemClock::schedule(qint64 delayMs, Task task) {
   if (isMainThread()) {
     s.arm(d->timers, id, delayMs);
   } else {
-    dispatchMain([weak = std::weak_ptr<TimerState>(d->timers), id, delayMs] {
-      if (const auto state = weak.lock()) state->arm(state, id, delayMs);
+    // The delay counts from now, not from when the main thread gets to arm it: a busy main
+    // thread would otherwise put the task after others due later.
+    const qint64 due = d->monotonic.elapsed() + std::max<qint64>(delayMs, 0);
+    dispatchMain([weak = std::weak_ptr<TimerState>(d->timers), id, due, monotonic = d->monotonic] {
+      if (const auto state = weak.lock()) state->arm(state, id, due - monotonic.elapsed());
     });
   }
   return id;

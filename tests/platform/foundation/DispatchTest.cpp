@@ -225,9 +225,10 @@ TEST(SystemClock, DispatchAfterRunsOnTheMainThreadInRealTime) {
   EXPECT_TRUE(onMain);
 }
 
-// The main-thread timers of the real clock: in time order whatever thread scheduled them,
-// cancelled from any thread (before or after they are armed), and all run by one object
-// (a timer object a task made each frame's work allocate and delete one).
+// The main-thread timers of the real clock: in time order whatever thread scheduled them
+// (a delay counts from the call, also on another thread), cancelled from any thread (before
+// or after they are armed), and all run by one object (a timer object a task made each
+// frame's work allocate and delete one).
 TEST(SystemClock, TasksRunInTimeOrderOnOneObjectAndCancelFromAnyThread) {
   auto clock = std::make_shared<SystemClock>();
   // The object whose timer event is being delivered, and those that ran a task.
@@ -242,38 +243,49 @@ TEST(SystemClock, TasksRunInTimeOrderOnOneObjectAndCancelFromAnyThread) {
   qApp->installEventFilter(&watch);
   std::vector<int> ran;
   std::atomic<bool> offMain{false};
-  const auto task = [&](int n) {
-    return [&, n] {
+  // When each task falls due: between the clock's times before and after its scheduling,
+  // plus its delay. How long the worker below takes to start is the machine's affair.
+  std::map<int, std::pair<qint64, qint64>> due;
+  const auto schedule = [&](int n, qint64 delayMs) {
+    const qint64 before = clock->mediaTimeMs();
+    const quint64 id = clock->schedule(delayMs, [&, n] {
       if (!isMainThread()) offMain = true;
       ran.push_back(n);
       watch.ranTasks.insert(std::exchange(watch.current, nullptr));
-    };
+    });
+    due[n] = {before + delayMs, clock->mediaTimeMs() + delayMs};
+    return id;
   };
   const auto onWorker = [](const std::function<void()>& fn) {
     std::unique_ptr<QThread> worker(QThread::create(fn));
     worker->start();
     worker->wait();
   };
-  clock->schedule(60, task(6));
-  clock->schedule(20, task(2));
-  clock->schedule(40, task(4));
-  clock->schedule(0, task(0));
-  const quint64 armed = clock->schedule(10, task(-1));
-  const quint64 cancelledOnMain = clock->schedule(30, task(-2));
+  schedule(6, 60);
+  schedule(2, 20);
+  schedule(4, 40);
+  schedule(0, 0);
+  const quint64 armed = schedule(-1, 10);
+  const quint64 cancelledOnMain = schedule(-2, 30);
   clock->cancel(cancelledOnMain);
   clock->cancel(cancelledOnMain);  // twice is harmless
   onWorker([&] {
-    clock->schedule(50, task(5));
+    schedule(5, 50);
     // Not armed yet when it goes: its arming on the main thread finds nothing.
-    clock->cancel(clock->schedule(5, task(-3)));
+    clock->cancel(schedule(-3, 5));
     clock->cancel(armed);
   });
-  ASSERT_TRUE(test::spinUntil([&] { return ran.size() >= 5 && ran.back() == 6; }));
+  ASSERT_TRUE(test::spinUntil([&] { return ran.size() >= 5; }));
   // Past the last one, nothing else turns up.
-  clock->schedule(80, task(8));
+  schedule(8, 80);
   ASSERT_TRUE(test::spinUntil([&] { return ran.back() == 8; }));
   qApp->removeEventFilter(&watch);
-  EXPECT_EQ(ran, (std::vector<int>{0, 2, 4, 5, 6, 8}));
+  std::vector<int> sorted = ran;
+  std::sort(sorted.begin(), sorted.end());
+  EXPECT_EQ(sorted, (std::vector<int>{0, 2, 4, 5, 6, 8}));
+  // None ran before one that was surely due earlier (on an idle machine: 0, 2, 4, 5, 6, 8).
+  for (size_t i = 0; i + 1 < ran.size(); ++i)
+    EXPECT_LE(due[ran[i]].first, due[ran[i + 1]].second) << ran[i] << " ran before " << ran[i + 1];
   EXPECT_FALSE(offMain);
   EXPECT_EQ(watch.ranTasks.size(), 1u) << "the tasks run from the timer events of one object";
   EXPECT_EQ(watch.ranTasks.count(nullptr), 0u) << "each from a timer event";
