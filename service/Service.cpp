@@ -689,7 +689,7 @@ void Service::serve(const httplib::Request& req, httplib::Response& res, const H
   if (fault->status != 0) res.status = fault->status;
   if (fault->code) res.set_content(envelope(*fault->code, kRefusedByRule), kJson);
   if (fault->content) {
-    res.set_content(*fault->content, kJson);
+    res.set_content(expand(*fault->content), kJson);
     res.headers.erase("Content-Range");  // it described the body that was replaced
   }
   switch (fault->body) {
@@ -822,7 +822,7 @@ Service::LineAnswer Service::answerLine(const std::string& line, std::optional<F
   if (fault && fault->drop) return {std::nullopt, true};
   std::string text;
   if (fault && fault->content) {
-    text = *fault->content;
+    text = expand(*fault->content);
   } else if (fault && (fault->code || fault->status != 0)) {
     text = envelope(fault->code ? *fault->code : fault->status, kRefusedByRule);
   } else {

@@ -73,6 +73,7 @@
 #include "platform/ui/TableView.h"
 #include "platform/ui/TextField.h"
 #include "screen/ui/ZQNavigationBarItem.h"
+#include "support/PicturesArrived.h"
 #include "widgets/ui/dialogs/ZQAlertView.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 
@@ -255,7 +256,7 @@ class SectionDownloadTest : public ActionTest {
   }
   void png(const QString& name, ui::View* view = nullptr) {
     driver->settle();
-    EXPECT_FALSE(driver->savePng(outputDir() + QStringLiteral("/sectiondownload"), name, view).isEmpty());
+    savePicture(*driver, QStringLiteral("/sectiondownload"), name, kCoverPlaceholders, view);
   }
   QByteArray fetch(const QString& url) {
     QNetworkAccessManager nam;
@@ -744,7 +745,7 @@ TEST(ChooseAreaTest, ChoicesPostTheirNotificationsWithTheChooserAndGreyRangesSti
   EXPECT_EQ(chooser->greenTriangle()->frame().topLeft(), b[1]->frame().topLeft());
   EXPECT_EQ(b[0]->titleColorForState(ui::StateNormal), QColor(177, 177, 177));
   EXPECT_NE(b[1]->titleColorForState(ui::StateNormal), QColor(177, 177, 177));
-  host.driver->savePng(outputDir() + QStringLiteral("/sectiondownload"), QStringLiteral("chooser-downloaded-grey"));
+  savePicture(*host.driver, QStringLiteral("/sectiondownload"), QStringLiteral("chooser-downloaded-grey"));
 
   const QList<Posted>& posts = recordChooserPosts(&owner);
   // The selected range again: only "same area".

@@ -73,6 +73,7 @@ QString recommendedUsersReply(qint64 first, int count, const QList<qint64>& foll
     list.append(QJsonObject{{"userId", id},
                             {"nickName", QStringLiteral("主播%1").arg(id)},
                             {"desc", QStringLiteral("简介%1").arg(id)},
+                            {"cover", QStringLiteral("${BASE_URL}/files/images/cover-%1.bmp").arg(id % 10 + 1)},
                             {"albumName", i % 2 ? QJsonValue(QStringLiteral("节目%1").arg(id)) : QJsonValue()},
                             {"isFollow", followed.contains(id) ? 1 : 0}});
   }
@@ -96,10 +97,9 @@ ui::NavigationController* SocialUiTest::showPushed(ui::ViewController* top) {
   return nav;
 }
 
-QString SocialUiTest::save(const QString& name, ui::View* view) {
-  // Replies may be held at the service here: the picture waits on the covers and avatars.
-  EXPECT_TRUE(picturesLoaded(*driver)) << name.toStdString();
-  return driver->savePng(outputDir() + QStringLiteral("/social"), name, view);
+QString SocialUiTest::save(const QString& name, ui::View* view, const QStringList& placeholders) {
+  // Replies may be held at the service here: the picture waits on the covers and avatars alone.
+  return savePicture(*driver, QStringLiteral("/social"), name, placeholders, view);
 }
 
 bool SocialUiTest::scrollGroupPageToEnd(ZQListenerGroupTopVC* group, ui::TableView* table) {
@@ -120,9 +120,8 @@ bool SocialUiTest::scrollGroupPageToEnd(ZQListenerGroupTopVC* group, ui::TableVi
   return false;
 }
 
-QString SocialUiTest::saveGroups(const QString& name, ui::View* view) {
-  EXPECT_TRUE(picturesLoaded(*driver)) << name.toStdString();
-  return driver->savePng(outputDir() + QStringLiteral("/social/groups"), name, view);
+QString SocialUiTest::saveGroups(const QString& name, ui::View* view, const QStringList& placeholders) {
+  return savePicture(*driver, QStringLiteral("/social/groups"), name, placeholders, view);
 }
 
 ::testing::AssertionResult SocialUiTest::earlierReplyLandsLast(const QString& path, const QString& heldRule,

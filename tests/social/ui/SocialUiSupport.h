@@ -13,6 +13,7 @@
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/testing/UiDriver.h"
 #include "platform/ui/Window.h"
+#include "support/PicturesArrived.h"
 
 namespace zq {
 class ZQListenCollection;
@@ -69,10 +70,11 @@ class SocialUiTest : public ActionTest {
                                                    const std::function<void()>& earlier, const QString& newerBody,
                                                    const std::function<void()>& newer,
                                                    const std::function<bool()>& newerShown);
-  // Saves the screen (or `view`) as <name>.png under the output folder's "social".
-  QString save(const QString& name, ui::View* view = nullptr);
+  // Saves the screen (or `view`) as <name>.png under the output folder's "social" once the
+  // pictures asked for have come, expecting none on one of `placeholders` (savePicture).
+  QString save(const QString& name, ui::View* view = nullptr, const QStringList& placeholders = {});
   // The same under "social/groups".
-  QString saveGroups(const QString& name, ui::View* view = nullptr);
+  QString saveGroups(const QString& name, ui::View* view = nullptr, const QStringList& placeholders = {});
   // Scrolls a group screen's current page (its list `table`) to its very end as a finger
   // would: the screen up until the segment bar pins, then the list to its last offset,
   // again while load-more brings further rows. False when the list cannot get there.

@@ -239,7 +239,7 @@ TEST_F(HotAnnouncerScreenTest, GridsTakeTheFirstEightAndTheListTheRest) {
     }
     // The new announcers' grid: 12 came, 10 kept, 8 shown.
     EXPECT_EQ(badgesOf(screen, 1).size(), 8);
-    if (c.recommended == 20) save(QStringLiteral("hot_announcers_375"));
+    if (c.recommended == 20) save(QStringLiteral("hot_announcers_375"), nullptr, kCoverPlaceholders);
   }
 }
 
@@ -505,7 +505,7 @@ TEST_F(HotAnnouncerScreenTest, HostileListsAndLongNamesShowWithoutHarm) {
   ZQHotAnnouncerVC* screen = open();
   ASSERT_EQ(screen->recommendAnnouncers().size(), 50);
   EXPECT_EQ(screen->recommendAnnouncers().at(0)->nickName.size(), 1000);
-  save(QStringLiteral("hot_announcers_long_names_320"));
+  save(QStringLiteral("hot_announcers_long_names_320"), nullptr, kCoverPlaceholders);
   ui::TableView* table = screen->tableView();
   EXPECT_EQ(table->numberOfRowsInSection(2), 43);
   table->setContentOffset(QPointF(0, table->contentSize().height() - table->bounds().height()));
@@ -517,7 +517,7 @@ TEST_F(HotAnnouncerScreenTest, HostileListsAndLongNamesShowWithoutHarm) {
   table->setContentOffset(QPointF(0, 0));
   answerNext(kUsersPath, recommendedUsersReply(5001, 20));
   pull(screen);
-  save(QStringLiteral("hot_announcers_320"));
+  save(QStringLiteral("hot_announcers_320"), nullptr, kCoverPlaceholders);
 }
 
 }  // namespace

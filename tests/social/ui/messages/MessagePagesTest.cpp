@@ -49,13 +49,15 @@ constexpr qint64 kMe = 2001;
 class MessagePagesTest : public MessagesUiTest {
  protected:
   static ZQDBManager& db() { return ZQDBManager::shareDBManager(); }
-  static void storeSessions(int count, qint64 unreadOfFirst = 0) {
+  // `count` conversations, each partner with an avatar the local service serves.
+  void storeSessions(int count, qint64 unreadOfFirst = 0) {
     ZQList<ZQChatSession> list;
     for (int i = 0; i < count; ++i) {
       auto s = std::make_shared<ZQChatSession>();
       s->msgId = 500 - i;
       s->userId = 6000 + i;
       s->userNickName = QStringLiteral("听友%1").arg(i + 1);
+      s->userCover = service->baseUrl() + QStringLiteral("/files/images/cover-%1.bmp").arg(i + 1);
       s->content = QStringLiteral("第%1封私信").arg(i + 1);
       s->createTime = (Clock::current()->nowSeconds() - 600 * (i + 1)) * 1000;
       s->unreadCount = i == 0 ? unreadOfFirst : 0;
@@ -96,8 +98,8 @@ class MessagePagesTest : public MessagesUiTest {
     ZQRefreshFooter* more = footer(table);
     return more && more->state() == ZQRefreshFooter::State::NoMoreData;
   }
-  QString shot(const QString& name) {
-    const QString path = save(QStringLiteral("messages-%1-%2").arg(name).arg(int(Device::profile().width)));
+  QString shot(const QString& name, const QStringList& placeholders = {}) {
+    const QString path = save(QStringLiteral("messages-%1-%2").arg(name).arg(int(Device::profile().width)), nullptr, placeholders);
     EXPECT_FALSE(path.isEmpty()) << name.toStdString();
     return path;
   }
@@ -488,7 +490,7 @@ TEST_P(MessagePagesPngTest, LettersPageStates) {
   db().batchUpdateCommentsMsgs(ZQList<ZQCommentNotice>{unreadComment});
   auto* screen = openMessages(0);
   for (int i = 1; i <= 4; ++i) EXPECT_TRUE(onScreen(QStringLiteral("听友%1").arg(i))) << i;
-  shot(QStringLiteral("letters"));
+  shot(QStringLiteral("letters"), kCoverPlaceholders);
   EXPECT_EQ(badge(screen, 0), 12);
   // Every conversation deleted, as the user does it: the page reaches its empty view by
   // itself, and the letters' badge goes with the letters.

@@ -29,6 +29,7 @@
 #include "social/ui/personal/ZQPersonalCenterFansVC.h"
 #include "social/ui/personal/ZQPersonalCenterFollowVC.h"
 #include "social/ui/personal/ZQPersonalCenterMainPageVC.h"
+#include "support/PicturesArrived.h"
 #include "support/TestSupport.h"
 #include "widgets/ui/dialogs/ZQActionSheet.h"
 #include "widgets/ui/dialogs/ZQAlertView.h"
@@ -272,7 +273,10 @@ TEST_F(PersonalCentreScreenTest, TheOuterTablePinsAndThePagesHandItBack) {
   EXPECT_LT(bar->presentationAlpha(), 0.95);
   stepped.advance(300);
   EXPECT_DOUBLE_EQ(bar->alpha(), 1);
-  save(QStringLiteral("personal_centre_pinned_375"));
+  // The covers and avatars that came meanwhile fade in on the stepped clock too.
+  EXPECT_TRUE(picturesLoaded(*driver));
+  stepped.advance(1000);
+  save(QStringLiteral("personal_centre_pinned_375"), nullptr, kCoverPlaceholders);
 
   // A pull at the top of the selected page hands the scrolling back.
   centre->mainPage()->setMyTableViewEnable(false);

@@ -14,6 +14,7 @@
 #include "platform/foundation/Device.h"
 #include "platform/testing/UiDriver.h"
 #include "platform/ui/Window.h"
+#include "support/PicturesArrived.h"
 #include "support/TestSupport.h"
 
 namespace zq::ui {
@@ -94,7 +95,7 @@ class CategoryTest : public ActionTest {
   QPointer<ZQAllOnlineViewController> home;
   // Saves the screen under the output folder's "categories" once its replies and the
   // pictures they name have come, with none of `placeholders` left on screen.
-  QString save(const QString& name, const QStringList& placeholders = {});
+  QString save(const QString& name, const QStringList& placeholders = kCoverPlaceholders);
 
   ScopedVirtualClock clock;
   std::unique_ptr<ui::UiDriver> driver;

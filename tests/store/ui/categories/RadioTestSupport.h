@@ -36,10 +36,13 @@ inline QJsonArray programmes(qint64 first, int count) {
   return list;
 }
 
+// `count` announcers from id `first`, each with an avatar the local service serves.
 inline QJsonArray announcers(qint64 first, int count) {
   QJsonArray list;
   for (int i = 0; i < count; ++i)
-    list.append(QJsonObject{{"userId", first + i}, {"nickName", QStringLiteral("主播%1").arg(i + 1)}, {"cover", ""}});
+    list.append(QJsonObject{{"userId", first + i},
+                            {"nickName", QStringLiteral("主播%1").arg(i + 1)},
+                            {"cover", QStringLiteral("${BASE_URL}/files/images/cover-%1.bmp").arg((first + i) % 10 + 1)}});
   return list;
 }
 
@@ -50,11 +53,13 @@ inline QJsonArray radioCategories(qint64 first, int count) {
   return list;
 }
 
+// `count` books from id `first`, each with a cover the local service serves.
 inline QJsonArray books(qint64 first, int count) {
   QJsonArray list;
   for (int i = 0; i < count; ++i)
     list.append(QJsonObject{{"id", first + i}, {"name", QStringLiteral("书%1").arg(first + i)}, {"author", "林晚舟"},
-                            {"announcer", "白露"}, {"cover", ""}, {"hot", 100}, {"state", 1}, {"sections", 3}});
+                            {"announcer", "白露"}, {"cover", QStringLiteral("${BASE_URL}/files/images/cover-%1.bmp").arg((first + i) % 10 + 1)},
+                            {"hot", 100}, {"state", 1}, {"sections", 3}});
   return list;
 }
 

@@ -56,7 +56,8 @@ QString directory(int rankings) {
 QString profileReply(qint64 headId, const QString& name) {
   QJsonArray entries;
   for (int i = 0; i < 4; ++i)
-    entries.append(QJsonObject{{"url", QString::number(700 + i)}, {"name", QStringLiteral("书%1").arg(i)}, {"type", 0}, {"cover", ""}});
+    entries.append(QJsonObject{{"url", QString::number(700 + i)}, {"name", QStringLiteral("书%1").arg(i)}, {"type", 0},
+                                {"cover", QStringLiteral("${BASE_URL}/files/images/cover-%1.bmp").arg(i + 1)}});
   QJsonObject section{{"url", QString::number(headId)}, {"name", name}, {"type", 0}, {"order", 1}, {"list", entries}};
   return replyWithList(QJsonArray{section});
 }

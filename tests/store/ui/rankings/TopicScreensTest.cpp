@@ -45,14 +45,17 @@ namespace {
 
 const QString kMoreTopicsPath = QStringLiteral("/zzharu/bookclient/ClientGetTopicList.action");
 
+QString topicCover(qint64 id) { return QStringLiteral("${BASE_URL}/files/images/cover-%1.bmp").arg(id % 10 + 1); }
+
 class RecordingLoginPresenter : public ZQLoginPresenter {
  public:
   void presentLoginFrom(QObject*, std::function<void(bool)>) override { ++asked; }
   int asked = 0;
 };
 
+// A topic whose cover the local service serves.
 QJsonObject topicJson(qint64 id, const QString& name) {
-  return {{"id", id}, {"name", name}, {"cover", ""}, {"desc", QStringLiteral("关于%1").arg(name)}, {"type", 1}};
+  return {{"id", id}, {"name", name}, {"cover", topicCover(id)}, {"desc", QStringLiteral("关于%1").arg(name)}, {"type", 1}};
 }
 
 // Short records, so that a page of fifty still fits in one scripted reply.
@@ -104,7 +107,7 @@ class TopicScreensTest : public CategoryTest {
 };
 
 TEST_F(TopicScreensTest, TwoBooksAndOneSuggestionMakeSevenRows) {
-  failNext(kTopicBooksPath, contentRule(topicReply(402, {{"name", "海边读物"}, {"cover", ""}, {"desc", "听见海浪"}}, 2)));
+  failNext(kTopicBooksPath, contentRule(topicReply(402, {{"name", "海边读物"}, {"cover", topicCover(402)}, {"desc", "听见海浪"}}, 2)));
   failNext(kMoreTopicsPath, contentRule(replyWithList({topicJson(402, "海边读物"), topicJson(405, "雨夜")})));
   ZQTopicDetailViewController* page = openTopic(402);
   ui::TableView* table = page->topicListTableView();
