@@ -9,6 +9,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Window.h"
+#include "support/UnderStatusBar.h"
 #include "widgets/ui/banners/XLCycleScrollView.h"
 #include "widgets/ui/banners/ZQCycleView.h"
 
@@ -57,8 +58,9 @@ class BannerEndToEnd : public ActionTest {
 };
 
 TEST_F(BannerEndToEnd, PicturesComeBySizeSuffixAfterThePlaceholderInBothConfigurations) {
-  // The recommend page's banner: 174/375 of the width, 720x333 pictures, tags shown.
-  auto* tall = new ZQCycleView(QRectF(0, 0, 375, 375 * 174 / 375.0));
+  // The recommend page's banner: 174/375 of the width, 720x333 pictures, tags shown; below
+  // the status bar, as on a screen.
+  auto* tall = new ZQCycleView(QRectF(0, ui::StatusBar::height(), 375, 375 * 174 / 375.0));
   root->addSubview(tall);
   tall->setShowTypeTag(true);
   tall->setImagesInfoArray({entity(0, "青石街旧事", "banner-1.bmp"), entity(7, "春日活动", "banner-2.bmp")});
@@ -82,6 +84,7 @@ TEST_F(BannerEndToEnd, PicturesComeBySizeSuffixAfterThePlaceholderInBothConfigur
   low->setContents();
   ASSERT_TRUE(waitForPicture(low, QSize(720, 238)));
   EXPECT_TRUE(low->typeTagBtn()->isHidden());
+  EXPECT_EQ(shownUnderStatusBar(*driver), QStringList());
   EXPECT_FALSE(driver->savePng(outputDir() + "/banners", "banners_first_page.png").isEmpty());
 
   // The next page: the advertisement tag on the tall banner; a missing picture keeps the
@@ -100,6 +103,7 @@ TEST_F(BannerEndToEnd, PicturesComeBySizeSuffixAfterThePlaceholderInBothConfigur
   }));
   EXPECT_EQ(middle(low)->image().name(), "banner_bg_720x238") << "a missing picture: the placeholder";
   tall->stopScrollView();
+  EXPECT_EQ(shownUnderStatusBar(*driver), QStringList());
   EXPECT_FALSE(driver->savePng(outputDir() + "/banners", "banners_second_page.png").isEmpty());
 }
 
