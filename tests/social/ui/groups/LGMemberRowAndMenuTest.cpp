@@ -306,18 +306,23 @@ TEST_F(LGMenuTest, ShownOnTheKeyWindowAndClosedByATapOutsideAButtonOrTheBackgrou
 }
 
 TEST_F(LGMemberRowTest, MemberPageGoesBackToTheGroupScreenWithAutoPushOrOneScreenWithout) {
+  // The demo group's member 秋水, whose page lists her own posts of the group.
   auto group = std::make_shared<ZQListenerGroupDetail>();
-  group->groupId = 9;
+  group->groupId = 601;
   group->role = 1;
+  const QString avatar = service->baseUrl() + QStringLiteral("/files/images/cover-1.bmp");
+  const auto qiushui = ZQListenerGroupMember::listenerGroupMemberWithDict(
+      QJsonObject{{"userId", 3003}, {"nickName", QStringLiteral("秋水")}, {"headPic", avatar}});
+  qiushui->memberType = 2;
   for (const bool autoPush : {true, false}) {
     SCOPED_TRACE(autoPush);
-    auto* top = new ZQListenerGroupTopVC(9);
+    auto* top = new ZQListenerGroupTopVC(601);
     showPushed(top);
     auto* between = new ZQBaseVC;
     nav->pushViewController(between, false);
     driver->settle();
     auto* page = new ZQLGSearchResultDetailVC;
-    page->setMember(member(77, 2));
+    page->setMember(qiushui);
     page->setCurGroup(group);
     page->setAutoPush(autoPush);
     nav->pushViewController(page, true);
@@ -325,9 +330,12 @@ TEST_F(LGMemberRowTest, MemberPageGoesBackToTheGroupScreenWithAutoPushOrOneScree
     ASSERT_EQ(nav->topViewController(), page);
     EXPECT_TRUE(driver->findByText(QStringLiteral("搜索成员"), page->view()));
     ASSERT_TRUE(page->memberCell());
-    EXPECT_EQ(page->memberCell()->member()->aId, 77);
+    EXPECT_EQ(page->memberCell()->member()->aId, 3003);
     EXPECT_FALSE(page->memberCell()->roleIcon()->isHidden());
-    if (autoPush) save(QStringLiteral("groups/member_page_least"));
+    if (autoPush) {
+      ASSERT_TRUE(driver->runUntil([&] { return page->tableView()->numberOfRowsInSection(0) > 2; }));
+      save(QStringLiteral("groups/member_page_least"), nullptr, kCoverPlaceholders);
+    }
     ASSERT_TRUE(driver->tapAccessibilityLabel(QStringLiteral("返回按钮")));
     driver->settle();
     EXPECT_EQ(nav->topViewController(), autoPush ? static_cast<ui::ViewController*>(top) : between);
