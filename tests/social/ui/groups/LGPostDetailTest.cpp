@@ -66,8 +66,13 @@ const QString kContent = QStringLiteral("/zzharu/group/getGroupContentList.actio
 
 using Notices = NoticeRecorder;
 
+// A post of the demo group, by 秋水 unless `o` says otherwise, its author with an avatar the
+// service serves.
 std::shared_ptr<ZQListenerGroupDynamic> postOf(QJsonObject o) {
+  const QString avatar = sharedService()->baseUrl() +
+                         QStringLiteral("/files/images/cover-%1.bmp").arg(o.value("userId").toInteger(3003) % 10 + 1);
   const QJsonObject defaults{{"contentId", 7501}, {"groupId", 601},     {"userId", 3003},  {"userNick", "秋水"},
+                             {"userCover", avatar},
                              {"userRole", 3},     {"contentSource", 17}, {"contentType", 0}, {"commentCount", 0},
                              {"createTime", 1766000000000.0}, {"description", "今天读到第三章。"}};
   for (auto it = defaults.begin(); it != defaults.end(); ++it)
@@ -258,7 +263,8 @@ TEST_F(LGPostDetail, OfficerButtonsOnScreenPackForAVicePresidentAndFollowTheLogi
     const double markWidth = cell->memberIcon()->frame().width();
     EXPECT_DOUBLE_EQ(cell->nickNameLabel()->frame().right(), cell->recommendButton()->frame().left() - 5 - markWidth);
     EXPECT_DOUBLE_EQ(cell->memberIcon()->frame().left(), cell->nickNameLabel()->frame().right());
-    saveGroups(QStringLiteral("detail_vice_president_%1").arg(int(profile.width)));
+    EXPECT_TRUE(picturesArrived(*driver));  // the comments too
+    saveGroups(QStringLiteral("detail_vice_president_%1").arg(int(profile.width)), nullptr, kCoverPlaceholders);
 
     // Logging out redraws the row without them.
     becomeUser(kAnonymousUserId);
@@ -584,11 +590,14 @@ TEST_F(LGPostDetail, TheAttachedItemThePictureAndLinksOpenOnlyWhatTheyMay) {
   ASSERT_TRUE(pages.isRunning());
   signInAs(3003, 0);
   auto book = postOf({{"contentSource", 16}, {"entityType", 4}, {"entityId", 101}, {"entityName", "青石街旧事"},
-                      {"entityCover", ""}, {"announcer", "林川"}});
+                      {"entityCover", QString(sharedService()->baseUrl() + QStringLiteral("/files/images/cover-2.bmp"))},
+                      {"announcer", "林川"}});
   auto* detail = openWith(book, groupWithRole(3));
   ASSERT_TRUE(postShown(detail));
   ZQLGDynamicCell* cell = cellOf(detail);
-  saveGroups(QStringLiteral("detail_book_375"));
+  // Once the post's comments have come, not while they load.
+  EXPECT_TRUE(picturesArrived(*driver));
+  saveGroups(QStringLiteral("detail_book_375"), nullptr, kCoverPlaceholders);
   // A book not stored opens with its id and name.
   ASSERT_TRUE(driver->tap(cell->entityCoverMaskImage())) << driver->lastFailure().toStdString();
   driver->settle();
