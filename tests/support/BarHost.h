@@ -1,8 +1,9 @@
 #pragma once
-// Hosting a page, a view or a sheet's screen below the app's own bar, for pictures of what a
-// user sees: most of the app's pages (the home's pages, a store's category pages, a status
-// view) have no bar of their own and show inside a screen that has one. AppBarScreen is such a
-// screen: the app's base screen with its green bar and title, its page below the bar.
+// Hosting a page or views below the app's own bars, for pictures of what a user sees: many of
+// the app's pages (a store's category pages, the rows of the reader's store) have no bar of
+// their own and show inside a screen that has one, and sheets open over such a screen.
+// AppBarScreen is one: the app's base screen with its green bar and title, its page (if any)
+// below the bar.
 #include <QPointer>
 #include <QString>
 
@@ -21,10 +22,9 @@ namespace zq::test {
 
 class AppBarScreen : public ZQBaseVC {
  public:
-  // `page` (a child screen) or `content` (a view) fills the screen below the bar; either
-  // may be null, and AppBarScreen owns what it is given.
-  explicit AppBarScreen(const QString& title, ui::ViewController* page = nullptr, ui::View* content = nullptr)
-      : m_title(title), m_page(page), m_content(content) {}
+  // `page` (a child screen, owned from then on) fills the screen below the bar; without one
+  // the screen is a bare page under its bar.
+  explicit AppBarScreen(const QString& title, ui::ViewController* page = nullptr) : m_title(title), m_page(page) {}
 
   void viewDidLoad() override {
     ZQBaseVC::viewDidLoad();
@@ -36,7 +36,6 @@ class AppBarScreen : public ZQBaseVC {
       view()->addSubview(m_page->view());
       m_page->didMoveToParentViewController(this);
     }
-    if (m_content) view()->addSubview(m_content);
     placeBelowBar();
     bringNavigationBarToFront(this);
   }
@@ -53,8 +52,6 @@ class AppBarScreen : public ZQBaseVC {
     placeBelowBar();
   }
 
-  ui::ViewController* page() const { return m_page; }
-  ui::View* content() const { return m_content; }
   // The bar's title as it shows.
   QString barTitle() { return customNavigationBarTitleView(this) ? customNavigationBarTitleView(this)->text() : QString(); }
   // The area below the bar, in the screen's view.
@@ -63,11 +60,9 @@ class AppBarScreen : public ZQBaseVC {
  private:
   void placeBelowBar() {
     if (m_page && m_page->isViewLoaded()) m_page->view()->setFrame(belowBar());
-    if (m_content) m_content->setFrame(belowBar());
   }
   QString m_title;
   QPointer<ui::ViewController> m_page;
-  QPointer<ui::View> m_content;
   bool m_backAdded = false;
 };
 
@@ -82,13 +77,6 @@ inline ui::NavigationController* showAtRoot(ui::Window& window, ui::ViewControll
 // `page` below the app's bar titled `title`, at the root of `window`.
 inline AppBarScreen* belowAppBar(ui::Window& window, const QString& title, ui::ViewController* page) {
   auto* host = new AppBarScreen(title, page);
-  showAtRoot(window, host);
-  return host;
-}
-
-// `content` below the app's bar titled `title`, at the root of `window`.
-inline AppBarScreen* viewBelowAppBar(ui::Window& window, const QString& title, ui::View* content) {
-  auto* host = new AppBarScreen(title, nullptr, content);
   showAtRoot(window, host);
   return host;
 }

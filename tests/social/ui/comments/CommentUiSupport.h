@@ -19,6 +19,7 @@
 #include "platform/media/AudioSession.h"
 #include "platform/media/FakeStreamEngine.h"
 #include "platform/testing/UiDriver.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/NavigationBar.h"
 #include "screen/ui/CustomNavigationBar.h"
@@ -128,8 +129,8 @@ class CommentUiTest : public SocialUiTest {
   // Saves the picture of the book's page opened last, after checking it shows below the
   // bar titled with the book and that nothing stands under the status bar.
   QString saveBook(const QString& name) {
-    EXPECT_TRUE(bookHost) << name.toStdString();
-    if (bookHost) EXPECT_EQ(customNavigationBarTitleView(bookHost)->text(), QStringLiteral("雾城旧事"));
+    const ui::Label* title = bookHost ? customNavigationBarTitleView(bookHost) : nullptr;
+    EXPECT_EQ(title ? title->text() : QString(), QStringLiteral("雾城旧事")) << name.toStdString();
     EXPECT_EQ(shownUnderStatusBar(*driver), QStringList()) << name.toStdString();
     return save(name);
   }
