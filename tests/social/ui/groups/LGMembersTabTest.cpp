@@ -60,9 +60,16 @@ class LGMembersTabTest : public SocialUiTest {
     driver->settle();
     return page;
   }
-  // Scrolls the list up past the group's information, so the member rows are on screen.
+  // Scrolls up by `y` past the group's information, so the member rows are on screen, as a
+  // finger does: the group's header goes first until its bar pins under the navigation bar,
+  // then the list moves on by the rest.
   void scrollToMembers(ZQLGMemberVC* page, double y = 420) {
-    driver->dragTo(page->tableView(), QPointF(0, y));
+    const double pinned = 64;  // the segment bar's place under the navigation bar
+    const double header = std::min(y, group->segTabBar()->frame().y() - pinned);
+    driver->dragTo(group->scrollView(), QPointF(0, header));
+    driver->settle();
+    if (y > header) EXPECT_DOUBLE_EQ(group->segTabBar()->frame().y(), pinned) << "the bar pins first";
+    driver->dragTo(page->tableView(), QPointF(0, y - header));
     driver->settle();
   }
   ZQLGMemberListCell* row(ZQLGMemberVC* page, int index) {
@@ -416,23 +423,15 @@ TEST_F(LGMembersTabTest, FollowingFromTheRowsAndTheNoticesThePageHears) {
 }
 
 TEST_F(LGMembersTabTest, MenuBelowARowNearTheTopOfThePage) {
-  // The page on its own, scrolled until the second member's row is at the top: no room
-  // above, so the menu opens below the row with its pointer up. (A tablet's twenty
-  // members make the list long enough.)
+  // The members page of the group screen, scrolled until the second member's row is at
+  // the top of the list under the pinned bar: no room above, so the menu opens below the
+  // row with its pointer up. (A tablet's twenty members make the list long enough.)
   useProfile(DeviceProfile::tablet768x1024());
-  auto* page = new ZQLGMemberVC;
-  showPushed(page);
-  auto detail = std::make_shared<ZQListenerGroupDetail>();
-  detail->groupId = 603;
-  detail->role = 1;
-  detail->groupName = QStringLiteral("夜读会主理人");
-  page->setGroupDetail(detail);
-  ASSERT_TRUE(driver->runUntil([&] { return page->memberData().size() == 20; }));
-  driver->settle();
+  ZQLGMemberVC* page = showMembersTab(openMembers(20));
+  ASSERT_TRUE(page);
   ui::TableView* table = page->tableView();
   const QRectF second = table->rectForRowAtIndexPath({1, 3});
-  driver->dragTo(table, QPointF(0, second.y() - 20));
-  driver->settle();
+  scrollToMembers(page, group->segTabBar()->frame().y() - 64 + second.y() - 20);
   ASSERT_DOUBLE_EQ(second.y() - table->contentOffset().y(), 20);
   ZQLGMenuView* menu = tapMember(page, 1);
   ASSERT_TRUE(menu);
