@@ -398,6 +398,23 @@ long pooledThreadWakeUps() {
   return total;
 }
 
+// Whether every pooled worker thread is asleep: one that has just finished a piece of an
+// earlier draw still has to go to sleep, which counts as a wake-up when it does.
+bool pooledThreadsAsleep() {
+  const QString tasks = QStringLiteral("/proc/self/task");
+  for (const QString& task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+    QFile comm(tasks + u'/' + task + QStringLiteral("/comm"));
+    if (!comm.open(QIODevice::ReadOnly) || !comm.readAll().startsWith("Thread (pooled)")) continue;
+    QFile stat(tasks + u'/' + task + QStringLiteral("/stat"));
+    if (!stat.open(QIODevice::ReadOnly)) continue;
+    // The state follows the command's closing parenthesis.
+    const QByteArray line = stat.readAll();
+    const qsizetype close = line.lastIndexOf(')');
+    if (close < 0 || close + 2 >= line.size() || line.at(close + 2) != 'S') return false;
+  }
+  return true;
+}
+
 // On a desktop whose pixel ratio is not the phone's scale (offscreen: 1), any part of the
 // window shows what one smoothed draw of the whole frame shows there, and painting it wakes
 // none of the painter's worker threads.
@@ -419,7 +436,12 @@ TEST_F(Windows, AScreenShownScaledIsTheSmoothedFrameDrawnOnTheMainThread) {
   const QImage frame = host.lastFrame();
   ASSERT_FALSE(frame.isNull());
   ASSERT_NE(QSizeF(frame.size()), QSizeF(host.size()) * host.devicePixelRatioF()) << "the frame is shown scaled";
-  const long pooledBefore = pooledThreadWakeUps();
+  // The expected picture's own smoothed draw ran on the workers: they settle first.
+  long pooledBefore = 0;
+  ASSERT_TRUE(zq::test::spinUntil([&] {
+    pooledBefore = pooledThreadWakeUps();
+    return pooledThreadsAsleep() && pooledThreadWakeUps() == pooledBefore;
+  })) << "the worker threads went back to sleep after the expected picture";
   const QRect parts[] = {host.rect(), QRect(0, 100, 375, 50), QRect(20, 63, 100, 2), QRect(0, 640, 375, 27)};
   QList<QImage> shown;
   for (const QRect& part : parts) shown << host.grab(part).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
