@@ -172,7 +172,9 @@ TEST_F(Controllers, AModalCoverReachesOverTheTabBarBelowItsHost) {
   EXPECT_EQ(cover.frame.width(), host.width());
   EXPECT_EQ(cover.frame.bottom(), tabs->view()->bounds().bottom());
   const QRectF bar = tabs->tabBar()->convertRectTo(tabs->tabBar()->bounds(), tabs->view());
-  if (!tabs->tabBar()->isHidden()) EXPECT_TRUE(cover.frame.contains(bar)) << "the tab bar lies under the cover";
+  if (!tabs->tabBar()->isHidden()) {
+    EXPECT_TRUE(cover.frame.contains(bar)) << "the tab bar lies under the cover";
+  }
 
   Screen alone("alone");
   const ModalCover own = modalCoverFor(&alone);
