@@ -7,6 +7,7 @@
 #include <QJsonObject>
 #include <gtest/gtest.h>
 
+
 #include "ApiTestSupport.h"
 #include "account/ZQUserManager.h"
 #include "data/ZQDBManager.h"
@@ -16,6 +17,7 @@
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/media/AudioSession.h"
 #include "platform/media/FakeStreamEngine.h"
+#include "platform/net/HttpClient.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/NavigationController.h"
@@ -113,11 +115,14 @@ class BookDetailPage : public ActionTest {
 
   // Until neither tab fetches, then the calls that may follow have had their turn.
   // Both tabs' fetches ended and none started again while the page settled (a tab's end can
-  // start the other's fetch on a later turn).
+  // start the other's fetch on a later turn). A command run twice at once stops executing
+  // at its first end, so no request may be left on its way either: opening may fetch the
+  // catalogue a third time while the second is still out.
   bool idle(const std::shared_ptr<ZQRBookDetailVM>& vm) {
     const auto resting = [&] {
       return !vm->detailViewModel()->requestRemoteDataCommand()->isExecuting() &&
-             !vm->chapterListViewModel()->requestRemoteDataCommand()->isExecuting();
+             !vm->chapterListViewModel()->requestRemoteDataCommand()->isExecuting() &&
+             HttpClient::shared().operationCount() == 0;
     };
     for (int round = 0; round < 20; ++round) {
       if (!w.driver->runUntil(resting)) return false;
@@ -323,10 +328,12 @@ TEST_F(BookDetailPage, TheLoadingViewShowsAloneOnlyWhileAFetchRunsIntoAnEmptyDet
   ASSERT_TRUE(idle(vm));
 
   // A fetch that ends hides the loading view even while the page is still empty: here the
-  // service refuses the detail. What the page shows is taken as the refusal ends.
+  // service refuses the detail. What the page shows is taken as the refusal ends. The
+  // catalogue's end asks for the detail again while the first may still be out, and either
+  // may reach the service or end first: both are refused.
   w.nav->popViewController(false);
   w.driver->settle();
-  replaceNextBody(*service, kDetailPath, QStringLiteral(R"({"status": 2, "msg": "资源不存在或已下线"})"));
+  replaceNextBody(*service, kDetailPath, QStringLiteral(R"({"status": 2, "msg": "资源不存在或已下线"})"), 2);
   vm = ZQRViewModel::create<ZQRBookDetailVM>(w.services.get(), QVariantMap{{kZQRDataIdKey, 7602}});
   w.services->pushViewModel(vm, false);
   // Observed after the page's own observer, so the page has taken the end in first.
