@@ -182,10 +182,12 @@ void SocialUiTest::storeItems(qint64 folderId, int count) {
     // The title column holds the item's title and description as the collection stores them.
     const QString title = ZQCollection::unionTitleWithEntityTitle(QStringLiteral("收藏的书%1").arg(i + 1),
                                                                   QStringLiteral("听单里的一本书。"));
+    // Each with a cover the local service serves.
+    const QString cover = sharedService()->baseUrl() + QStringLiteral("/files/images/cover-%1.bmp").arg(i % 10 + 1);
     EXPECT_TRUE(db.modifyRecordBySqlString(ZQStatement(
         "insert into Collection (c_entityId, c_entityType, c_listenCollect_id, c_recordState, c_title, c_hot, "
-        "c_announcer, c_countAudio) values (?, 4, ?, 1, ?, ?, '青禾', 12)",
-        {100000 + folderId * 1000 + i, folderId, title, 100 + i})));
+        "c_announcer, c_countAudio, c_cover) values (?, 4, ?, 1, ?, ?, '青禾', 12, ?)",
+        {100000 + folderId * 1000 + i, folderId, title, 100 + i, cover})));
   }
 }
 

@@ -28,6 +28,8 @@
 #include "social/ui/collections/ZQListenFolderListVC.h"
 #include "social/ui/collections/ZQListenFolderVC.h"
 #include "social/ui/collections/ZQMoreListenFolderVC.h"
+#include "account/ZQUserManager.h"
+#include "models/ZQUser.h"
 #include "support/TestSupport.h"
 #include "widgets/ui/segments/ZQSegement.h"
 
@@ -52,8 +54,8 @@ class CollectionScreensPngTest : public SocialUiTest, public ::testing::WithPara
     SocialUiTest::TearDown();
     Device::setProfile(saved);
   }
-  void shot(const QString& name) {
-    const QString path = save(QStringLiteral("%1-%2").arg(name).arg(int(GetParam())));
+  void shot(const QString& name, const QStringList& placeholders = {}) {
+    const QString path = save(QStringLiteral("%1-%2").arg(name).arg(int(GetParam())), nullptr, placeholders);
     ASSERT_FALSE(path.isEmpty()) << name.toStdString();
     EXPECT_EQ(QImage(path).width(), int(GetParam() * Device::profile().scale));
   }
@@ -113,6 +115,10 @@ TEST_P(CollectionScreensPngTest, OwnDetailPageEmptyItemsAndEditing) {
 
   auto record = storeOwnFolder(3101, QStringLiteral("通勤路上"), 6);
   record->entityUpdateTime = Clock::current()->nowSeconds();
+  // The signed-in owner's avatar, which the page's head shows.
+  const std::shared_ptr<ZQUser> me = ZQUserManager::shareUserManager().activeUser();
+  ASSERT_TRUE(me);
+  me->cover = service->baseUrl() + QStringLiteral("/files/images/cover-5.bmp");
   storeOwnFolder(3150, QStringLiteral("另一个听单"), 2);
   auto* page = new VC(record);
   showPushed(page);
@@ -127,7 +133,7 @@ TEST_P(CollectionScreensPngTest, OwnDetailPageEmptyItemsAndEditing) {
     EXPECT_TRUE(cell->titleLabel()->text().startsWith(QStringLiteral("收藏的书"))) << row;
     EXPECT_GT(cell->titleLabel()->frame().width(), 0) << row;
   }
-  shot(QStringLiteral("detail-own-items"));
+  shot(QStringLiteral("detail-own-items"), kCoverPlaceholders + QStringList{QStringLiteral("square_loading")});
   page->listenCollectionAction(ZQListenCollectionDetailActionBar::EditTag);
   page->didSelectRowAtIndexPath(page->contentTV(), {0, 1});
   page->didSelectRowAtIndexPath(page->contentTV(), {0, 3});
