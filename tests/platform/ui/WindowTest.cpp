@@ -436,7 +436,7 @@ TEST_F(Windows, AScreenShownScaledIsTheSmoothedFrameDrawnOnTheMainThread) {
   const QImage frame = host.lastFrame();
   ASSERT_FALSE(frame.isNull());
   ASSERT_NE(QSizeF(frame.size()), QSizeF(host.size()) * host.devicePixelRatioF()) << "the frame is shown scaled";
-  // The expected picture's own smoothed draw ran on the workers: they settle first.
+  // A worker that drew a piece of an earlier frame may not be asleep yet: they settle first.
   long pooledBefore = 0;
   ASSERT_TRUE(zq::test::spinUntil([&] {
     pooledBefore = pooledThreadWakeUps();
