@@ -80,10 +80,14 @@ class PersonalCentrePagesTest : public SocialUiTest {
     driver->settle();
   }
   bool tipShows(const QString& text) { return driver->findByText(text) != nullptr; }
+  // A dynamic of `author`, whose avatar and entity's cover the local service serves.
   static std::shared_ptr<ZQDynamic> record(qint64 id, qint64 author, const QString& text, qint64 type = 4) {
     auto d = std::make_shared<ZQDynamic>();
     d->dy_id = id;
     d->dy_userId = author;
+    const QString files = sharedService()->baseUrl() + QStringLiteral("/files/images/");
+    d->dy_userCover = files + QStringLiteral("cover-%1.bmp").arg(author % 10 + 1);
+    d->dy_entityCover = files + QStringLiteral("cover-%1.bmp").arg(id % 10 + 1);
     d->dy_nickName = QStringLiteral("青禾");
     d->contentType = 11;
     d->dy_des = text;
@@ -387,7 +391,8 @@ TEST_F(PersonalCentrePagesTest, TheAuthorDeletesADynamicAndEveryListDropsIt) {
   ASSERT_TRUE(detail->headCell());
   EXPECT_FALSE(detail->headCell()->deleteButton()->isHidden());
   EXPECT_EQ(detail->headCell()->cellType(), ZQMsgCommentCell::DynamicDetailHead);
-  save(QStringLiteral("personal_dynamic_detail_own_375"));
+  EXPECT_TRUE(picturesArrived(*driver));  // its comments too, not their loading row
+  save(QStringLiteral("personal_dynamic_detail_own_375"), nullptr, kCoverPlaceholders);
 
   detail->didClickDeleteButtonWithCell(detail->headCell());
   driver->settle();
@@ -425,7 +430,8 @@ TEST_F(PersonalCentrePagesTest, TheDetailByIdShowsNoDataOrErrorAndRetriesWhenSho
   shown->setTitle(QStringLiteral("动态详情"));
   showPushed(shown);
   EXPECT_TRUE(shown->headCell()->deleteButton()->isHidden());
-  save(QStringLiteral("personal_dynamic_detail_other_375"));
+  EXPECT_TRUE(picturesArrived(*driver));  // its comments too, not their loading row
+  save(QStringLiteral("personal_dynamic_detail_other_375"), nullptr, kCoverPlaceholders);
 
   answerNext(kDetail, QStringLiteral(R"({"status": 0, "msg": "成功"})"));
   auto* missing = new ZQDynamicDetailVC(95001);
