@@ -65,12 +65,14 @@ class MessagePagesTest : public MessagesUiTest {
     }
     db().updateMsgChatSessionListWithSessions(list, kMe);
   }
+  // `count` notices from the service's own account, with the avatar the local service serves.
   static void storeNotices(int count, int unread, qint64 firstId = 8120) {
     ZQList<ZQSystemNotice> list;
     for (int i = 0; i < count; ++i) {
       auto n = std::make_shared<ZQSystemNotice>();
       n->msgId = firstId - i;
       n->userNickName = QStringLiteral("墨鲸听书");
+      n->userCover = sharedService()->baseUrl() + QStringLiteral("/files/images/cover-1.bmp");
       n->content = QStringLiteral("通知 %1").arg(i + 1);
       n->createTime = Clock::current()->nowSeconds() - 3600 * i;
       n->readState = i < unread ? 0 : 1;
@@ -98,7 +100,7 @@ class MessagePagesTest : public MessagesUiTest {
     ZQRefreshFooter* more = footer(table);
     return more && more->state() == ZQRefreshFooter::State::NoMoreData;
   }
-  QString shot(const QString& name, const QStringList& placeholders = {}) {
+  QString shot(const QString& name, const QStringList& placeholders = kCoverPlaceholders) {
     const QString path = save(QStringLiteral("messages-%1-%2").arg(name).arg(int(Device::profile().width)), nullptr, placeholders);
     EXPECT_FALSE(path.isEmpty()) << name.toStdString();
     return path;
@@ -490,7 +492,7 @@ TEST_P(MessagePagesPngTest, LettersPageStates) {
   db().batchUpdateCommentsMsgs(ZQList<ZQCommentNotice>{unreadComment});
   auto* screen = openMessages(0);
   for (int i = 1; i <= 4; ++i) EXPECT_TRUE(onScreen(QStringLiteral("听友%1").arg(i))) << i;
-  shot(QStringLiteral("letters"), kCoverPlaceholders);
+  shot(QStringLiteral("letters"));
   EXPECT_EQ(badge(screen, 0), 12);
   // Every conversation deleted, as the user does it: the page reaches its empty view by
   // itself, and the letters' badge goes with the letters.

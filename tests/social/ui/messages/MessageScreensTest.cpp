@@ -92,7 +92,8 @@ class MessageScreensTest : public MessagesUiTest {
     return out;
   }
   QString shot(const QString& name, ui::View* view = nullptr) {
-    const QString path = save(QStringLiteral("messages-%1-%2").arg(name).arg(int(Device::profile().width)), view);
+    const QString path = save(QStringLiteral("messages-%1-%2").arg(name).arg(int(Device::profile().width)), view,
+                              kCoverPlaceholders);
     EXPECT_FALSE(path.isEmpty()) << name.toStdString();
     return path;
   }
@@ -1002,19 +1003,28 @@ using MessageScreensPngTest = AtPhoneWidth<MessageScreensTest>;
 TEST_P(MessageScreensPngTest, Conversation) {
   // Times shown and hidden, both bubble kinds, a wrapped letter, one sending, one failed.
   const double now = Clock::current()->nowSeconds() * 1000;
+  // Both sides with avatars the local service serves: the partner's on the session and the
+  // stored letters, the signed-in user's on the account.
+  const QString files = service->baseUrl() + QStringLiteral("/files/images/");
+  const std::shared_ptr<ZQUser> me = ZQUserManager::shareUserManager().activeUser();
+  ASSERT_TRUE(me);
+  me->cover = files + QStringLiteral("cover-5.bmp");
   auto failedLetter = letter(-1, kMe, QStringLiteral("这一封没发出去"), now - 5 * 60 * 1000.0);
   failedLetter->sendOk = -1;
   failedLetter->fake = 1;
   failedLetter->sendId = 1;
-  db().insertMsgChatDetailListWithChats(
-      {letter(7001, 3001, QStringLiteral("你好，想问一下《青石街旧事》还更新吗？"), now - 3 * 3600 * 1000.0),
-       letter(7002, kMe, QStringLiteral("会的，这周录第二十章。"), now - 3 * 3600 * 1000.0 + 60000),
-       letter(7003, 3001,
-              QStringLiteral("太好了，每天睡前都在听。第十二章的背景音有点大，可以调小一点吗？谢谢主播的声音陪伴。"),
-              now - 40 * 60 * 1000.0),
-       failedLetter},
-      kMe);
-  auto* chat = open(session(3001));
+  ZQList<ZQChatMessageDetail> letters{
+      letter(7001, 3001, QStringLiteral("你好，想问一下《青石街旧事》还更新吗？"), now - 3 * 3600 * 1000.0),
+      letter(7002, kMe, QStringLiteral("会的，这周录第二十章。"), now - 3 * 3600 * 1000.0 + 60000),
+      letter(7003, 3001,
+             QStringLiteral("太好了，每天睡前都在听。第十二章的背景音有点大，可以调小一点吗？谢谢主播的声音陪伴。"),
+             now - 40 * 60 * 1000.0),
+      failedLetter};
+  for (const auto& m : letters) m->otherUserCover = files + QStringLiteral("cover-2.bmp");
+  db().insertMsgChatDetailListWithChats(letters, kMe);
+  auto partner = session(3001);
+  partner->userCover = files + QStringLiteral("cover-2.bmp");
+  auto* chat = open(partner);
   settleAll();
   // One being sent: its fetch is held while the picture is taken.
   holdNext(kDetail);
