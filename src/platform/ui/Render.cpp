@@ -843,8 +843,10 @@ void drawContents(QPainter& p, View* view, const QRectF& b, const QPainterPath* 
     // Measuring what a subview draws costs more than its frame: only one whose frame lies
     // outside is measured.
     if (!place.mapRect(sb).intersects(*visible) && !place.mapRect(drawnExtent(sub, sb)).intersects(*visible)) {
-      // Left out, but an animation of where it lies may bring it in.
-      if (sub->runsViewAnimations() || sub->layer().hasAdvancingMotion()) noteMotion(p);
+      // Left out, but an animation of where it lies may bring it in (a cross-dissolve of
+      // its look alone, a carousel's page coming in beside the shown one, does not).
+      if ((sub->runsViewAnimations() && !sub->animationState().running.empty()) || sub->layer().hasAdvancingMotion())
+        noteMotion(p);
       continue;
     }
     bool invertible = false;

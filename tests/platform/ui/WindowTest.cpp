@@ -906,6 +906,68 @@ TEST_F(Windows, AMarqueeFrameDrawsOnlyTheRowsItsTextInks) {
                                      << " beyond the rows " << inkRows.y() << "-" << inkRows.bottom();
 }
 
+// A carousel's page out of sight beside the shown one cross-dissolves to its picture as it
+// arrives: frames of the marquee meanwhile draw the notice alone, not the shown page.
+TEST_F(Windows, ACrossDissolveOutOfSightDrawsNothingOfTheShownPage) {
+  WindowHost host;
+  PaintRects painted;
+  host.installEventFilter(&painted);
+  host.show();
+  root->setBackgroundColor(Qt::white);
+  auto* carousel = new ScrollView;
+  carousel->setFrame(QRectF(0, 64, 375, 174));
+  carousel->setContentSize(QSizeF(3 * 375, 174));
+  carousel->setShowsHorizontalScrollIndicator(false);
+  carousel->setContentOffset(QPointF(375, 0));
+  QList<Counted*> pages;
+  for (int i = 0; i < 3; ++i) {
+    pages << new Counted(QRectF(i * 375, 0, 375, 174));
+    pages.last()->setBackgroundColor(QColor::fromHsv(i * 100, 180, 220));
+    carousel->addSubview(pages.last());
+  }
+  root->addSubview(carousel);
+  auto* strip = new View(QRectF(0, 400, 375, 30));
+  strip->setClipsToBounds(true);
+  auto* label = new Label;
+  label->setText(QStringLiteral("新书上线：一本新书的名字"));
+  label->setFrame(QRectF(0, 4, 260, 20));
+  strip->addSubview(label);
+  root->addSubview(strip);
+  driver->settle();
+  auto slide = LayerAnimation::basic("position.x");
+  slide->fromValue = 280.0;
+  slide->toValue = -130.0;
+  slide->duration = 8.8;
+  slide->repeatCount = HUGE_VAL;
+  label->layer().addAnimation(slide, "marquee");
+  runFrames(*driver, 3);
+  Animator::setMode(Animator::Mode::Timed);  // the transition runs over its duration
+  struct InstantAgain {
+    ~InstantAgain() { Animator::setMode(Animator::Mode::Instant); }
+  } instantAgain;
+  Animator::transition(pages[2], 0.5, TransitionKind::CrossDissolve,
+                       [&] { pages[2]->setBackgroundColor(QColor(20, 120, 200)); });
+  ASSERT_TRUE(pages[2]->hasViewAnimations());
+  runFrames(*driver, 1);  // the change asks for the carousel's clip once, as any change in it
+  // The page's draws are counted across the host's frames alone (not the whole screens compared).
+  const double scale = Device::profile().scale;
+  int shownDraws = 0;
+  const int drawn = host.framesDrawn();
+  painted.rects.clear();
+  for (int i = 0; i < 10; ++i) {
+    const int before = pages[1]->draws;
+    runFrames(*driver, 1);
+    shownDraws += pages[1]->draws - before;
+    EXPECT_EQ(host.lastFrame(), renderScreen(scale)) << "frame " << i;
+  }
+  ASSERT_TRUE(pages[2]->hasViewAnimations()) << "the transition still runs";
+  EXPECT_GE(host.framesDrawn() - drawn, 9);
+  EXPECT_EQ(shownDraws, 0) << "the shown page is drawn again";
+  for (const QRect& r : painted.rects)
+    EXPECT_FALSE(r.intersects(QRect(0, 64, 375, 174))) << "painted " << r.x() << "," << r.y() << " " << r.width()
+                                                        << "x" << r.height() << " over the carousel";
+}
+
 // A change inside a view that clips to its bounds is drawn again only there: a scroll inside
 // the scroll view, a label's new text inside the clipping box that holds it; the kept frame
 // is the picture the whole screen would give. A change no view clips, or a screen with a
