@@ -31,6 +31,7 @@ std::shared_ptr<ZQComment> comment(qint64 id, const QString& text, const QString
   c->cId = id;
   c->cContent = text;
   c->cNickName = QStringLiteral("南风");
+  c->cCover = sharedService()->baseUrl() + QStringLiteral("/files/images/cover-3.bmp");  // an avatar that comes
   c->replyNickname = replyName;
   c->cLastModify = 0;
   return c;
@@ -173,7 +174,8 @@ TEST_F(CommentRowTest, ShowsAReplyWithItsGreyPrefixMarksAndCountInBothStyles) {
     EXPECT_EQ(cell->contentLabel()->frame().top(), 60.5);
     EXPECT_EQ(cell->picture()->frame(), QRectF(10, 10, 41, 41));
     screen->view()->setBackgroundColor(clear ? QColor(46, 52, 64) : QColor(238, 238, 238));
-    save(clear ? QStringLiteral("comment-row-reply-clear-375") : QStringLiteral("comment-row-reply-375"));
+    save(clear ? QStringLiteral("comment-row-reply-clear-375") : QStringLiteral("comment-row-reply-375"), nullptr,
+         kCoverPlaceholders);
     cell->removeFromSuperview();
     cell->deleteLater();
   }
@@ -239,7 +241,7 @@ TEST_F(CommentRowTest, LikeTapsOfflineWithTheLoginRefusedAndGiven) {
   EXPECT_TRUE(hasParams(lastParams(kLike), {{QStringLiteral("entityId"), QStringLiteral("57")},
                                             {QStringLiteral("entityType"), QStringLiteral("8")},
                                             {QStringLiteral("opType"), QStringLiteral("0")}}));
-  save(QStringLiteral("comment-row-liked-375"), cell);
+  save(QStringLiteral("comment-row-liked-375"), cell, kCoverPlaceholders);
 
   // Logged in: no login screen; taking the like back at 0 stays at 0, hidden.
   c->likeCounts = 0;

@@ -298,7 +298,7 @@ TEST_F(CommentSectionTest, AReplyChainPagesItsConversationWithoutHotComments) {
   helper->setTotalCommentCount(9);
   helper->correctTotalCommentCount();
   EXPECT_EQ(helper->totalCommentCount(), 9);
-  save(QStringLiteral("comments-reply-chain-375"));
+  save(QStringLiteral("comments-reply-chain-375"), nullptr, kCoverPlaceholders);
   // One comment handed over is shown after the others, and the footer loads no more.
   auto one = std::make_shared<ZQComment>();
   one->cId = 830100;
@@ -458,7 +458,11 @@ TEST_F(CommentSectionTest, HostileRepliesShowLiterallyAndBreakNothing) {
   EXPECT_EQ(ZQCommentListCell::formatContentWithComment(helper->comments().at(1)),
             QStringLiteral("@<a href='x'>链</a> <i>斜</i>"));
   table->scrollToRowAtIndexPath({section, 6}, ui::TableViewScrollPosition::Top, false);
-  saveBook(QStringLiteral("comments-hostile-375"));
+  // The empty entry in the list names nobody, so its row keeps the avatar placeholder: the
+  // book's cover is still expected.
+  QStringList nobodysAvatar = kCoverPlaceholders;
+  nobodysAvatar.removeAll(QStringLiteral("default_head_bottomless"));
+  saveBook(QStringLiteral("comments-hostile-375"), nobodysAvatar);
 
   // "list" not an array: an empty page, the lists kept (scrolling to the end of the short
   // page has loaded it once more, appended as it came).
@@ -512,7 +516,7 @@ TEST_P(CommentSectionPngTest, HotMoreHeadAndNewestInBothStyles) {
       true);
   ASSERT_TRUE(spinUntil([&] { return dark->helper->comments().size() == 20 && dark->helper->goodComments().size() == 3; }));
   ASSERT_TRUE(settled(dark->helper));
-  save(QStringLiteral("comments-clear-") + width);
+  save(QStringLiteral("comments-clear-") + width, nullptr, kCoverPlaceholders);
 
   Page* empty = openBook(kNone, 0);
   ui::TableView* emptyTable = empty->commentTableView();

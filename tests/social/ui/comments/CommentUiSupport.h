@@ -112,11 +112,13 @@ class CommentUiTest : public SocialUiTest {
     Device::setProfile(DeviceProfile::phone375x667());
   }
 
-  // The book stored with `comments` as its count, its info page open.
+  // The book stored with `comments` as its count and a cover the local service serves, its
+  // info page open.
   ZQBookInfoAndCommentVC* openBook(qint64 id, qint64 comments) {
     auto detail = std::make_shared<ZQBookDetail>();
     detail->bId = id;
     detail->name = QStringLiteral("雾城旧事");
+    detail->setCover(service->baseUrl() + QStringLiteral("/files/images/cover-2.bmp"));
     detail->commentCount = comments;
     EXPECT_TRUE(ZQDBManager::shareDBManager().saveBookDetailInfoToDatabase(*detail));
     auto* host = new CommentBookHost(detail);
@@ -128,11 +130,11 @@ class CommentUiTest : public SocialUiTest {
   }
   // Saves the picture of the book's page opened last, after checking it shows below the
   // bar titled with the book and that nothing stands under the status bar.
-  QString saveBook(const QString& name) {
+  QString saveBook(const QString& name, const QStringList& placeholders = kCoverPlaceholders) {
     const ui::Label* title = bookHost ? customNavigationBarTitleView(bookHost) : nullptr;
     EXPECT_EQ(title ? title->text() : QString(), QStringLiteral("雾城旧事")) << name.toStdString();
     EXPECT_EQ(shownUnderStatusBar(*driver), QStringList()) << name.toStdString();
-    return save(name);
+    return save(name, nullptr, placeholders);
   }
   QPointer<CommentBookHost> bookHost;
   CommentListHost* openList(std::function<ZQCommentHelper*(CommentListHost*, ui::TableView*)> make, bool dark = false) {
