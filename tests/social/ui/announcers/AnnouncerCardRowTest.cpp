@@ -66,10 +66,12 @@ class AnnouncerCardRowTest : public SocialUiTest {
     store(3003, QStringLiteral("南风"), QStringLiteral("新闻主播"), 0, 1);
     store(4666, QStringLiteral("陈墨"), QStringLiteral("读诗"));
   }
+  // An announcer in the store, with an avatar the local service serves.
   static void store(qint64 id, const QString& name, const QString& desc, qint64 flag = 0, qint64 isFollow = 0) {
     ZQAnnouncer a;
     a.aId = id;
     a.nickName = name;
+    a.cover = sharedService()->baseUrl() + QStringLiteral("/files/images/cover-%1.bmp").arg(id % 10 + 1);
     a.desc = desc;
     a.flag = flag;
     a.isFollow = isFollow;
@@ -199,7 +201,7 @@ TEST_F(AnnouncerCardRowTest, OneCardStandsStillAndSeveralPageWithDots) {
   EXPECT_FALSE(cardOf(three)->verifyImage()->isHidden());
   three->cycleView()->setCurrentPage(0);
   three->cycleView()->reloadData();
-  save(QStringLiteral("announcer_cards_375"), host->view());
+  save(QStringLiteral("announcer_cards_375"), host->view(), kCoverPlaceholders);
 
   // Ids no stored announcer has: no cards, and the pager stays as it was.
   ZQMutiAnnouncerCell* none = rowOn(host, {9999, QStringLiteral("abc")});
@@ -353,7 +355,7 @@ TEST_F(AnnouncerCardRowTest, ATapOpensTheCentreOnTheHostOrDismissesThePlayerFirs
   EXPECT_EQ(card->author()->textColor(), QColor(243, 156, 17));
   EXPECT_EQ(card->desc()->textColor(), QColor(210, 210, 210));
   EXPECT_EQ(card->followBtn()->titleColorForState(ui::StateNormal), QColor(Qt::white));
-  save(QStringLiteral("announcer_cards_clear_375"), player->view());
+  save(QStringLiteral("announcer_cards_clear_375"), player->view(), kCoverPlaceholders);
   ASSERT_TRUE(driver->tap(card->author()));
   ASSERT_TRUE(driver->runUntil([&] { return !host->presentedViewController(); }));
   EXPECT_EQ(nav->topViewController(), host);

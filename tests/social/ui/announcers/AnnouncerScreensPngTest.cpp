@@ -29,6 +29,7 @@ std::shared_ptr<ZQAnnouncer> person(qint64 id, const QString& name, qint64 isFol
   auto a = std::make_shared<ZQAnnouncer>();
   a->aId = id;
   a->nickName = name;
+  a->cover = sharedService()->baseUrl() + QStringLiteral("/files/images/cover-%1.bmp").arg(id % 10 + 1);
   a->isFollow = isFollow;
   a->flag = flag;
   a->memberNew = memberNew;
@@ -87,7 +88,7 @@ class AnnouncerScreensPngTest : public SocialUiTest, public ::testing::WithParam
   void shot(const QString& name) {
     ASSERT_TRUE(spinUntilNoRequestInFlight());
     driver->settle();
-    const QString path = save(QStringLiteral("%1-%2").arg(name).arg(int(GetParam())));
+    const QString path = save(QStringLiteral("%1-%2").arg(name).arg(int(GetParam())), nullptr, kCoverPlaceholders);
     ASSERT_FALSE(path.isEmpty()) << name.toStdString();
     EXPECT_EQ(QImage(path).width(), int(GetParam() * Device::profile().scale));
   }

@@ -180,14 +180,14 @@ TEST_F(HotAnnouncerScreenTest, AFailedChainShowsTheErrorViewWithoutDataAndKeepsT
   EXPECT_FALSE(screen->errorView()->isHidden());
   EXPECT_TRUE(screen->tableView()->isHidden());
   EXPECT_EQ(typesSince(0), QList<int>{1});  // the second waits for the first
-  save(QStringLiteral("hot_announcers_failed_375"));
+  save(QStringLiteral("hot_announcers_failed_375"), nullptr, kCoverPlaceholders);
 
   // The retry shows the loading view first, then the lists.
   holdNext(kUsersPath);
   ASSERT_TRUE(driver->tap(screen->errorView()->reloadButton())) << driver->lastFailure().toStdString();
   EXPECT_FALSE(screen->loadingWaitingView()->isHidden());
   EXPECT_TRUE(screen->errorView()->isHidden());
-  save(QStringLiteral("hot_announcers_loading_375"));
+  save(QStringLiteral("hot_announcers_loading_375"), nullptr, kCoverPlaceholders);
   release(kUsersPath);
   ASSERT_TRUE(driver->runUntil([&] { return !screen->tableView()->isHidden(); }));
   ASSERT_TRUE(spinUntilNoRequestInFlight());
@@ -495,7 +495,7 @@ TEST_F(HotAnnouncerScreenTest, TheDemoUserSeesTheCatalogueAnnouncers) {
     return HttpClient::shared().operationCount() == 0;
   }));
   driver->advance(1000);
-  save(QStringLiteral("hot_announcers_demo_375"));
+  save(QStringLiteral("hot_announcers_demo_375"), nullptr, kCoverPlaceholders);
 }
 
 TEST_F(HotAnnouncerScreenTest, HostileListsAndLongNamesShowWithoutHarm) {
