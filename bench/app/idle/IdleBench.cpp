@@ -25,6 +25,7 @@
 #include "platform/foundation/Device.h"
 #include "platform/foundation/MemoryPolicy.h"
 #include "platform/foundation/Paths.h"
+#include "platform/image/ImageDownloader.h"
 #include "platform/net/HttpClient.h"
 #include "platform/ui/FirstFrame.h"
 #include "platform/ui/Render.h"
@@ -267,8 +268,11 @@ int main(int argc, char** argv) {
   std::vector<Idle> ours;
   for (const int tab : measured) {
     tabs->setSelectedIndex(tab);
-    // Its requests answered and their pictures shown, then a moment for what follows them.
-    runFor(15000, [] { return HttpClient::shared().operationCount() == 0; });
+    // Its requests answered and their pictures shown (fetched, read from disk and decoded),
+    // then a moment for what follows them (a picture's cross-fade).
+    runFor(15000, [] {
+      return HttpClient::shared().operationCount() == 0 && ImageDownloader::shared().pendingCount() == 0;
+    });
     runFor(3000);
     // A still screen over a whole minute at least: its one drawing a minute (the status bar's
     // clock) is counted as it comes, not scaled up from a shorter span.
