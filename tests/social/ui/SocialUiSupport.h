@@ -72,9 +72,10 @@ class SocialUiTest : public ActionTest {
                                                    const std::function<bool()>& newerShown);
   // Saves the screen (or `view`) as <name>.png under the output folder's "social" once the
   // pictures asked for have come, expecting none on one of `placeholders` (savePicture).
-  QString save(const QString& name, ui::View* view = nullptr, const QStringList& placeholders = {});
+  QString save(const QString& name, ui::View* view = nullptr, const QStringList& placeholders = kCoverPlaceholders);
   // The same under "social/groups".
-  QString saveGroups(const QString& name, ui::View* view = nullptr, const QStringList& placeholders = {});
+  QString saveGroups(const QString& name, ui::View* view = nullptr,
+                     const QStringList& placeholders = kCoverPlaceholders);
   // Scrolls a group screen's current page (its list `table`) to its very end as a finger
   // would: the screen up until the segment bar pins, then the list to its last offset,
   // again while load-more brings further rows. False when the list cannot get there.

@@ -54,7 +54,7 @@ class CollectionScreensPngTest : public SocialUiTest, public ::testing::WithPara
     SocialUiTest::TearDown();
     Device::setProfile(saved);
   }
-  void shot(const QString& name, const QStringList& placeholders = {}) {
+  void shot(const QString& name, const QStringList& placeholders = kCoverPlaceholders) {
     const QString path = save(QStringLiteral("%1-%2").arg(name).arg(int(GetParam())), nullptr, placeholders);
     ASSERT_FALSE(path.isEmpty()) << name.toStdString();
     EXPECT_EQ(QImage(path).width(), int(GetParam() * Device::profile().scale));
@@ -80,7 +80,11 @@ TEST_P(CollectionScreensPngTest, DetailPageOfAnotherUserInEveryState) {
   loading->setDetailViewType(1);
   showPushed(loading);
   EXPECT_EQ(loading->model().viewShowType.get(), Model::ShowLoading);
-  shot(QStringLiteral("detail-other-loading"));
+  // The details are still on their way, so the head knows no author and keeps the avatar
+  // placeholder.
+  QStringList noAuthorYet = kCoverPlaceholders;
+  noAuthorYet.removeAll(QStringLiteral("default_head"));
+  shot(QStringLiteral("detail-other-loading"), noAuthorYet);
   release(kDetails);
 
   VC* page = openOther(3201);
@@ -107,6 +111,10 @@ TEST_P(CollectionScreensPngTest, DetailPageOfAnotherUserInEveryState) {
 }
 
 TEST_P(CollectionScreensPngTest, OwnDetailPageEmptyItemsAndEditing) {
+  // The signed-in owner's avatar, which the page's head shows.
+  const std::shared_ptr<ZQUser> me = ZQUserManager::shareUserManager().activeUser();
+  ASSERT_TRUE(me);
+  me->cover = service->baseUrl() + QStringLiteral("/files/images/cover-5.bmp");
   auto empty = storeOwnFolder(0, QStringLiteral("我的收藏"), 0, 1);
   auto* emptyPage = new VC(empty);
   showPushed(emptyPage);
@@ -115,10 +123,6 @@ TEST_P(CollectionScreensPngTest, OwnDetailPageEmptyItemsAndEditing) {
 
   auto record = storeOwnFolder(3101, QStringLiteral("通勤路上"), 6);
   record->entityUpdateTime = Clock::current()->nowSeconds();
-  // The signed-in owner's avatar, which the page's head shows.
-  const std::shared_ptr<ZQUser> me = ZQUserManager::shareUserManager().activeUser();
-  ASSERT_TRUE(me);
-  me->cover = service->baseUrl() + QStringLiteral("/files/images/cover-5.bmp");
   storeOwnFolder(3150, QStringLiteral("另一个听单"), 2);
   auto* page = new VC(record);
   showPushed(page);

@@ -82,6 +82,7 @@ class ScreensPngTest : public SocialUiTest, public ::testing::WithParamInterface
     d->collectionName = QStringLiteral("睡前听的故事");
     d->authorId = authorId;
     d->authorName = QStringLiteral("听书小满");
+    d->authorCover = sharedService()->baseUrl() + QStringLiteral("/files/images/cover-5.bmp");
     d->updateTime = Clock::current()->nowSeconds() - 30;
     d->itemsCount = 12;
     d->collectedCount = 3;
@@ -217,11 +218,13 @@ TEST_P(ScreensPngTest, ItemRowsLargeAndCompactRows) {
   }
   auto book = std::make_shared<ZQBook>();
   book->setName(QStringLiteral("山城钟声"));
+  book->setCover(service->baseUrl() + QStringLiteral("/files/images/cover-2.bmp"));
   book->announcer = QStringLiteral("北窗");
   book->hot = 98765;
   book->strategy = 2;
   auto programme = std::make_shared<ZQProgramme>();
   programme->name = QStringLiteral("夜读");
+  programme->cover = service->baseUrl() + QStringLiteral("/files/images/cover-3.bmp");
   programme->announcer = QStringLiteral("小满");
   programme->playCount = 321;
   const QList<std::shared_ptr<ZQBaseModel>> compact = {book, programme, withItems, empty};

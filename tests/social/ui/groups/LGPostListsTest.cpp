@@ -486,10 +486,17 @@ TEST_F(LGTopicList, RowsOpenTheDetailLikeShareAndPlayWithoutLeaving) {
                                {"playUrl", "${BASE_URL}/files/audio/tone-440.mp3"}, {"playTime", 125}}));
   mixed.append(postJson(8602, {{"entityFlag", 8}, {"likeCount", 5}}));
   mixed.append(postJson(8603, {{"entityName", QJsonValue::Null}}));
+  // Each poster's avatar and each book's cover, pictures the local service serves.
+  for (qsizetype i = 0; i < mixed.size(); ++i) {
+    QJsonObject post = mixed.at(i).toObject();
+    post.insert("userCover", QStringLiteral("${BASE_URL}/files/images/cover-%1.bmp").arg(i + 1));
+    post.insert("entityCover", QStringLiteral("${BASE_URL}/files/images/cover-%1.bmp").arg(i + 4));
+    mixed.replace(i, post);
+  }
   answerNext(kSearch, listBody(mixed));
   auto* topics = open(group601(), QStringLiteral("读书会"));
   ASSERT_TRUE(shown(topics, 3));
-  saveGroups(QStringLiteral("topics_recording_book_375"));
+  saveGroups(QStringLiteral("topics_recording_book_375"), nullptr, kCoverPlaceholders);
   auto* recording = qobject_cast<ZQLGDynamicCell*>(driver->cellAt(topics->tableView(), {0, 1}));
   ASSERT_TRUE(recording);
   // A recording's cover asks the group screen below to play it; the list stays.

@@ -243,7 +243,10 @@ TEST_F(PersonalCentreHomeTest, APersonWithNothingShowsTheEmptyRecentRow) {
   EXPECT_EQ(home->cellHeightDic().at(0), (QList<double>{10, 35, std::max(100.0, tableHeight - 48)}));
   EXPECT_TRUE(driver->findByText(QStringLiteral("没有，没有，居然没有")));
   EXPECT_TRUE(driver->findByText(QStringLiteral("TA最近可能就没有认认真真收听过")));
-  save(QStringLiteral("personal_home_empty_375"));
+  // The newcomer has no avatar either, so the head keeps its placeholder.
+  QStringList noAvatar = kCoverPlaceholders;
+  noAvatar.removeAll(QStringLiteral("default_head"));
+  save(QStringLiteral("personal_home_empty_375"), nullptr, noAvatar);
 }
 
 TEST_F(PersonalCentreHomeTest, RecentListenRowsAndTheirLines) {

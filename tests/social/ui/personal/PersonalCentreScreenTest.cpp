@@ -141,6 +141,10 @@ TEST_F(PersonalCentreScreenTest, OwnCentreWithNewFansPostsTheCountAndBadgesTheFa
   NotificationCenter::defaultCenter().addObserver(
       &m_observer, QString::fromLatin1(kZQMessageCenterNotificationNewFansNotification), nullptr,
       [&](const Notification& n) { posted << n.userInfo->value(QString::fromLatin1(kNoticeUnreadFansNoticeCountKey)).toLongLong(); });
+  // The user's own information as the service keeps it, with an avatar it serves.
+  answerNext(kUserInfo, QStringLiteral(R"({"status": 0, "msg": "成功", "userId": 3001, "account": "user3001",
+      "nickname": "安全3001", "email": "user3001@example.com", "userState": 32,
+      "cover": "${BASE_URL}/files/images/cover-5.bmp"})"));
   VC* centre = openLoaded(3001, QStringLiteral("我"), 0, 4);
   EXPECT_EQ(posted, QList<qint64>{4});
   EXPECT_EQ(sent(kUnread), 0);
@@ -545,7 +549,10 @@ TEST_F(PersonalCentreScreenTest, HostileInformationCrashesNothing) {
   EXPECT_EQ(centre->curAnnouncer()->isFollow, 0);
   EXPECT_LE(centre->headView()->nameLabel()->frame().width(), 0.8 * 375 + 0.001);
   EXPECT_EQ(followTitle(centre), QStringLiteral(" 关注"));
-  save(QStringLiteral("personal_centre_hostile_375"));
+  // The reply's cover is no text, so the head keeps the avatar placeholder.
+  QStringList noAvatar = kCoverPlaceholders;
+  noAvatar.removeAll(QStringLiteral("default_head"));
+  save(QStringLiteral("personal_centre_hostile_375"), nullptr, noAvatar);
 }
 
 TEST_F(PersonalCentreScreenTest, PicturesAtTheNarrowWidth) {
