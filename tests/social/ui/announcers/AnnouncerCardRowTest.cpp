@@ -201,7 +201,7 @@ TEST_F(AnnouncerCardRowTest, OneCardStandsStillAndSeveralPageWithDots) {
   EXPECT_FALSE(cardOf(three)->verifyImage()->isHidden());
   three->cycleView()->setCurrentPage(0);
   three->cycleView()->reloadData();
-  save(QStringLiteral("announcer_cards_375"), host->view(), kCoverPlaceholders);
+  save(QStringLiteral("announcer_cards_375"), host->view());
 
   // Ids no stored announcer has: no cards, and the pager stays as it was.
   ZQMutiAnnouncerCell* none = rowOn(host, {9999, QStringLiteral("abc")});
@@ -355,7 +355,7 @@ TEST_F(AnnouncerCardRowTest, ATapOpensTheCentreOnTheHostOrDismissesThePlayerFirs
   EXPECT_EQ(card->author()->textColor(), QColor(243, 156, 17));
   EXPECT_EQ(card->desc()->textColor(), QColor(210, 210, 210));
   EXPECT_EQ(card->followBtn()->titleColorForState(ui::StateNormal), QColor(Qt::white));
-  save(QStringLiteral("announcer_cards_clear_375"), player->view(), kCoverPlaceholders);
+  save(QStringLiteral("announcer_cards_clear_375"), player->view());
   ASSERT_TRUE(driver->tap(card->author()));
   ASSERT_TRUE(driver->runUntil([&] { return !host->presentedViewController(); }));
   EXPECT_EQ(nav->topViewController(), host);

@@ -150,12 +150,12 @@ TEST_F(AnnouncerChooserTest, EnterFollowsTheChosenInOneBatchAndClosesAtOnce) {
     }
     for (int i = 0; i < c.taps.size(); ++i) {
       ASSERT_TRUE(driver->tap(chooser->badgeAt(c.taps[i])->coverImageView()));
-      if (i == 4 && c.taps.size() == 12) save(QStringLiteral("chooser_some_chosen_375"), nullptr, kCoverPlaceholders);
+      if (i == 4 && c.taps.size() == 12) save(QStringLiteral("chooser_some_chosen_375"));
     }
     if (std::string(c.name) == "un-chosen and chosen again") {
       EXPECT_EQ(chooser->badgeAt(2)->attentionTxt()->text(), QStringLiteral("已关注"));
     }
-    if (std::string(c.name) == "twelve, no tap") save(QStringLiteral("chooser_375"), nullptr, kCoverPlaceholders);
+    if (std::string(c.name) == "twelve, no tap") save(QStringLiteral("chooser_375"));
     const int before = int(received(kFollowPath).size());
     const int enteredBefore = entered;
     enter(page);

@@ -83,7 +83,7 @@ TEST_F(AnnouncerRadioScreenTest, StatesSetTheBarAndTheFadeFollowsTheOffset) {
   EXPECT_EQ(alphaOf(screen), 1);
   EXPECT_EQ(screen->navBarV()->frame(), QRectF(0, 20, 375, 44));
   EXPECT_EQ(screen->navBarBgV()->frame(), QRectF(0, -20, 375, 64));
-  save(QStringLiteral("radio_loading_375"), nullptr, kCoverPlaceholders);
+  save(QStringLiteral("radio_loading_375"));
   release(kRadioGatewayPath);
   settleLoad();
   EXPECT_EQ(screen->viewShowType(), 1);
@@ -91,7 +91,7 @@ TEST_F(AnnouncerRadioScreenTest, StatesSetTheBarAndTheFadeFollowsTheOffset) {
   EXPECT_TRUE(screen->dataLoadingV()->isHidden());
   EXPECT_EQ(alphaOf(screen), 0);
   EXPECT_EQ(screen->contentTV()->tableHeaderView()->frame().height(), 375 * 0.8);
-  save(QStringLiteral("radio_375"), nullptr, kCoverPlaceholders);
+  save(QStringLiteral("radio_375"));
 
   for (const auto& [offset, alpha] : {std::pair{32.0, 0.5}, std::pair{64.0, 1.0}, std::pair{200.0, 1.0},
                                       std::pair{-20.0, 0.0}, std::pair{16.0, 0.25}}) {
@@ -99,7 +99,7 @@ TEST_F(AnnouncerRadioScreenTest, StatesSetTheBarAndTheFadeFollowsTheOffset) {
     EXPECT_DOUBLE_EQ(alphaOf(screen), alpha) << offset;
   }
   scrollTo(screen, 120);
-  save(QStringLiteral("radio_scrolled_375"), nullptr, kCoverPlaceholders);
+  save(QStringLiteral("radio_scrolled_375"));
   // Each appearance applies the fade again.
   screen->navBarBgV()->setAlpha(0);
   screen->viewWillAppear(false);
@@ -138,7 +138,7 @@ TEST_F(AnnouncerRadioScreenTest, WithoutCategoriesTheErrorViewReloads) {
     EXPECT_EQ(alphaOf(screen), 1);
     EXPECT_EQ(screen->dataErrorV()->errorMessageLabel()->text(), QStringLiteral("获取数据失败"));
     EXPECT_EQ(screen->dataErrorV()->errorDetailLabel()->text(), QStringLiteral("请检查移动或WIFI网络，或去收听已下载内容"));
-    if (std::string(c.name) == "a failed batch") save(QStringLiteral("radio_failed_375"), nullptr, kCoverPlaceholders);
+    if (std::string(c.name) == "a failed batch") save(QStringLiteral("radio_failed_375"));
     // A stored empty category list is fresh for a day and would answer the reload alone.
     ZQRadioVCModel(nullptr).cleanRadioCacheTable();
     // The reload's batch is held until the loading state has been seen.
@@ -228,7 +228,7 @@ TEST_F(AnnouncerRadioScreenTest, PullingDownBeyondThirtyPointsReloadsWithTheIndi
   screen->scrollViewWillBeginDecelerating(screen->contentTV());
   EXPECT_FALSE(screen->loadingView()->isHidden());
   EXPECT_EQ(screen->viewShowType(), 1);  // the content stays meanwhile
-  save(QStringLiteral("radio_pulled_375"), nullptr, kCoverPlaceholders);
+  save(QStringLiteral("radio_pulled_375"));
   release(kRadioGatewayPath);
   settleLoad();
   EXPECT_EQ(int(received(kRadioGatewayPath).size()), batches + 1);
@@ -279,7 +279,7 @@ TEST_F(AnnouncerRadioScreenTest, TheSwitchBetweenHottestAndNewest) {
   EXPECT_FALSE(screen->newestBtnBgView()->isHidden());
   EXPECT_EQ(screen->vcModel()->recommendProType(), 2);
   EXPECT_EQ(int(received(kProgrammesPath).size()), sent);
-  save(QStringLiteral("radio_newest_375"), nullptr, kCoverPlaceholders);
+  save(QStringLiteral("radio_newest_375"));
 
   // An empty page ends the list; switching resets the footer.
   failNext(kProgrammesPath, contentRule(replyWithList({})));
@@ -414,7 +414,7 @@ TEST_F(AnnouncerRadioScreenTest, RendersAt320) {
   ZQAnnouncerRadioVC* screen = open();
   EXPECT_EQ(screen->navBarV()->frame().width(), 320);
   EXPECT_EQ(screen->radioCategoryV()->frame().height(), 320 * 0.8);
-  save(QStringLiteral("radio_320"), nullptr, kCoverPlaceholders);
+  save(QStringLiteral("radio_320"));
 }
 
 }  // namespace

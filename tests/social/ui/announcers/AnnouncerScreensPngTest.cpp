@@ -88,7 +88,7 @@ class AnnouncerScreensPngTest : public SocialUiTest, public ::testing::WithParam
   void shot(const QString& name) {
     ASSERT_TRUE(spinUntilNoRequestInFlight());
     driver->settle();
-    const QString path = save(QStringLiteral("%1-%2").arg(name).arg(int(GetParam())), nullptr, kCoverPlaceholders);
+    const QString path = save(QStringLiteral("%1-%2").arg(name).arg(int(GetParam())));
     ASSERT_FALSE(path.isEmpty()) << name.toStdString();
     EXPECT_EQ(QImage(path).width(), int(GetParam() * Device::profile().scale));
   }

@@ -180,14 +180,14 @@ TEST_F(HotAnnouncerScreenTest, AFailedChainShowsTheErrorViewWithoutDataAndKeepsT
   EXPECT_FALSE(screen->errorView()->isHidden());
   EXPECT_TRUE(screen->tableView()->isHidden());
   EXPECT_EQ(typesSince(0), QList<int>{1});  // the second waits for the first
-  save(QStringLiteral("hot_announcers_failed_375"), nullptr, kCoverPlaceholders);
+  save(QStringLiteral("hot_announcers_failed_375"));
 
   // The retry shows the loading view first, then the lists.
   holdNext(kUsersPath);
   ASSERT_TRUE(driver->tap(screen->errorView()->reloadButton())) << driver->lastFailure().toStdString();
   EXPECT_FALSE(screen->loadingWaitingView()->isHidden());
   EXPECT_TRUE(screen->errorView()->isHidden());
-  save(QStringLiteral("hot_announcers_loading_375"), nullptr, kCoverPlaceholders);
+  save(QStringLiteral("hot_announcers_loading_375"));
   release(kUsersPath);
   ASSERT_TRUE(driver->runUntil([&] { return !screen->tableView()->isHidden(); }));
   ASSERT_TRUE(spinUntilNoRequestInFlight());
@@ -239,7 +239,7 @@ TEST_F(HotAnnouncerScreenTest, GridsTakeTheFirstEightAndTheListTheRest) {
     }
     // The new announcers' grid: 12 came, 10 kept, 8 shown.
     EXPECT_EQ(badgesOf(screen, 1).size(), 8);
-    if (c.recommended == 20) save(QStringLiteral("hot_announcers_375"), nullptr, kCoverPlaceholders);
+    if (c.recommended == 20) save(QStringLiteral("hot_announcers_375"));
   }
 }
 
@@ -495,7 +495,7 @@ TEST_F(HotAnnouncerScreenTest, TheDemoUserSeesTheCatalogueAnnouncers) {
     return HttpClient::shared().operationCount() == 0;
   }));
   driver->advance(1000);
-  save(QStringLiteral("hot_announcers_demo_375"), nullptr, kCoverPlaceholders);
+  save(QStringLiteral("hot_announcers_demo_375"));
 }
 
 TEST_F(HotAnnouncerScreenTest, HostileListsAndLongNamesShowWithoutHarm) {
@@ -505,7 +505,7 @@ TEST_F(HotAnnouncerScreenTest, HostileListsAndLongNamesShowWithoutHarm) {
   ZQHotAnnouncerVC* screen = open();
   ASSERT_EQ(screen->recommendAnnouncers().size(), 50);
   EXPECT_EQ(screen->recommendAnnouncers().at(0)->nickName.size(), 1000);
-  save(QStringLiteral("hot_announcers_long_names_320"), nullptr, kCoverPlaceholders);
+  save(QStringLiteral("hot_announcers_long_names_320"));
   ui::TableView* table = screen->tableView();
   EXPECT_EQ(table->numberOfRowsInSection(2), 43);
   table->setContentOffset(QPointF(0, table->contentSize().height() - table->bounds().height()));
@@ -517,7 +517,7 @@ TEST_F(HotAnnouncerScreenTest, HostileListsAndLongNamesShowWithoutHarm) {
   table->setContentOffset(QPointF(0, 0));
   answerNext(kUsersPath, recommendedUsersReply(5001, 20));
   pull(screen);
-  save(QStringLiteral("hot_announcers_320"), nullptr, kCoverPlaceholders);
+  save(QStringLiteral("hot_announcers_320"));
 }
 
 }  // namespace

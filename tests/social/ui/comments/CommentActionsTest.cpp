@@ -379,7 +379,7 @@ TEST_F(CommentActionsTest, ADemoBooksReplyOpensItsConversationAndComesBack) {
   ASSERT_TRUE(dialogue);
   ASSERT_TRUE(spinUntil([&] { return dialogue->commentHelper()->comments().size() == 2; }));
   EXPECT_EQ(dialogue->commentHelper()->commentForIndexRow(1)->cContent, QStringLiteral("第二章最好听"));
-  save(QStringLiteral("dialogue-demo-375"), nullptr, kCoverPlaceholders);
+  save(QStringLiteral("dialogue-demo-375"));
   ASSERT_TRUE(driver->tapAccessibilityLabel(QStringLiteral("返回按钮")));
   driver->settle();
   EXPECT_EQ(top(), page->parentViewController());

@@ -223,7 +223,7 @@ TEST_F(CommentDialogueTest, AChainOfFiveHundredRepliesWithHugeNamesAndIdsBreaksN
     ASSERT_TRUE(cell);
     EXPECT_EQ(cell->userNameLabel()->text().size(), row % 50 == 0 ? 1000 : QStringLiteral("听友%1").arg(row).size());
   }
-  save(QStringLiteral("dialogue-hostile-375"), nullptr, kCoverPlaceholders);
+  save(QStringLiteral("dialogue-hostile-375"));
 }
 
 // ---- the actions bar ----

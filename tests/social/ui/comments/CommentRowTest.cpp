@@ -174,8 +174,7 @@ TEST_F(CommentRowTest, ShowsAReplyWithItsGreyPrefixMarksAndCountInBothStyles) {
     EXPECT_EQ(cell->contentLabel()->frame().top(), 60.5);
     EXPECT_EQ(cell->picture()->frame(), QRectF(10, 10, 41, 41));
     screen->view()->setBackgroundColor(clear ? QColor(46, 52, 64) : QColor(238, 238, 238));
-    save(clear ? QStringLiteral("comment-row-reply-clear-375") : QStringLiteral("comment-row-reply-375"), nullptr,
-         kCoverPlaceholders);
+    save(clear ? QStringLiteral("comment-row-reply-clear-375") : QStringLiteral("comment-row-reply-375"));
     cell->removeFromSuperview();
     cell->deleteLater();
   }
@@ -241,7 +240,7 @@ TEST_F(CommentRowTest, LikeTapsOfflineWithTheLoginRefusedAndGiven) {
   EXPECT_TRUE(hasParams(lastParams(kLike), {{QStringLiteral("entityId"), QStringLiteral("57")},
                                             {QStringLiteral("entityType"), QStringLiteral("8")},
                                             {QStringLiteral("opType"), QStringLiteral("0")}}));
-  save(QStringLiteral("comment-row-liked-375"), cell, kCoverPlaceholders);
+  save(QStringLiteral("comment-row-liked-375"), cell);
 
   // Logged in: no login screen; taking the like back at 0 stays at 0, hidden.
   c->likeCounts = 0;

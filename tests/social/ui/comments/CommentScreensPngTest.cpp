@@ -73,7 +73,7 @@ TEST_P(CommentScreensPngTest, SheetsAndTheWritePanel) {
     for (const QString& entry : {QStringLiteral("回复"), QStringLiteral("查看对话"), QStringLiteral("拉黑"),
                                  QStringLiteral("删除"), QStringLiteral("举报")})
       EXPECT_EQ(onScreen(entry), s.entries.contains(entry)) << entry.toStdString();
-    save(name(s.file), nullptr, kCoverPlaceholders);
+    save(name(s.file));
     host->helper->actionSheet()->dismiss();
     driver->advance(1000);
     driver->settle();
@@ -98,10 +98,10 @@ TEST_P(CommentScreensPngTest, TheReplyScreenAndItsBackAlert) {
   reply->setEntityType(4);
   showPushed(reply);
   ASSERT_TRUE(driver->type(QStringLiteral("说得太对了，我也是一口气听完的")));
-  save(name("reply-screen"), nullptr, kCoverPlaceholders);
+  save(name("reply-screen"));
   ASSERT_TRUE(driver->tapAccessibilityLabel(QStringLiteral("返回按钮")));
   driver->advance(1000);
-  save(name("reply-back-alert"), nullptr, kCoverPlaceholders);
+  save(name("reply-back-alert"));
 }
 
 TEST_P(CommentScreensPngTest, TheConversationInEachStateAndTheHotCommentsPage) {
@@ -115,21 +115,21 @@ TEST_P(CommentScreensPngTest, TheConversationInEachStateAndTheHotCommentsPage) {
   };
   holdNext(kList);
   ZQCommentDialogueVC* dialogue = open(kChain);
-  save(name("dialogue-loading"), nullptr, kCoverPlaceholders);
+  save(name("dialogue-loading"));
   release(kList);
   ASSERT_TRUE(spinUntil([&] { return dialogue->commentHelper()->comments().size() == 3; }));
   ASSERT_TRUE(settled(dialogue->commentHelper()));
-  save(name("dialogue-list"), nullptr, kCoverPlaceholders);
+  save(name("dialogue-list"));
 
   dialogue = open(kEmptyChain);
   ASSERT_TRUE(settled(dialogue->commentHelper()));
   ASSERT_TRUE(spinUntil([&] { return driver->findByText(QStringLiteral("数据为空，请重新加载")) != nullptr; }));
-  save(name("dialogue-empty"), nullptr, kCoverPlaceholders);
+  save(name("dialogue-empty"));
 
   failNext(kList, QStringLiteral("code=1"));
   dialogue = open(kChain);
   ASSERT_TRUE(spinUntil([&] { return driver->findByText(QStringLiteral("获取数据失败")) != nullptr; }));
-  save(name("dialogue-error"), nullptr, kCoverPlaceholders);
+  save(name("dialogue-error"));
 
   driver->advance(5000);  // the failure's tip has gone
   auto* good = new ZQGoodCommentVC;
@@ -138,7 +138,7 @@ TEST_P(CommentScreensPngTest, TheConversationInEachStateAndTheHotCommentsPage) {
   showPushed(good);
   ASSERT_TRUE(spinUntil([&] { return good->commentHelper()->goodComments().size() == 20; }));
   ASSERT_TRUE(settled(good->commentHelper()));
-  save(name("hot-comments-page"), nullptr, kCoverPlaceholders);
+  save(name("hot-comments-page"));
 }
 
 TEST_P(CommentScreensPngTest, TheActionsBars) {

@@ -298,7 +298,7 @@ TEST_F(CommentSectionTest, AReplyChainPagesItsConversationWithoutHotComments) {
   helper->setTotalCommentCount(9);
   helper->correctTotalCommentCount();
   EXPECT_EQ(helper->totalCommentCount(), 9);
-  save(QStringLiteral("comments-reply-chain-375"), nullptr, kCoverPlaceholders);
+  save(QStringLiteral("comments-reply-chain-375"));
   // One comment handed over is shown after the others, and the footer loads no more.
   auto one = std::make_shared<ZQComment>();
   one->cId = 830100;
@@ -516,7 +516,7 @@ TEST_P(CommentSectionPngTest, HotMoreHeadAndNewestInBothStyles) {
       true);
   ASSERT_TRUE(spinUntil([&] { return dark->helper->comments().size() == 20 && dark->helper->goodComments().size() == 3; }));
   ASSERT_TRUE(settled(dark->helper));
-  save(QStringLiteral("comments-clear-") + width, nullptr, kCoverPlaceholders);
+  save(QStringLiteral("comments-clear-") + width);
 
   Page* empty = openBook(kNone, 0);
   ui::TableView* emptyTable = empty->commentTableView();

@@ -331,7 +331,7 @@ TEST_F(ReplyCommentTest, HostileIdsAndNamesBreakNothing) {
     c->cNickName = QString(1000, QChar(u'名'));
     r->setReplyComment(c);
   });
-  save(QStringLiteral("reply-long-name-375"), nullptr, kCoverPlaceholders);
+  save(QStringLiteral("reply-long-name-375"));
   ASSERT_TRUE(driver->type(QStringLiteral("回到顶部")));
   tapSend();
   ASSERT_TRUE(spinUntil([&] { return top() != reply; }));

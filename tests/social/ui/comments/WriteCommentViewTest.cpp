@@ -36,7 +36,7 @@ class WriteCommentViewTest : public SocialUiTest {
     ASSERT_TRUE(screen);
     EXPECT_EQ(screen->barTitle(), QStringLiteral("评论"));
     EXPECT_EQ(shownUnderStatusBar(*driver), QStringList()) << name.toStdString();
-    save(name, nullptr, kCoverPlaceholders);
+    save(name);
   }
   void TearDown() override {
     if (composer) composer->deleteLater();

@@ -334,7 +334,7 @@ TEST_F(LGMemberRowTest, MemberPageGoesBackToTheGroupScreenWithAutoPushOrOneScree
     EXPECT_FALSE(page->memberCell()->roleIcon()->isHidden());
     if (autoPush) {
       ASSERT_TRUE(driver->runUntil([&] { return page->tableView()->numberOfRowsInSection(0) > 2; }));
-      save(QStringLiteral("groups/member_page_least"), nullptr, kCoverPlaceholders);
+      save(QStringLiteral("groups/member_page_least"));
     }
     ASSERT_TRUE(driver->tapAccessibilityLabel(QStringLiteral("返回按钮")));
     driver->settle();

@@ -264,7 +264,7 @@ TEST_F(LGPostDetail, OfficerButtonsOnScreenPackForAVicePresidentAndFollowTheLogi
     EXPECT_DOUBLE_EQ(cell->nickNameLabel()->frame().right(), cell->recommendButton()->frame().left() - 5 - markWidth);
     EXPECT_DOUBLE_EQ(cell->memberIcon()->frame().left(), cell->nickNameLabel()->frame().right());
     EXPECT_TRUE(picturesArrived(*driver));  // the comments too
-    saveGroups(QStringLiteral("detail_vice_president_%1").arg(int(profile.width)), nullptr, kCoverPlaceholders);
+    saveGroups(QStringLiteral("detail_vice_president_%1").arg(int(profile.width)));
 
     // Logging out redraws the row without them.
     becomeUser(kAnonymousUserId);
@@ -597,7 +597,7 @@ TEST_F(LGPostDetail, TheAttachedItemThePictureAndLinksOpenOnlyWhatTheyMay) {
   ZQLGDynamicCell* cell = cellOf(detail);
   // Once the post's comments have come, not while they load.
   EXPECT_TRUE(picturesArrived(*driver));
-  saveGroups(QStringLiteral("detail_book_375"), nullptr, kCoverPlaceholders);
+  saveGroups(QStringLiteral("detail_book_375"));
   // A book not stored opens with its id and name.
   ASSERT_TRUE(driver->tap(cell->entityCoverMaskImage())) << driver->lastFailure().toStdString();
   driver->settle();

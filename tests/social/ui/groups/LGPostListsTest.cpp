@@ -496,7 +496,7 @@ TEST_F(LGTopicList, RowsOpenTheDetailLikeShareAndPlayWithoutLeaving) {
   answerNext(kSearch, listBody(mixed));
   auto* topics = open(group601(), QStringLiteral("读书会"));
   ASSERT_TRUE(shown(topics, 3));
-  saveGroups(QStringLiteral("topics_recording_book_375"), nullptr, kCoverPlaceholders);
+  saveGroups(QStringLiteral("topics_recording_book_375"));
   auto* recording = qobject_cast<ZQLGDynamicCell*>(driver->cellAt(topics->tableView(), {0, 1}));
   ASSERT_TRUE(recording);
   // A recording's cover asks the group screen below to play it; the list stays.

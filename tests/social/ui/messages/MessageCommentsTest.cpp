@@ -444,7 +444,7 @@ TEST_P(MessageCommentsPngTest, Rows) {
   settleAll();
   EXPECT_TRUE(none->commentNotiList().isEmpty());
   EXPECT_EQ(commentBadge(), 0);
-  EXPECT_FALSE(save(QStringLiteral("messages-comments-empty-%1").arg(width), nullptr, kCoverPlaceholders).isEmpty());
+  EXPECT_FALSE(save(QStringLiteral("messages-comments-empty-%1").arg(width)).isEmpty());
 
   auto* page = openComments();
   ASSERT_EQ(page->commentNotiList().size(), 10);
@@ -454,10 +454,10 @@ TEST_P(MessageCommentsPngTest, Rows) {
     // Each notice is dated by its day, weeks before the phone's clock.
     EXPECT_EQ(driver->findAllByText(QRegularExpression(QStringLiteral("刚刚")), page->commentTable()).size(), 0) << "shot " << shot;
     EXPECT_FALSE(driver->findAllByText(QRegularExpression(QStringLiteral("^2025-12-\\d+ (评论|回复)了")), page->commentTable()).isEmpty()) << "shot " << shot;
-    EXPECT_FALSE(save(QStringLiteral("messages-comments-%1-%2").arg(shot).arg(width), nullptr, kCoverPlaceholders).isEmpty());
+    EXPECT_FALSE(save(QStringLiteral("messages-comments-%1-%2").arg(shot).arg(width)).isEmpty());
   }
   page->showViewWithViewType(ZQMsgCommentListVC::NoLoginShown);
-  EXPECT_FALSE(save(QStringLiteral("messages-comments-nologin-%1").arg(width), nullptr, kCoverPlaceholders).isEmpty());
+  EXPECT_FALSE(save(QStringLiteral("messages-comments-nologin-%1").arg(width)).isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, MessageCommentsPngTest, ::testing::Values(320.0, 375.0));

@@ -92,8 +92,7 @@ class MessageScreensTest : public MessagesUiTest {
     return out;
   }
   QString shot(const QString& name, ui::View* view = nullptr) {
-    const QString path = save(QStringLiteral("messages-%1-%2").arg(name).arg(int(Device::profile().width)), view,
-                              kCoverPlaceholders);
+    const QString path = save(QStringLiteral("messages-%1-%2").arg(name).arg(int(Device::profile().width)), view);
     EXPECT_FALSE(path.isEmpty()) << name.toStdString();
     return path;
   }

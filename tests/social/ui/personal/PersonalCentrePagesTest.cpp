@@ -392,7 +392,7 @@ TEST_F(PersonalCentrePagesTest, TheAuthorDeletesADynamicAndEveryListDropsIt) {
   EXPECT_FALSE(detail->headCell()->deleteButton()->isHidden());
   EXPECT_EQ(detail->headCell()->cellType(), ZQMsgCommentCell::DynamicDetailHead);
   EXPECT_TRUE(picturesArrived(*driver));  // its comments too, not their loading row
-  save(QStringLiteral("personal_dynamic_detail_own_375"), nullptr, kCoverPlaceholders);
+  save(QStringLiteral("personal_dynamic_detail_own_375"));
 
   detail->didClickDeleteButtonWithCell(detail->headCell());
   driver->settle();
@@ -431,7 +431,7 @@ TEST_F(PersonalCentrePagesTest, TheDetailByIdShowsNoDataOrErrorAndRetriesWhenSho
   showPushed(shown);
   EXPECT_TRUE(shown->headCell()->deleteButton()->isHidden());
   EXPECT_TRUE(picturesArrived(*driver));  // its comments too, not their loading row
-  save(QStringLiteral("personal_dynamic_detail_other_375"), nullptr, kCoverPlaceholders);
+  save(QStringLiteral("personal_dynamic_detail_other_375"));
 
   answerNext(kDetail, QStringLiteral(R"({"status": 0, "msg": "成功"})"));
   auto* missing = new ZQDynamicDetailVC(95001);

@@ -280,7 +280,7 @@ TEST_F(PersonalCentreScreenTest, TheOuterTablePinsAndThePagesHandItBack) {
   // The covers and avatars that came meanwhile fade in on the stepped clock too.
   EXPECT_TRUE(picturesLoaded(*driver));
   stepped.advance(1000);
-  save(QStringLiteral("personal_centre_pinned_375"), nullptr, kCoverPlaceholders);
+  save(QStringLiteral("personal_centre_pinned_375"));
 
   // A pull at the top of the selected page hands the scrolling back.
   centre->mainPage()->setMyTableViewEnable(false);
