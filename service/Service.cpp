@@ -11,6 +11,7 @@
 #include <httplib.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <unistd.h>
 #include <zlib.h>
 
 #include <QByteArray>
@@ -374,6 +375,15 @@ std::optional<std::string> Service::keepWorld(const std::filesystem::path& folde
   std::lock_guard lock(m_worldMutex);
   m_journal = std::move(opened.store);
   return std::nullopt;
+}
+
+void Service::exitClosingWorld(int status) {
+  // Held until the end: no write is answered once the file is closed.
+  m_worldMutex.lock();
+  m_journal.reset();
+  std::fflush(stdout);
+  std::fflush(stderr);
+  ::_exit(status);
 }
 
 void Service::replay(const std::vector<WorldStore::Write>& writes) {

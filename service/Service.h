@@ -202,6 +202,10 @@ class Service {
   // now on is added to it before it is answered. Answers an error when the world cannot be
   // kept there (nothing is replayed then); a journal set aside is told on stderr.
   std::optional<std::string> keepWorld(const std::filesystem::path& folder, const std::string& fingerprint);
+  // Ends the process with `status` at once, the kept world's file closed first (so it
+  // holds the whole world): a write being answered is finished and kept, none starts after.
+  // Replies not yet sent go unanswered, as their writes were kept before they were sent.
+  [[noreturn]] void exitClosingWorld(int status);
 
  private:
   using Handler = std::function<void(const httplib::Request&, httplib::Response&)>;

@@ -165,6 +165,8 @@ WorldStore::WorldStore(sqlite3* db) : m_db(db) {}
 
 WorldStore::~WorldStore() {
   sqlite3_finalize(m_insert);
+  // Closing moves the log into the file and removes it; the checkpoint says so outright.
+  run(m_db, "PRAGMA wal_checkpoint(TRUNCATE)");
   sqlite3_close(m_db);
 }
 
@@ -192,6 +194,12 @@ WorldStore::Opened WorldStore::open(const std::filesystem::path& folder, const s
       auto store = std::unique_ptr<WorldStore>(new WorldStore(db));
       if (sqlite3_prepare_v2(db, "INSERT INTO writes(time, kind, request, digest, data) VALUES (?1, ?2, ?3, ?4, ?5)",
                              -1, &store->m_insert, nullptr) != SQLITE_OK) {
+        opened.error = "cannot write the state file " + file.string() + ": " + sqlite3_errmsg(db);
+        return opened;
+      }
+      // The file itself holds the world read, not only its log: a copy of it is the world,
+      // and damage to it shows at the next start rather than hiding behind the log.
+      if (run(db, "PRAGMA wal_checkpoint(TRUNCATE)") != SQLITE_OK) {
         opened.error = "cannot write the state file " + file.string() + ": " + sqlite3_errmsg(db);
         return opened;
       }

@@ -9,7 +9,10 @@
 // way; nothing in it has to know about the journal.
 //
 // The file is WAL-journalled with synchronous=FULL: a write is on disk when its commit
-// returns, so neither a killed service nor a lost machine forgets an answered write.
+// returns, so neither a killed service nor a lost machine forgets an answered write. The log
+// is moved into the file when the journal has been read at start and when it is closed (and
+// by SQLite as it grows), so the file alone holds the world whenever the service is not
+// running.
 //
 // The file holds the format and a fingerprint of the world's source files (catalogue,
 // community, reader's store). A file that is not such a journal, or one of other source

@@ -24,6 +24,8 @@
 // --state keeps the world (what the accounts bought, wrote and earned) in DIR/world.sqlite
 // across runs (WorldStore.h); without it the world lives for the run. A state file the
 // service may not read or write ends it with status 1.
+// SIGTERM and SIGINT end it with status 0, the world's file closed: world.sqlite alone then
+// holds the whole world.
 #include "Service.h"
 #include "WorldClock.h"
 
@@ -39,6 +41,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -102,6 +105,33 @@ std::vector<std::string> fallbackHosts(const std::string& addresses) {
     if (std::find(hosts.begin(), hosts.end(), entry) == hosts.end()) hosts.push_back(entry);
   }
   return hosts;
+}
+
+// A stop signal's handler only writes to this pipe; a thread reads it and ends the service.
+int g_stopPipe[2] = {-1, -1};
+
+extern "C" void onStopSignal(int) {
+  const int saved = errno;
+  const char byte = 's';
+  [[maybe_unused]] const ssize_t written = ::write(g_stopPipe[1], &byte, 1);
+  errno = saved;
+}
+
+// From now on SIGTERM and SIGINT end the service with its world's file closed.
+bool endCleanlyOnStopSignals(zqs::Service& service) {
+  if (::pipe(g_stopPipe) != 0) return false;
+  std::thread([&service] {
+    char byte = 0;
+    ssize_t got = 0;
+    while ((got = ::read(g_stopPipe[0], &byte, 1)) < 0 && errno == EINTR) {
+    }
+    if (got == 1) service.exitClosingWorld(0);
+  }).detach();
+  struct sigaction action {};
+  action.sa_handler = onStopSignal;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  return ::sigaction(SIGTERM, &action, nullptr) == 0 && ::sigaction(SIGINT, &action, nullptr) == 0;
 }
 
 }  // namespace
@@ -200,6 +230,10 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
+  if (!endCleanlyOnStopSignals(service)) {
+    std::fprintf(stderr, "zq_service: cannot handle stop signals: %s\n", std::strerror(errno));
+    return 1;
+  }
   const int bound = service.bind(port);
   if (bound <= 0) {
     if (port != 0 && portTaken(port)) {
@@ -235,5 +269,7 @@ int main(int argc, char** argv) {
   }
   std::printf("listening on 127.0.0.1:%d\n", bound);
   std::fflush(stdout);
-  return service.listen() ? 0 : 1;
+  const bool served = service.listen();
+  // A stop signal from here on ends the process before the service goes.
+  service.exitClosingWorld(served ? 0 : 1);
 }

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QDirIterator>
 #include <QJsonDocument>
@@ -306,6 +307,38 @@ TEST_F(KeptWorld, AKilledServiceLosesNoAnsweredWrite) {
   ASSERT_TRUE(start());
   const QStringList kept = comments("106");
   for (const QString& words : answered) EXPECT_TRUE(kept.contains(words)) << words.toStdString() << " was answered but is gone";
+}
+
+// A service stopped from outside leaves the whole world in world.sqlite, with no log
+// beside it: a copy of that file alone is the world, and garbage written over it while the
+// service is down shows as damage at the next start.
+TEST_F(KeptWorld, AStoppedServiceLeavesTheWholeWorldInItsFile) {
+  ASSERT_TRUE(start());
+  ASSERT_EQ(recharge(60).value("status").toInt(-1), 0);
+  ASSERT_EQ(status("interactclient/AddComment", {{"srcEntityId", "105"}, {"entityType", "4"}, {"commentContent", "停下之前"}}), 0);
+  service->stop();
+  EXPECT_EQ(service->exitStatus(), 0) << "ended by the stop signal, not killed";
+  const QFileInfo log(folder + QStringLiteral("/world.sqlite-wal"));
+  EXPECT_TRUE(!log.exists() || log.size() == 0) << log.size();
+
+  const QString stopped = folder;
+  folder = testRoot() + QStringLiteral("/copy");
+  ASSERT_TRUE(QDir().mkpath(folder));
+  ASSERT_TRUE(QFile::copy(stopped + QStringLiteral("/world.sqlite"), folder + QStringLiteral("/world.sqlite")));
+  ASSERT_TRUE(start());
+  EXPECT_DOUBLE_EQ(coins(), 148);
+  EXPECT_TRUE(comments("105").contains(QStringLiteral("停下之前")));
+  EXPECT_TRUE(setAside().isEmpty());
+
+  folder = stopped;
+  {
+    QFile file(folder + QStringLiteral("/world.sqlite"));
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    file.write(QByteArray(4096, 'x'));
+  }
+  ASSERT_TRUE(start());
+  EXPECT_EQ(setAside().size(), 1);
+  EXPECT_DOUBLE_EQ(coins(), 88) << "a new world";
 }
 
 // A state file that is not this world's is set aside under a dated name with one line,
