@@ -194,9 +194,7 @@ TEST_P(AnnouncerScreensPngTest, BadgesWithAndWithoutTheMark) {
   EXPECT_EQ(driver->findAllByText(QStringLiteral("白露"), holder).size(), 3);
   EXPECT_EQ(driver->findAllByText(QStringLiteral("一个很长很长的名字"), holder).size(), 1);
   for (ui::View* badge : holder->subviews()) EXPECT_TRUE(holder->bounds().contains(badge->frame()));
-  EXPECT_FALSE(driver->savePng(outputDir() + QStringLiteral("/social"),
-                               QStringLiteral("announcer-badges-%1").arg(int(GetParam())), holder)
-                   .isEmpty());
+  save(QStringLiteral("announcer-badges-%1").arg(int(GetParam())), holder);
 }
 
 TEST_P(AnnouncerScreensPngTest, TheVerificationPage) {

@@ -103,9 +103,7 @@ class CommunityWorldScreens : public SocialUiTest {
     EXPECT_TRUE(driver->runUntil([&] { return HttpClient::shared().operationCount() == 0 && picturesArrived(); }));
     driver->advance(1000);
     driver->settle();
-    const QString path = driver->savePng(outputDir() + QStringLiteral("/social/world"), name);
-    EXPECT_FALSE(path.isEmpty());
-    return path;
+    return savePicture(*driver, QStringLiteral("/social/world"), name);
   }
   // What the world holds was written days ago: no row reads "刚刚" (a moment still to come
   // reads so, as every one did while the phone's clock lagged the world's).
