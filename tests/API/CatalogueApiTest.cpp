@@ -377,12 +377,12 @@ TEST_F(CatalogueApiTest, IdPagedRepliesKeepTheIdListAndThePage) {
   EXPECT_EQ(vip->recommandVipBooks->at(0)->strategy, 2);
   auto reads = ZQRRecommendVipBookListApi::initWithTypes(QStringLiteral("[20]"), QStringLiteral(""), 20);
   ASSERT_TRUE(run(reads).succeeded);
-  EXPECT_EQ(reads->idsData, QJsonValue(QJsonArray{42, 43, 44, 45}));
-  EXPECT_EQ(reads->listData.toArray().size(), 4);
+  EXPECT_EQ(reads->idsData, QJsonValue(QJsonArray{7101, 7151, 7154, 7104, 7152, 7153}));
+  EXPECT_EQ(reads->listData.toArray().size(), 6);
   ASSERT_TRUE(reads->recommandVipReadBooks);
-  ASSERT_EQ(reads->recommandVipReadBooks->size(), 4);
-  EXPECT_EQ(reads->recommandVipReadBooks->at(0)->bookId, 42);
-  EXPECT_EQ(reads->recommandVipReadBooks->at(0)->readers, 518490);
+  ASSERT_EQ(reads->recommandVipReadBooks->size(), 6);
+  EXPECT_EQ(reads->recommandVipReadBooks->at(0)->bookId, 7101);
+  EXPECT_EQ(reads->recommandVipReadBooks->at(0)->readers, 56789);
   // A page without books fails its parse and keeps no books.
   EXPECT_FALSE(reads->parseResponseWithJSONObject(QJsonObject{{"list", QJsonArray{}}}));
   EXPECT_FALSE(reads->recommandVipReadBooks);

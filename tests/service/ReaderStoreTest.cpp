@@ -146,6 +146,10 @@ TEST_F(ReaderStore, EveryListNamesBooksThatOpenWithTheirCovers) {
     expectOpens(v.toObject(), "home");
   }
   EXPECT_EQ(slots, (QSet<int>{15, 16, 17, 18, 19}));
+  // The members' free reads, asked as the VIP zone asks them.
+  const QJsonArray memberReads = list(call("read/bookRecommendList", {{"types", "[20]"}, {"size", "20"}, {"p", "1"}}));
+  ASSERT_FALSE(memberReads.isEmpty());
+  for (const QJsonValue& v : memberReads) expectOpens(v.toObject(), "members' free reads");
 
   const QJsonArray rankings = list(call("read/rankingsList", {{"rankTypes", "2,3"}, {"size", "3"}}));
   ASSERT_GE(rankings.size(), 2);
