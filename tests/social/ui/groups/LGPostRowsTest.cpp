@@ -68,8 +68,14 @@ class NoticeCatcher : public QObject {
   QList<Notification> m_seen;
 };
 
+// A post from `o`, by default with a poster's avatar and (for a post of an entity) a cover
+// the local service serves.
 std::shared_ptr<ZQListenerGroupDynamic> makePost(QJsonObject o, bool failed = false) {
+  const QString files = sharedService()->baseUrl() + QStringLiteral("/files/images/");
   if (!o.contains("userNick")) o.insert("userNick", QStringLiteral("南风"));
+  if (!o.contains("userCover")) o.insert("userCover", QString(files + QStringLiteral("cover-3.bmp")));
+  if (o.contains("entityType") && !o.contains("entityCover"))
+    o.insert("entityCover", QString(files + QStringLiteral("cover-6.bmp")));
   if (!o.contains("createTime")) o.insert("createTime", 1462328430123.0);
   return ZQListenerGroupDynamic::listenerGroupDynamicWithDict(o, failed);
 }
@@ -164,10 +170,6 @@ class LGPostRows : public SocialUiTest {
   }
   ZQLGDynamicCell* row(HostPage* page, int i) {
     return qobject_cast<ZQLGDynamicCell*>(driver->cellAt(page->tableView(), {0, i + page->extraRows}));
-  }
-  QString saveGroups(const QString& name, ui::View* view = nullptr) {
-    driver->settle();
-    return driver->savePng(outputDir() + QStringLiteral("/social/groups"), name, view);
   }
   QString cover(int book) const {
     return sharedService()->baseUrl() + QStringLiteral("/files/images/books/%1.png").arg(book);
