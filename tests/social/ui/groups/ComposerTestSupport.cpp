@@ -70,7 +70,7 @@ void LGComposerTest::storeHistory(const QList<HistoryRow>& rows) {
     h->entityId = r.entityId;
     h->entityType = r.type;
     h->title = r.title;
-    h->cover = QStringLiteral("http://127.0.0.1:1/covers/%1.png").arg(r.entityId);
+    h->cover = sharedService()->baseUrl() + QStringLiteral("/files/images/cover-%1.bmp").arg(r.entityId % 10 + 1);
     h->author = QStringLiteral("上传者%1").arg(r.entityId);
     h->announcer = QStringLiteral("主播%1").arg(r.entityId);
     h->audioId = r.entityId * 10;
@@ -92,9 +92,5 @@ bool LGComposerTest::tipShown(const QString& text) {
   return shown;
 }
 
-QString LGComposerTest::saveGroups(const QString& name, ui::View* view) {
-  driver->settle();
-  return driver->savePng(outputDir() + QStringLiteral("/social/groups"), name, view);
-}
 
 }  // namespace zq::test

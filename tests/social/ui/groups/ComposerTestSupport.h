@@ -55,7 +55,6 @@ class LGComposerTest : public SocialUiTest {
   bool noticeCount(int count) {
     return driver->runUntil([&] { return notices.size() >= count; });
   }
-  QString saveGroups(const QString& name, ui::View* view = nullptr);
 
   qint64 noticeGroup = 601;
   QList<PublishNotice> notices;

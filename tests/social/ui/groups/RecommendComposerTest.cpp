@@ -11,7 +11,9 @@
 
 #include "ComposerTestSupport.h"
 #include "mine/ui/tab/ZQHistoryListView.h"
+#include "account/ZQUserManager.h"
 #include "models/ZQPlayHistory.h"
+#include "models/ZQUser.h"
 #include "platform/device/FakePhotoLibrary.h"
 #include "platform/device/ImagePicker.h"
 #include "platform/foundation/UserDefaults.h"
@@ -296,6 +298,10 @@ TEST_F(RecommendComposerTest, PicturePostFromTheGroupScreenAndItsRepublishBar) {
   image.fill(QColor(70, 120, 200));
   library->setImages({{QStringLiteral("湖"), ui::Image(image), QUrl(QStringLiteral("assets://lake"))}});
   PhotoLibrary::install(library);
+  // The poster's avatar, which the failed post's row shows.
+  const std::shared_ptr<ZQUser> me = ZQUserManager::shareUserManager().activeUser();
+  ASSERT_TRUE(me);
+  me->cover = service->baseUrl() + QStringLiteral("/files/images/cover-5.bmp");
   noticeGroup = 605;
   ZQListenerGroupTopVC* group = openGroup(605);
   ASSERT_TRUE(driver->runUntil([&] { return group->mainPage()->viewType() != ZQLGBaseVC::kViewLoading; }));
