@@ -212,6 +212,13 @@ class SessionWalk : public MoneyScreenTest {
 
   // The account tab, pushed; its first-use guide goes with a touch, as the user's first
   // visit leaves it.
+  // The wallet's row of the 60-coin pack, or -1.
+  static int sixtyCoinRow(ZQRRechargeVC* wallet) {
+    for (int i = 0; i < wallet->dataSource().size(); ++i)
+      if (wallet->dataSource().at(i)->quantity == 60) return i;
+    return -1;
+  }
+
   ZQAccountVC* openAccountTab() {
     auto* account = new ZQAccountVC;
     push(account);
@@ -358,9 +365,7 @@ TEST_F(SessionWalk, EveryScreenAgreesWithEveryStep) {
   // ---- recharge 60 coins on the wallet: its balance follows at once ----
   auto* wallet = new ZQRRechargeVC(ZQRViewModel::create<ZQRRechargeVM>(nullptr));
   push(wallet);
-  int row = -1;
-  for (int i = 0; i < wallet->dataSource().size(); ++i)
-    if (wallet->dataSource().at(i)->quantity == 60) row = i;
+  const int row = sixtyCoinRow(wallet);
   ASSERT_GE(row, 0);
   store->queuePayment(FakeStore::Outcome::charged());
   hud.clear();
@@ -531,9 +536,7 @@ TEST_F(SessionWalk, EveryScreenAgreesWithEveryStep) {
 TEST_F(SessionWalk, AFailedAndACancelledRechargeReadClosedAtOnce) {
   auto* wallet = new ZQRRechargeVC(ZQRViewModel::create<ZQRRechargeVM>(nullptr));
   push(wallet);
-  int row = -1;
-  for (int i = 0; i < wallet->dataSource().size(); ++i)
-    if (wallet->dataSource().at(i)->quantity == 60) row = i;
+  const int row = sixtyCoinRow(wallet);
   ASSERT_GE(row, 0);
   const struct {
     FakeStore::Outcome outcome;
