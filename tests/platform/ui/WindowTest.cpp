@@ -29,6 +29,7 @@
 #include <QWheelEvent>
 #include <cmath>
 #include <functional>
+#include <optional>
 
 namespace zq::ui::test {
 namespace {
@@ -513,6 +514,31 @@ TEST_F(Windows, ALayoutThatSetsWhatItSetBeforeLeavesTheScreenIdle) {
   EXPECT_EQ(driver->clock().pendingCount(), 1) << "the minute alone waits";
 }
 
+// The home's notice: its text slides right to left along its strip, for good.
+void slideAsTheNoticeDoes(Label* label) {
+  auto slide = LayerAnimation::basic("position.x");
+  slide->fromValue = 280.0;
+  slide->toValue = -130.0;
+  slide->duration = 8.8;
+  slide->repeatCount = HUGE_VAL;
+  label->layer().addAnimation(slide, "marquee");
+}
+
+// A clipping strip at `stripFrame` on `root` (on `ground`, if any) holding a notice's label
+// at `labelFrame`.
+Label* addNoticeStrip(View* root, const QRectF& stripFrame, const QRectF& labelFrame,
+                      std::optional<QColor> ground = std::nullopt) {
+  auto* strip = new View(stripFrame);
+  strip->setClipsToBounds(true);
+  if (ground) strip->setBackgroundColor(*ground);
+  auto* label = new Label;
+  label->setText(QStringLiteral("新书上线：一本新书的名字"));
+  label->setFrame(labelFrame);
+  strip->addSubview(label);
+  root->addSubview(strip);
+  return label;
+}
+
 // A clipping pager across the screen at `top`, `height` high, of three coloured pages
 // labelled 第1页 to 第3页, the first one shown.
 ScrollView* threePagePager(double top, double height) {
@@ -737,12 +763,7 @@ TEST_F(Windows, UnderAMarqueeOnlyTheStripAndWhatLiesOverItAreDrawnAgain) {
   driver->settle();
   const double scale = Device::profile().scale;
   const auto frame = [&] { runFrames(*driver, 1); };
-  auto slide = LayerAnimation::basic("position.x");
-  slide->fromValue = 280.0;
-  slide->toValue = -130.0;
-  slide->duration = 8.8;
-  slide->repeatCount = HUGE_VAL;
-  label->layer().addAnimation(slide, "marquee");
+  slideAsTheNoticeDoes(label);
   // Motion frames, each showing what the whole screen would; the draws of the views under
   // and over the strip are counted across the host's frames alone.
   const auto motion = [&](int n, const char* after, const std::function<void()>& eachFrame = {}) {
@@ -795,28 +816,16 @@ TEST_F(Windows, AMarqueeFrameDrawsOnlyTheBandItsTextSlidesIn) {
   host.installEventFilter(&painted);
   host.show();
   root->setBackgroundColor(Qt::white);
-  auto* strip = new View(QRectF(0, 400, 375, 60));
-  strip->setClipsToBounds(true);
-  strip->setBackgroundColor(QColor(34, 34, 34, 230));
-  auto* label = new Label;
-  label->setText(QStringLiteral("新书上线：一本新书的名字"));
-  label->setFrame(QRectF(0, 4, 260, 20));
-  strip->addSubview(label);
+  auto* label = addNoticeStrip(root, QRectF(0, 400, 375, 60), QRectF(0, 4, 260, 20), QColor(34, 34, 34, 230));
   auto* overBelowText = new Counted(QRectF(160, 445, 55, 30));  // over the strip, under the text's band
   overBelowText->setBackgroundColor(QColor(250, 250, 250, 200));
   auto* touching = new Counted(QRectF(0, 460, 375, 50));  // from the strip's bottom edge down
   touching->setBackgroundColor(QColor(250, 250, 250));
-  root->addSubview(strip);
   root->addSubview(overBelowText);
   root->addSubview(touching);
   driver->settle();
   const double scale = Device::profile().scale;
-  auto slide = LayerAnimation::basic("position.x");
-  slide->fromValue = 280.0;
-  slide->toValue = -130.0;
-  slide->duration = 8.8;
-  slide->repeatCount = HUGE_VAL;
-  label->layer().addAnimation(slide, "marquee");
+  slideAsTheNoticeDoes(label);
   runFrames(*driver, 3);  // the change is drawn, then the underlay kept
   // The draws are counted across the host's frames alone (not the whole screens compared).
   int overDraws = 0, touchingDraws = 0;
@@ -847,15 +856,8 @@ TEST_F(Windows, AMarqueeFrameDrawsOnlyTheRowsItsTextInks) {
   host.installEventFilter(&painted);
   host.show();
   root->setBackgroundColor(Qt::white);
-  auto* strip = new View(QRectF(0, 400, 375, 60));
-  strip->setClipsToBounds(true);
-  strip->setBackgroundColor(QColor(34, 34, 34, 230));
-  auto* label = new Label;
-  label->setText(QStringLiteral("新书上线：一本新书的名字"));
+  auto* label = addNoticeStrip(root, QRectF(0, 400, 375, 60), QRectF(0, 0, 260, 60), QColor(34, 34, 34, 230));
   label->setTextColor(Qt::white);
-  label->setFrame(QRectF(0, 0, 260, 60));
-  strip->addSubview(label);
-  root->addSubview(strip);
   driver->settle();
   // The rows the text inks, from the label drawn alone, in the window's points.
   const double scale = Device::profile().scale;
@@ -879,12 +881,7 @@ TEST_F(Windows, AMarqueeFrameDrawsOnlyTheRowsItsTextInks) {
   button->setClipsToBounds(true);
   root->addSubview(button);
   driver->settle();
-  auto slide = LayerAnimation::basic("position.x");
-  slide->fromValue = 280.0;
-  slide->toValue = -130.0;
-  slide->duration = 8.8;
-  slide->repeatCount = HUGE_VAL;
-  label->layer().addAnimation(slide, "marquee");
+  slideAsTheNoticeDoes(label);
   runFrames(*driver, 3);  // the change is drawn, then the underlay kept
   // The button's draws are counted across the host's frames alone (not the whole screens compared).
   int buttonDraws = 0;
@@ -926,20 +923,9 @@ TEST_F(Windows, ACrossDissolveOutOfSightDrawsNothingOfTheShownPage) {
     carousel->addSubview(pages.last());
   }
   root->addSubview(carousel);
-  auto* strip = new View(QRectF(0, 400, 375, 30));
-  strip->setClipsToBounds(true);
-  auto* label = new Label;
-  label->setText(QStringLiteral("新书上线：一本新书的名字"));
-  label->setFrame(QRectF(0, 4, 260, 20));
-  strip->addSubview(label);
-  root->addSubview(strip);
+  auto* label = addNoticeStrip(root, QRectF(0, 400, 375, 30), QRectF(0, 4, 260, 20));
   driver->settle();
-  auto slide = LayerAnimation::basic("position.x");
-  slide->fromValue = 280.0;
-  slide->toValue = -130.0;
-  slide->duration = 8.8;
-  slide->repeatCount = HUGE_VAL;
-  label->layer().addAnimation(slide, "marquee");
+  slideAsTheNoticeDoes(label);
   runFrames(*driver, 3);
   Animator::setMode(Animator::Mode::Timed);  // the transition runs over its duration
   struct InstantAgain {
