@@ -138,8 +138,10 @@ ZQLGDynamicCell::ZQLGDynamicCell(Style style, const QString& reuseIdentifier, QO
   m_recommendIcon = lgDynamicCellImage("recommend", true);
   content->addSubview(m_recommendIcon);
 
+  // Wrapped by word, as its frame is measured: a Latin word that fits a line stays whole,
+  // and the lines drawn are the lines the frame holds and the fold counts.
   m_descLabel = lgDynamicCellRichLabel(ZQLGDynamicFrame::kListTextFontSize, kLGDynamicCellListLines,
-                                       ui::LineBreakMode::CharWrap);
+                                       ui::LineBreakMode::WordWrap);
   m_descLabelForDetail =
       lgDynamicCellRichLabel(ZQLGDynamicFrame::kDetailTextFontSize, 0, ui::LineBreakMode::WordWrap);
   for (ui::RichLabel* label : {m_descLabel.data(), m_descLabelForDetail.data()}) {

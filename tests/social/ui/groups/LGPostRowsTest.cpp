@@ -397,6 +397,39 @@ TEST_F(LGPostRows, ListTextIsFoldedAfterFourLinesAndSaysSo) {
   EXPECT_EQ(ZQLGDynamicCell::cutListText(QStringLiteral("ab"), {{0, 1}, {1, 1}}), QStringLiteral("ab"));
 }
 
+// The list text wraps as its frame was measured: a Latin word that fits on a line is never
+// split ("ni ght"); only a word longer than the line is broken between its letters.
+TEST_F(LGPostRows, ListTextBreaksLatinWordsOnlyWhenOneIsLongerThanTheLine) {
+  for (const double w : {320.0, 375.0}) {
+    SCOPED_TRACE(w);
+    width(w);
+    const QString text = QStringLiteral("Good night to everyone who listens late, the night owls of the reading room: "
+                                        "Pneumonoultramicroscopicsilicovolcanoconiosisandmorelettersstill ends it.");
+    auto* page = show({frameOf(makePost({{"contentSource", 17}, {"description", text}}))});
+    ZQLGDynamicCell* cell = row(page, 0);
+    ASSERT_TRUE(cell);
+    ui::RichLabel* label = cell->descLabel();
+    ASSERT_EQ(label->text(), text) << "short enough to show whole";
+    ui::TextLayoutOptions options;
+    options.maxSize = label->bounds().size();
+    options.lineBreak = label->lineBreakMode();
+    options.maxLines = label->numberOfLines();
+    const ui::TextLayout drawn = ui::TextMetrics::shared().layout(label->attributedText(), options);
+    ASSERT_GE(drawn.lines.size(), 3);
+    for (const ui::TextLine& line : drawn.lines.mid(0, drawn.lines.size() - 1)) {
+      const int end = line.start + line.length;
+      const QString piece = text.mid(line.start, line.length);
+      const bool atSpace = text.at(end - 1).isSpace() || text.at(end).isSpace();
+      const bool insideOneLongWord = !piece.contains(QLatin1Char(' '));
+      EXPECT_TRUE(atSpace || insideOneLongWord) << "split inside a word: \"" << piece.toStdString() << "|"
+                                                << text.mid(end, 8).toStdString() << "\"";
+    }
+    // The label shows the lines its frame holds: no line more, none less.
+    EXPECT_NEAR(drawn.size.height(), label->bounds().height(), 0.5);
+    saveGroups(QStringLiteral("post_row_latin_words_%1").arg(int(w)), page->tableView());
+  }
+}
+
 TEST_F(LGPostRows, TapsReachTheDelegateAndTheNotices) {
   auto* page = show(everyKind(false));
   page->officerButtons = true;
