@@ -2,6 +2,7 @@
 
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/Device.h"
+#include "platform/ui/MinuteTurn.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -90,6 +91,9 @@ QString autoBeforeTimeStringFormatFromSeconds(double secondsSince1970, bool hide
   const auto count = [d](double unit) {
     return QString::number(std::max<qint64>(1, static_cast<qint64>(std::floor(d / unit))));
   };
+  // Within a minute of now the text moves before the minute turns (a moment up to a
+  // minute ahead, a clock set a little apart, comes to "1秒前" within it).
+  if (d > -60 && d < 60) ui::MinuteTurn::noteSecondsShown();
   if (!(d >= 1)) return QStringLiteral("刚刚");  // also NaN and every future moment
   if (d < 60) return QString::number(static_cast<qint64>(std::floor(d))) + QStringLiteral("秒前");
   if (d < 3540) return count(60) + QStringLiteral("分钟前");

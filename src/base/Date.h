@@ -19,7 +19,8 @@ void appendDateTimeText(QString& out, double secondsSince1970);
 // Seconds since 1970 of `text` read with `pattern` in local time, or 0 when it does not parse.
 double formatStringToSecondsWithformat(const QString& text, const QString& pattern);
 
-// "刚刚", "N秒前", "N分钟前", "N小时前", "N天前", then the day text.
+// "刚刚", "N秒前", "N分钟前", "N小时前", "N天前", then the day text. Within a minute of now
+// it tells MinuteTurn that the text counts seconds (a timed label then moves each second).
 QString autoBeforeTimeStringFormatFromSeconds(double secondsSince1970, bool hideYear = false);
 // The same for a "yyyy-MM-dd HH:mm:ss" text.
 QString autoBeforeTimeStringFormatFromDateString(const QString& dateText);

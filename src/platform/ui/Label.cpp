@@ -92,11 +92,25 @@ void Label::setTimedTextSource(std::function<QString()> text) {
     return;
   }
   m_timedText = std::move(text);
-  setPlainText(m_timedText());
+  readTimedText(true);
+}
+
+void Label::readTimedText(bool first) {
+  QString text;
+  bool seconds = false;
+  {
+    MinuteTurn::Reading reading;
+    text = m_timedText();
+    seconds = reading.countsSeconds();
+  }
   // A text that reads the same after the turn changes nothing (and draws nothing).
+  setPlainText(text);
+  if (!m_timedText || (!first && seconds == m_timedSeconds)) return;
+  // Counting seconds, it is read again at each second until it counts minutes.
+  m_timedSeconds = seconds;
   MinuteTurn::observe(this, [this] {
-    if (m_timedText) setPlainText(m_timedText());
-  });
+    if (m_timedText) readTimedText(false);
+  }, seconds);
 }
 
 void Label::stopTimedText() {

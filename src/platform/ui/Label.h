@@ -24,7 +24,8 @@ class Label : public View {
   QString text() const;
   void setText(const QString& text);
   // A text that tells how long ago something was ("3分钟前"): `text()` now, and again at
-  // each turn of the minute (MinuteTurn), until another text is set. It returns a QString:
+  // each turn of the minute (MinuteTurn), until another text is set; while what it read
+  // counts seconds ("11秒前", MinuteTurn::noteSecondsShown), at each second. It returns a QString:
   // a lambda returning `a + b` of two texts would hand back a builder that refers to its
   // own temporaries.
   template <typename Text>
@@ -100,10 +101,13 @@ class Label : public View {
   TextLayout computeLayout(double width, double height, int lines, bool& widthFree) const;
   void setPlainText(const QString& text);
   void setTimedTextSource(std::function<QString()> text);
+  // Reads the timed text and listens at the cadence it counts in.
+  void readTimedText(bool first);
   void stopTimedText();
   QString m_text;
   std::optional<AttributedString> m_attributed;
   std::function<QString()> m_timedText;
+  bool m_timedSeconds = false;  // the timed text last read counted seconds
   QFont m_font;
   QColor m_textColor = Qt::black;
   QColor m_highlightedColor;

@@ -718,6 +718,53 @@ TEST_F(Windows, ATimedTextMovesWithTheClocksMinute) {
   EXPECT_EQ(MinuteTurn::observerCount(), 1) << "the host alone listens";
 }
 
+// A timed text that counts seconds is read again at each second on the same one timer, and
+// drawn when it changes; once it counts minutes the screen is still again until the turn.
+TEST_F(Windows, ATimedTextThatCountsSecondsMovesEachSecondUntilItCountsMinutes) {
+  driver->advance(25000 - driver->clock().nowMs() % 60000 + 60000);  // 25 s into a minute
+  const qint64 since = driver->clock().nowMs() - 50000;
+  const auto ago = [since] {
+    const qint64 s = (Clock::current()->nowMs() - since) / 1000;
+    if (s < 60) MinuteTurn::noteSecondsShown();
+    return s < 60 ? QStringLiteral("%1秒前").arg(s) : QStringLiteral("%1分钟前").arg(s / 60);
+  };
+  WindowHost host;
+  PaintRects painted;
+  host.installEventFilter(&painted);
+  host.show();
+  root->setBackgroundColor(Qt::white);
+  auto* seconds = new Label;
+  seconds->setFrame(QRectF(20, 300, 200, 20));
+  seconds->setTimedText(ago);
+  root->addSubview(seconds);
+  driver->settle();
+  runFrames(*driver, 3);
+  EXPECT_EQ(seconds->text(), "50秒前");
+  EXPECT_TRUE(MinuteTurn::countsSeconds());
+  EXPECT_EQ(driver->clock().pendingCount(), 1) << "the bar's clock and the label share one timer";
+  const QRect label = seconds->convertRectTo(seconds->bounds(), nullptr).toAlignedRect();
+  for (int second = 51; second < 60; ++second) {
+    painted.rects.clear();
+    runFrames(*driver, 63);
+    ASSERT_EQ(seconds->text(), QStringLiteral("%1秒前").arg(second));
+    bool drawn = false;
+    for (const QRect& r : painted.rects) drawn = drawn || r.intersects(label);
+    EXPECT_TRUE(drawn) << second;
+    EXPECT_EQ(driver->clock().pendingCount(), 1);
+  }
+  runFrames(*driver, 63);
+  EXPECT_EQ(seconds->text(), "1分钟前");
+  EXPECT_FALSE(MinuteTurn::countsSeconds());
+  EXPECT_EQ(host.lastFrame(), renderScreen(Device::profile().scale));
+  // Counting minutes: nothing is drawn until the minute turns.
+  runFrames(*driver, 3);
+  painted.rects.clear();
+  driver->advance(60000 - driver->clock().nowMs() % 60000 - 1000);
+  runFrames(*driver, 30);
+  EXPECT_TRUE(painted.rects.isEmpty()) << "a still screen draws nothing";
+  EXPECT_EQ(seconds->text(), "1分钟前");
+}
+
 // Under a marquee, what lies under its clipping strip is the same from frame to frame: a
 // frame for the motion alone puts those pixels back and draws the strip and what lies over
 // it, not the views under it. The kept frame is still what the whole screen would give,

@@ -28,6 +28,7 @@
 #include "platform/ui/ImageStore.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/MinuteTurn.h"
 #include "platform/ui/Layer.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/RichLabel.h"
@@ -354,10 +355,15 @@ TEST_F(LGPostRows, ThePostTimeMovesWithTheClock) {
   ZQLGDynamicCell* cell = row(page, 0);
   ASSERT_TRUE(cell);
   EXPECT_EQ(cell->createDateLabel()->text(), "18秒前");
-  driver->advance(29000);
-  EXPECT_EQ(cell->createDateLabel()->text(), "18秒前") << "until the minute turns";
+  EXPECT_TRUE(ui::MinuteTurn::countsSeconds());
+  // Seconds move at each second, not at the minute's turn.
   driver->advance(1000);
-  EXPECT_EQ(cell->createDateLabel()->text(), "48秒前");
+  EXPECT_EQ(cell->createDateLabel()->text(), "19秒前");
+  driver->advance(28000);
+  EXPECT_EQ(cell->createDateLabel()->text(), "47秒前");
+  driver->advance(13000);
+  EXPECT_EQ(cell->createDateLabel()->text(), "1分钟前");
+  EXPECT_FALSE(ui::MinuteTurn::countsSeconds()) << "minutes wait for the minute's turn";
   driver->advance(60000);
   EXPECT_EQ(cell->createDateLabel()->text(), "1分钟前");
   driver->advance(2 * 60000);
