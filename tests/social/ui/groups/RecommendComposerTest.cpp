@@ -298,9 +298,10 @@ TEST_F(RecommendComposerTest, PicturePostFromTheGroupScreenAndItsRepublishBar) {
   image.fill(QColor(70, 120, 200));
   library->setImages({{QStringLiteral("湖"), ui::Image(image), QUrl(QStringLiteral("assets://lake"))}});
   PhotoLibrary::install(library);
-  // The poster's avatar, which the failed post's row shows.
+  // The poster's name and avatar, which the failed post's row shows.
   const std::shared_ptr<ZQUser> me = ZQUserManager::shareUserManager().activeUser();
   ASSERT_TRUE(me);
+  me->nickname = QStringLiteral("白露");
   me->cover = service->baseUrl() + QStringLiteral("/files/images/cover-5.bmp");
   noticeGroup = 605;
   ZQListenerGroupTopVC* group = openGroup(605);
@@ -353,6 +354,7 @@ TEST_F(RecommendComposerTest, PicturePostFromTheGroupScreenAndItsRepublishBar) {
     }
     return failed != nullptr;
   }));
+  EXPECT_EQ(failed->nickNameLabel()->text(), QStringLiteral("白露")) << "the poster's name heads the failed post";
   saveGroups(QStringLiteral("group_failed_picture_post_375"));
   contentLoads = arrived(kLGContentPath);
   ASSERT_TRUE(driver->tap(failed->republishBtn())) << driver->lastFailure().toStdString();
