@@ -14,9 +14,11 @@
 
 namespace zq::test {
 
-// The placeholders the app's covers and avatars show until their pictures come.
+// The placeholders the app's covers and avatars show until their pictures come (a listen
+// collection's cover shows its own, "deficiency_photo").
 inline const QStringList kCoverPlaceholders{QStringLiteral("loading_cover"), QStringLiteral("square_default"),
-                                            QStringLiteral("default_head"), QStringLiteral("default_head_bottomless")};
+                                            QStringLiteral("default_head"), QStringLiteral("default_head_bottomless"),
+                                            QStringLiteral("deficiency_photo")};
 
 // Settles the screens and runs the event loop until no request is in flight, no picture is
 // being decoded, and a round of layout starts no new picture transfer. False when it does

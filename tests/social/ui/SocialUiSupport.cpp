@@ -170,6 +170,8 @@ std::shared_ptr<ZQListenCollection> SocialUiTest::storeOwnFolder(qint64 folderId
   c->authorId = ZQUserManager::shareUserManager().activeUserId();
   c->backFolderType = backFolderType;
   c->itemsCount = items;
+  // With items, the cover of its first, as the service gives it; an empty one has none.
+  if (items > 0) c->collectionCover = sharedService()->baseUrl() + QStringLiteral("/files/images/cover-1.bmp");
   c->updateTime = Clock::current()->nowSeconds() - 30;
   EXPECT_TRUE(ZQListenCollectionManager::addOneListenCollectionToLocal(*c));
   storeItems(folderId, items);
@@ -201,6 +203,7 @@ std::shared_ptr<ZQListenCollection> SocialUiTest::storeCollectedFolder(qint64 fo
   c->nickName = QStringLiteral("别人");
   c->itemsCount = 3;
   c->collectedCount = 8;
+  c->collectionCover = sharedService()->baseUrl() + QStringLiteral("/files/images/cover-4.bmp");
   EXPECT_TRUE(ZQListenCollectionManager::addOneListenCollectionToLocal(*c));
   return c;
 }

@@ -195,7 +195,7 @@ TEST_F(ChooseListenCollectionTest, TheHundredItemLimitAndTheFirstItemCover) {
   for (const Case& c : cases) {
     ++folderId;
     ++bookId;
-    storeOwnFolder(folderId, QStringLiteral("听单%1").arg(folderId), c.stored);
+    const QString coverBefore = storeOwnFolder(folderId, QStringLiteral("听单%1").arg(folderId), c.stored)->collectionCover;
     marks.clear();
     changes = 0;
     collectInto(book(bookId), rowOf(folderId));
@@ -213,8 +213,10 @@ TEST_F(ChooseListenCollectionTest, TheHundredItemLimitAndTheFirstItemCover) {
       EXPECT_TRUE(marks.isEmpty()) << c.what;
       EXPECT_EQ(changes, 0) << c.what;
     }
-    // Only the first item gives the collection its cover.
-    EXPECT_EQ(folder->collectionCover.isEmpty(), c.stored != 0) << c.what;
+    // Only the first item gives the collection its cover: a later one leaves the cover it has.
+    const QString bookCover = QStringLiteral("http://127.0.0.1:1/cover-%1.jpg").arg(bookId);
+    EXPECT_EQ(folder->collectionCover, c.stored == 0 ? bookCover : coverBefore) << c.what;
+    EXPECT_FALSE(folder->collectionCover.isEmpty()) << c.what;
   }
 }
 

@@ -160,7 +160,9 @@ TEST_P(CollectionScreensPngTest, HoldersCommentSquareAndMorePages) {
   ASSERT_TRUE(spinUntil([&] { return holders->viewShowType.get() == ZQEntityInFolderVC::ShowList; }));
   shot(QStringLiteral("holders"));
 
+  // Opened by id, the page shows the cover its opener gives it.
   auto* comment = ZQListenCollectionCommentVC::initWithListenFolderID(3201);
+  comment->setCollectionCover(service->baseUrl() + QStringLiteral("/files/images/cover-2.bmp"));
   showPushed(comment);
   ASSERT_TRUE(spinUntil([&] { return comment->commentHelper() != nullptr; }));
   ASSERT_TRUE(spinUntil([&] { return received(QStringLiteral("/zzharu/interactclient/GetBookComment.action")).size() > 0; }));

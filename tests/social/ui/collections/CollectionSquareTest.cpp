@@ -124,6 +124,7 @@ TEST_F(CommentPageTest, OpenedWithADetailShowsTheHeaderAndOneCommentSectionAcros
   auto detail = std::make_shared<ZQListenCollectionDetail>();
   detail->folderId = 3201;
   detail->collectionName = QStringLiteral("睡前听");
+  detail->collectionCover = sharedService()->baseUrl() + QStringLiteral("/files/images/cover-2.bmp");
   detail->authorName = QStringLiteral("南风");
   detail->itemsCount = 12;
   detail->collectedCount = 3;

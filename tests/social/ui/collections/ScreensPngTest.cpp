@@ -72,10 +72,16 @@ class ScreensPngTest : public SocialUiTest, public ::testing::WithParamInterface
     showPushed(screen);
     return screen;
   }
-  void shot(const QString& name) {
-    const QString path = save(QStringLiteral("%1-%2").arg(name).arg(int(GetParam())));
+  void shot(const QString& name, const QStringList& placeholders = kCoverPlaceholders) {
+    const QString path = save(QStringLiteral("%1-%2").arg(name).arg(int(GetParam())), nullptr, placeholders);
     ASSERT_FALSE(path.isEmpty()) << name.toStdString();
     EXPECT_EQ(QImage(path).width(), int(GetParam() * Device::profile().scale));
+  }
+  // The cover placeholders but `name`, for a picture where it shows by rule, not for want of a cover.
+  static QStringList coversBut(const QString& name) {
+    QStringList list = kCoverPlaceholders;
+    list.removeAll(name);
+    return list;
   }
   static std::shared_ptr<ZQListenCollectionDetail> detail(qint64 authorId, qint64 isV, qint64 isMember) {
     auto d = std::make_shared<ZQListenCollectionDetail>();
@@ -83,6 +89,7 @@ class ScreensPngTest : public SocialUiTest, public ::testing::WithParamInterface
     d->authorId = authorId;
     d->authorName = QStringLiteral("听书小满");
     d->authorCover = sharedService()->baseUrl() + QStringLiteral("/files/images/cover-5.bmp");
+    d->collectionCover = sharedService()->baseUrl() + QStringLiteral("/files/images/cover-6.bmp");
     d->updateTime = Clock::current()->nowSeconds() - 30;
     d->itemsCount = 12;
     d->collectedCount = 3;
@@ -206,6 +213,7 @@ TEST_P(ScreensPngTest, ItemRowsLargeAndCompactRows) {
   withItems->nickName = QStringLiteral("南风");
   withItems->itemsCount = 5;
   withItems->collectedCount = 31;
+  withItems->collectionCover = service->baseUrl() + QStringLiteral("/files/images/cover-4.bmp");
   auto empty = std::make_shared<ZQListenCollection>(*withItems);
   empty->collectionName = QStringLiteral("空听单");
   empty->itemsCount = 0;
@@ -228,17 +236,24 @@ TEST_P(ScreensPngTest, ItemRowsLargeAndCompactRows) {
   programme->announcer = QStringLiteral("小满");
   programme->playCount = 321;
   const QList<std::shared_ptr<ZQBaseModel>> compact = {book, programme, withItems, empty};
+  ZQEntityCell* emptyRow = nullptr;
   for (const auto& record : compact) {
     auto* row = new ZQEntityCell;
     row->setFrame(QRectF(0, y, w, 70));
     row->setDataSource(record);
+    if (record == empty) emptyRow = row;
     view->addSubview(row);
     y += 70;
   }
   driver->settle();
   for (const char* text : {"通勤路上", "空听单", "山城钟声", "夜读", "31人收藏"})
     EXPECT_TRUE(onScreen(QString::fromUtf8(text))) << text;
-  shot(QStringLiteral("large-and-compact-rows"));
+  // The empty collection's compact row shows the no-cover picture whatever its address:
+  // every other row shows its cover.
+  const QStringList left = picturesShown(*driver, kCoverPlaceholders);
+  EXPECT_EQ(left.size(), 1);
+  EXPECT_EQ(left, placeholdersShown(*driver, kCoverPlaceholders, emptyRow)) << "only the empty collection's compact row";
+  shot(QStringLiteral("large-and-compact-rows"), coversBut(QStringLiteral("deficiency_photo")));
 }
 
 TEST_P(ScreensPngTest, SheetWithFooterAndWithThreeCollections) {
@@ -266,7 +281,9 @@ TEST_P(ScreensPngTest, SheetWithFooterAndWithThreeCollections) {
     EXPECT_TRUE(onScreen(QString::fromUtf8(text))) << text;
   EXPECT_FALSE(onScreen(QStringLiteral("什么是听单"))) << "three collections leave no room for the footer";
   EXPECT_EQ(shownUnderStatusBar(*driver), QStringList());
-  shot(QStringLiteral("sheet-three"));
+  // The empty "睡前听" has no cover: its no-cover picture is what it shows.
+  EXPECT_EQ(picturesShown(*driver, kCoverPlaceholders).size(), 1);
+  shot(QStringLiteral("sheet-three"), coversBut(QStringLiteral("deficiency_photo")));
 }
 
 TEST_P(ScreensPngTest, CreateAndEditScreensWithTheKeyboard) {
@@ -346,6 +363,7 @@ TEST_P(ScreensPngTest, CollectionRowsOfEveryOriginAndTheIndicator) {
       c->collectedCount = 3;
       c->updateCount = updates;
       c->updateTime = Clock::current()->nowSeconds() - 3600;
+      c->collectionCover = service->baseUrl() + QStringLiteral("/files/images/cover-%1.bmp").arg(origin + 1);
       auto* row = new ZQMyListenCollectionCell;
       row->setFrame(QRectF(0, y, w, ZQMyListenCollectionCell::kRowHeight));
       row->setCellWithListenCollection(*c, origin == 3 ? QStringLiteral("mine_love_book") : QString(), origin);
