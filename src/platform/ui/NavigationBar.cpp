@@ -3,6 +3,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Localizable.h"
+#include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/TextMetrics.h"
 #include "platform/ui/Window.h"
@@ -197,6 +198,7 @@ void NavigationBar::rebuild() {
       if (m_backAction) m_backAction();
       else popNavigationItem(true);
     });
+    NavigationController::markBackControl(back);
     m_backButton = back;
     addSubview(back);
   }

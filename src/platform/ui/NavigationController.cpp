@@ -14,6 +14,36 @@ namespace zq::ui {
 
 namespace {
 constexpr double kStatusArea = 20;
+const std::string kBackControlKey = "zq.navigation.backControl";
+
+// The controller's view. While the screens slide it lets a touch through only to a back
+// control of the screen sliding in (`incoming`, set for a push) or of the bar, hit where
+// it will stand; every other touch reaches neither screen.
+class NavigationContainer : public View {
+ public:
+  using View::View;
+  bool sliding = false;
+  QPointer<View> incoming;
+  QPointer<View> bar;
+
+  View* hitTest(const QPointF& point, TouchEvent* event) override {
+    View* hit = View::hitTest(point, event);
+    if (!sliding || !hit || hit == this) return sliding ? nullptr : hit;
+    const bool onIncoming = (incoming && hit->isDescendantOf(incoming)) || (bar && hit->isDescendantOf(bar));
+    if (!onIncoming) return nullptr;
+    for (View* v = hit; v && v != this; v = v->superview())
+      if (NavigationController::isBackControl(v)) return hit;
+    return nullptr;
+  }
+};
+}  // namespace
+
+void NavigationController::markBackControl(View* control) {
+  if (control) control->associated().set(kBackControlKey, true);
+}
+
+bool NavigationController::isBackControl(const View* view) {
+  return view && view->associated().value<bool>(kBackControlKey, false);
 }
 
 NavigationController::NavigationController(ViewController* root, QObject* parent) : ViewController(parent) {
@@ -43,10 +73,11 @@ StatusBarStyle NavigationController::preferredStatusBarStyle() const {
 
 void NavigationController::loadView() {
   const QSizeF size = Device::profile().screenSize();
-  auto* v = new View(QRectF(QPointF(0, 0), size));
+  auto* v = new NavigationContainer(QRectF(QPointF(0, 0), size));
   v->setBackgroundColor(Qt::white);
   setView(v);
   m_bar = new NavigationBar;
+  v->bar = m_bar;
   m_bar->setFrame(QRectF(0, kStatusArea, size.width(), NavigationBar::kHeight));
   m_bar->setBackAction([this] { popViewController(true); });
   v->addSubview(m_bar);
@@ -282,16 +313,21 @@ void NavigationController::swapTop(ViewController* from, ViewController* to, boo
   const double w = content.width();
   View* fromView = from->view();
   Animator::performWithoutAnimation([&] { toView->setFrame(content.translated(push ? w : -w / 3, 0)); });
-  // While the screens slide, touches reach neither: a second tap of the finger that pushed
-  // would land on the incoming screen where it will stand, before the user sees it there.
-  const bool wasInteractive = container->isUserInteractionEnabled();
-  container->setUserInteractionEnabled(false);
+  // While the screens slide, touches reach neither but a back control of the screen
+  // pushed (NavigationContainer): a tap there goes back once the slide ends.
+  if (auto* slides = dynamic_cast<NavigationContainer*>(container)) {
+    slides->sliding = true;
+    slides->incoming = push ? toView : nullptr;
+  }
   QPointer<View> guardedContainer(container);
   Animator::animate(kTransitionDuration, [=] {
     toView->setFrame(content);
     fromView->setFrame(fromView->frame().translated(push ? -w / 3 : w, 0));
-  }, [done, guardedContainer, wasInteractive](bool finished) {
-    if (guardedContainer) guardedContainer->setUserInteractionEnabled(wasInteractive);
+  }, [done, guardedContainer](bool finished) {
+    if (auto* c = dynamic_cast<NavigationContainer*>(guardedContainer.data())) {
+      c->sliding = false;
+      c->incoming = nullptr;
+    }
     done(finished);
   });
 }

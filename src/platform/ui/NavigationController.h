@@ -4,6 +4,10 @@
 // 0.3-s slide runs on the clock, then did-disappear and did-appear. A pop mirrors it and
 // the popped controller is destroyed on a later turn. Operations issued during a slide
 // wait for it; pushing a controller that is already in a stack is logged and refused.
+// While the screens slide, touches reach neither (a second tap of the finger that pushed
+// would land on the incoming screen where it will stand, before the user sees it there),
+// but for a back control of a screen sliding in: a tap there, where it will stand, takes
+// it back once the slide ends.
 #include "platform/ui/ViewController.h"
 
 #include <deque>
@@ -42,6 +46,11 @@ class NavigationController : public ViewController {
   void setNavigationBarHidden(bool hidden, bool animated = false);
   bool isNavigationBarAnimating() const { return m_barAnimating; }
   bool isTransitioning() const { return m_busy; }
+
+  // Names `control` a back control: the button of a screen (or of the bar) that takes it
+  // back, which a tap reaches while that screen is pushed and slides in.
+  static void markBackControl(View* control);
+  static bool isBackControl(const View* view);
 
   void loadView() override;
   QRectF contentRectForChild(const ViewController* child) const override;

@@ -1,5 +1,6 @@
 #include "screen/ui/NavigationBarItem.h"
 
+#include "platform/ui/NavigationController.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageStore.h"
 #include "platform/ui/NavigationItem.h"
@@ -27,6 +28,7 @@ ui::BarButtonItem* customBackButtonItem(ui::ViewController* vc) {
   button->setAccessibilityLabel(QStringLiteral("返回按钮"));
   QPointer<ui::ViewController> screen(vc);
   button->addTarget(vc, ui::TouchUpInside, [screen](ui::Control*) { clickBackBtn(screen); });
+  ui::NavigationController::markBackControl(button);
   auto* container = new ui::View(QRectF(0, 0, 60, 44));
   container->addSubview(button);
   auto* item = new ui::BarButtonItem(container, vc);

@@ -102,6 +102,7 @@ void styleBackButton(ui::Button* button) {
   button->setImage(ui::ImageStore::named(QStringLiteral("back_click")), ui::StateHighlighted);
   button->setAccessibilityTraits(ui::TraitStaticText);
   button->setAccessibilityLabel(QStringLiteral("返回按钮"));
+  ui::NavigationController::markBackControl(button);
 }
 
 void setBackBarButtonItemToItem(ui::ViewController*, ui::NavigationItem* item, QObject* target, BarAction action) {

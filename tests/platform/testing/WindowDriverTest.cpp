@@ -361,6 +361,69 @@ TEST_F(WindowDriverTest, ASecondClickDuringAPushDoesNotReachTheIncomingScreen) {
   EXPECT_EQ(nextTaps, 1);
 }
 
+// A click on the back button of a screen still sliding in, where it will stand, takes it
+// back once the slide ends: a user who taps back at once means it. Its other buttons, and
+// the back button of the screen sliding out on a pop, take nothing meanwhile.
+TEST_F(WindowDriverTest, ABackClickWhileAPushedScreenSlidesInTakesItBack) {
+  Animator::setMode(Animator::Mode::Timed);
+  struct InstantAgain {
+    ~InstantAgain() { Animator::setMode(Animator::Mode::Instant); }
+  } instantAgain;
+  auto* first = new ViewController;
+  auto* nav = new NavigationController(first);
+  nav->setNavigationBarHidden(true);
+  ViewController::setRootViewController(window.get(), nav);
+  driver->settle();
+  auto* open = new Button(Button::Type::System);
+  open->setTitle(QStringLiteral("打开"));
+  open->setFrame(QRectF(100, 300, 175, 44));
+  first->view()->addSubview(open);
+  const QRectF backSpot(0, 20, 44, 44);
+  int otherTaps = 0;
+  QPointer<ViewController> next;
+  open->addTarget(nullptr, TouchUpInside, [&](Control*) {
+    next = new ViewController;
+    auto* back = new Button(Button::Type::System);
+    back->setTitle(QStringLiteral("返回"));
+    back->setFrame(backSpot);
+    back->addTarget(nullptr, TouchUpInside, [&](Control*) { nav->popViewController(true); });
+    NavigationController::markBackControl(back);
+    next->view()->addSubview(back);
+    auto* other = new Button(Button::Type::System);
+    other->setTitle(QStringLiteral("别的"));
+    other->setFrame(QRectF(60, 20, 60, 44));
+    other->addTarget(nullptr, TouchUpInside, [&](Control*) { ++otherTaps; });
+    next->view()->addSubview(other);
+    nav->pushViewController(next, true);
+  });
+  driver->settle();
+  const QPointF back = backSpot.center();
+  for (const bool pressBack : {false, true}) {
+    SCOPED_TRACE(pressBack ? "back" : "other button");
+    win->click(centre(open));
+    ASSERT_TRUE(next);
+    driver->advance(50);  // 0.1 s after the click that opened it
+    ASSERT_TRUE(nav->isTransitioning());
+    win->click(pressBack ? back : QPointF(90, 42));
+    EXPECT_EQ(otherTaps, 0) << "a button that is not the way back takes nothing during the slide";
+    driver->advance(1000);
+    QCoreApplication::processEvents();
+    driver->settle();
+    if (!pressBack) {
+      ASSERT_EQ(nav->topViewController(), next.data());
+      // The pop slides the screen out: its back button takes nothing more.
+      win->click(back);
+      driver->advance(50);
+      win->click(back);
+      driver->advance(1000);
+      driver->settle();
+      EXPECT_EQ(nav->viewControllers().size(), 1) << "one pop, not two";
+    }
+    EXPECT_EQ(nav->topViewController(), first) << "back where the user started";
+    EXPECT_FALSE(nav->isTransitioning());
+  }
+}
+
 TEST_F(WindowDriverTest, APositionXAnimationMovesTheTextAcrossTheScreen) {
   auto* strip = new View(QRectF(0, 500, 375, 36));
   strip->setClipsToBounds(true);

@@ -83,6 +83,7 @@ ui::Button* backButtonWithFrame(const QRectF& frame) {
   button->setFrame(frame);
   button->setImage(ui::ImageStore::named(QStringLiteral("back_icon")));
   button->setImage(ui::ImageStore::named(QStringLiteral("back_click")), ui::StateHighlighted);
+  ui::NavigationController::markBackControl(button);
   return button;
 }
 

@@ -179,6 +179,7 @@ ui::View* ZQPersonalCenterVC::navBar() {
   back->setImage(centreImage("back_click"), ui::StateHighlighted);
   back->setExclusiveTouch(true);
   back->setAccessibilityLabel(QStringLiteral("返回按钮"));
+  ui::NavigationController::markBackControl(back);
   QPointer<ZQPersonalCenterVC> self(this);
   back->addTarget(this, ui::TouchUpInside, [self](ui::Control*) {
     if (self) self->didClickBackButton();
@@ -213,6 +214,7 @@ void ZQPersonalCenterVC::initActionButtons() {
   m_backButton->setImage(centreImage("back_icon"));
   m_backButton->setImage(centreImage("back_click"), ui::StateHighlighted);
   m_backButton->setAccessibilityLabel(QStringLiteral("返回按钮"));
+  ui::NavigationController::markBackControl(m_backButton);
   m_backButton->addTarget(this, ui::TouchUpInside, [self](ui::Control*) {
     if (self) self->didClickBackButton();
   });

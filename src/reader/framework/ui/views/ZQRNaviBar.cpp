@@ -1,5 +1,6 @@
 #include "reader/framework/ui/views/ZQRNaviBar.h"
 
+#include "platform/ui/NavigationController.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageStore.h"
 #include "platform/ui/Label.h"
@@ -45,6 +46,7 @@ void ZQRNaviBar::createContentView() {
   m_backButton->setImage(ui::ImageStore::named(QStringLiteral("back_click")), ui::StateHighlighted);
   m_backButton->setImageEdgeInsets(ui::EdgeInsets{8, -22, 8, 0});
   m_backButton->setAccessibilityLabel(QStringLiteral("返回"));
+  ui::NavigationController::markBackControl(m_backButton);
   addSubview(m_backButton);
   zqrNaviBarPlaceButton(m_backButton, this);
   m_backButton->leftAnchor().constraintEqualTo(leftAnchor(), kZQRNaviBarBackLeft)->setActive(true);
