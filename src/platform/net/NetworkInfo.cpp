@@ -1,5 +1,6 @@
 #include "platform/net/NetworkInfo.h"
 
+#include <QFileInfo>
 #include <QHostAddress>
 #include <QNetworkInformation>
 #include <QNetworkInterface>
@@ -34,8 +35,32 @@ void NetworkInfo::notifyCarrierChanged() {
   });
 }
 
+namespace {
+
+// Qt's reachability backend on Linux asks NetworkManager over the system bus. Without a
+// system bus there is no one to ask, and loading the backends anyway (their plugins with
+// the bus and GLib libraries, about 2 MB resident) would only end in none: the host then
+// reads as online, as it does with no backend.
+bool backendCanAnswer() {
+#ifdef Q_OS_LINUX
+  const QString address = qEnvironmentVariable("DBUS_SYSTEM_BUS_ADDRESS");
+  if (address.isEmpty()) {
+    return QFileInfo::exists(QStringLiteral("/run/dbus/system_bus_socket")) ||
+           QFileInfo::exists(QStringLiteral("/var/run/dbus/system_bus_socket"));
+  }
+  // "unix:path=/some/socket[,guid=…]"; any other transport is taken as reachable.
+  const QLatin1String path("unix:path=");
+  if (!address.startsWith(path)) return true;
+  return QFileInfo::exists(address.mid(path.size()).section(QLatin1Char(','), 0, 0));
+#else
+  return true;
+#endif
+}
+
+}  // namespace
+
 QtNetworkInfo::QtNetworkInfo() {
-  if (QNetworkInformation::loadDefaultBackend() && QNetworkInformation::instance()) {
+  if (backendCanAnswer() && QNetworkInformation::loadDefaultBackend() && QNetworkInformation::instance()) {
     auto* info = QNetworkInformation::instance();
     connect(info, &QNetworkInformation::reachabilityChanged, this, [this] { notifyChanged(); });
     connect(info, &QNetworkInformation::transportMediumChanged, this, [this] { notifyChanged(); });

@@ -50,7 +50,8 @@ class NetworkInfo : public QObject {
   std::function<void()> m_carrierChanged;
 };
 
-// Built on QNetworkInformation. Without a backend (CI) it reports Wi-Fi, online. Radio
+// Built on QNetworkInformation. Without a backend (CI, or no system bus to reach one) it
+// reports Wi-Fi, online. Radio
 // technology, SIM codes and the mapping of interface names to host interfaces come from
 // the configuration ("telephony.radio", "telephony.mcc", "telephony.mnc",
 // "net.interface.en0", "net.interface.pdp_ip0").

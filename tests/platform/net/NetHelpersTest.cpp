@@ -2,6 +2,7 @@
 // server; reachability and host lookup.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QNetworkInformation>
 #include <QThread>
 #include <atomic>
@@ -354,6 +355,26 @@ TEST(Reachability, HostAdapterReadsTelephonyAndInterfacesFromTheConfiguration) {
   if (!QNetworkInformation::instance()) {
     EXPECT_EQ(info.status(), NetworkInfo::ReachableViaWiFi);
   }
+}
+
+// The reachability backends (NetworkManager over the system bus, and the others Qt loads
+// beside it) are not loaded where no system bus answers: they could only fail, and their
+// libraries cost 2 MB of every launch.
+TEST(Reachability, NoBackendIsLoadedWithoutASystemBus) {
+  const auto backendMapped = [] {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("plugins/networkinformation/");
+  };
+  if (QNetworkInformation::instance() || backendMapped()) GTEST_SKIP() << "a backend was loaded before this test";
+  const QByteArray old = qgetenv("DBUS_SYSTEM_BUS_ADDRESS");
+  qputenv("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=" + QFile::encodeName(Paths::temporary()) + "/no-bus-here,guid=1");
+  {
+    QtNetworkInfo info;
+    EXPECT_FALSE(backendMapped());
+    EXPECT_EQ(info.status(), NetworkInfo::ReachableViaWiFi);  // as with no backend
+  }
+  if (old.isNull()) qunsetenv("DBUS_SYSTEM_BUS_ADDRESS");
+  else qputenv("DBUS_SYSTEM_BUS_ADDRESS", old);
 }
 
 TEST(HostLookupTest, RealLookupSkipsIPv6AndFakeMapsNames) {
