@@ -2,8 +2,8 @@
 // the same reply read into the same Qt values, written directly against libprotobuf's
 // coded streams. Before timing, both sides must give the same bytes and the same values;
 // each pair's ratio ours / floor is printed last.
-#include "ads/BidRequest.h"
-#include "ads/BidResponse.h"
+#include "ads/bid/BidRequest.h"
+#include "ads/bid/BidResponse.h"
 
 #include <QList>
 #include <benchmark/benchmark.h>

@@ -2,9 +2,9 @@
 
 #include "API/ZQNetManager.h"
 #include "account/ZQUDIDTools.h"
-#include "ads/BidRequest.h"
-#include "ads/BidResponse.h"
+#include "ads/PartnerBid.h"
 #include "ads/ZQPVCountRequest.h"
+#include "ads/bid/BidRequestDevice.h"  // the connection types' values only
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/Config.h"
 #include "platform/foundation/Device.h"
@@ -64,36 +64,18 @@ HttpRequest ZQToutiaoOpenAdRequest::buildCustomUrlRequest() const {
   request.useCookies = false;
 
   const bool large = currentResolution() > 2;
-  auto size = BidRequestAdSlotSize::builder().setWidth(large ? 1080 : 640).setHeight(large ? 1530 : 765).build().message;
-  auto slot = BidRequestAdSlot::builder()
-                  .setId(Config::value(QStringLiteral("adPartner.slotId")))
-                  .setAdtype(BidRequestAdSlotAdTypeSplash)
-                  .setPos(BidRequestAdSlotPositionFullscreen)
-                  .addAcceptedSize(size)
-                  .build()
-                  .message;
-  auto device = BidRequestDevice::builder()
-                    .setDid(ZQUDIDTools::UDID())
-                    .setType(BidRequestDeviceDeviceTypePhone)
-                    .setOs(BidRequestDeviceOsTypeIos)
-                    .setIp(ZQNetManager::getIPAddress())
-                    .setConnType(BidRequestDeviceConnectionType(
-                        getBidRequestConnectionTypeWithNetworkStatus(ZQNetManager::getNetworkDetailStatus())))
-                    .build()
-                    .message;
-  auto app = BidRequestApp::builder()
-                 .setId(Config::value(QStringLiteral("adPartner.appId")))
-                 .setName(QStringLiteral("墨鲸听书"))
-                 .build()
-                 .message;
-  auto bid = BidRequest::builder()
-                 .setRequestId(unique16HexChar())
-                 .setApiVersion(QStringLiteral("1.1"))
-                 .setApp(app)
-                 .setDevice(device)
-                 .addAdslots(slot)
-                 .build();
-  if (bid) request.body = bid->serializedData();
+  PartnerSplashBid bid;
+  bid.requestId = unique16HexChar();
+  bid.apiVersion = QStringLiteral("1.1");
+  bid.appId = Config::value(QStringLiteral("adPartner.appId"));
+  bid.appName = QStringLiteral("墨鲸听书");
+  bid.slotId = Config::value(QStringLiteral("adPartner.slotId"));
+  bid.width = large ? 1080 : 640;
+  bid.height = large ? 1530 : 765;
+  bid.deviceId = ZQUDIDTools::UDID();
+  bid.ip = ZQNetManager::getIPAddress();
+  bid.connectionType = getBidRequestConnectionTypeWithNetworkStatus(ZQNetManager::getNetworkDetailStatus());
+  if (const PartnerBidCodec* codec = partnerBidCodec()) request.body = codec->encode(bid);
   return request;
 }
 
@@ -139,33 +121,32 @@ void ZQToutiaoOpenAdRequest::clearCompletionBlock() {
 
 bool ZQToutiaoOpenAdRequest::parseResponseWithDataObject(const QVariant& data) {
   if (data.typeId() != QMetaType::QByteArray) return false;
-  const auto response = BidResponse::parseFromData(data.toByteArray());
+  const PartnerBidCodec* codec = partnerBidCodec();
+  const std::optional<PartnerBidReply> response = codec ? codec->decode(data.toByteArray()) : std::nullopt;
   if (!response) return false;
   const double nowMs = Clock::current()->nowSeconds() * 1000.0;
-  const double endMs = response->hasExpirationTime() ? double(response->expirationTime()) * 1000.0
-                                                     : nowMs + kDefaultLifetimeSeconds * 1000.0;
+  const double endMs = response->expirationTime ? double(*response->expirationTime) * 1000.0
+                                                : nowMs + kDefaultLifetimeSeconds * 1000.0;
   ZQList<ZQLaunchAd> ads;
-  // Read in place: the values are copied out while the reply is held.
-  for (const BidResponseAd& bidAd : response->adsRef()) {
+  for (const PartnerBidAd& bidAd : response->ads) {
     auto ad = std::make_shared<ZQLaunchAd>();
-    ad->adId = bidAd.adId();
-    const BidResponseAdMaterialMeta* creative = &bidAd.creativeRef();
-    if (creative->hasTitle()) {
-      ad->adTitle = creative->title();
+    ad->adId = bidAd.adId;
+    if (bidAd.title) {
+      ad->adTitle = *bidAd.title;
       ad->adName = ad->adTitle;
     } else {
       ad->adName = QStringLiteral("今日头条");
       ad->adTitle = QStringLiteral("");
     }
     // The partner's addresses are outside input: only http and https targets are kept.
-    if (creative->hasTargetUrl() && ZQPVCountRequest::isFetchableUrl(creative->targetUrl())) {
-      ad->adOpenUrl = creative->targetUrl();
-    } else if (creative->hasDownloadUrl() && ZQPVCountRequest::isFetchableUrl(creative->downloadUrl())) {
-      ad->adOpenUrl = creative->downloadUrl();
+    if (bidAd.targetUrl && ZQPVCountRequest::isFetchableUrl(*bidAd.targetUrl)) {
+      ad->adOpenUrl = *bidAd.targetUrl;
+    } else if (bidAd.downloadUrl && ZQPVCountRequest::isFetchableUrl(*bidAd.downloadUrl)) {
+      ad->adOpenUrl = *bidAd.downloadUrl;
     }
-    ad->showStatisticUrls = creative->showUrl();
-    ad->clickStatisticUrls = creative->clickUrl();
-    if (creative->hasImage()) ad->adIcon = creative->imageRef().url();
+    ad->showStatisticUrls = bidAd.showUrls;
+    ad->clickStatisticUrls = bidAd.clickUrls;
+    if (bidAd.imageUrl) ad->adIcon = *bidAd.imageUrl;
     ad->adShowStartTime = nowMs;
     ad->adShowEndTime = endMs;
     ad->setAdStayTime(4);

@@ -3,8 +3,8 @@
 // decoder; whatever does parse encodes (into a buffer or through a stream) and parses
 // again to an equal message.
 #include "BidTestBytes.h"
-#include "ads/BidRequest.h"
-#include "ads/BidResponse.h"
+#include "ads/bid/BidRequest.h"
+#include "ads/bid/BidResponse.h"
 
 #include <google/protobuf/io/coded_stream.h>
 #include <google/protobuf/io/zero_copy_stream_impl_lite.h>

@@ -2,8 +2,8 @@
 // life cycle, clearing, merging, equality and hash, unknown fields travelling along,
 // and the parse from a stream.
 #include "BidTestBytes.h"
-#include "ads/BidRequest.h"
-#include "ads/BidResponse.h"
+#include "ads/bid/BidRequest.h"
+#include "ads/bid/BidResponse.h"
 #include "platform/foundation/Log.h"
 
 #include <QBuffer>

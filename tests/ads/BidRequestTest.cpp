@@ -2,7 +2,7 @@
 // repeated sub-messages, required tests through the whole tree, description and
 // dictionary form.
 #include "BidTestBytes.h"
-#include "ads/BidRequest.h"
+#include "ads/bid/BidRequest.h"
 
 #include <google/protobuf/unknown_field_set.h>
 #include <gtest/gtest.h>

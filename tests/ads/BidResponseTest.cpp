@@ -1,7 +1,7 @@
 // The response messages: a full reply against hand-written bytes, the required tests
 // that make one bad ad fail the whole reply, enum and wire-type rules, and merging.
 #include "BidTestBytes.h"
-#include "ads/BidResponse.h"
+#include "ads/bid/BidResponse.h"
 
 #include <google/protobuf/unknown_field_set.h>
 #include <gtest/gtest.h>

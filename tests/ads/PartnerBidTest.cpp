@@ -8,7 +8,7 @@
 #include "API/ZQNetManager.h"
 #include "ApiTestSupport.h"
 #include "account/ZQUDIDTools.h"
-#include "ads/BidRequest.h"
+#include "ads/bid/BidRequest.h"
 #include "ads/ZQToutiaoOpenAdRequest.h"
 #include "platform/foundation/Config.h"
 #include "platform/foundation/Device.h"

@@ -1,5 +1,6 @@
 // The built app's launch seen from outside: a launch to the first frame maps neither the
-// web engine nor the audio output (their modules load on first use) and sets up the
+// web engine nor the audio output nor the protocol-buffer library (their modules load on
+// first use), nor, without a system bus, the reachability backends, and sets up the
 // base-address lookups' cipher only after that frame, and the database is
 // marked for its full check while the app runs, the mark going away only with a clean end.
 #include <QDir>
@@ -31,6 +32,7 @@ TEST(LaunchProcess, FirstFrameLaunchLoadsNeitherTheWebEngineNorTheAudioOutput) {
   QProcess app;
   QProcessEnvironment env = appEnvironment();
   env.insert(QStringLiteral("LD_DEBUG"), QStringLiteral("files"));  // the loader names every library it maps
+  env.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), QStringLiteral("unix:path=") + root.filePath(QStringLiteral("no-bus")));
   app.setProcessEnvironment(env);
   app.start(QStringLiteral(ZQ_APP_BINARY), {QStringLiteral("--root"), root.path(), QStringLiteral("--first-frame"), png});
   ASSERT_TRUE(app.waitForFinished(60000));
@@ -38,7 +40,8 @@ TEST(LaunchProcess, FirstFrameLaunchLoadsNeitherTheWebEngineNorTheAudioOutput) {
   ASSERT_EQ(app.exitCode(), 0) << loaded.right(2000).toStdString();
   ASSERT_EQ(QImage(png).size(), QSize(750, 1334));
   ASSERT_TRUE(loaded.contains(QLatin1String("libQt6Widgets"))) << "the loader's report is missing";
-  for (const char* library : {"libzq_module_web", "libQt6WebEngineCore", "libzq_module_media", "libQt6Multimedia"})
+  for (const char* library : {"libzq_module_web", "libQt6WebEngineCore", "libzq_module_media", "libQt6Multimedia",
+                              "libzq_module_bid", "libprotobuf", "plugins/networkinformation/"})
     EXPECT_FALSE(loaded.contains(QLatin1String(library))) << library << " was loaded at launch";
 }
 

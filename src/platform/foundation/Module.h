@@ -11,6 +11,8 @@
 // single copy of every shared object (notification centre, defaults, registries).
 #include <QString>
 #include <QStringList>
+#include <atomic>
+#include <memory>
 
 namespace zq {
 
@@ -25,6 +27,30 @@ class Module {
   static QStringList loaded();
   // The reason the module failed to load, empty when it did not fail.
   static QString error(const char* name);
+};
+
+// What a module installs when it loads: the one implementation of `T` that it provides,
+// which get() finds, loading the module `name` on first use. The first one installed stays
+// for the process (a call may still run on a worker while the process ends).
+template <class T>
+class ModuleHook {
+ public:
+  explicit constexpr ModuleHook(const char* name) : m_name(name) {}
+  void install(std::unique_ptr<T> implementation) {
+    T* fresh = implementation.release();
+    T* expected = nullptr;
+    if (!m_installed.compare_exchange_strong(expected, fresh)) delete fresh;
+  }
+  // Null when the module cannot be loaded. Any thread.
+  const T* get() {
+    if (const T* found = m_installed.load(std::memory_order_acquire)) return found;
+    Module::load(m_name);  // serialised: a second caller waits for the first load
+    return m_installed.load(std::memory_order_acquire);
+  }
+
+ private:
+  const char* m_name;
+  std::atomic<T*> m_installed{nullptr};
 };
 
 }  // namespace zq

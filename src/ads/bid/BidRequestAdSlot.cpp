@@ -1,4 +1,4 @@
-#include "ads/BidRequestAdSlot.h"
+#include "ads/bid/BidRequestAdSlot.h"
 
 #include <iterator>
 

@@ -1,6 +1,6 @@
 #pragma once
 // One size, in pixels, that an ad slot accepts.
-#include "ads/BidMessage.h"
+#include "ads/bid/BidMessage.h"
 
 namespace zq {
 

@@ -1,4 +1,4 @@
-#include "ads/BidRequestDevice.h"
+#include "ads/bid/BidRequestDevice.h"
 
 #include <iterator>
 

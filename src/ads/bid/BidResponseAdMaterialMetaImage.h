@@ -1,6 +1,6 @@
 #pragma once
 // The picture of an ad's creative; no field is required.
-#include "ads/BidMessage.h"
+#include "ads/bid/BidMessage.h"
 
 namespace zq {
 

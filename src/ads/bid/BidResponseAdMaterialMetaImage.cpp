@@ -1,4 +1,4 @@
-#include "ads/BidResponseAdMaterialMetaImage.h"
+#include "ads/bid/BidResponseAdMaterialMetaImage.h"
 
 #include <iterator>
 

@@ -1,4 +1,4 @@
-#include "ads/BidMessage.h"
+#include "ads/bid/BidMessage.h"
 
 #include "platform/foundation/Log.h"
 

@@ -1,12 +1,12 @@
 #pragma once
 // The whole bid request: its identifier, the API version, the app, the device, the
 // optional location and user, and the ad slots asked for.
-#include "ads/BidMessage.h"
-#include "ads/BidRequestApp.h"
-#include "ads/BidRequestDevice.h"
-#include "ads/BidRequestGeo.h"
-#include "ads/BidRequestUser.h"
-#include "ads/BidRequestAdSlot.h"
+#include "ads/bid/BidMessage.h"
+#include "ads/bid/BidRequestApp.h"
+#include "ads/bid/BidRequestDevice.h"
+#include "ads/bid/BidRequestGeo.h"
+#include "ads/bid/BidRequestUser.h"
+#include "ads/bid/BidRequestAdSlot.h"
 
 namespace zq {
 

@@ -1,4 +1,4 @@
-#include "ads/BidRequest.h"
+#include "ads/bid/BidRequest.h"
 
 #include <iterator>
 

@@ -1,6 +1,6 @@
 #pragma once
 // One named value of a bid request's user.
-#include "ads/BidMessage.h"
+#include "ads/bid/BidMessage.h"
 
 namespace zq {
 

@@ -1,4 +1,4 @@
-#include "ads/BidRequestUser.h"
+#include "ads/bid/BidRequestUser.h"
 
 #include <iterator>
 

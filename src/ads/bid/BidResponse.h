@@ -1,7 +1,7 @@
 #pragma once
 // The partner's answer to a bid request: the request it answers and the ads won.
-#include "ads/BidMessage.h"
-#include "ads/BidResponseAd.h"
+#include "ads/bid/BidMessage.h"
+#include "ads/bid/BidResponseAd.h"
 
 namespace zq {
 

@@ -1,4 +1,4 @@
-#include "ads/BidResponseAd.h"
+#include "ads/bid/BidResponseAd.h"
 
 #include <iterator>
 

@@ -1,4 +1,4 @@
-#include "ads/BidRequestGeo.h"
+#include "ads/bid/BidRequestGeo.h"
 
 #include <iterator>
 

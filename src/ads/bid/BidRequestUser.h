@@ -1,7 +1,7 @@
 #pragma once
 // The user to whom the ad is shown, with named values.
-#include "ads/BidMessage.h"
-#include "ads/BidRequestUserData.h"
+#include "ads/bid/BidMessage.h"
+#include "ads/bid/BidRequestUserData.h"
 
 namespace zq {
 

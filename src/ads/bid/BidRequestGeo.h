@@ -1,6 +1,6 @@
 #pragma once
 // The device's location; no field is required.
-#include "ads/BidMessage.h"
+#include "ads/bid/BidMessage.h"
 
 namespace zq {
 

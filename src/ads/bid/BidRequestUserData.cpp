@@ -1,4 +1,4 @@
-#include "ads/BidRequestUserData.h"
+#include "ads/bid/BidRequestUserData.h"
 
 #include <iterator>
 

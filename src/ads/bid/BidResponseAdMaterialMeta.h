@@ -2,8 +2,8 @@
 // The creative of an ad: what to show and what a tap does, and the addresses to call
 // when the ad wins, is shown and is clicked. Field 7 reads as pb_description, because
 // description names the whole message's text.
-#include "ads/BidMessage.h"
-#include "ads/BidResponseAdMaterialMetaImage.h"
+#include "ads/bid/BidMessage.h"
+#include "ads/bid/BidResponseAdMaterialMetaImage.h"
 
 namespace zq {
 

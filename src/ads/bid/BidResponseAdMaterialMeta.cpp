@@ -1,4 +1,4 @@
-#include "ads/BidResponseAdMaterialMeta.h"
+#include "ads/bid/BidResponseAdMaterialMeta.h"
 
 #include <iterator>
 

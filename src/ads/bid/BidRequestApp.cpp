@@ -1,4 +1,4 @@
-#include "ads/BidRequestApp.h"
+#include "ads/bid/BidRequestApp.h"
 
 #include <iterator>
 

@@ -1,8 +1,8 @@
 #pragma once
 // One ad slot offered in a bid request, with the sizes, creative types and interaction
 // types it accepts.
-#include "ads/BidMessage.h"
-#include "ads/BidRequestAdSlotSize.h"
+#include "ads/bid/BidMessage.h"
+#include "ads/bid/BidRequestAdSlotSize.h"
 
 namespace zq {
 

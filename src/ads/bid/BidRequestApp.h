@@ -1,6 +1,6 @@
 #pragma once
 // The app in which the ad is shown.
-#include "ads/BidMessage.h"
+#include "ads/bid/BidMessage.h"
 
 namespace zq {
 

@@ -1,4 +1,4 @@
-#include "ads/BidRequestAdSlotSize.h"
+#include "ads/bid/BidRequestAdSlotSize.h"
 
 #include <iterator>
 

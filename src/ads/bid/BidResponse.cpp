@@ -1,4 +1,4 @@
-#include "ads/BidResponse.h"
+#include "ads/bid/BidResponse.h"
 
 #include <iterator>
 

@@ -1,7 +1,7 @@
 #pragma once
 // One ad of a bid response: its identifier, its creative and its bid price.
-#include "ads/BidMessage.h"
-#include "ads/BidResponseAdMaterialMeta.h"
+#include "ads/bid/BidMessage.h"
+#include "ads/bid/BidResponseAdMaterialMeta.h"
 
 namespace zq {
 
