@@ -79,22 +79,33 @@ inline HomeRecords homeRecordsFromJson(const QJsonObject& o) {
 
 
 // The pictures and fonts the page draws with. `Picture` draws itself into a rect
-// (`draw(QPainter&, const QRectF&)`); `named` gives the picture of a name the records hold
-// (the third entry's), an empty one when there is none.
+// (`draw(QPainter&, const QRectF&)`) and is null (`isNull()`) when it has nothing to draw;
+// `named` gives the picture of a name the records hold (the third entry's), a null one
+// when there is none; `shownAt` the picture from the network that the page shows in a rect
+// (page points: the carousel's banner, the third entry's picture, a cover), a null one
+// where the page shows the stand-in instead (its picture not come yet, or none given).
 template <class Picture>
 struct HomeArtOf {
   Picture banner, tag, dot, currentDot;
   Picture entries[5];  // the third is the business advert's, looked up as drawn
-  // The covers' stand-ins (no cover is stored): a book's, and the square one of the rest.
+  // The covers' stand-ins: a book's, and the square one of the rest.
   Picture bookCover, squareCover;
   QFont small, body, title, tagFont, more, markBody;
   std::function<Picture(const QString&)> named;
+  std::function<Picture(const QRectF&)> shownAt;
 };
 
-// The art's names, and the fonts by their point size and boldness.
+// The name under which a floor's files keep the picture shown in `rect` from the network.
+inline QString shownPictureName(const QRectF& rect) {
+  return QStringLiteral("shown %1,%2").arg(rect.x(), 0, 'f', 2).arg(rect.y(), 0, 'f', 2);
+}
+
+// The art's names, and the fonts by their point size and boldness. Without `shownAt` the
+// page shows every stand-in.
 template <class Picture>
 HomeArtOf<Picture> homeArt(const std::function<Picture(const QString&)>& named,
-                           const std::function<QFont(double, bool)>& font) {
+                           const std::function<QFont(double, bool)>& font,
+                           std::function<Picture(const QRectF&)> shownAt = [](const QRectF&) { return Picture(); }) {
   const auto n = [&](const char* name) { return named(QString::fromLatin1(name)); };
   return {n("banner_bg_720x333"),
           n("banner_small_tag"),  // a two-character tag
@@ -110,7 +121,15 @@ HomeArtOf<Picture> homeArt(const std::function<Picture(const QString&)>& named,
           font(13, false),
           font(10, false),
           font(13, true),
-          named};
+          named,
+          std::move(shownAt)};
+}
+
+// The picture the page shows in `rect`: the network's, else `standIn`.
+template <class Art, class Picture>
+void drawShown(QPainter& p, const Art& art, const QRectF& rect, const Picture& standIn) {
+  const auto shown = art.shownAt(rect);
+  (shown.isNull() ? standIn : shown).draw(p, rect);
 }
 
 // Draws the visible rows top down until the screen is full; returns the rows drawn (the
@@ -123,7 +142,7 @@ int drawHome(QPainter& p, const HomeRecords& page, const Art& art, double width,
   // Carousel: the first banner's picture, its tag and the page dots.
   double y = 0;
   const double banner = width * 174 / 375;
-  art.banner.draw(p, QRectF(0, y, width, banner));
+  drawShown(p, art, QRectF(0, y, width, banner), art.banner);
   // The type tag hangs on the right edge 10 points above the banner's foot, as wide as
   // its title and 12 and 6 points round it.
   const QString tagTitle = QStringLiteral("书籍");
@@ -154,8 +173,9 @@ int drawHome(QPainter& p, const HomeRecords& page, const Art& art, double width,
   const double entryWidth = (width - 20) / 5;
   for (int i = 0; i < 5; ++i) {
     const double x = 10 + entryWidth * i;
-    (i == 2 ? art.named(page.thirdCover) : art.entries[i])
-        .draw(p, QRectF(x + std::ceil((entryWidth - 36) / 2), y + 12, 36, 36));
+    const QRectF picture(x + std::ceil((entryWidth - 36) / 2), y + 12, 36, 36);
+    if (i == 2) drawShown(p, art, picture, art.named(page.thirdCover));
+    else art.entries[i].draw(p, picture);
     p.drawText(QRectF(x, y + 0.7 * 80, entryWidth, 12), Qt::AlignCenter, names[i]);
   }
   y += 80;
@@ -216,7 +236,7 @@ int drawHome(QPainter& p, const HomeRecords& page, const Art& art, double width,
     for (int i = 0; i < shown; ++i) {
       const QRectF cover(10 + (i % 4) * (itemWidth + 10), y + (i / 4) * (itemHeight + 41), itemWidth, itemHeight);
       if (cover.top() >= height) break;  // below the screen: not drawn
-      (books ? art.bookCover : art.squareCover).draw(p, cover);
+      drawShown(p, art, cover, books ? art.bookCover : art.squareCover);
       p.drawText(QRectF(cover.left(), cover.bottom() + 6, itemWidth, 18.83), Qt::AlignLeft | Qt::AlignVCenter,
                  section.items[i].name);
     }

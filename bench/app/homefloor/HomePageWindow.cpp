@@ -10,7 +10,8 @@
 // page.json: "family" (the app's font family), "scale", "width" and "height" (the screen in
 // points), "page" (the page's rect on the screen: x, y, w, h), "records" (the page's, as
 // bench/support/HomeDrawing.h writes them), "pictures" (each {name, w, h, file}: the art of
-// that name drawn at w by h device pixels) and "strips" (each {y, file}: a band of the
+// that name drawn at w by h device pixels, or a picture from the network as the page showed
+// it, named after its place) and "strips" (each {y, file}: a band of the
 // screen's bars, drawn at y device pixels over the page). Files are relative to page.json.
 #include "support/HomeDrawing.h"
 
@@ -38,6 +39,14 @@ struct FilePicture {
   QString name;
   const Decoded* decoded = nullptr;
   double scale = 2;
+  // No file of this name at any size.
+  bool isNull() const {
+    if (!decoded || name.isEmpty()) return true;
+    const QString prefix = name + QLatin1Char('@');
+    for (auto it = decoded->constBegin(); it != decoded->constEnd(); ++it)
+      if (it.key().startsWith(prefix)) return false;
+    return true;
+  }
   void draw(QPainter& p, const QRectF& r) const {
     if (!decoded || name.isEmpty()) return;
     const auto found = decoded->constFind(
@@ -96,7 +105,8 @@ int main(int argc, char** argv) {
     f.setWeight(bold ? QFont::Bold : QFont::Normal);
     return f;
   };
-  const auto art = zq::bench::homeArt<FilePicture>(named, font);
+  const auto shownAt = [&](const QRectF& r) { return FilePicture{zq::bench::shownPictureName(r), &decoded, scale}; };
+  const auto art = zq::bench::homeArt<FilePicture>(named, font, shownAt);
 
   QImage frame = zq::bench::floorFrame(screen, scale);
   QPainter painter(&frame);

@@ -1,7 +1,7 @@
 // A bounded walk of the app's screens for its memory: the app launched headless against
 // the local service (its demo catalogue), then round after round every tab shown and drawn
-// once its requests are answered, and on the first tab a book's detail pushed, drawn and
-// popped. After each round (its
+// once its requests are answered and its pictures shown, and on the first tab a book's
+// detail pushed, drawn and popped. After each round (its
 // deferred deletions and posted work run) the resident set is read from /proc/self/status
 // and printed with the round's number, so growth shows as a rising column.
 //
@@ -17,7 +17,8 @@
 // it as bands of pixels) for the program, which must draw the walk's frame before its
 // memory is read. The aim is counted against the plain-Qt home screen, which does the same
 // work; the figure against the minimal program is shown without an aim, beside the
-// per-library breakdown of what the home page keeps more of.
+// per-library breakdown of what the home page keeps more of. The pictures the page shows
+// from the network (the carousel's banner, covers) go to the floor as the app draws them.
 //
 //   bench_app_walk [--rounds N] [--allowed-growth MB]      (default 30 rounds)
 //   ZQ_WALK_SMAPS=<file> [ZQ_WALK_STOP=1]: the home page's mappings (see keepHomePageMaps)
@@ -38,10 +39,12 @@
 #include "platform/foundation/Device.h"
 #include "platform/foundation/MemoryPolicy.h"
 #include "platform/foundation/Paths.h"
+#include "platform/image/ImageDownloader.h"
 #include "platform/net/HttpClient.h"
 #include "platform/testing/UiDriver.h"
 #include "platform/ui/FirstFrame.h"
 #include "platform/ui/ImageStore.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Render.h"
@@ -58,9 +61,11 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <csignal>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <numeric>
 #include <vector>
@@ -199,6 +204,7 @@ bool writeHomeScreen(const QDir& folder, ZQTBViewController* tabs, const QImage&
     ui::Image image;
     std::map<QString, std::pair<QSize, QImage>>* kept = nullptr;
     double scale = 2;
+    bool isNull() const { return image.isNull(); }
     void draw(QPainter& p, const QRectF& r) const {
       if (image.isNull() || !kept) return;
       const QSize size(int(std::lround(r.width() * scale)), int(std::lround(r.height() * scale)));
@@ -209,7 +215,25 @@ bool writeHomeScreen(const QDir& folder, ZQTBViewController* tabs, const QImage&
   };
   std::map<QString, std::pair<QSize, QImage>> kept;
   const auto named = [&](const QString& name) { return Recorded{name, ui::ImageStore::named(name), &kept, scale}; };
-  const auto art = bench::homeArt<Recorded>(named, bench::appFont);
+  // The image views that show a picture from the network (one that is no named art), by
+  // their rect on the page; such a picture is drawn as its view draws it.
+  std::vector<std::pair<QRectF, ui::View*>> fromNetwork;
+  const std::function<void(ui::View*)> collect = [&](ui::View* v) {
+    if (v->isHidden() || v->alpha() <= 0) return;
+    if (auto* shown = dynamic_cast<ui::ImageView*>(v); shown && !shown->image().isNull() && shown->image().name().isEmpty())
+      fromNetwork.emplace_back(shown->convertRectTo(shown->bounds(), view), shown);
+    for (ui::View* sub : v->subviews()) collect(sub);
+  };
+  collect(view);
+  const auto shownAt = [&](const QRectF& r) {
+    for (const auto& [rect, shown] : fromNetwork) {
+      if (std::abs(rect.x() - r.x()) < 0.5 && std::abs(rect.y() - r.y()) < 0.5 && std::abs(rect.width() - r.width()) < 0.5 &&
+          std::abs(rect.height() - r.height()) < 0.5)
+        return Recorded{bench::shownPictureName(r), ui::Image(ui::renderView(shown, scale), scale), &kept, scale};
+    }
+    return Recorded{};
+  };
+  const auto art = bench::homeArt<Recorded>(named, bench::appFont, shownAt);
   QImage scratch = bench::floorFrame(rect.size(), scale);
   {
     QPainter p(&scratch);
@@ -291,14 +315,20 @@ double mean(const std::vector<double>& v, size_t from, size_t to) {
 }
 
 // What a user's turn shows: the screen drawn as the window shows it, once the requests it
-// made have been answered.
+// made have been answered and the pictures it asked for have come (fetched or read from
+// disk, and decoded) and are shown. Read earlier, its memory would depend on how far the
+// pictures had come, and its frame too.
+// It is drawn into `frame`, the one screen image a window keeps and draws every paint into
+// (ui::WindowHost), resident from its first paint on.
 // With ZQ_BENCH_FRAMES naming a folder, the first round's screens are kept there.
-void drawScreen(ui::UiDriver& driver, int round, const QString& name) {
+void drawScreen(ui::UiDriver& driver, QImage& frame, int round, const QString& name) {
   if (!driver.runUntil([] { return HttpClient::shared().operationCount() == 0; }, 10000))
     std::fprintf(stderr, "requests of %s still in flight after 10 s\n", qPrintable(name));
+  if (!driver.runUntil([] { return ImageDownloader::shared().pendingCount() == 0; }, 10000))
+    std::fprintf(stderr, "pictures of %s still on their way after 10 s\n", qPrintable(name));
   driver.settle();
-  const QImage screen = ui::renderScreen(Device::profile().scale);
-  if (round == 1) bench::keepFrame(qPrintable(QStringLiteral("walk-") + name), screen);
+  ui::renderScreenInto(frame, Device::profile().scale);
+  if (round == 1) bench::keepFrame(qPrintable(QStringLiteral("walk-") + name), frame);
 }
 
 }  // namespace
@@ -332,6 +362,8 @@ int main(int argc, char** argv) {
   driver.settle();
   // The launch's first frame is on the screen, as a window's first paint reports it: what
   // the launch left until then (the listen tab's pages among it) is built now.
+  QImage frame;
+  ui::renderScreenInto(frame, Device::profile().scale);
   ui::FirstFrame::markShown();
   driver.settle();
   // The launch's first-run guide and open-screen cover go, as a user passes them.
@@ -363,26 +395,24 @@ int main(int argc, char** argv) {
       if (!driver.runUntil([&] { return nav && nav->topViewController() && nav->topViewController()->isViewLoaded(); }, 5000))
         std::fprintf(stderr, "tab %d showed no screen\n", tab);
       driver.settle();
-      drawScreen(driver, round, QStringLiteral("tab-%1").arg(tab));
+      drawScreen(driver, frame, round, QStringLiteral("tab-%1").arg(tab));
       if (round == 1 && tab == 0) {
         // Read after the screen is drawn: the frame (4 MB at scale 2) is the app's as much
-        // as the walk's, since the window draws each paint through the same full-screen
-        // image (ui::WindowHost::paintEvent), and the minimal program's peak holds its frame.
+        // as the walk's, since the window draws each paint into the same full-screen image
+        // (ui::WindowHost::paintEvent), and the minimal program's peak holds its frame.
         homePeak = peakMb(QStringLiteral("self"));
         homeSplit = residentSplit(QStringLiteral("self"));
         keepHomePageMaps();
-        // The screen drawn again for the floor once the sizes are read (the walk's own copy
-        // of it is not the app's), and kept on disk until the floor's frame is compared with it.
-        const QImage screen = ui::renderScreen(Device::profile().scale);
-        homeWritten = homeFolder.isValid() && writeHomeScreen(QDir(homeFolder.path()), tabs, screen) &&
-                      screen.save(homeFolder.filePath(QStringLiteral("screen.png")));
+        // The screen for the floor, kept on disk until the floor's frame is compared with it.
+        homeWritten = homeFolder.isValid() && writeHomeScreen(QDir(homeFolder.path()), tabs, frame) &&
+                      frame.save(homeFolder.filePath(QStringLiteral("screen.png")));
       }
       if (tab == 0 && nav) {
         auto* detail = new ZQBBookDetailVC(book);
         nav->pushViewController(detail, false);
         if (!driver.runUntil([&] { return detail->isViewLoaded(); }, 5000)) std::fprintf(stderr, "the book's detail did not load\n");
         driver.settle();
-        drawScreen(driver, round, QStringLiteral("book"));
+        drawScreen(driver, frame, round, QStringLiteral("book"));
         nav->popViewController(false);
         driver.settle();
       }
