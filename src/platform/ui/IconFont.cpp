@@ -7,7 +7,8 @@
 #include <QHash>
 #include <QPainter>
 #include <QRawFont>
-#include <QRegularExpression>
+#include <cctype>
+#include <cstring>
 
 namespace zq::ui {
 
@@ -33,20 +34,52 @@ Font& font() {
   return f;
 }
 
-// The name table is a list of `"name": hex,` lines.
+// The name table is a list of `"name": hex,` lines: every `"name"` of [a-z0-9_] followed
+// by a colon and two to six hex digits counts, wherever it stands.
 QHash<QString, char32_t> readNames(const QString& path) {
   QHash<QString, char32_t> codes;
   QFile f(path);
-  if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) return codes;
-  static const QRegularExpression line(QStringLiteral("\"([a-z0-9_]+)\"\\s*:\\s*([0-9a-fA-F]{2,6})\\s*,?"));
-  auto it = line.globalMatch(QString::fromUtf8(f.readAll()));
-  while (it.hasNext()) {
-    const auto m = it.next();
-    bool ok = false;
-    const uint code = m.captured(2).toUInt(&ok, 16);
-    if (ok && code > 0 && code <= 0x10FFFF) codes.insert(m.captured(1), char32_t(code));
+  if (!f.open(QIODevice::ReadOnly)) return codes;
+  const QByteArray text = f.readAll();
+  const char* at = text.constData();
+  const char* const end = at + text.size();
+  const auto isNameChar = [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_'; };
+  const auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; };
+  while ((at = static_cast<const char*>(std::memchr(at, '"', size_t(end - at))))) {
+    const char* name = ++at;
+    while (at < end && isNameChar(*at)) ++at;
+    if (at == name || at == end || *at != '"') continue;  // this quote may open the next name
+    const char* nameEnd = at++;
+    while (at < end && isSpace(*at)) ++at;
+    if (at == end || *at != ':') continue;
+    ++at;
+    while (at < end && isSpace(*at)) ++at;
+    char32_t code = 0;
+    int digits = 0;
+    for (; digits < 6 && at < end && std::isxdigit(static_cast<unsigned char>(*at)); ++digits, ++at)
+      code = code * 16 + char32_t(*at <= '9' ? *at - '0' : (*at | 0x20) - 'a' + 10);
+    if (digits >= 2 && code > 0 && code <= 0x10FFFF)
+      codes.insert(QString::fromLatin1(name, nameEnd - name), code);
   }
   return codes;
+}
+
+// The font file's bytes, mapped: the face reads the pages of the glyphs it draws, where a
+// copy on the heap (the font's own loading from a file) kept all of it resident. A mapping
+// stays for the process, since the font engines Qt keeps may read it until the end.
+QByteArray mappedFile(const QString& path) {
+  static auto* files = new QHash<QString, QByteArray>;
+  if (const auto known = files->constFind(path); known != files->constEnd()) return *known;
+  auto* file = new QFile(path);  // never closed
+  if (!file->open(QIODevice::ReadOnly)) {
+    delete file;
+    return {};
+  }
+  const qint64 size = file->size();
+  const uchar* bytes = size > 0 ? file->map(0, size) : nullptr;
+  const QByteArray data =
+      bytes ? QByteArray::fromRawData(reinterpret_cast<const char*>(bytes), size) : file->readAll();
+  return *files->insert(path, data);
 }
 
 constexpr double kDesignEm = 1000;
@@ -55,7 +88,7 @@ Font& loaded() {
   Font& f = font();
   if (f.loaded) return f;
   f.loaded = true;
-  f.raw = QRawFont(f.fontFile, kDesignEm, QFont::PreferNoHinting);
+  f.raw = QRawFont(mappedFile(f.fontFile), kDesignEm, QFont::PreferNoHinting);
   f.codes = readNames(f.namesFile);
   f.ok = f.raw.isValid() && !f.codes.isEmpty();
   if (!f.ok)

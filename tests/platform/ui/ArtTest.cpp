@@ -1,9 +1,11 @@
 // Drawn art: icons of the icon font, vector faces that keep their edges at any size, the
 // one-table-per-name rule and the record of names nobody drew.
 #include "UiTestFixture.h"
+#include "platform/foundation/Paths.h"
 #include "platform/ui/IconFont.h"
 #include "platform/ui/ImageStore.h"
 
+#include <QFile>
 #include <QPainter>
 
 namespace zq::ui::test {
@@ -42,6 +44,34 @@ TEST_F(Art, TheIconFontKnowsItsGlyphsByName) {
   }
   EXPECT_FALSE(IconFont::codePoint(QStringLiteral("no_such_icon")).has_value());
   EXPECT_TRUE(IconFont::outline(QStringLiteral("no_such_icon"), 24).isEmpty());
+}
+
+TEST_F(Art, TheIconNamesAreEveryQuotedNameWithItsHexCode) {
+  const QString font = QStringLiteral("/usr/share/fonts/truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf");
+  const QString names = Paths::temporary() + QStringLiteral("/names.scss");
+  QFile file(names);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("$codepoints: (\n"
+             "\t\"play\": e037,\n"
+             "\t\"a_b2\":e038\n"
+             "\t\"x\": e001, \"y\" :\te002,\n"
+             "\t\"Bad\": e003,\n"
+             "\t\"\": e004,\n"
+             "\t\"short\": e,\n"
+             "\t\"huge\": 110000,\n"
+             "\t\"long\": 10fffff,\n"
+             "\t\"zero\": 00,\n"
+             "\t\"cut\": e0");  // the file ends in the middle of a line
+  file.close();
+  IconFont::setFiles(font, names);
+  const std::vector<std::pair<const char*, std::optional<char32_t>>> cases{
+      {"play", 0xe037}, {"a_b2", 0xe038},   {"x", 0xe001},         {"y", 0xe002},         {"Bad", std::nullopt},
+      {"", std::nullopt}, {"short", std::nullopt}, {"huge", std::nullopt}, {"long", 0x10ffff}, {"zero", std::nullopt},
+      {"cut", 0xe0}};
+  for (const auto& [name, code] : cases) EXPECT_EQ(IconFont::codePoint(QString::fromLatin1(name)), code) << name;
+  EXPECT_FALSE(IconFont::outline(QStringLiteral("play"), 24).isEmpty());  // the font was read as well
+  IconFont::setFiles(font, QStringLiteral("/usr/share/fonts-material-design-icons-iconfont/scss/_variables.scss"));
+  EXPECT_TRUE(IconFont::codePoint(QStringLiteral("play_arrow")).has_value());
 }
 
 TEST_F(Art, AnIconIsItsGlyphInItsColourOnItsBacking) {
