@@ -8,7 +8,6 @@
 #include <QByteArray>
 #include <QDeadlineTimer>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 
@@ -32,14 +31,17 @@ class ServiceProcess {
     });
     m_process.start();
     if (!m_process.waitForStarted(5000)) return;
-    static const QRegularExpression listening(QStringLiteral("listening on 127\\.0\\.0\\.1:(\\d+)"));
+    // Read by hand, not by a regular expression, whose library would stay resident in the
+    // walk's process (bench/app/walk), which counts as the app's.
+    static constexpr QByteArrayView kListening = "listening on 127.0.0.1:";
     QByteArray seen;
     QDeadlineTimer deadline(10000);
     while (m_port == 0 && !deadline.hasExpired() && m_process.state() == QProcess::Running) {
       if (!m_process.waitForReadyRead(200)) continue;
       seen += m_process.readAllStandardOutput();
-      const auto match = listening.match(QString::fromUtf8(seen));
-      if (match.hasMatch()) m_port = match.captured(1).toInt();
+      const qsizetype at = seen.indexOf(kListening);
+      const qsizetype line = at < 0 ? -1 : seen.indexOf('\n', at);
+      if (line > 0) m_port = seen.mid(at + kListening.size(), line - at - kListening.size()).toInt();  // whole lines only
     }
   }
   ~ServiceProcess() {

@@ -1,8 +1,8 @@
 #include "platform/outside/FakeWeChat.h"
 
 #include <QLoggingCategory>
-#include <QRegularExpression>
 #include <QUrlQuery>
+#include <algorithm>
 
 #include "platform/foundation/Application.h"
 #include "platform/foundation/ServiceRegistry.h"
@@ -19,9 +19,10 @@ const QString kWeChatAuthHost = QStringLiteral("oauth");
 const QString kPayHost = QStringLiteral("pay");
 const QString kMessageHost = QStringLiteral("message");
 
+// "wx" and 16 lower-case hexadecimal digits.
 bool isAppId(const QString& id) {
-  static const QRegularExpression pattern(QStringLiteral("^wx[0-9a-f]{16}$"));
-  return pattern.match(id).hasMatch();
+  return id.size() == 18 && id.startsWith(QLatin1String("wx")) &&
+         std::all_of(id.begin() + 2, id.end(), [](QChar c) { return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f'); });
 }
 
 }  // namespace

@@ -2,8 +2,8 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QRegularExpression>
 #include <QUrlQuery>
+#include <algorithm>
 
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/ServiceRegistry.h"
@@ -56,8 +56,8 @@ WeiboApi& WeiboApi::shared() {
 
 bool FakeWeibo::registerApp(const QString& appKey) {
   m_calls.push_back({QStringLiteral("registerApp"), {appKey}});
-  static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
-  if (!digits.match(appKey).hasMatch()) return false;
+  const bool digits = !appKey.isEmpty() && std::all_of(appKey.begin(), appKey.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+  if (!digits) return false;
   m_appKey = appKey;
   return true;
 }
