@@ -68,7 +68,9 @@ class LGMembersTabTest : public SocialUiTest {
     const double header = std::min(y, group->segTabBar()->frame().y() - pinned);
     driver->dragTo(group->scrollView(), QPointF(0, header));
     driver->settle();
-    if (y > header) EXPECT_DOUBLE_EQ(group->segTabBar()->frame().y(), pinned) << "the bar pins first";
+    if (y > header) {
+      EXPECT_DOUBLE_EQ(group->segTabBar()->frame().y(), pinned) << "the bar pins first";
+    }
     driver->dragTo(page->tableView(), QPointF(0, y - header));
     driver->settle();
   }
