@@ -13,6 +13,7 @@
 #include "platform/media/FakeStreamEngine.h"
 #include "platform/media/Mp3Info.h"
 #include "platform/media/qt/EarlyEndReplay.h"
+#include "platform/media/qt/OutputStallWatch.h"
 #include "platform/media/qt/QtStreamEngine.h"
 #include "support/TestSupport.h"
 
@@ -199,6 +200,69 @@ TEST(EarlyEnds, EndsBeforeTheDurationOrBeforeAnyIsKnownArePlayedOn) {
   };
   for (const auto& c : cases)
     EXPECT_EQ(EarlyEndReplay::isEarlyEnd(c.duration, c.at, c.replays, c.lastReplayAt), c.early) << c.name;
+}
+
+// A playing stream whose position stands still is restarted where it stands, a few times;
+// one that plays on between restarts is mended each time, one that never moves again is
+// given up. A pause or a buffering spell in between starts the watch afresh.
+TEST(OutputStalls, AStillPositionRestartsTheStreamAFewTimesThenGivesUp) {
+  using V = OutputStallWatch::Verdict;
+  constexpr qint64 stall = OutputStallWatch::kStallMs;
+  struct Step {
+    qint64 position, now;
+    V verdict;
+  };
+  const auto run = [](OutputStallWatch& watch, const char* name, std::initializer_list<Step> steps) {
+    int i = 0;
+    for (const Step& s : steps) EXPECT_EQ(watch.check(s.position, s.now), s.verdict) << name << ", step " << i++;
+  };
+  {
+    OutputStallWatch watch;
+    run(watch, "playing", {{0, 0, V::Moving}, {1000, 1000, V::Moving}, {1001, 9000, V::Moving}});
+  }
+  {
+    OutputStallWatch watch;
+    run(watch, "stalled for good",
+        {{30000, 0, V::Moving}, {30000, stall - 1, V::Still}, {30000, stall, V::Restart}});
+    // Restarted just past where it stood; standing there again is no progress.
+    EXPECT_EQ(watch.restartPosition(), 30001);
+    run(watch, "stalled for good, restarted",
+        {{30001, 2 * stall - 1, V::Still},
+         {30001, 2 * stall, V::Restart},
+         {30002, 3 * stall, V::Restart},
+         {30003, 4 * stall, V::GiveUp},
+         {30003, 5 * stall, V::GiveUp}});
+    EXPECT_EQ(watch.restarts(), OutputStallWatch::kMaxRestarts);
+    watch.reset();
+    run(watch, "another position asked for", {{10000, 6 * stall, V::Moving}, {10000, 7 * stall, V::Restart}});
+    EXPECT_EQ(watch.restarts(), 1);
+  }
+  {
+    OutputStallWatch watch;
+    run(watch, "mended by each restart",
+        {{30000, 0, V::Moving},
+         {30000, stall, V::Restart},
+         {30200, stall + 1000, V::Moving},
+         {30200, 2 * stall + 1000, V::Restart},
+         {30400, 2 * stall + 2000, V::Moving},
+         {30400, 3 * stall + 2000, V::Restart},
+         {30600, 3 * stall + 3000, V::Moving},
+         {30600, 4 * stall + 3000, V::Restart}});
+    EXPECT_EQ(watch.restarts(), 1);
+  }
+  {
+    OutputStallWatch watch;
+    run(watch, "jumped back, then still", {{30000, 0, V::Moving}, {30000, stall, V::Restart}, {5000, stall + 1, V::Moving}});
+    EXPECT_EQ(watch.restarts(), 1) << "a jump back is no sign that the restart mended it";
+    run(watch, "jumped back, then still", {{5000, 2 * stall + 1, V::Restart}});
+    EXPECT_EQ(watch.restarts(), 2);
+  }
+  {
+    OutputStallWatch watch;
+    run(watch, "paused in between", {{30000, 0, V::Moving}, {30000, stall - 1000, V::Still}});
+    watch.hold();
+    run(watch, "resumed", {{30000, 10 * stall, V::Moving}, {30000, 11 * stall - 1, V::Still}, {30000, 11 * stall, V::Restart}});
+  }
 }
 
 // A failure of a stream that could be read, while no audio output is listed, is the

@@ -2,9 +2,11 @@
 
 #include <QAudioOutput>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QMediaTimeRange>
+#include <QTimer>
 
 #include "platform/foundation/ServiceRegistry.h"
 #include "platform/media/qt/EarlyEndReplay.h"
@@ -12,30 +14,42 @@
 #include "platform/net/HttpClient.h"
 #include "platform/net/UrlInterceptor.h"
 
+Q_LOGGING_CATEGORY(lcStreamEngine, "zq.media.stream")
+
 namespace zq {
 
+namespace {
+// How often a playing stream's position is looked at for a stalled output.
+constexpr int kStallCheckMs = 1000;
+}  // namespace
 
 QtStreamEngine::QtStreamEngine(const StreamEngineConfiguration& configuration)
     : m_configuration(configuration),
       m_player(new QMediaPlayer(this)),
       m_output(new QAudioOutput(this)),
-      m_earlyEnds(new EarlyEndReplay(m_player, [this] { return m_failed; }, this)) {
+      m_earlyEnds(new EarlyEndReplay(m_player, [this] { return m_failed; }, this)),
+      m_stallTimer(new QTimer(this)) {
+  m_clock.start();
   m_player->setAudioOutput(m_output);
   connect(m_player, &QMediaPlayer::mediaStatusChanged, this, [this] { onMediaStatus(); });
   connect(m_player, &QMediaPlayer::playbackStateChanged, this, [this] { onPlaybackState(); });
   connect(m_player, &QMediaPlayer::errorOccurred, this, [this] { onError(); });
-  connect(m_player, &QMediaPlayer::positionChanged, this, [this] {
-    // The first position after a seek ends it.
-    if (m_seeking && m_player->playbackState() == QMediaPlayer::PlayingState &&
+  connect(m_player, &QMediaPlayer::positionChanged, this, [this](qint64 position) {
+    // The first position away from where a seek went ends it: the backend reports the
+    // position asked for at once, before the stream plays from there (or fails to).
+    if (m_seeking && position != m_seekTarget && m_player->playbackState() == QMediaPlayer::PlayingState &&
         m_player->mediaStatus() != QMediaPlayer::StalledMedia) {
       m_seeking = false;
       setState(StreamState::Playing);
     }
   });
+  m_stallTimer->setInterval(kStallCheckMs);
+  connect(m_stallTimer, &QTimer::timeout, this, [this] { checkStall(); });
 }
 
 QtStreamEngine::~QtStreamEngine() {
   *m_alive = false;
+  m_stallTimer->stop();
   m_player->disconnect();
   m_player->stop();
 }
@@ -45,6 +59,8 @@ void QtStreamEngine::setUrl(const QUrl& url) {
   m_earlyEnds->cancel();
   m_sourceSet = false;
   m_failed = false;
+  m_seeking = false;
+  m_stalls.reset();
   m_bounces = 0;
   m_sourceReached = false;
   m_readStart = 0;
@@ -89,6 +105,7 @@ void QtStreamEngine::play() {
   ensureSource();
   if (m_endReported) {
     m_endReported = false;
+    m_seeking = false;
     m_player->setPosition(0);
   }
   m_player->play();
@@ -105,6 +122,7 @@ void QtStreamEngine::pause() {
 
 void QtStreamEngine::stop() {
   m_earlyEnds->cancel();
+  m_seeking = false;
   m_player->stop();
 }
 
@@ -112,9 +130,54 @@ void QtStreamEngine::seekToFraction(double fraction) {
   const qint64 duration = m_player->duration();
   if (duration <= 0 || fraction < 0 || fraction > 1) return;
   if (m_contentLength > 0) m_readStart = qint64(fraction * double(m_contentLength));
-  m_seeking = true;
+  m_stalls.reset();
   setState(StreamState::Seeking);
-  m_player->setPosition(qint64(fraction * double(duration)));
+  seekTo(qint64(fraction * double(duration)));
+}
+
+void QtStreamEngine::seekTo(qint64 positionMs) {
+  m_seeking = true;
+  m_seekTarget = positionMs;
+  m_player->setPosition(positionMs);
+}
+
+void QtStreamEngine::replaceOutput() {
+  auto* fresh = new QAudioOutput(this);
+  fresh->setVolume(m_output->volume());
+  fresh->setMuted(m_output->isMuted());
+  m_player->setAudioOutput(fresh);
+  delete m_output;
+  m_output = fresh;
+}
+
+void QtStreamEngine::checkStall() {
+  const auto status = m_player->mediaStatus();
+  const bool atHand = status == QMediaPlayer::BufferedMedia || status == QMediaPlayer::LoadedMedia;
+  if (m_failed || m_earlyEnds->isReloading() || m_player->playbackState() != QMediaPlayer::PlayingState ||
+      !atHand) {
+    m_stalls.hold();
+    return;
+  }
+  switch (m_stalls.check(m_player->position(), m_clock.elapsed())) {
+    case OutputStallWatch::Verdict::Moving:
+    case OutputStallWatch::Verdict::Still:
+      break;
+    case OutputStallWatch::Verdict::Restart:
+      qCWarning(lcStreamEngine).noquote()
+          << QStringLiteral("the audio output stopped taking the stream at %1 ms; starting it again (%2 of %3)")
+                 .arg(m_player->position())
+                 .arg(m_stalls.restarts())
+                 .arg(OutputStallWatch::kMaxRestarts);
+      // Reported as a stream filling again until it plays from there. The stalled sink
+      // does not recover by itself, nor with a flush: a new output takes its place.
+      setState(StreamState::Buffering);
+      replaceOutput();
+      seekTo(m_stalls.restartPosition());
+      break;
+    case OutputStallWatch::Verdict::GiveUp:
+      fail(StreamErrorKind::OutputFailed, QStringLiteral("the audio output stopped taking the stream"));
+      break;
+  }
 }
 
 float QtStreamEngine::volume() const { return m_output->volume(); }
@@ -168,6 +231,12 @@ void QtStreamEngine::onMediaStatus() {
 }
 
 void QtStreamEngine::onPlaybackState() {
+  if (m_player->playbackState() == QMediaPlayer::PlayingState) {
+    if (!m_stallTimer->isActive()) m_stallTimer->start();
+  } else {
+    m_stallTimer->stop();
+    m_stalls.hold();
+  }
   if (m_failed || m_earlyEnds->isReloading()) return;
   switch (m_player->playbackState()) {
     case QMediaPlayer::PlayingState: {

@@ -2,14 +2,17 @@
 // The stream engine on Qt Multimedia. The player is handed the address directly (after
 // the URL interceptor); the byte figures are derived from the content length (the file
 // size, or "Content-Length" of a HEAD request) and the player's buffered time range.
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <memory>
 
 #include "platform/media/StreamEngine.h"
+#include "platform/media/qt/OutputStallWatch.h"
 
 class QMediaPlayer;
 class QAudioOutput;
+class QTimer;
 
 namespace zq {
 
@@ -52,14 +55,21 @@ class QtStreamEngine final : public QObject, public StreamEngine {
   void onPlaybackState();
   void onError();
   void fail(StreamErrorKind kind, const QString& description);
+  void seekTo(qint64 positionMs);
+  void checkStall();
+  void replaceOutput();
 
   StreamEngineConfiguration m_configuration;
   QUrl m_url;
   QMediaPlayer* m_player;
   QAudioOutput* m_output;
   EarlyEndReplay* m_earlyEnds;  // the backend's early ends, played on
+  QTimer* m_stallTimer;         // runs while the backend plays
+  OutputStallWatch m_stalls;
+  QElapsedTimer m_clock;
   bool m_sourceSet = false;
   bool m_seeking = false;
+  qint64 m_seekTarget = 0;  // where the seek under way goes
   bool m_failed = false;
   bool m_endReported = false;
   bool m_sourceReached = false;  // the file is there, or the server answered for the address
