@@ -159,9 +159,10 @@ TEST_F(PayRecordsScreenTest, EmptyFirstPagesShowTheirPrompts) {
 }
 
 TEST_F(PayRecordsScreenTest, FailedFirstPageShowsTheErrorViewWhoseButtonReloads) {
-  // Both lists of the records page fail; the spending list shows first.
-  failNext(kOrdersPath, QStringLiteral("code=7"));
-  failNext(kOrdersPath, QStringLiteral("code=7"));
+  // Both lists of the records page fail; the spending list shows first. One rule for both
+  // requests: a second rule on the path would replace the first, and which of the two
+  // requests, sent at once, would take the one failure is the network's choice.
+  control(*service, QStringLiteral("/_test/fail?path=") + kOrdersPath + QStringLiteral("&times=2&code=7"));
   auto* page = new ZQPayRecordsVC;
   push(page);
   ZQPayRecordListVC* list = page->consumerRecordListVC();
