@@ -107,13 +107,13 @@ bool ImageView::insideMovingScrollView() const {
 }
 
 bool ImageView::drawScaledCopy(QPainter& p, const Image& shown, const QRectF& target) {
-  // Only a plain blend comes out the same from a copy; a path clip's soft edge blends with
-  // the picture's own at once.
-  if (p.opacity() != 1 || p.compositionMode() != QPainter::CompositionMode_SourceOver || drawingInsidePathClip() ||
-      p.viewTransformEnabled())
+  if (p.opacity() != 1 || p.compositionMode() != QPainter::CompositionMode_SourceOver || p.viewTransformEnabled())
     return false;
   const QTransform t = p.worldTransform();
-  if (t.type() > QTransform::TxScale || t.m11() <= 0 || t.m22() <= 0) return false;
+  if (t.type() == QTransform::TxRotate) return drawTurnedCopy(p, shown, target);
+  // Only a plain blend comes out the same from a copy; a path clip's soft edge blends with
+  // the picture's own at once.
+  if (drawingInsidePathClip() || t.type() > QTransform::TxScale || t.m11() <= 0 || t.m22() <= 0) return false;
   const QRectF device = t.mapRect(target);
   constexpr double kEps = 1e-6;
   const auto whole = [](double v) { return std::abs(v - std::round(v)) <= kEps; };
@@ -154,6 +154,40 @@ bool ImageView::drawScaledCopy(QPainter& p, const Image& shown, const QRectF& ta
   p.setRenderHint(QPainter::SmoothPixmapTransform, false);
   p.drawImage(at.topLeft(), m_copy.pixels);
   p.restore();
+  return true;
+}
+
+bool ImageView::drawTurnedCopy(QPainter& p, const Image& shown, const QRectF& target) {
+  // Turned and scaled alike on both axes (not mirrored, not sheared): the device scale.
+  const QTransform t = p.worldTransform();
+  constexpr double kEps = 1e-9;
+  if (std::abs(t.m11() - t.m22()) > kEps || std::abs(t.m12() + t.m21()) > kEps) return false;
+  const double scale = std::hypot(t.m11(), t.m12());
+  const QSize size = (target.size() * scale).toSize();
+  if (size.isEmpty() || qint64(size.width()) * size.height() > 1024 * 1024) return false;
+  const QImage& src = shown.pixels();
+  // At its own pixel size a picture turns from its own pixels already.
+  if (size == src.size()) return false;
+  const bool smooth = p.testRenderHint(QPainter::SmoothPixmapTransform);
+  const bool kept = m_copy.source == src.cacheKey() && m_copy.size == size && m_copy.smooth == smooth &&
+                    !m_copy.pixels.isNull();
+  // Drawn at the same size at another angle than the last time, the view turns (a record's
+  // disc): its picture is scaled once, and each angle turns that copy. A view drawn turned
+  // once (a tilted badge) keeps none.
+  const QTransform last = std::exchange(m_lastTurn, t);
+  if (!kept) {
+    if (last == t || std::abs(std::hypot(last.m11(), last.m12()) - scale) > kEps) return false;
+    QImage copy(size, QImage::Format_ARGB32_Premultiplied);
+    copy.fill(Qt::transparent);
+    QPainter cp(&copy);
+    cp.setRenderHints(p.renderHints());
+    cp.drawImage(QRectF(QPointF(0, 0), QSizeF(size)), src);
+    cp.end();
+    m_copy = ScaledCopy{src.cacheKey(), size, smooth, copy};
+    ++m_scaledCopies;
+  }
+  // The copy's pixels lie on the device's, only turned.
+  p.drawImage(target, m_copy.pixels);
   return true;
 }
 

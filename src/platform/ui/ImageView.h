@@ -42,9 +42,10 @@ class ImageView : public View {
   bool isAccessibilityElement() const override;
   AccessibilityTraits accessibilityTraits() const override;
   // How many times a picture of this view, drawn at another size than its pixels while the
-  // view moves on screen (a carousel's page, a scrolled row), was scaled into the copy its
-  // frames then put down: once until the picture or its size on the device changes (from
-  // its first drawing on when a scroll view holding it moves then).
+  // view moves on screen (a carousel's page, a scrolled row) or turns (a record's disc),
+  // was scaled into the copy its frames then put down: once until the picture or its size
+  // on the device changes (from its first drawing on when a scroll view holding it moves
+  // then).
   int scaledCopiesMade() const { return m_scaledCopies; }
 
  private:
@@ -52,6 +53,9 @@ class ImageView : public View {
   // drawn on whole device pixels at a size other than the picture's and has moved since it
   // was last drawn; false when that does not apply.
   bool drawScaledCopy(QPainter& painter, const Image& shown, const QRectF& target);
+  // The same for a view drawn turned (scaled alike on both axes) at another angle than the
+  // last time it was drawn: the copy at its device size is turned.
+  bool drawTurnedCopy(QPainter& painter, const Image& shown, const QRectF& target);
   bool insideMovingScrollView() const;
   struct ScaledCopy {
     qint64 source = 0;  // the picture's cache key
@@ -61,6 +65,7 @@ class ImageView : public View {
   };
   ScaledCopy m_copy;
   QRect m_lastDrawn;  // where the picture lay on the device when last drawn
+  QTransform m_lastTurn;  // the painter's transform when last drawn turned
   int m_scaledCopies = 0;
   Image m_image, m_highlightedImage;
   bool m_highlighted = false;

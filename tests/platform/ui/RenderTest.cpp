@@ -1942,6 +1942,49 @@ TEST(Render, AMovingPictureAtAFixedSizeIsScaledOnceAndLooksAsDrawnDirectly) {
   EXPECT_EQ(moving->scaledCopiesMade(), 3) << "a new picture is scaled again";
 }
 
+// A picture shown turned at another size than its pixels, while its view turns (a record's
+// disc), is scaled once and each angle turns that copy: every frame looks as the picture
+// drawn turned directly, within the blend of a second resampling. A view drawn turned at one
+// angle again and again keeps no copy; a new picture is scaled again.
+TEST(Render, ATurningPictureIsScaledOnceAndEachAngleTurnsThatCopy) {
+  const double scale = Device::profile().scale;
+  QImage pixels(150, 150, QImage::Format_ARGB32_Premultiplied);
+  for (int y = 0; y < pixels.height(); ++y)
+    for (int x = 0; x < pixels.width(); ++x)
+      pixels.setPixelColor(x, y, (x / 15 + y / 15) % 2 ? QColor(200, 80, 60) : QColor(40, 90, 160));
+  const auto page = [](const Image& picture, double degrees, ImageView** made = nullptr) {
+    auto* canvas = new View(QRectF(0, 0, 160, 160));
+    canvas->setBackgroundColor(Qt::white);
+    auto* disc = new ImageView(picture);
+    disc->setFrame(QRectF(30, 30, 100, 100));  // 200 device pixels, not the picture's 150
+    disc->setTransform(QTransform().rotate(degrees));
+    canvas->addSubview(disc);
+    if (made) *made = disc;
+    return std::unique_ptr<View>(canvas);
+  };
+  ImageView* turning = nullptr;
+  const auto shown = page(Image(pixels), 0, &turning);
+  for (const double degrees : {10.0, 37.5, 90.0, 200.0}) {
+    turning->setTransform(QTransform().rotate(degrees));
+    const QImage frame = renderView(shown.get(), scale, true);
+    const auto direct = UiDriver::compareImages(renderView(page(Image(pixels), degrees).get(), scale, true), frame, 48);
+    EXPECT_LE(direct.differing, 0.01 * frame.width() * frame.height()) << degrees << "°, largest " << direct.maxDelta;
+  }
+  EXPECT_EQ(turning->scaledCopiesMade(), 1) << "scaled once while it turns";
+  for (int i = 0; i < 3; ++i) renderView(shown.get(), scale, true);
+  EXPECT_EQ(turning->scaledCopiesMade(), 1);
+  ImageView* tilted = nullptr;
+  const auto still = page(Image(pixels), 15, &tilted);
+  for (int i = 0; i < 3; ++i) renderView(still.get(), scale, true);
+  EXPECT_EQ(tilted->scaledCopiesMade(), 0) << "drawn at one angle, it keeps no copy";
+  turning->setImage(Image(pixels.mirrored(true, false)));
+  for (const double degrees : {20.0, 30.0}) {
+    turning->setTransform(QTransform().rotate(degrees));
+    renderView(shown.get(), scale, true);
+  }
+  EXPECT_EQ(turning->scaledCopiesMade(), 2) << "a new picture is scaled again";
+}
+
 // A picture first drawn while the scroll view holding it moves (a carousel's next page coming
 // in) is scaled once, into the copy that serves that drawing and the frames after; one first
 // drawn while nothing moves keeps no copy.
