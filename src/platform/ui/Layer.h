@@ -117,6 +117,11 @@ class Layer {
   // The one axis along which all of those move the layer while changing nothing else (each
   // animates "position.x" alone, or each "position.y"); none for any other animation.
   std::optional<Qt::Orientation> advancingAxis() const;
+  // The rate, in radians a second of media time, at which those turn the layer about its
+  // anchor while changing nothing else (each turns it at a steady rate: a basic
+  // "transform.rotation.z" or "transform.rotation" animation with linear timing); none for
+  // any other animation, or when nothing advances.
+  std::optional<double> advancingTurnRate() const;
 
   // Draws the layer's own content in its frame (the painter is in the frame's coordinates).
   virtual void drawContent(QPainter& painter, const QRectF& rect) const;

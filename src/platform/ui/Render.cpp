@@ -327,6 +327,9 @@ struct Motion {
   // noted); null when none does or the motion lies in more than one.
   const View* holder = nullptr;
   bool holders = false;  // motion was noted under more than one holder
+  // Seconds until the motion next moves anything by a device pixel: 0 when it may at every
+  // frame (any motion but a steady turn), HUGE_VAL while none is noted.
+  double step = HUGE_VAL;
 };
 thread_local Motion t_motion;
 thread_local Motion t_screenMotion;
@@ -355,20 +358,68 @@ QRect reachedPixels(const QRectF& d) {
                QPoint(int(std::round(d.right())) - 1, int(std::round(d.bottom())) - 1));
 }
 QRectF drawnExtent(View* view, const QRectF& b);
+std::optional<QPainterPath> maskOutline(const Layer& mask);
 
 bool showsMotion(const View* view) { return view->runsViewAnimations() || view->layer().hasAdvancingAnimations(); }
+
+// A view that only turns about its anchor at a steady rate (a record's disc): whatever
+// angle it reaches, what it draws stays inside the circle about the anchor through the
+// farthest point of its outline (its mask's, its rounded clip's, else its drawn extent's
+// corners), and its rim moves a device pixel in `step` seconds. `p` maps the view's
+// superview to the device.
+struct Turn {
+  QRect reach;  // device pixels
+  double step;  // seconds
+};
+std::optional<Turn> steadyTurn(const QPainter& p, View* view) {
+  if (view->runsViewAnimations()) return std::nullopt;
+  const std::optional<double> rate = view->layer().advancingTurnRate();
+  if (!rate) return std::nullopt;
+  const QRectF b = view->bounds();
+  const QPointF anchor(b.x() + view->anchorPoint().x() * b.width(), b.y() + view->anchorPoint().y() * b.height());
+  const Layer& L = view->layer();
+  std::optional<QPainterPath> outline = L.maskLayer ? maskOutline(*L.maskLayer) : std::nullopt;
+  if (!outline && !L.maskLayer && view->clipsToBounds() && L.cornerRadius() > 0) outline = roundedRect(b, L.cornerRadius());
+  double radius = 0;
+  // The farthest point of a polygon from the anchor is one of its corners.
+  const auto farthest = [&](const QPolygonF& corners) {
+    for (const QPointF& corner : corners) radius = std::max(radius, QLineF(anchor, corner).length());
+  };
+  if (outline) {
+    for (const QPolygonF& polygon : outline->toFillPolygons()) farthest(polygon);
+  } else {
+    const QRectF e = drawnExtent(view, b);
+    farthest(QPolygonF({e.topLeft(), e.topRight(), e.bottomLeft(), e.bottomRight()}));
+  }
+  // The anchor stays where the view's turn places it in its superview.
+  const QPointF centre = view->transformToSuperview(true).map(anchor);
+  const QTransform& t = p.transform();
+  const double scale = std::sqrt(std::max(t.m11() * t.m11() + t.m12() * t.m12(), t.m21() * t.m21() + t.m22() * t.m22()));
+  const double pixelsPerSecond = *rate * radius * scale;
+  return Turn{reachedPixels(t.mapRect(QRectF(centre - QPointF(radius, radius), QSizeF(2 * radius, 2 * radius)))),
+              pixelsPerSecond > 0 ? 1 / pixelsPerSecond : HUGE_VAL};
+}
 // Notes motion drawn under the painter's clip: it can show anywhere the clip lets through.
 // A view that only slides along one axis (a marquee's text) shows it only in the band it
 // slides in, across the clip.
 void noteMotion(const QPainter& p, View* moving = nullptr) {
+  // A steady turn shows only inside the circle it turns in (none at all when the clips let
+  // none of that through), and needs a frame only once its rim has moved a device pixel;
+  // the view is the holder of its motion, as a clip would be.
+  const std::optional<Turn> turn = moving ? steadyTurn(p, moving) : std::nullopt;
+  const bool clipped = t_viewClips > 0 && p.hasClipping();
+  const QRect clip = clipped ? reachedPixels(p.transform().mapRect(p.clipBoundingRect())) : QRect();
+  if (turn && clipped && t_drawnApart == 0 && !clip.intersects(turn->reach)) return;
   t_motion.any = true;
+  t_motion.step = turn ? std::min(t_motion.step, turn->step) : 0;
   if (t_motion.whole) return;
-  if (t_viewClips == 0 || t_drawnApart > 0 || !p.hasClipping()) {
+  if (t_drawnApart > 0 || (!clipped && !turn)) {
     t_motion.whole = true;
     return;
   }
-  QRect area = reachedPixels(p.transform().mapRect(p.clipBoundingRect()));
-  if (moving && !moving->runsViewAnimations()) {
+  QRect area = clipped ? clip : turn->reach;
+  if (turn) area &= turn->reach;
+  if (moving && !turn && !moving->runsViewAnimations()) {
     const std::optional<Qt::Orientation> axis = moving->layer().advancingAxis();
     const QTransform place = moving->transformToSuperview(true) * p.transform();
     if (axis && place.type() <= QTransform::TxScale) {
@@ -386,9 +437,10 @@ void noteMotion(const QPainter& p, View* moving = nullptr) {
     }
   }
   t_motion.area |= area;
-  if (!t_motion.holders && t_motion.holder != t_clipView) {
+  const View* holder = turn ? moving : t_clipView;
+  if (!t_motion.holders && t_motion.holder != holder) {
     t_motion.holders = t_motion.holder != nullptr;
-    t_motion.holder = t_motion.holders ? nullptr : t_clipView;
+    t_motion.holder = t_motion.holders ? nullptr : holder;
   }
 }
 // Counts the view clips set while it lives, and makes `view` the innermost clipping one.
@@ -847,6 +899,8 @@ void drawContents(QPainter& p, View* view, const QRectF& b, const QPainterPath* 
       // its look alone, a carousel's page coming in beside the shown one, does not).
       if ((sub->runsViewAnimations() && !sub->animationState().running.empty()) || sub->layer().hasAdvancingMotion())
         noteMotion(p);
+      else if (sub->layer().advancingTurnRate())
+        noteMotion(p, sub);  // a turn may bring its corners in, inside the circle it turns in
       continue;
     }
     bool invertible = false;
@@ -1103,6 +1157,8 @@ bool screenMoves() { return t_screenMotion.any; }
 
 bool screenReadsBackdrop() { return t_screenMotion.backdrop; }
 
+double screenMotionStep() { return t_screenMotion.any ? t_screenMotion.step : HUGE_VAL; }
+
 std::optional<QRect> screenMotionArea() {
   if (!t_screenMotion.any) return QRect();
   if (t_screenMotion.whole) return std::nullopt;
@@ -1127,7 +1183,10 @@ void drawScreen(QPainter& p, bool withStatusBar, const QRectF* visible) {
         return;
       }
       t_motion = outer;
-      if (inner.any) t_motion.any = t_motion.whole = true;
+      if (inner.any) {
+        t_motion.any = t_motion.whole = true;
+        t_motion.step = 0;
+      }
       t_motion.backdrop = t_motion.backdrop || inner.backdrop;
     }
   } done;

@@ -65,6 +65,10 @@ bool screenMoves();
 // views it lies in clip it, so while nothing else changes the next frame differs from the
 // last only there.
 std::optional<QRect> screenMotionArea();
+// How long, in seconds of the clock, that motion takes to move anything by a device pixel:
+// a view that only turns at a steady rate (a record's disc) moves its rim by one in
+// 1 / (rate × radius); any other motion may at every frame (0). HUGE_VAL when nothing moves.
+double screenMotionStep();
 // Whether the last screen drawn held a view that reads what lies under it (a blur): what
 // it shows around a changed part depends on pixels outside that part.
 bool screenReadsBackdrop();

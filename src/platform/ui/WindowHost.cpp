@@ -40,6 +40,9 @@ constexpr int kPartsApart = 4;
 constexpr int kBandRows = 64;
 // A paused timer's next fire lies beyond any clock's reach.
 constexpr int kFramesPausedYears = 10;
+// The longest wait for the next frame of something that moves (a turn too slow to move a
+// device pixel within it is drawn again all the same).
+constexpr qint64 kLongestMotionStepMs = 1000;
 // Points of a text view's bottom inset that the plain-text editor over it may take.
 constexpr double kTextEditorSlack = 2;
 
@@ -122,7 +125,9 @@ WindowHost::WindowHost(QWidget* parent) : QWidget(parent) {
   // window that shows nothing new is quiet, however long the machine takes. What asks for
   // a drawing is laid out at once (requestFrame), clock or not. When a frame finds nothing
   // to draw the frames stop, until the next request (or a drawing that shows motion)
-  // starts them again: an idle screen wakes nobody.
+  // starts them again: an idle screen wakes nobody. Motion that moves a device pixel only
+  // now and then (a slowly turning disc) has its next frame when it has moved one, and
+  // none in between.
   // A frame that draws asks for the drawing on the event loop's next pass (a zero timer of
   // the loop, which the delivery of posted events does not run): when a test moves its
   // clock by a second at once, the sixty frames it passes draw the screen once, as they
@@ -171,10 +176,16 @@ void WindowHost::clockMinuteTurned() {
 }
 
 void WindowHost::frame() {
-  const bool draw = std::exchange(m_frameWanted, false) || m_moving;
+  // Motion that moves a device pixel only now and then (a slowly turning disc) is drawn
+  // again once it has.
+  const bool motionDue = m_moving && !(Clock::current()->now() < m_motionDue);
+  const bool draw = std::exchange(m_frameWanted, false) || motionDue;
   if (draw && !m_paint->isActive()) m_paint->start();
   followViews();
-  if (!draw && !m_paint->isActive()) pauseFrames();
+  if (draw || m_paint->isActive()) return;
+  // Nothing to draw before the motion is due: no frame comes until then, or until a request.
+  if (m_moving) m_frameTimer->setFireDate(m_motionDue);
+  else pauseFrames();
 }
 
 void WindowHost::pauseFrames() {
@@ -183,10 +194,12 @@ void WindowHost::pauseFrames() {
   m_frameTimer->setFireDate(Clock::current()->now().addYears(kFramesPausedYears));
 }
 
-void WindowHost::resumeFrames() {
-  if (!m_framesPaused) return;
+void WindowHost::resumeFrames() { frameBy(Clock::current()->now().addMSecs(kFrameIntervalMs)); }
+
+void WindowHost::frameBy(const QDateTime& at) {
+  if (!m_framesPaused && m_frameTimer->fireDate() <= at) return;
   m_framesPaused = false;
-  m_frameTimer->setFireDate(Clock::current()->now().addMSecs(kFrameIntervalMs));
+  m_frameTimer->setFireDate(at);
 }
 
 void WindowHost::requestFrame() {
@@ -321,14 +334,27 @@ void WindowHost::paintEvent(QPaintEvent* event) {
       }
     }
     ++m_framesDrawn;
-    // What moves on screen is drawn again at the next frame.
+    // What moves on screen is drawn again at the next frame, or once it has moved a device
+    // pixel when it takes longer for that.
     m_moving = moving;
     m_motionArea = motionArea;
     m_readsBackdrop = readsBackdrop;
+    if (moving) {
+      const double stepMs = std::min(screenMotionStep() * 1000, double(kLongestMotionStepMs));
+      m_motionDue = Clock::current()->now().addMSecs(std::max(kFrameIntervalMs, qint64(std::ceil(stepMs))));
+    }
   }
   showScreen(event->region());
   m_drawn = true;
-  if (m_moving) resumeFrames();
+  if (m_moving) {
+    // Unless a request waits for the next frame, none comes before the motion is due.
+    if (m_frameWanted) {
+      frameBy(m_motionDue);
+    } else {
+      m_framesPaused = false;
+      m_frameTimer->setFireDate(m_motionDue);
+    }
+  }
   // What was drawn beyond the part of the window this paint shows (a change that came
   // after the paint was asked for) is shown next.
   if (draw) {

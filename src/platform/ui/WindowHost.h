@@ -7,6 +7,7 @@
 // and a refused one is undone in the editor.
 #include "platform/ui/Render.h"
 
+#include <QDateTime>
 #include <QImage>
 #include <QPointF>
 #include <QPointer>
@@ -57,13 +58,16 @@ class WindowHost : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  // One frame: draws what was asked for or what moves, places the editors, and pauses the
-  // frames when there was nothing to draw.
+  // One frame: draws what was asked for or what moves (once it has moved a device pixel),
+  // places the editors, and pauses the frames when there was nothing to draw, or sets the
+  // next one for when the motion has moved.
   void frame();
   void pauseFrames();
   // Puts the last frame on the window where `region` (widget pixels) asks.
   void showScreen(const QRegion& region);
   void resumeFrames();
+  // The next frame comes by `at` (sooner if it was to come sooner).
+  void frameBy(const QDateTime& at);
   // The parts of the screen (device pixels) the next frame draws, given what the requests
   // asked for: what changed and where the last frame's motion shows, each empty when there
   // is none. Two parts that lie apart are drawn apart (a carousel's step at the top and a
@@ -101,6 +105,7 @@ class WindowHost : public QWidget {
   QSet<int> m_touchFingers;     // touch-screen fingers down
   bool m_frameWanted = false;   // the next frame draws the screen
   bool m_moving = false;        // the last drawing showed something moving
+  QDateTime m_motionDue;        // when that motion has moved a device pixel
   bool m_changed = true;        // something asked for a drawing since the last one
   std::optional<QRect> m_motionArea;  // where the motion the last drawing showed can reach
   bool m_readsBackdrop = false;       // the last drawing held a view that reads its backdrop

@@ -10,10 +10,12 @@
 #include "platform/ui/MinuteTurn.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/FirstFrame.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TextMetrics.h"
 #include "platform/ui/TextView.h"
 #include "platform/ui/WindowHost.h"
+#include "support/PaintRects.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -349,9 +351,10 @@ TEST_F(Windows, TheHostDrawsOnlyWhatChangesOrMovesOnScreen) {
   EXPECT_EQ(paintsOverASecond(), 0) << "a static screen draws nothing";
   EXPECT_EQ(driver->clock().pendingCount(), 1) << "and sets no frame on the clock: the minute alone waits";
 
+  // A turn a second: its rim moves far more than a device pixel from frame to frame.
   auto turn = LayerAnimation::basic("transform.rotation.z");
-  turn->toValue = M_PI / 2;
-  turn->duration = 4;
+  turn->toValue = 2 * M_PI;
+  turn->duration = 1;
   turn->repeatCount = HUGE_VAL;
   turn->cumulative = true;
   turn->removedOnCompletion = false;
@@ -556,14 +559,7 @@ ScrollView* threePagePager(double top, double height) {
   return pager;
 }
 
-// The parts of a widget its paints were asked for, in order.
-struct PaintRects : QObject {
-  QList<QRect> rects;
-  bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() == QEvent::Paint) rects << static_cast<QPaintEvent*>(e)->rect();
-    return false;
-  }
-};
+using zq::test::PaintRects;
 
 // A frame that only motion asks for draws again only where the motion can show (the clips
 // of the views it lies in), and gives the picture the whole screen would; one that no view
@@ -618,17 +614,84 @@ TEST_F(Windows, AFrameForMotionAloneDrawsOnlyWhereItCanShow) {
   EXPECT_EQ(host.lastFrame(), renderScreen(scale));
 
   // Motion that no view clips can reach anywhere.
-  auto turn = LayerAnimation::basic("transform.rotation.z");
-  turn->toValue = 2 * M_PI;
-  turn->duration = 3;
-  turn->repeatCount = HUGE_VAL;
-  corner->layer().addAnimation(turn, "turn");
+  auto pulse = LayerAnimation::basic("transform.scale");
+  pulse->fromValue = 1.0;
+  pulse->toValue = 1.5;
+  pulse->duration = 3;
+  pulse->autoreverses = true;
+  pulse->repeatCount = HUGE_VAL;
+  corner->layer().addAnimation(pulse, "pulse");
   frames(2);
   painted.rects.clear();
   frames(3);
   ASSERT_FALSE(painted.rects.isEmpty());
   for (const QRect& r : painted.rects) EXPECT_EQ(r, QRect(QPoint(0, 0), host.size()));
   EXPECT_EQ(host.lastFrame(), renderScreen(scale));
+}
+
+// A view that only turns at a steady rate (a record's disc, cut round by its mask) shows its
+// motion only inside the circle it turns in, and only as often as its rim moves a device
+// pixel: at 72 s a turn, the rim of a disc 100 pt across (100 px from its centre at scale 2)
+// moves one in 72 / (200π) s, some 115 ms. Each frame is the screen as drawn afresh, and the
+// picture is scaled once: each angle turns that copy.
+TEST_F(Windows, ASlowlyTurningDiscIsDrawnInItsCircleEachTimeItsRimMovesAPixel) {
+  const double scale = Device::profile().scale;
+  ASSERT_EQ(scale, 2);
+  WindowHost host;
+  PaintRects painted;
+  host.installEventFilter(&painted);
+  host.show();
+  root->setBackgroundColor(QColor(60, 40, 70));
+  QImage pixels(150, 150, QImage::Format_ARGB32_Premultiplied);  // not the disc's 200 device pixels
+  for (int y = 0; y < pixels.height(); ++y)
+    for (int x = 0; x < pixels.width(); ++x) pixels.setPixelColor(x, y, QColor::fromHsv((x * 3 + y * 5) % 360, 200, 220));
+  auto* disc = new ImageView(Image(pixels));
+  disc->setFrame(QRectF(100, 200, 100, 100));
+  auto round = std::make_shared<ShapeLayer>();
+  round->frame = disc->bounds();
+  round->path.addEllipse(disc->bounds());
+  disc->layer().maskLayer = round;
+  root->addSubview(disc);
+  auto* title = new Label;
+  title->setText(QStringLiteral("海风与灯塔"));
+  title->setFrame(QRectF(20, 450, 200, 30));
+  root->addSubview(title);
+  driver->settle();
+  runFrames(*driver, 3);
+
+  auto turn = LayerAnimation::basic("transform.rotation.z");
+  turn->toValue = 2 * M_PI;
+  turn->duration = 72;
+  turn->repeatCount = HUGE_VAL;
+  turn->cumulative = true;
+  turn->removedOnCompletion = false;
+  disc->layer().addAnimation(turn, "turn");
+  runFrames(*driver, 3);  // the change is drawn
+  painted.rects.clear();
+  const int before = host.framesDrawn();
+  for (int i = 0; i < 125; ++i) {  // two seconds
+    const int drawn = host.framesDrawn();
+    runFrames(*driver, 1);
+    if (host.framesDrawn() != drawn && i % 25 < 8) {
+      EXPECT_EQ(host.lastFrame(), renderScreen(scale)) << "frame at " << i * 16 << " ms";
+    }
+  }
+  const double step = 72 / (2 * M_PI * 100);
+  const int frames = host.framesDrawn() - before;
+  EXPECT_GE(frames, 2 / step - 3) << "drawn each time the rim has moved a pixel";
+  EXPECT_LE(frames, 2 / step + 1) << "and no more often";
+  ASSERT_FALSE(painted.rects.isEmpty());
+  for (const QRect& r : painted.rects)
+    EXPECT_TRUE(QRect(100, 200, 100, 100).adjusted(-2, -2, 2, 2).contains(r))
+        << "painted " << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+  EXPECT_EQ(disc->scaledCopiesMade(), 1);
+
+  // Paused, it stands still and wakes nothing.
+  disc->layer().setSpeed(0);
+  runFrames(*driver, 60);
+  const int paused = host.framesDrawn();
+  runFrames(*driver, 60);
+  EXPECT_EQ(host.framesDrawn(), paused);
 }
 
 // An idle screen draws no frame, but the status bar's clock still turns: at each minute of
