@@ -879,7 +879,17 @@ void drawContents(QPainter& p, View* view, const QRectF& b, const QPainterPath* 
     inside = visible ? *visible & b : b;
     visible = &inside;
   }
-  for (View* sub : view->subviews()) {
+  // In a window, a screen that fills it opaquely (one presented full screen, once it is in
+  // place) hides the screens under it: they are neither drawn nor is their motion noted.
+  const QList<View*>& subviews = view->subviews();
+  qsizetype firstShown = 0;
+  if (qobject_cast<Window*>(view))
+    for (qsizetype i = subviews.size() - 1; i > 0 && firstShown == 0; --i)
+      if (drawnPlainly(subviews.at(i)) && subviews.at(i)->backgroundColor().alpha() == 255 &&
+          subviews.at(i)->frame().contains(b))
+        firstShown = i;
+  for (qsizetype i = firstShown; i < subviews.size(); ++i) {
+    View* sub = subviews.at(i);
     // On the way to the holder of a kept underlay, a subview that does not hold it draws
     // nothing (its pixels lie in the underlay): only one whose motion the measure below
     // would note is looked at.

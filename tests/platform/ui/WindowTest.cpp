@@ -694,6 +694,59 @@ TEST_F(Windows, ASlowlyTurningDiscIsDrawnInItsCircleEachTimeItsRimMovesAPixel) {
   EXPECT_EQ(host.framesDrawn(), paused);
 }
 
+// A view that fills the window opaquely (a screen presented full screen, in place) hides
+// the screens under it: what moves there is not drawn and asks for no frame, until the
+// view over it lets it show again.
+TEST_F(Windows, AScreenFillingTheWindowHidesWhatMovesUnderIt) {
+  const double scale = Device::profile().scale;
+  WindowHost host;
+  host.show();
+  const auto framesOverASecond = [&] {
+    const int before = host.framesDrawn();
+    runFrames(*driver, 60);
+    return host.framesDrawn() - before;
+  };
+  auto* turning = new View(QRectF(20, 100, 40, 40));
+  turning->setBackgroundColor(Qt::red);
+  root->addSubview(turning);
+  auto turn = LayerAnimation::basic("transform.rotation.z");
+  turn->toValue = 2 * M_PI;
+  turn->duration = 1;
+  turn->repeatCount = HUGE_VAL;
+  turning->layer().addAnimation(turn, "turn");
+  driver->settle();
+  EXPECT_GE(framesOverASecond(), 30);
+
+  auto* screen = new View(window->bounds());
+  screen->setBackgroundColor(Qt::white);
+  auto* dot = new View(QRectF(150, 300, 20, 20));
+  dot->setBackgroundColor(Qt::blue);
+  screen->addSubview(dot);
+  window->addSubview(screen);
+  framesOverASecond();  // the screen is drawn
+  EXPECT_EQ(framesOverASecond(), 0) << "what turns under it is not seen";
+  EXPECT_EQ(host.lastFrame(), renderScreen(scale));
+  struct Case {
+    const char* what;
+    std::function<void()> through, undo;
+  };
+  const Case cases[] = {
+      {"a screen seen through", [&] { screen->setAlpha(0.5); }, [&] { screen->setAlpha(1); }},
+      {"a clear screen", [&] { screen->setBackgroundColor(QColor(255, 255, 255, 200)); },
+       [&] { screen->setBackgroundColor(Qt::white); }},
+      {"a screen short of the window", [&] { screen->setFrame(window->bounds().adjusted(0, 50, 0, 0)); },
+       [&] { screen->setFrame(window->bounds()); }},
+  };
+  for (const Case& c : cases) {
+    c.through();
+    EXPECT_GE(framesOverASecond(), 30) << c.what;
+    EXPECT_EQ(host.lastFrame(), renderScreen(scale)) << c.what;
+    c.undo();
+    framesOverASecond();
+    EXPECT_EQ(framesOverASecond(), 0) << c.what << ", then filling the window again";
+  }
+}
+
 // An idle screen draws no frame, but the status bar's clock still turns: at each minute of
 // the clock the bar shows (here the driver's) the host draws the bar's strip again, and only
 // it, minute after minute. The window opens in the middle of a minute.
