@@ -1,5 +1,6 @@
 #include "player/ui/ZQSlider.h"
 
+#include "platform/foundation/Device.h"
 #include "platform/ui/Touch.h"
 
 #include <QPainter>
@@ -38,6 +39,13 @@ QPainterPath roundedTrack(double x, double y, double wd, double ht, double r) {
   path.arcTo(QRectF(x, y, 2 * r, 2 * r), 90, 90);
   path.closeSubpath();
   return path;
+}
+
+// Points rounded to whole device pixels: the thumb and the track's parts move a pixel at a
+// time, so that a change smaller than one draws nothing again.
+double onDevicePixels(double points) {
+  const double scale = Device::profile().scale;
+  return std::round(points * scale) / scale;
 }
 
 }  // namespace
@@ -87,20 +95,25 @@ void ZQSlider::setProgressValue(double value) {
   if (!held) return;
   m_progressValue = *held;
   placeThumb();
-  setNeedsDisplay();
 }
 
 void ZQSlider::setBufferValue(double value) {
   const auto held = heldFraction(value);
   if (!held) return;
+  const double drawn = bufferedWidth();
   m_bufferValue = *held;
-  setNeedsDisplay();
+  if (bufferedWidth() != drawn) setNeedsDisplay();
 }
+
+double ZQSlider::bufferedWidth() const { return onDevicePixels(trackRect().width() * m_bufferValue); }
 
 void ZQSlider::placeThumb() {
   QRectF f = m_thumbImageView->frame();
-  f.moveLeft(m_progressValue * thumbTravel());
+  f.moveLeft(onDevicePixels(m_progressValue * thumbTravel()));
+  if (f == m_thumbImageView->frame()) return;
   m_thumbImageView->setFrame(f);
+  // The played part ends at the thumb.
+  setNeedsDisplay();
 }
 
 void ZQSlider::drawRect(QPainter& painter, const QRectF&) {
@@ -114,7 +127,7 @@ void ZQSlider::drawRect(QPainter& painter, const QRectF&) {
     painter.drawPath(roundedTrack(track.x(), track.y(), width, track.height(), r));
   };
   fill(track.width(), m_trackBackgroundColor);
-  fill(track.width() * m_bufferValue, m_trackBufferedColor);
+  fill(bufferedWidth(), m_trackBufferedColor);
   fill(m_thumbImageView->frame().x() + m_thumbStartOffset - m_progressCorrectedValue, m_trackProgressColor);
 }
 

@@ -45,10 +45,13 @@ class ZQSlider : public ui::Control {
   void setProgressCorrectedValue(double value) { m_progressCorrectedValue = value; }
 
   double progressValue() const { return m_progressValue; }
-  // +∞ is ignored; anything else is held to 0…1 (NaN counts as 0). Moves the thumb.
+  // +∞ is ignored; anything else is held to 0…1 (NaN counts as 0). Moves the thumb, whose
+  // left edge lies at the value's share of the travel rounded to whole device pixels: a
+  // value that does not move it by one draws nothing again.
   void setProgressValue(double value);
   double bufferValue() const { return m_bufferValue; }
-  // Held to 0…1 like the progress; the thumb stays where it is.
+  // Held to 0…1 like the progress; the thumb stays where it is. The buffered part too ends
+  // on a whole device pixel.
   void setBufferValue(double value);
 
   THThumbView* thumbImageView() const { return m_thumbImageView; }
@@ -70,6 +73,7 @@ class ZQSlider : public ui::Control {
   // Sets the progress to x / W and reports value-changed.
   void moveThumbTo(double x);
   void placeThumb();
+  double bufferedWidth() const;
 
   bool m_touchChangeValueEnable = false;
   double m_sliderTrackHeight = 3;

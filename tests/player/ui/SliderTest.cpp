@@ -2,16 +2,25 @@
 // and a drag do with and without touch-down moves, touches on a thumb that sticks out,
 // and the three drawn parts of the track.
 #include "ChromeTestSupport.h"
+#include "platform/foundation/Device.h"
+#include "platform/ui/Window.h"
 #include "player/ui/ZQSlider.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace zq::test {
 namespace {
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
+
+// Points rounded to whole device pixels, where the thumb's left edge lies.
+double onPixels(double points) {
+  const double scale = Device::profile().scale;
+  return std::round(points * scale) / scale;
+}
 
 class SliderTest : public ChromeTest {
  protected:
@@ -52,13 +61,36 @@ TEST_F(SliderTest, SettersHoldValuesToTheUnitRangeAndRefusePlusInfinity) {
     slider->setBufferValue(c.given);
     EXPECT_EQ(slider->progressValue(), c.expected) << c.given;
     EXPECT_EQ(slider->bufferValue(), c.expected) << c.given;
-    EXPECT_DOUBLE_EQ(slider->thumbImageView()->frame().x(), c.expected * 170) << c.given;
+    EXPECT_EQ(slider->thumbImageView()->frame().x(), onPixels(c.expected * 170)) << c.given;
   }
   // The thumb keeps its size and its 1-pt drop whatever the value.
-  EXPECT_EQ(slider->thumbImageView()->frame(), QRectF(double(0.1f) * 170, 1, 30, 30));
+  EXPECT_EQ(slider->thumbImageView()->frame(), QRectF(onPixels(double(0.1f) * 170), 1, 30, 30));
   slider->setBufferValue(0.9);
-  EXPECT_DOUBLE_EQ(slider->thumbImageView()->frame().x(), double(0.1f) * 170) << "the buffer never moves the thumb";
+  EXPECT_EQ(slider->thumbImageView()->frame().x(), onPixels(double(0.1f) * 170)) << "the buffer never moves the thumb";
   EXPECT_TRUE(values.empty()) << "setting from code reports nothing";
+}
+
+// The thumb and the buffered part end on whole device pixels: values that move neither by one
+// ask for nothing to be drawn again (a track playing on moves the thumb a pixel at a time).
+TEST_F(SliderTest, OnlyAValueThatMovesAPartByADevicePixelAsksForADrawing) {
+  ZQSlider* slider = makeSlider(false);
+  slider->setProgressValue(0.5);
+  slider->setBufferValue(0.5);
+  driver->settle();
+  const double scale = Device::profile().scale;
+  const double thumbPixel = 1 / (170 * scale), trackPixel = 1 / (slider->trackRect().width() * scale);
+  const auto asked = [] { return ui::Window::takeChangedArea() != std::optional<QRectF>(QRectF()); };
+  asked();
+  slider->setProgressValue(0.5 + 0.4 * thumbPixel);
+  slider->setBufferValue(0.5 + 0.4 * trackPixel);
+  EXPECT_FALSE(asked()) << "less than a pixel";
+  EXPECT_EQ(slider->thumbImageView()->frame().x(), 85);
+  EXPECT_NEAR(slider->progressValue(), 0.5 + 0.4 * thumbPixel, 1e-7) << "the value is kept as given";
+  slider->setProgressValue(0.5 + thumbPixel);
+  EXPECT_TRUE(asked()) << "a pixel further";
+  EXPECT_EQ(slider->thumbImageView()->frame().x(), 85 + 1 / scale);
+  slider->setBufferValue(0.5 + 1.6 * trackPixel);
+  EXPECT_TRUE(asked()) << "the buffered part a pixel further";
 }
 
 TEST_F(SliderTest, BeforeLayoutAZeroOrNegativeTravelKeepsTheValueSane) {
@@ -90,7 +122,7 @@ TEST_F(SliderTest, ATapMovesTheThumbOnlyWhenTouchDownMovesAreOn) {
   // On touch-down the finger is the thumb's offset point, 14 pt in from its left edge.
   ASSERT_EQ(values.size(), 1u);
   EXPECT_EQ(slider->progressValue(), double(float((100 - 14) / 170.0)));
-  EXPECT_DOUBLE_EQ(slider->thumbImageView()->frame().x(), slider->progressValue() * 170);
+  EXPECT_EQ(slider->thumbImageView()->frame().x(), onPixels(slider->progressValue() * 170));
 }
 
 TEST_F(SliderTest, ADragPutsTheThumbsLeftEdgeUnderTheFingerAndStopsAtBothEnds) {
