@@ -24,6 +24,7 @@ namespace {
 constexpr double kSliderLeft = 40;
 constexpr double kSliderRight = 45;
 constexpr double kSliderHeight = 38;
+constexpr double kThumbDrop = 1;  // the thumb lies a point lower than the slider
 constexpr double kTimeFont = style::kMiniFontSize;
 constexpr double kTimeFontTracking = style::kSubheadFontSize;
 constexpr double kTimeHeight = 15;
@@ -58,11 +59,36 @@ ui::Button* smallButton(int tag, const char* normal, const char* highlighted, co
   return button;
 }
 
+// The band of the slider and its two times, as high as the slider and the thumb's drop below
+// it. It clips to its bounds, which nothing in it reaches past: what changes there while a
+// track plays (a time, the thumb) is drawn again within the band alone.
+class ProgressRow : public ui::View {
+ public:
+  ProgressRow() { setClipsToBounds(true); }
+  void layoutSubviews() override {
+    ui::View::layoutSubviews();
+    // The elapsed time sits centred between the band's edge and the slider's track start.
+    if (!slider || !elapsed) return;
+    const QRectF track = slider->frame();
+    elapsed->setCenter(QPointF(std::trunc((track.left() + 14) / 2), track.center().y()));
+  }
+  ZQSlider* slider = nullptr;
+  ui::Label* elapsed = nullptr;
+};
+
 }  // namespace
 
 ZQPlayControlBar::ZQPlayControlBar(const QRectF& frame, QObject* parent) : ZQPlayControlBaseBar(frame, parent) {
   registerPlayerArt();
   using ui::LayoutConstraint;
+
+  auto* row = new ProgressRow;
+  row->setTranslatesAutoresizingMaskIntoConstraints(false);
+  addSubview(row);
+  LayoutConstraint::activate({row->leftAnchor().constraintEqualTo(leftAnchor()),
+                              row->rightAnchor().constraintEqualTo(rightAnchor()),
+                              row->topAnchor().constraintEqualTo(topAnchor()),
+                              row->heightAnchor().constraintEqualToConstant(kSliderHeight + kThumbDrop)});
 
   // The slider.
   m_slider = new ZQSlider(QRectF(0, 0, 0, kSliderHeight));
@@ -73,10 +99,11 @@ ZQPlayControlBar::ZQPlayControlBar(const QRectF& frame, QObject* parent) : ZQPla
   m_slider->setSliderTrackHeight(2);
   m_slider->setTouchChangeValueEnable(true);
   m_slider->setTranslatesAutoresizingMaskIntoConstraints(false);
-  addSubview(m_slider);
-  LayoutConstraint::activate({m_slider->leftAnchor().constraintEqualTo(leftAnchor(), kSliderLeft),
-                              m_slider->rightAnchor().constraintEqualTo(rightAnchor(), -kSliderRight),
-                              m_slider->topAnchor().constraintEqualTo(topAnchor()),
+  row->addSubview(m_slider);
+  row->slider = m_slider;
+  LayoutConstraint::activate({m_slider->leftAnchor().constraintEqualTo(row->leftAnchor(), kSliderLeft),
+                              m_slider->rightAnchor().constraintEqualTo(row->rightAnchor(), -kSliderRight),
+                              m_slider->topAnchor().constraintEqualTo(row->topAnchor()),
                               m_slider->heightAnchor().constraintEqualToConstant(kSliderHeight)});
   m_slider->addTarget(this, ui::TouchDown, [this](ui::Control*) { onSliderTouchDown(); });
   m_slider->addTarget(this, ui::TouchUpInside | ui::TouchUpOutside,
@@ -85,17 +112,18 @@ ZQPlayControlBar::ZQPlayControlBar(const QRectF& frame, QObject* parent) : ZQPla
 
   // The times on either side of it.
   m_elapsedTimeLabel = timeLabel(QStringLiteral("00:00"));
-  addSubview(m_elapsedTimeLabel);
+  row->addSubview(m_elapsedTimeLabel);
+  row->elapsed = m_elapsedTimeLabel;
   LayoutConstraint::activate({m_elapsedTimeLabel->heightAnchor().constraintEqualToConstant(kTimeHeight),
                               m_elapsedTimeLabel->centerYAnchor().constraintEqualTo(m_slider->centerYAnchor()),
-                              m_elapsedTimeLabel->leftAnchor().constraintEqualTo(leftAnchor()),
+                              m_elapsedTimeLabel->leftAnchor().constraintEqualTo(row->leftAnchor()),
                               m_elapsedTimeLabel->rightAnchor().constraintEqualTo(m_slider->leftAnchor(), kTimeInset)});
   m_remainTimeLabel = timeLabel(QStringLiteral("-00:00"));
-  addSubview(m_remainTimeLabel);
+  row->addSubview(m_remainTimeLabel);
   LayoutConstraint::activate({m_remainTimeLabel->heightAnchor().constraintEqualToConstant(kTimeHeight),
                               m_remainTimeLabel->centerYAnchor().constraintEqualTo(m_slider->centerYAnchor(), -1),
                               m_remainTimeLabel->leftAnchor().constraintEqualTo(m_slider->rightAnchor(), -kTimeInset),
-                              m_remainTimeLabel->rightAnchor().constraintEqualTo(rightAnchor())});
+                              m_remainTimeLabel->rightAnchor().constraintEqualTo(row->rightAnchor())});
 
   // The button strip.
   const bool small = currentResolution() == ZQDeviceResolution960;
@@ -149,13 +177,6 @@ ZQPlayControlBar::ZQPlayControlBar(const QRectF& frame, QObject* parent) : ZQPla
     button->addTarget(this, ui::TouchUpInside, [this](ui::Control* sender) {
       onButtonClicked(static_cast<ui::Button*>(sender));
     });
-}
-
-void ZQPlayControlBar::layoutSubviews() {
-  ZQPlayControlBaseBar::layoutSubviews();
-  // The elapsed time sits centred between the bar's edge and the slider's track start.
-  const QRectF slider = m_slider->frame();
-  m_elapsedTimeLabel->setCenter(QPointF(std::trunc((slider.left() + 14) / 2), slider.center().y()));
 }
 
 void ZQPlayControlBar::changePlayButtonState(quint64 state) {

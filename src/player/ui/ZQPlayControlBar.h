@@ -30,8 +30,6 @@ class ZQPlayControlBar : public ZQPlayControlBaseBar {
   void startLoading();
   void stopLoading();
 
-  void layoutSubviews() override;
-
   // Handlers of the slider's and the buttons' events.
   void onSliderTouchDown();
   void onSliderValueChanged();

@@ -1,7 +1,8 @@
 // The main player page over the play manager on the fake engine: which controls each play
 // state leaves enabled (as a table of the pure rule and on the page), the loading look and
-// the cover's turn, the 0.5 s poll while visible and during a drag, the zeroing on a track
-// change, and the playability check in front of the bar's reports.
+// the cover's turn, what the window draws of the page while it plays and while paused, the
+// 0.5 s poll while visible and during a drag, the zeroing on a track change, and the
+// playability check in front of the bar's reports.
 #include "PlayMainTestSupport.h"
 #include "account/ZQUserManager.h"
 #include "data/ZQDBManager.h"
@@ -13,7 +14,9 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Layer.h"
+#include "platform/ui/Render.h"
 #include "platform/ui/Touch.h"
+#include "platform/ui/WindowHost.h"
 #include "player/ui/ZQLoadingPlayButton.h"
 #include "player/ui/ZQPlayRotateCover.h"
 #include "player/ui/ZQSlider.h"
@@ -22,7 +25,9 @@
 #include "screen/ui/ZQCannedAlerts.h"
 #include "widgets/ui/controls/ZQAlignHorizontalButton.h"
 #include "widgets/ui/dialogs/ZQAlertView.h"
+#include "support/PaintRects.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -196,6 +201,69 @@ TEST_F(PlayMainPageTest, CoverStopsWhileLoadingOrPausedAndResumesAtTheSameAngle)
   EXPECT_NEAR(shownAngle(disc), turned, 1e-9) << "no jump on resume";
   driver->advance(18000);
   EXPECT_NEAR(std::remainder(shownAngle(disc) - M_PI, 2 * M_PI), 0, 0.05) << "half a turn in 36 s of play";
+}
+
+// What the window draws of the page: while a track plays, the turning disc as often as its
+// rim moves a device pixel, and the band of the times and the thumb when one of them changes
+// (at most at each poll), nothing else; once paused, nothing at all. Each frame is the
+// screen as drawn afresh.
+TEST_F(PlayMainPageTest, TheWindowDrawsOnlyTheTurningDiscAndTheTimesWhilePlayingAndNothingPaused) {
+  startAndPlay(3, 200000);
+  ZQPlayMainVC* page = open();
+  QImage stripes(300, 300, QImage::Format_ARGB32_Premultiplied);
+  for (int y = 0; y < stripes.height(); ++y)
+    for (int x = 0; x < stripes.width(); ++x)
+      stripes.setPixelColor(x, y, (x / 20 + y / 30) % 2 ? QColor(200, 80, 60) : QColor(40, 90, 160));
+  ui::ImageView* disc = page->rotateCover()->cover();
+  disc->setImage(ui::Image(stripes));
+  ui::WindowHost host;
+  PaintRects painted;
+  host.installEventFilter(&painted);
+  host.show();
+  const auto frames = [&](int n) {
+    for (int i = 0; i < n; ++i) {
+      driver->advance(16);
+      QCoreApplication::processEvents();
+    }
+  };
+  frames(30);
+  ASSERT_TRUE(page->rotateCover()->isRotating());
+  const double scale = Device::profile().scale;
+  const QRect discOnScreen = disc->convertRectTo(disc->bounds(), nullptr).toAlignedRect();
+  ui::View* timesBand = bar()->slider()->superview();
+  const QRect bandOnScreen = timesBand->convertRectTo(timesBand->bounds(), nullptr).toAlignedRect();
+  painted.rects.clear();
+  const int before = host.framesDrawn();
+  const QString elapsed = bar()->elapsedTimeLabel()->text();
+  int bandPaints = 0;
+  for (int i = 0; i < 188; ++i) {  // three seconds
+    const int drawn = host.framesDrawn();
+    frames(1);
+    if (host.framesDrawn() != drawn && i % 40 < 6) {
+      EXPECT_EQ(host.lastFrame(), ui::renderScreen(scale)) << "frame at " << i * 16 << " ms";
+    }
+  }
+  for (const QRect& r : painted.rects) {
+    const bool inDisc = discOnScreen.adjusted(-2, -2, 2, 2).contains(r);
+    const bool inBand = bandOnScreen.adjusted(-2, -2, 2, 2).contains(r);
+    bandPaints += inBand;
+    EXPECT_TRUE(inDisc || inBand) << "painted " << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+  }
+  EXPECT_NE(bar()->elapsedTimeLabel()->text(), elapsed);
+  EXPECT_GE(bandPaints, 3) << "the time changes each second";
+  EXPECT_LE(bandPaints, 7) << "at most at each poll";
+  // The rim of the disc moves a device pixel in 72 s / (2π × its radius in device pixels).
+  const double step = ZQPlayRotateCover::kSecondsPerTurn / (M_PI * disc->bounds().width() * scale);
+  const int drawn = host.framesDrawn() - before;
+  EXPECT_GE(drawn, 3 / (step + 0.016) - 1) << "each comes within a frame of its due time";
+  EXPECT_LE(drawn, 3 / step + bandPaints + 1);
+
+  manager->apm_pause();
+  frames(60);  // the paused look is drawn
+  const int paused = host.framesDrawn();
+  frames(188);
+  EXPECT_EQ(host.framesDrawn(), paused) << "a still page draws nothing";
+  EXPECT_EQ(host.lastFrame(), ui::renderScreen(scale));
 }
 
 TEST_F(PlayMainPageTest, PollRunsEveryHalfSecondOnlyWhileVisible) {
