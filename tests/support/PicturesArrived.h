@@ -15,10 +15,20 @@
 namespace zq::test {
 
 // The placeholders the app's covers and avatars show until their pictures come (a listen
-// collection's cover shows its own, "deficiency_photo").
+// collection's cover shows its own, "deficiency_photo", and the user's own default
+// collection "mine_love_book").
 inline const QStringList kCoverPlaceholders{QStringLiteral("loading_cover"), QStringLiteral("square_default"),
                                             QStringLiteral("default_head"), QStringLiteral("default_head_bottomless"),
-                                            QStringLiteral("deficiency_photo")};
+                                            QStringLiteral("deficiency_photo"), QStringLiteral("mine_love_book")};
+
+// The cover placeholders but `shownByRule`, for a picture where those show by rule (an
+// empty collection's no-cover picture, the default collection's own), not for want of a
+// cover: a test checks they are the only ones shown before it leaves them out.
+inline QStringList coversBut(const QStringList& shownByRule) {
+  QStringList list = kCoverPlaceholders;
+  for (const QString& name : shownByRule) list.removeAll(name);
+  return list;
+}
 
 // Settles the screens and runs the event loop until no request is in flight, no picture is
 // being decoded, and a round of layout starts no new picture transfer. False when it does

@@ -157,6 +157,27 @@ bool SocialUiTest::onScreen(const QString& text) const {
   return false;
 }
 
+::testing::AssertionResult SocialUiTest::placeholdersOnlyBeside(const QStringList& names) {
+  QStringList shown = picturesShown(*driver, kCoverPlaceholders);
+  QStringList beside;
+  for (const QString& name : names) {
+    ui::View* label = nullptr;
+    for (ui::View* v : driver->findAllByText(name))
+      if (driver->isVisibleOnScreen(v)) label = v;
+    if (!label || !label->superview()) return ::testing::AssertionFailure() << "no row shows " << name.toStdString();
+    const QStringList own = placeholdersShown(*driver, kCoverPlaceholders, label->superview());
+    if (own.size() != 1)
+      return ::testing::AssertionFailure() << name.toStdString() << " has " << own.size() << " placeholders beside it";
+    beside += own;
+  }
+  shown.sort();
+  beside.sort();
+  if (shown != beside)
+    return ::testing::AssertionFailure() << "shown: " << shown.join(QStringLiteral("; ")).toStdString()
+                                         << "; by rule: " << beside.join(QStringLiteral("; ")).toStdString();
+  return ::testing::AssertionSuccess();
+}
+
 NoticeRecorder::NoticeRecorder(const QString& name) {
   NotificationCenter::defaultCenter().addObserver(this, name, nullptr, [this](const Notification& n) { seen.append(n); });
 }

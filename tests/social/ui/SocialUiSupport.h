@@ -84,6 +84,11 @@ class SocialUiTest : public ActionTest {
   bool tipShown(const QString& text);
   // Some view on screen (shown, in a window, not clipped away) shows a text holding `text`.
   bool onScreen(const QString& text) const;
+  // Once the pictures asked for have come, the cover placeholders still on screen are one
+  // beside each of `names` (in the view that holds the name's label): the rows whose
+  // picture shows by rule whatever their cover (an empty collection, the default one), and
+  // no other.
+  ::testing::AssertionResult placeholdersOnlyBeside(const QStringList& names);
   // An own collection stored locally with `items` live items of its own.
   static std::shared_ptr<ZQListenCollection> storeOwnFolder(qint64 folderId, const QString& name, int items,
                                                             qint64 backFolderType = 0);

@@ -151,7 +151,9 @@ TEST_P(CollectionScreensPngTest, OwnDetailPageEmptyItemsAndEditing) {
   driver->settle();
   page->editingBarAction(ZQListenCollectionDetailEditingBar::MoveTag);
   driver->settle();
-  shot(QStringLiteral("detail-own-move-sheet"));
+  // The default collection's row of the sheet shows its own picture, whatever its cover.
+  EXPECT_TRUE(placeholdersOnlyBeside({QStringLiteral("我的收藏")}));
+  shot(QStringLiteral("detail-own-move-sheet"), coversBut({QStringLiteral("mine_love_book")}));
 }
 
 TEST_P(CollectionScreensPngTest, HoldersCommentSquareAndMorePages) {

@@ -77,12 +77,6 @@ class ScreensPngTest : public SocialUiTest, public ::testing::WithParamInterface
     ASSERT_FALSE(path.isEmpty()) << name.toStdString();
     EXPECT_EQ(QImage(path).width(), int(GetParam() * Device::profile().scale));
   }
-  // The cover placeholders but `name`, for a picture where it shows by rule, not for want of a cover.
-  static QStringList coversBut(const QString& name) {
-    QStringList list = kCoverPlaceholders;
-    list.removeAll(name);
-    return list;
-  }
   static std::shared_ptr<ZQListenCollectionDetail> detail(qint64 authorId, qint64 isV, qint64 isMember) {
     auto d = std::make_shared<ZQListenCollectionDetail>();
     d->collectionName = QStringLiteral("睡前听的故事");
@@ -253,7 +247,7 @@ TEST_P(ScreensPngTest, ItemRowsLargeAndCompactRows) {
   const QStringList left = picturesShown(*driver, kCoverPlaceholders);
   EXPECT_EQ(left.size(), 1);
   EXPECT_EQ(left, placeholdersShown(*driver, kCoverPlaceholders, emptyRow)) << "only the empty collection's compact row";
-  shot(QStringLiteral("large-and-compact-rows"), coversBut(QStringLiteral("deficiency_photo")));
+  shot(QStringLiteral("large-and-compact-rows"), coversBut({QStringLiteral("deficiency_photo")}));
 }
 
 TEST_P(ScreensPngTest, SheetWithFooterAndWithThreeCollections) {
@@ -270,7 +264,9 @@ TEST_P(ScreensPngTest, SheetWithFooterAndWithThreeCollections) {
   EXPECT_TRUE(onScreen(QStringLiteral("提示：什么是听单?")) || onScreen(QStringLiteral("什么是听单")));
   EXPECT_EQ(screen->barTitle(), QStringLiteral("青石街旧事"));
   EXPECT_EQ(shownUnderStatusBar(*driver), QStringList());
-  shot(QStringLiteral("sheet-footer"));
+  // The default collection's row shows its own picture, whatever its cover.
+  EXPECT_TRUE(placeholdersOnlyBeside({QStringLiteral("我喜欢的书籍（默认收藏）")}));
+  shot(QStringLiteral("sheet-footer"), coversBut({QStringLiteral("mine_love_book")}));
   first->dismiss();
   driver->settle();
   storeOwnFolder(0, QStringLiteral("我喜欢的书籍（默认收藏）"), 4, 1);
@@ -281,9 +277,10 @@ TEST_P(ScreensPngTest, SheetWithFooterAndWithThreeCollections) {
     EXPECT_TRUE(onScreen(QString::fromUtf8(text))) << text;
   EXPECT_FALSE(onScreen(QStringLiteral("什么是听单"))) << "three collections leave no room for the footer";
   EXPECT_EQ(shownUnderStatusBar(*driver), QStringList());
-  // The empty "睡前听" has no cover: its no-cover picture is what it shows.
-  EXPECT_EQ(picturesShown(*driver, kCoverPlaceholders).size(), 1);
-  shot(QStringLiteral("sheet-three"), coversBut(QStringLiteral("deficiency_photo")));
+  // The empty "睡前听" has no cover: its no-cover picture is what it shows; the default
+  // collection shows its own.
+  EXPECT_TRUE(placeholdersOnlyBeside({QStringLiteral("睡前听"), QStringLiteral("我喜欢的书籍（默认收藏）")}));
+  shot(QStringLiteral("sheet-three"), coversBut({QStringLiteral("deficiency_photo"), QStringLiteral("mine_love_book")}));
 }
 
 TEST_P(ScreensPngTest, CreateAndEditScreensWithTheKeyboard) {
@@ -375,7 +372,10 @@ TEST_P(ScreensPngTest, CollectionRowsOfEveryOriginAndTheIndicator) {
     driver->settle();
     for (qint64 origin : {0, 2, 3, 4, 5}) EXPECT_TRUE(onScreen(QStringLiteral("听单 %1").arg(origin))) << origin;
     EXPECT_EQ(driver->findAllByText(QStringLiteral("7"), view).size() > 0, updates > 0) << "the update badges";
-    shot(updates ? QStringLiteral("collection-rows-badge") : QStringLiteral("collection-rows"));
+    // The default collection (origin 3) shows the picture it is given, never its cover.
+    EXPECT_TRUE(placeholdersOnlyBeside({QStringLiteral("听单 3")}));
+    shot(updates ? QStringLiteral("collection-rows-badge") : QStringLiteral("collection-rows"),
+         coversBut({QStringLiteral("mine_love_book")}));
   }
 
   ui::View* plain = board();

@@ -99,11 +99,11 @@ class CommunityWorldScreens : public SocialUiTest {
     return true;
   }
   // The window once its requests are answered and its pictures have arrived and faded in.
-  QString shot(const QString& name) {
+  QString shot(const QString& name, const QStringList& placeholders = kCoverPlaceholders) {
     EXPECT_TRUE(driver->runUntil([&] { return HttpClient::shared().operationCount() == 0 && picturesArrived(); }));
     driver->advance(1000);
     driver->settle();
-    return savePicture(*driver, QStringLiteral("/social/world"), name);
+    return savePicture(*driver, QStringLiteral("/social/world"), name, placeholders);
   }
   // What the world holds was written days ago: no row reads "刚刚" (a moment still to come
   // reads so, as every one did while the phone's clock lagged the world's).
@@ -422,7 +422,10 @@ TEST_F(CommunityWorldScreens, TheMineTabShowsTheAccountUnderItsNameAndAvatar) {
   // The account's own collections: the default one at least.
   EXPECT_TRUE(shows(QStringLiteral("我创建的听单")));
   EXPECT_TRUE(shows(QStringLiteral("我喜欢的书籍（默认收藏）")));
-  shot(QStringLiteral("mine-tab.png"));
+  // The default collection's row shows its own picture, never its cover.
+  EXPECT_TRUE(driver->runUntil([&] { return HttpClient::shared().operationCount() == 0 && picturesArrived(); }));
+  EXPECT_TRUE(placeholdersOnlyBeside({QStringLiteral("我喜欢的书籍（默认收藏）")}));
+  shot(QStringLiteral("mine-tab.png"), coversBut({QStringLiteral("mine_love_book")}));
 }
 
 // What follows writes into the world the tests above read; each reads what it needs first.
