@@ -5,6 +5,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageStore.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/NavigationController.h"
 #include "platform/ui/TextMetrics.h"
 #include "player/ui/ZQPlayerArt.h"
 #include "player/ui/ZQPlayerStyle.h"
@@ -39,6 +40,7 @@ ZQPlayNaviBar::ZQPlayNaviBar(const QRectF& frame, QObject* parent) : ui::View(fr
   using ui::LayoutConstraint;
 
   m_backButton = barButton("player_sliding_down");
+  ui::NavigationController::markBackControl(m_backButton);
   addSubview(m_backButton);
   LayoutConstraint::activate({m_backButton->leftAnchor().constraintEqualTo(leftAnchor()),
                               m_backButton->topAnchor().constraintEqualTo(topAnchor()),

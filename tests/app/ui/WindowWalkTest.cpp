@@ -262,6 +262,21 @@ TEST_F(WindowWalk, TheMainRoadByMouseTouchAndKeys) {
   ASSERT_TRUE(waitFor([&] { return ZQDBManager::shareDBManager().queryAudioDownloadStatusWithByAudioId(chapter->sId, 4) > 0; }));
   shot("06-playing-and-downloading");
 
+  // ---- the player closed at once: its slide-down button clicked while it still slides up ----
+  win->setPauseAfterGestures(0);
+  ASSERT_TRUE(tap(rightPlayingItem(book))) << win->lastFailure().toStdString();
+  QPointer<ZQPlaySoloVC> quick = tabs()->displayedSoloPlayVC();
+  ASSERT_TRUE(quick);
+  driver->advance(50);  // 0.1 s after the click that opened it
+  ASSERT_FALSE(quick->isVisible()) << "the player has not finished sliding up";
+  ui::View* down = quick->naviBar()->backButton();
+  win->click(down->convertPointTo(down->bounds().center(), nullptr));
+  win->setPauseAfterGestures(800);
+  driver->advance(800);
+  driver->settle();
+  EXPECT_FALSE(tabs()->displayedSoloPlayVC()) << "the click closed it";
+  EXPECT_EQ(top(), book);
+
   // ---- the player, and a seek by dragging its thumb ----
   ASSERT_TRUE(tap(rightPlayingItem(book))) << win->lastFailure().toStdString();
   ZQPlaySoloVC* solo = tabs()->displayedSoloPlayVC();

@@ -11,6 +11,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Layer.h"
+#include "platform/ui/NavigationController.h"
 #include "platform/ui/Render.h"
 #include "platform/ui/TextMetrics.h"
 #include "platform/ui/ViewController.h"
@@ -105,6 +106,7 @@ ZQBoutiqueIntroduceView::ZQBoutiqueIntroduceView(const QRectF& frame, QObject* p
   m_back->setImage(ui::ImageStore::named(QStringLiteral("back_icon")), ui::StateNormal);
   m_back->setImage(ui::ImageStore::named(QStringLiteral("back_click")), ui::StateHighlighted);
   m_back->setAccessibilityLabel(QStringLiteral("返回按钮"));
+  ui::NavigationController::markBackControl(m_back);
   addSubview(m_back);
 
   auto* pan = new ui::PanGestureRecognizer(this);

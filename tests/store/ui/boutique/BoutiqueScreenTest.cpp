@@ -13,12 +13,16 @@
 #include "platform/ui/Contrast.h"
 
 #include "BoutiqueTestSupport.h"
+#include "app/ui/ZQPushVCManager.h"
 #include "PlayAudio/PlayerManager/ZQAudioPlayManager.h"
 #include "detail/ui/ZQBBookDetailVC.h"
 #include "models/ZQBookDetail.h"
 #include "models/ZQBoutiqueBook.h"
+#include "models/ZQEntity.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/image/ImageCache.h"
+#include "platform/testing/WindowDriver.h"
+#include "platform/ui/Animation.h"
 #include "platform/ui/Contrast.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
@@ -28,6 +32,7 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
 #include "screen/ui/CustomNavigationBar.h"
+#include "screen/ui/ZQBaseVC.h"
 #include "screen/ui/ZQNavigationBarItem.h"
 #include "store/ZQBoutiqueBookApiPageHelper.h"
 #include "store/ui/boutique/ZQAnimatedCollectionCell.h"
@@ -138,12 +143,32 @@ TEST_F(BoutiqueScreenTest, FirstVisitShowsPictureModeUnderTheIntroductionAndTheH
   EXPECT_NE(qobject_cast<ZQBBookDetailVC*>(nav->topViewController()), nullptr);
 }
 
+// A click on the introduction's back button through the window a tenth of a second after
+// the screen was pushed, while it still slides in, takes the user back once the slide ends.
 TEST_F(BoutiqueScreenTest, TheIntroductionsBackButtonLeavesAndComesBackNextVisit) {
-  ZQBoutiqueViewController* screen = open();
-  ASSERT_TRUE(screen && screen->introducePageView());
-  ASSERT_TRUE(driver->tap(screen->introducePageView()->backButton())) << driver->lastFailure().toStdString();
+  ui::Animator::setMode(ui::Animator::Mode::Timed);
+  struct InstantAgain {
+    ~InstantAgain() { ui::Animator::setMode(ui::Animator::Mode::Instant); }
+  } instantAgain;
+  ui::WindowDriver win(*driver);
+  nav = new ui::NavigationController(new ZQBaseVC);
+  ui::ViewController::setRootViewController(window.get(), nav);
   driver->settle();
-  EXPECT_NE(nav->topViewController(), screen);
+  auto entity = std::make_shared<ZQEntity>();
+  entity->et_type = 32;
+  ZQPushVCManager::pushToVCWithNav(nav, entity, 0, true);
+  QPointer<ZQBoutiqueViewController> screen = qobject_cast<ZQBoutiqueViewController*>(nav->topViewController());
+  ASSERT_TRUE(screen && screen->introducePageView());
+  driver->advance(50);
+  ASSERT_TRUE(nav->isTransitioning());
+  ui::Button* back = screen->introducePageView()->backButton();
+  win.click(back->convertPointTo(back->bounds().center(), nullptr));
+  driver->advance(1000);
+  driver->settle();
+  EXPECT_FALSE(nav->isTransitioning());
+  EXPECT_NE(nav->topViewController(), screen.data());
+  EXPECT_EQ(nav->viewControllers().size(), 1);
+  ui::Animator::setMode(ui::Animator::Mode::Instant);
   EXPECT_FALSE(UserDefaults::standard().contains(kBoutiqueViewIntroduceViewDidShow));
   ZQBoutiqueViewController* again = open();
   ASSERT_NE(again, nullptr);
