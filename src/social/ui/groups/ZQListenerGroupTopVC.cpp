@@ -281,6 +281,9 @@ void ZQListenerGroupTopVC::addPostView() {
   view()->bringSubviewToFront(menu);
   menu->postViewDismiss();
   m_postView = menu;
+  // A tip at the bottom of the window (a post published or not, a join) stands above the
+  // "+" rather than over it.
+  ZQTranslucenceView::keepBottomTipsClearOf(menu->postButton());
   keepPagesClearOfPostView();
 }
 

@@ -8,6 +8,7 @@
 #include "widgets/ui/dialogs/ZQTipsView.h"
 
 #include <QLoggingCategory>
+#include <algorithm>
 
 Q_LOGGING_CATEGORY(lcDialogs, "zq.screens.dialogs")
 
@@ -21,6 +22,41 @@ constexpr double kPopDuration = 0.3;
 constexpr double kTipInset = 12;
 constexpr double kTipEdgeDistance = 70;
 constexpr double kDefaultTipTime = 2;
+// How far a bottom tip stands above a control it keeps clear of.
+constexpr double kTipClearance = 10;
+
+// The controls bottom tips keep clear of, while they live.
+QList<QPointer<ui::View>>& tipClearControls() {
+  static QList<QPointer<ui::View>> controls;
+  return controls;
+}
+
+// Whether `view` shows inside `container`: in its tree, and neither it nor a view above it
+// hidden or transparent.
+bool showsIn(const ui::View* view, const ui::View* container) {
+  for (const ui::View* v = view; v; v = v->superview()) {
+    if (v->isHidden() || v->alpha() <= 0.01) return false;
+    if (v == container) return true;
+  }
+  return false;
+}
+
+// The bottom edge, in `container`, of a bottom tip of `size` that lies over none of the
+// controls it keeps clear of: 70 pt above the container's bottom edge unless a control
+// showing there would lie under it, and then above the highest of those.
+double clearTipBottom(const ui::View* container, const QSizeF& size) {
+  const QRectF bounds = container->bounds();
+  double bottom = bounds.bottom() - kTipEdgeDistance;
+  auto& controls = tipClearControls();
+  controls.removeAll(QPointer<ui::View>());
+  for (const QPointer<ui::View>& control : std::as_const(controls)) {
+    if (!showsIn(control, container)) continue;
+    const QRectF at = control->convertRectTo(control->bounds(), container);
+    const QRectF tip(bounds.left() + kTipInset, bottom - size.height(), size.width(), size.height());
+    if (at.intersects(tip)) bottom = std::min(bottom, at.top() - kTipClearance);
+  }
+  return bottom;
+}
 
 QRectF mainScreenBounds() {
   const DeviceProfile& p = Device::profile();
@@ -58,9 +94,12 @@ ZQTipsView* addTip(const QString& title, const QString& iconName, ui::View* cont
   tip->leftAnchor().constraintEqualTo(container->leftAnchor(), kTipInset)->setActive(true);
   tip->rightAnchor().constraintEqualTo(container->rightAnchor(), -kTipInset)->setActive(true);
   tip->centerXAnchor().constraintEqualTo(container->centerXAnchor())->setActive(true);
-  if (bottom)
-    tip->bottomAnchor().constraintEqualTo(container->bottomAnchor(), -kTipEdgeDistance)->setActive(true);
-  else
+  if (bottom) {
+    const double width = std::max(0.0, container->bounds().width() - 2 * kTipInset);
+    const QSizeF size(width, tip->systemLayoutSizeFittingSize(QSizeF(width, -1)).height());
+    const double edge = clearTipBottom(container, size) - container->bounds().bottom();
+    tip->bottomAnchor().constraintEqualTo(container->bottomAnchor(), edge)->setActive(true);
+  } else
     tip->topAnchor().constraintEqualTo(container->topAnchor(), kTipEdgeDistance)->setActive(true);
   return tip;
 }
@@ -168,5 +207,9 @@ void ZQTranslucenceView::showManualCloseTipsWithTitle(const QString& title, cons
 }
 
 void ZQTranslucenceView::showUmengTipsWithTitle(const QString&) {}
+
+void ZQTranslucenceView::keepBottomTipsClearOf(ui::View* control) {
+  if (control && !tipClearControls().contains(control)) tipClearControls().append(control);
+}
 
 }  // namespace zq

@@ -59,8 +59,8 @@ class ZQTranslucenceView : public ui::View {
 
   // ---- tips ----
   // A tip of `title` (with the named icon, none when null) in `container` (the key window
-  // when null), 70 pt above its bottom edge (`bottom`) or below its top, removed after
-  // `time` seconds. An empty title shows nothing and replaces nothing.
+  // when null), 70 pt above its bottom edge (`bottom`; higher where it would lie over a
+  // control it keeps clear of) or below its top, removed after `time` seconds. An empty title shows nothing and replaces nothing.
   static void showTipsWithTitle(const QString& title);
   static void showTipsWithTitle(const QString& title, const QString& iconName);
   static void showTipsWithTitle(const QString& title, const QString& iconName, double time);
@@ -74,6 +74,10 @@ class ZQTranslucenceView : public ui::View {
   static void showManualCloseTipsWithTitle(const QString& title, const QString& iconName);
   // Kept for callers; shows nothing.
   static void showUmengTipsWithTitle(const QString& title);
+  // A floating control (a screen's "+" button at the lower right) that bottom tips keep
+  // clear of: while it shows in the tip's container where the tip would lie over it, the
+  // tip stands 10 pt above it instead. Held weakly, for the control's life.
+  static void keepBottomTipsClearOf(ui::View* control);
 
  private:
   void reportTouch(const ui::TouchSet& touches);

@@ -103,29 +103,29 @@ class LGMemberPosts : public SocialUiTest {
   ZQLGDynamicCell* postCell(ZQLGSearchResultDetailVC* page, int row) {
     return qobject_cast<ZQLGDynamicCell*>(driver->cellAt(page->tableView(), {0, row}));
   }
-  // The tip showing `text` lies over `below` where the two meet: its dark bar is drawn over
-  // the view, which shows through only dimmed.
-  void expectTipDrawnOver(const QString& text, ui::View* below) {
+  // The tip showing `text` stands clear of the floating `control` and lies over the screen
+  // beneath it: its dark bar is drawn over what is there, which shows through only dimmed.
+  void expectTipDrawnOverTheScreenClearOf(const QString& text, ui::View* control) {
     // The tip and the screen under it take their places as they are laid out.
     ui::View* tip = nullptr;
-    QRectF meet;
     ASSERT_TRUE(driver->runUntil([&] {
       driver->settle();
       tip = driver->findByText(text);
       while (tip && !qobject_cast<ZQTipsView*>(tip)) tip = tip->superview();
-      meet = tip ? tip->convertRectTo(tip->bounds(), nullptr) & below->convertRectTo(below->bounds(), nullptr) : QRectF();
-      return !meet.isEmpty();
+      return tip != nullptr;
     }));
-    ASSERT_TRUE(tip);
-    ASSERT_FALSE(meet.isEmpty()) << "the tip and the view do not meet";
+    const QRectF bar = tip->convertRectTo(tip->bounds(), nullptr);
+    ASSERT_TRUE(driver->isVisibleOnScreen(control));
+    EXPECT_FALSE(bar.intersects(control->convertRectTo(control->bounds(), nullptr))) << "the tip lies over the control";
     const QImage with = driver->render();
     tip->setHidden(true);
     const QImage without = driver->render();
     tip->setHidden(false);
+    // Beside the text, inside the bar.
     const double scale = with.width() / Device::profile().width;
-    const QPoint at = (meet.center() * scale).toPoint();
+    const QPoint at = (QPointF(bar.left() + 4, bar.center().y()) * scale).toPoint();
     EXPECT_LT(qGray(with.pixel(at)), qGray(without.pixel(at)) / 2)
-        << "the view is drawn over the tip at " << at.x() << "," << at.y();
+        << "the screen is drawn over the tip at " << at.x() << "," << at.y();
   }
 };
 
@@ -475,7 +475,7 @@ TEST_F(LGMemberPosts, APresidentAppointsDismissesAndRemovesAMemberOverTheGroupSc
     ASSERT_TRUE(driver->tapText(QStringLiteral("确定")));
     ASSERT_TRUE(driver->runUntil([&] { return driver->findByText(QStringLiteral("无权操作")) != nullptr; }));
     EXPECT_EQ(nav->topViewController(), group);
-    expectTipDrawnOver(QStringLiteral("无权操作"), group->postView()->postButton());
+    expectTipDrawnOverTheScreenClearOf(QStringLiteral("无权操作"), group->postView()->postButton());
     saveGroups(QStringLiteral("member_removal_refused_%1").arg(int(w)));
     driver->advance(5000);
     EXPECT_EQ(changes.seen.size(), 3);

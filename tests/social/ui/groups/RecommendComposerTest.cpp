@@ -32,6 +32,7 @@
 #include "social/ui/groups/ZQLGRecommendPostVC.h"
 #include "social/ui/groups/ZQLGRecommendSelectView.h"
 #include "social/ui/groups/ZQSelectImageView.h"
+#include "widgets/ui/dialogs/ZQTipsView.h"
 #include "widgets/ui/rows/ZQBooklistCell.h"
 #include "widgets/ui/status/ZQErrorView.h"
 
@@ -355,6 +356,14 @@ TEST_F(RecommendComposerTest, PicturePostFromTheGroupScreenAndItsRepublishBar) {
     return failed != nullptr;
   }));
   EXPECT_EQ(failed->nickNameLabel()->text(), QStringLiteral("白露")) << "the poster's name heads the failed post";
+  // The failure's tip stands above the "+", not over it.
+  const QList<ZQTipsView*> tips = driver->findAll<ZQTipsView>(window.get());
+  ASSERT_EQ(tips.size(), 1);
+  EXPECT_EQ(tips.first()->titleLabel()->text(), QStringLiteral("上传失败！"));
+  ui::Button* plus = group->postView()->postButton();
+  ASSERT_TRUE(driver->isVisibleOnScreen(plus));
+  EXPECT_FALSE(tips.first()->convertRectTo(tips.first()->bounds(), nullptr)
+                   .intersects(plus->convertRectTo(plus->bounds(), nullptr)));
   saveGroups(QStringLiteral("group_failed_picture_post_375"));
   contentLoads = arrived(kLGContentPath);
   ASSERT_TRUE(driver->tap(failed->republishBtn())) << driver->lastFailure().toStdString();

@@ -254,6 +254,57 @@ TEST_F(TipsTest, IconStandsBeforeTheTextAsOneCentredGroup) {
   EXPECT_DOUBLE_EQ(second->titleLabel()->frame().left(), 5 + second->iconImage()->frame().width() + 10);
 }
 
+// A bottom tip stands 10 pt above a floating control it would lie over (a screen's "+" at
+// the lower right), whatever its height; a control that does not show there, or lies
+// elsewhere, leaves it at its place.
+TEST_F(TipsTest, BottomTipsStandAboveAFloatingControlTheyWouldLieOver) {
+  useFixedMetrics();
+  show();
+  const QString shortText = QStringLiteral("上传失败！");
+  const QString longText = QString(QStringLiteral("网络请求失败请稍后再试")).repeated(4);
+  struct Case {
+    const char* name;
+    QRectF control;  // in the screen's view
+    bool hidden;
+    const QString& text;
+    double bottom;  // the tip's bottom edge in the window
+  };
+  const Case cases[] = {
+      {"a control under the tip", QRectF(314, 552, 49, 49), false, shortText, 552 - 10},
+      {"a taller tip above the same", QRectF(314, 552, 49, 49), false, longText, 552 - 10},
+      {"a control just below the tip", QRectF(314, 600, 49, 49), false, shortText, 667 - 70},
+      {"a hidden control", QRectF(314, 552, 49, 49), true, shortText, 667 - 70},
+      {"a control higher up", QRectF(314, 300, 49, 49), false, shortText, 667 - 70},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* plus = new ui::View(c.control);
+    plus->setHidden(c.hidden);
+    screen->view()->addSubview(plus);
+    ZQTranslucenceView::keepBottomTipsClearOf(plus);
+    ZQTranslucenceView::showTipsWithTitle(c.text);
+    ZQTipsView* tip = onlyTip(window.get());
+    ASSERT_NE(tip, nullptr);
+    EXPECT_DOUBLE_EQ(tip->frame().bottom(), c.bottom);
+    EXPECT_DOUBLE_EQ(tip->frame().width(), 351);
+    if (!c.hidden) {
+      EXPECT_FALSE(tip->frame().intersects(onScreen(plus)));
+    }
+    delete plus;
+  }
+  // A tip at the top, and one after the control is gone, stand where they always do.
+  auto* plus = new ui::View(QRectF(314, 552, 49, 49));
+  screen->view()->addSubview(plus);
+  ZQTranslucenceView::keepBottomTipsClearOf(plus);
+  ZQTranslucenceView::showTopTipsWithTitle(shortText);
+  ASSERT_NE(onlyTip(window.get()), nullptr);
+  EXPECT_DOUBLE_EQ(onlyTip(window.get())->frame().top(), 70);
+  delete plus;
+  ZQTranslucenceView::showTipsWithTitle(shortText);
+  ASSERT_NE(onlyTip(window.get()), nullptr);
+  EXPECT_DOUBLE_EQ(onlyTip(window.get())->frame().bottom(), 667 - 70);
+}
+
 TEST_F(TipsTest, AQuickSecondTipReplacesTheFirstAndKeepsItsOwnTime) {
   show();
   ZQTranslucenceView::showTipsWithTitle(QStringLiteral("第一条"));
