@@ -5,9 +5,19 @@
 // the first-run guide) and a normal start (a root that an earlier start left, as every
 // later launch finds it; the frame is the launch cover), each against the floor drawing its
 // frame. Before timing, each pair's two PNGs are compared (the same picture, as writing a
-// gradient costs the PNG writer far more than a flat colour). Each iteration starts one
-// process and is timed until the process reports the PNG written on its output; the wait
-// for its exit is not timed. The ratios of the medians are printed.
+// gradient costs the PNG writer far more than a flat colour). Each start is one process,
+// timed until it reports the PNG written on its output; the wait for its exit is not timed.
+//
+// The two sides are timed start by start: each iteration starts the app and the floor one
+// after the other (the app first in one iteration, the floor first in the next), and the
+// ratio is that of the two starts of one iteration, which met the same moment of the
+// machine's load. A pair's ratio is the median of its iterations' ratios; its range runs
+// from the lowest to the highest median of one repetition's ratios.
+//
+// The app's roots and both sides' PNGs lie in a folder beside this program (on the disk of
+// the build, whatever TMPDIR says), as a user's files lie on a disk: a start that waits on
+// the disk before its first frame shows it here.
+//
 // Beside the wall time, which follows the machine's load, each start's CPU time is taken
 // twice: up to the first frame (the run time of the process's threads, read from
 // /proc/<pid>/task/*/schedstat when the frame is reported; the starts end no thread
@@ -25,8 +35,10 @@
 #include <benchmark/benchmark.h>
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <sys/resource.h>
 #include <unistd.h>
 #include <vector>
@@ -79,8 +91,8 @@ struct CpuTimes {
   double peakMiB = 0;  // at the first frame
 };
 
-// Per benchmark, per repetition: the CPU seconds of each start.
-std::map<std::string, std::vector<std::vector<CpuTimes>>> g_cpu;
+// A folder beside this program for the roots and PNGs (a QTemporaryDir template).
+QString scratchTemplate() { return QCoreApplication::applicationDirPath() + QStringLiteral("/startup-XXXXXX"); }
 
 // Starts `program` once and returns the seconds until it reported the PNG written, or a
 // negative number (with the reason in the state) when it failed. `cpu` gets its CPU times.
@@ -89,7 +101,7 @@ std::map<std::string, std::vector<std::vector<CpuTimes>>> g_cpu;
 // into it.
 double startOnce(benchmark::State* state, const QString& program, const QString& root, CpuTimes* cpu = nullptr,
                  const char* frame = "guide", QImage* kept = nullptr) {
-  QTemporaryDir pngDir;
+  QTemporaryDir pngDir(scratchTemplate());
   const QString png = pngDir.filePath(QStringLiteral("first.png"));
   QStringList args;
   if (!root.isEmpty()) args << QStringLiteral("--root") << root << QStringLiteral("--first-frame") << png;
@@ -128,46 +140,65 @@ double startOnce(benchmark::State* state, const QString& program, const QString&
   return seconds;
 }
 
-enum class Start { GuideFloor, CoverFloor, First, Normal };
+// One iteration: a start of the app and one of the floor, at the same moment of the load.
+struct StartPair {
+  double ours = 0, floor = 0;  // seconds to the first frame
+  CpuTimes oursCpu, floorCpu;
+};
 
-void run(benchmark::State& state, const char* name, const QString& program, Start start) {
+// Per pair, per repetition: its iterations.
+std::map<std::string, std::vector<std::vector<StartPair>>> g_pairs;
+
+double median(std::vector<double> values) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  const size_t half = values.size() / 2;
+  return values.size() % 2 ? values[half] : (values[half - 1] + values[half]) / 2;
+}
+
+enum class Start { First, Normal };
+
+void run(benchmark::State& state, const char* name, Start start) {
+  const QString app = QStringLiteral(ZQ_APP_BINARY), floor = QStringLiteral(ZQ_FLOOR_BINARY);
+  const char* frame = start == Start::First ? "guide" : "cover";
   // The normal start's root is made by one untimed start before the timed ones.
-  QTemporaryDir warmRoot;
-  if (start == Start::Normal && startOnce(&state, program, warmRoot.path()) < 0) return;
-  std::vector<CpuTimes>& cpu = g_cpu[name].emplace_back();
-  const bool floor = start == Start::GuideFloor || start == Start::CoverFloor;
+  QTemporaryDir warmRoot(scratchTemplate());
+  if (start == Start::Normal && startOnce(&state, app, warmRoot.path()) < 0) return;
+  std::vector<StartPair>& pairs = g_pairs[name].emplace_back();
   for (auto _ : state) {
-    QTemporaryDir freshRoot;
-    const QString root = floor ? QString() : start == Start::First ? freshRoot.path() : warmRoot.path();
-    CpuTimes times;
-    const double seconds = startOnce(&state, program, root, &times, start == Start::CoverFloor ? "cover" : "guide");
-    if (seconds < 0) break;
-    cpu.push_back(times);
-    state.SetIterationTime(seconds);
+    QTemporaryDir freshRoot(scratchTemplate());
+    const QString root = start == Start::First ? freshRoot.path() : warmRoot.path();
+    StartPair pair;
+    // Neither side always comes first: a start that follows the other's end finds what
+    // that one left to the system (its files' pages on their way to the disk, say).
+    const bool oursFirst = pairs.size() % 2 == 0;
+    for (const bool ours : {oursFirst, !oursFirst}) {
+      double& seconds = ours ? pair.ours : pair.floor;
+      seconds = ours ? startOnce(&state, app, root, &pair.oursCpu) : startOnce(&state, floor, QString(), &pair.floorCpu, frame);
+      if (seconds < 0) return;
+    }
+    pairs.push_back(pair);
+    state.SetIterationTime(pair.ours);
   }
+  std::vector<double> floors, ratios;
+  for (const StartPair& pair : pairs) {
+    floors.push_back(pair.floor * 1e3);
+    ratios.push_back(pair.ours / pair.floor);
+  }
+  state.counters["floor_ms"] = median(floors);
+  state.counters["ratio"] = median(ratios);
 }
 
-// The first start's ratio spread by more than a quarter within a run at 9 repetitions, and
-// met its aim in one run and missed it in the next: its pair takes 15, on both sides alike.
-void BM_FirstStart_App(benchmark::State& state) { run(state, "BM_FirstStart_App", QStringLiteral(ZQ_APP_BINARY), Start::First); }
-BENCHMARK(BM_FirstStart_App)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10)->Repetitions(zq::bench::kNoisyRepetitions);
+// Each iteration starts both sides: the time shown is the app's, the floor's beside it.
+void BM_FirstStart(benchmark::State& state) { run(state, "BM_FirstStart", Start::First); }
+BENCHMARK(BM_FirstStart)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10)->Repetitions(zq::bench::kNoisyRepetitions);
 
-void BM_NormalStart_App(benchmark::State& state) { run(state, "BM_NormalStart_App", QStringLiteral(ZQ_APP_BINARY), Start::Normal); }
-BENCHMARK(BM_NormalStart_App)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10)->Repetitions(zq::bench::kSteadyRepetitions);
-
-void BM_FirstStart_Floor(benchmark::State& state) {
-  run(state, "BM_FirstStart_Floor", QStringLiteral(ZQ_FLOOR_BINARY), Start::GuideFloor);
-}
-BENCHMARK(BM_FirstStart_Floor)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10)->Repetitions(zq::bench::kNoisyRepetitions);
-
-void BM_NormalStart_Floor(benchmark::State& state) {
-  run(state, "BM_NormalStart_Floor", QStringLiteral(ZQ_FLOOR_BINARY), Start::CoverFloor);
-}
-BENCHMARK(BM_NormalStart_Floor)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10)->Repetitions(zq::bench::kSteadyRepetitions);
+void BM_NormalStart(benchmark::State& state) { run(state, "BM_NormalStart", Start::Normal); }
+BENCHMARK(BM_NormalStart)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10)->Repetitions(zq::bench::kNoisyRepetitions);
 
 // Both pairs write the same picture: the app's first frame of each start and its floor's.
 bool sameFrames() {
-  QTemporaryDir fresh, warm;
+  QTemporaryDir fresh(scratchTemplate()), warm(scratchTemplate());
   QImage first, normal, guide, cover;
   const QString app = QStringLiteral(ZQ_APP_BINARY), floor = QStringLiteral(ZQ_FLOOR_BINARY);
   if (startOnce(nullptr, app, fresh.path(), nullptr, "guide", &first) < 0 ||
@@ -183,49 +214,30 @@ bool sameFrames() {
   return a && b;
 }
 
-double median(std::vector<double> values) {
-  if (values.empty()) return 0;
-  std::sort(values.begin(), values.end());
-  const size_t half = values.size() / 2;
-  return values.size() % 2 ? values[half] : (values[half - 1] + values[half]) / 2;
-}
+// One figure of both sides of a pair, start by start: the medians of each side, the median
+// of the iterations' ratios and the lowest and highest median of one repetition's ratios.
+struct PairFigure {
+  double ours = 0, floor = 0, ratio = 0, low = 0, high = 0;
+};
 
-// The median of one repetition's starts, for each repetition of `name`.
-std::vector<double> repetitionMedians(const std::string& name, double CpuTimes::*field) {
-  std::vector<double> medians;
-  for (const auto& repetition : g_cpu[name]) {
-    std::vector<double> values;
-    for (const CpuTimes& times : repetition) values.push_back(times.*field);
-    if (!values.empty()) medians.push_back(median(values));
+PairFigure pairFigure(const std::string& name, const std::function<std::pair<double, double>(const StartPair&)>& of) {
+  PairFigure figure;
+  std::vector<double> ours, floor, ratios, repetitionRatios;
+  for (const auto& repetition : g_pairs[name]) {
+    std::vector<double> inRepetition;
+    for (const StartPair& pair : repetition) {
+      const auto [a, b] = of(pair);
+      if (a <= 0 || b <= 0) continue;
+      ours.push_back(a);
+      floor.push_back(b);
+      ratios.push_back(a / b);
+      inRepetition.push_back(a / b);
+    }
+    if (!inRepetition.empty()) repetitionRatios.push_back(median(inRepetition));
   }
-  return medians;
-}
-
-// "<name> CPU time <what>, ratio (app / minimal Qt program): median m, repetitions lo to hi".
-void printCpuRatio(const std::string& name, const char* what, double CpuTimes::*field) {
-  const std::vector<double> ours = repetitionMedians(name, field);
-  const std::string floorName = name.substr(0, name.rfind('_')) + "_Floor";
-  const std::vector<double> floor = repetitionMedians(floorName, field);
-  const double a = median(ours), b = median(floor);
-  if (a <= 0 || b <= 0) return;
-  std::vector<double> ratios;
-  for (size_t i = 0; i < std::min(ours.size(), floor.size()); ++i)
-    if (floor[i] > 0) ratios.push_back(ours[i] / floor[i]);
-  const auto [low, high] = std::minmax_element(ratios.begin(), ratios.end());
-  std::printf("%s CPU time %s, ratio (app / minimal Qt program): median %.2f, repetitions %.2f to %.2f "
-              "(%.1f ms / %.1f ms)\n",
-              name.c_str() + 3, what, a / b, *low, *high, a * 1e3, b * 1e3);
-}
-
-// "<name> peak resident memory at the first frame: ours MiB / floor MiB", and its pair.
-void printPeakRatio(const std::string& name) {
-  const std::string floorName = name.substr(0, name.rfind('_')) + "_Floor";
-  const double a = median(repetitionMedians(name, &CpuTimes::peakMiB));
-  const double b = median(repetitionMedians(floorName, &CpuTimes::peakMiB));
-  if (a <= 0 || b <= 0) return;
-  std::printf("%s peak resident memory at the first frame: %.1f MiB / %.1f MiB, ratio %.2f\n", name.c_str() + 3, a, b,
-              a / b);
-  zq::bench::reportPair(name.substr(3) + " peak memory at the first frame", a / b, 1.6);
+  if (ratios.empty()) return figure;
+  const auto [low, high] = std::minmax_element(repetitionRatios.begin(), repetitionRatios.end());
+  return {median(ours), median(floor), median(ratios), *low, *high};
 }
 
 }  // namespace
@@ -236,31 +248,40 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "a floor did not write the same first frame: its ratio would not compare like with like\n");
     return 1;
   }
-  // The repetitions of the app and of the floor run interleaved, so that a change in the
-  // machine's load during the run falls on both sides alike (a flag given overrides it).
+  // Each pair's sides take turns start by start; the repetitions of the two pairs run
+  // interleaved as well (a flag given overrides it).
   std::vector<char*> args(argv, argv + argc);
   char interleave[] = "--benchmark_enable_random_interleaving=true";
   args.insert(args.begin() + 1, interleave);
   int count = static_cast<int>(args.size());
   benchmark::Initialize(&count, args.data());
-  zq::bench::RatioReporter reporter;
+  benchmark::ConsoleReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  for (const char* name : {"BM_FirstStart_App", "BM_NormalStart_App"}) {
-    const std::string floorName = std::string(name).substr(0, std::string(name).rfind('_')) + "_Floor";
-    const double ours = reporter.time(name), floor = reporter.time(floorName);
-    if (ours > 0 && floor > 0) {
-      const auto [low, high] = reporter.range(name, floorName);
-      std::printf("%s to the first frame, ratio (app / minimal Qt program): median %.2f, repetitions %.2f to %.2f "
+  for (const char* name : {"BM_FirstStart", "BM_NormalStart"}) {
+    const std::string label = std::string(name + 3) + "_App";
+    const PairFigure time = pairFigure(name, [](const StartPair& p) { return std::pair(p.ours, p.floor); });
+    if (time.ratio <= 0) continue;
+    std::printf("%s to the first frame, ratio (app / minimal Qt program) start by start: median %.2f, repetitions "
+                "%.2f to %.2f (%.1f ms / %.1f ms)\n",
+                label.c_str(), time.ratio, time.low, time.high, time.ours * 1e3, time.floor * 1e3);
+    // A process start carries the app's libraries and its database: its own aim.
+    zq::bench::reportPair(label + " to the first frame", time.ratio, 1.5, time.low, time.high);
+    const auto printCpu = [&](const char* what, double CpuTimes::*field) {
+      const PairFigure cpu =
+          pairFigure(name, [field](const StartPair& p) { return std::pair(p.oursCpu.*field, p.floorCpu.*field); });
+      if (cpu.ratio <= 0) return;
+      std::printf("%s CPU time %s, ratio (app / minimal Qt program): median %.2f, repetitions %.2f to %.2f "
                   "(%.1f ms / %.1f ms)\n",
-                  name + 3, ours / floor, low, high, ours, floor);
-      // A process start carries the app's libraries and its database: its own aim.
-      zq::bench::reportPair(std::string(name + 3) + " to the first frame", ours / floor, 1.5, low, high);
-    }
-  }
-  for (const char* name : {"BM_FirstStart_App", "BM_NormalStart_App"}) {
-    printCpuRatio(name, "to the first frame", &CpuTimes::toFirstFrame);
-    printCpuRatio(name, "of the whole run", &CpuTimes::wholeRun);
-    printPeakRatio(name);
+                  label.c_str(), what, cpu.ratio, cpu.low, cpu.high, cpu.ours * 1e3, cpu.floor * 1e3);
+    };
+    printCpu("to the first frame", &CpuTimes::toFirstFrame);
+    printCpu("of the whole run", &CpuTimes::wholeRun);
+    const PairFigure peak =
+        pairFigure(name, [](const StartPair& p) { return std::pair(p.oursCpu.peakMiB, p.floorCpu.peakMiB); });
+    if (peak.ratio <= 0) continue;
+    std::printf("%s peak resident memory at the first frame: %.1f MiB / %.1f MiB, ratio %.2f\n", label.c_str(),
+                peak.ours, peak.floor, peak.ratio);
+    zq::bench::reportPair(label + " peak memory at the first frame", peak.ratio, 1.6);
   }
   benchmark::Shutdown();
   return 0;
