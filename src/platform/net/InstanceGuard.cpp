@@ -5,7 +5,11 @@
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QLockFile>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace zq {
 
@@ -16,6 +20,7 @@ const QByteArray kInstanceGuardShow = QByteArrayLiteral("show\n");
 
 InstanceGuard::~InstanceGuard() {
   if (m_server) m_server->close();
+  if (m_lockFd >= 0) ::close(m_lockFd);  // gives the lock up
 }
 
 QString InstanceGuard::socketName(const QString& root) {
@@ -28,11 +33,15 @@ QString InstanceGuard::socketName(const QString& root) {
 std::unique_ptr<InstanceGuard> InstanceGuard::claim(const QString& root, std::function<void()> onAnotherStart) {
   QDir().mkpath(root);
   const QString name = socketName(root);
-  auto lock = std::make_unique<QLockFile>(QDir(root).filePath(QStringLiteral("instance.lock")));
-  // A lock left by a process that no longer runs is taken over; a live holder keeps it.
-  lock->setStaleLockTime(0);
-  if (!lock->tryLock(0)) {
-    if (lock->error() == QLockFile::LockFailedError) {
+  // The lock belongs to the open file, so a second claim in this process is refused too.
+  const QByteArray lockPath = QFile::encodeName(QDir(root).filePath(QStringLiteral("instance.lock")));
+  int fd = ::open(lockPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  if (fd < 0) fd = ::open(lockPath.constData(), O_RDONLY | O_CLOEXEC);
+  if (fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    const bool held = errno == EWOULDBLOCK;
+    ::close(fd);
+    fd = -1;
+    if (held) {
       QLocalSocket socket;
       socket.connectToServer(name);
       if (socket.waitForConnected(kInstanceGuardWaitMs)) {
@@ -42,11 +51,11 @@ std::unique_ptr<InstanceGuard> InstanceGuard::claim(const QString& root, std::fu
       }
       return nullptr;
     }
-    // The lock file cannot be written at all (a read-only root): nothing to guard against.
-    lock.reset();
   }
+  // A file that cannot be opened or locked at all (a read-only root, a file system without
+  // locks): nothing to guard against.
   std::unique_ptr<InstanceGuard> guard(new InstanceGuard);
-  guard->m_lock = std::move(lock);
+  guard->m_lockFd = fd;
   guard->m_server = std::make_unique<QLocalServer>();
   // The name is ours now: a socket file left by an ended process goes.
   QLocalServer::removeServer(name);

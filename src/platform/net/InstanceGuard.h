@@ -1,13 +1,13 @@
 #pragma once
-// One running app per data root. The first start on a root holds its lock (a lock file in
-// the root, given up when the process ends, however it ends) and listens on a local socket
-// named after the root; a later start on the same root finds the lock held, tells the
-// first over that socket to come to the front, and is refused.
+// One running app per data root. The first start on a root holds its lock (an exclusive
+// lock on a file in the root, given up by the system when the process ends, however it
+// ends) and listens on a local socket named after the root; a later start on the same root
+// finds the lock held, tells the first over that socket to come to the front, and is
+// refused. Taking the lock writes nothing, so a start does not wait on the disk for it.
 #include <QString>
 #include <functional>
 #include <memory>
 
-class QLockFile;
 class QLocalServer;
 
 namespace zq {
@@ -26,7 +26,7 @@ class InstanceGuard {
 
  private:
   InstanceGuard() = default;
-  std::unique_ptr<QLockFile> m_lock;
+  int m_lockFd = -1;  // the locked file, open for the guard's life
   std::unique_ptr<QLocalServer> m_server;
 };
 
