@@ -67,6 +67,9 @@ void quitOnTerminationSignals(QApplication& app) {
 int main(int argc, char** argv) {
   zq::memory::mapLargeBlocksApart();
   zq::files::createOwnerOnly();  // the app's files are its user's alone
+  // What the launch writes is in its files at once; their flushes to the disk wait until
+  // the first frame is shown (below), or until the run ends without one.
+  const zq::files::FlushHold launchFlushes;
   // The web engine refuses to start its sandbox as root; as root it runs without one.
   if (::geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
     qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
@@ -115,6 +118,7 @@ int main(int argc, char** argv) {
   // The desktop's media controls, when there is a bus: connecting to the session bus
   // starts a thread and talks to the bus, which the first frame does not need.
   zq::ui::FirstFrame::whenShown([] { zq::DesktopMediaBridge::startOnSessionBus(); });
+  zq::ui::FirstFrame::whenShown([] { zq::files::releaseFlushes(); });
 
   auto& application = zq::Application::shared();
   zq::installNotificationLogging();  // debug builds only, names only

@@ -202,11 +202,14 @@ ZQDBFileGuard::Outcome ZQDBFileGuard::check(const QString& path, bool full) {
       }
       for (ZQDBQueue* queue : open) ++r.pins[queue];
     }
-    for (ZQDBQueue* queue : open) queue->suspend();
+    // The check reads beside the queues' connections; they close only for a damaged file to
+    // be set aside. Closed for a sound one, the last of them would checkpoint the log and
+    // remove it, and the first write after would make and flush it again.
     bool cannotOpen = false;
     const Finding finding = inspect(path, full, &cannotOpen);
     outcome.reason = finding.reason;
     if (finding.damaged) {
+      for (ZQDBQueue* queue : open) queue->suspend();
       outcome.aside = moveAside(path);
       outcome.state = outcome.aside.isEmpty() ? State::CannotOpen : State::Replaced;
       if (outcome.aside.isEmpty()) {
@@ -215,10 +218,10 @@ ZQDBFileGuard::Outcome ZQDBFileGuard::check(const QString& path, bool full) {
         QFile::remove(ZQDatabase::checkMarkPath(path));
         ZQDatabase::forgetDamage(path);
       }
+      for (ZQDBQueue* queue : open) queue->resume();
     } else if (cannotOpen) {
       outcome.state = State::CannotOpen;
     }
-    for (ZQDBQueue* queue : open) queue->resume();
     bool marked = false;
     {
       std::lock_guard lock(r.mutex);

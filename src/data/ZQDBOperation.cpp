@@ -64,9 +64,12 @@ void ZQDBOperation::setUpJournal() {
     // could lose (one cut short leaves an empty or unreadable file, which is built anew),
     // so that write needs no rollback journal, whose file the default mode would create,
     // sync three times and delete. The page itself is still synced before the switch
-    // returns.
+    // returns, unless the launch holds the flushes.
     const bool empty = pageCount(db) == 0;
-    if (empty) db.executeUpdate(ZQStatement("pragma journal_mode = memory"));
+    if (empty) {
+      db.executeUpdate(ZQStatement("pragma journal_mode = memory"));
+      db.matchSyncToJournal();
+    }
     if (!db.executeUpdate(ZQStatement("pragma journal_mode = wal")) && db.lastErrorCode() != SQLITE_NOTADB &&
         db.lastErrorCode() != SQLITE_CORRUPT) {
       qCWarning(lcData) << "write-ahead logging is not available; reads wait for writes";
@@ -122,7 +125,7 @@ void ZQDBOperation::setDefaultBoughtBookStoreMigration(ZQDBMigration::BoughtBook
 
 bool ZQDBOperation::createOrUpdateDatabase() {
   ZQDBFileGuard::describe(m_dbFilePath, QStringLiteral("收听数据（播放记录、收藏、下载列表等）"));
-  // The check's connection reads the file before this operation's queues open it again.
+  // The check's connection reads the file beside this operation's queues.
   const ZQDBFileGuard::Outcome outcome =
       ZQDBFileGuard::check(m_dbFilePath, QFileInfo::exists(ZQDatabase::checkMarkPath(m_dbFilePath)));
   if (outcome.state == ZQDBFileGuard::State::CannotOpen) return false;

@@ -3,6 +3,7 @@
 #include "data/ZQDBFileGuard.h"
 #include "data/ZQDataLog.h"
 #include "data/ZQResultSet.h"
+#include "platform/foundation/Paths.h"
 #include "platform/foundation/Random.h"
 
 #include <QFile>
@@ -89,6 +90,9 @@ bool ZQDatabase::open() {
 
 void ZQDatabase::close() {
   if (!m_db) return;
+  // The checkpoint of the last connection to close flushes, even while the launch holds
+  // the flushes.
+  if (m_syncDeferred) matchSyncToJournal(false);
   for (auto& entry : m_cache->entries) sqlite3_finalize(entry.stmt);
   m_cache->entries.clear();
   m_cache->setRecent(nullptr, QByteArray());
@@ -138,20 +142,47 @@ void ZQDatabase::forgetDamage(const QString& dbPath) {
   damagedPaths().remove(dbPath);
 }
 
-void ZQDatabase::matchSyncToJournal() {
+void ZQDatabase::matchSyncToJournal() { matchSyncToJournal(files::flushesHeld()); }
+
+void ZQDatabase::matchSyncToJournal(bool deferred) {
   if (!m_db) return;
   sqlite3_stmt* stmt = nullptr;
   QByteArray mode;
   if (sqlite3_prepare_v2(m_db, "pragma journal_mode", -1, &stmt, nullptr) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW)
     mode = QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))).toLower();
   sqlite3_finalize(stmt);
-  sqlite3_exec(m_db, mode == "wal" ? "pragma synchronous = normal" : "pragma synchronous = full", nullptr, nullptr,
-               nullptr);
+  // While the launch holds the flushes, a write-ahead log and the in-memory journal of a new,
+  // empty file are not flushed either. The log then only grows: no checkpoint copies it into
+  // the file unflushed, so a crash loses at most the commits of those moments (a frame not on
+  // the disk fails its checksum and is dropped with those after it), never the file. A
+  // rollback journal always syncs: a file written under it unflushed could be left damaged.
+  deferred = deferred && (mode == "wal" || mode == "memory");
+  if (deferred && !m_syncDeferred) {
+    if (sqlite3_prepare_v2(m_db, "pragma wal_autocheckpoint", -1, &stmt, nullptr) == SQLITE_OK &&
+        sqlite3_step(stmt) == SQLITE_ROW)
+      m_autoCheckpointPages = sqlite3_column_int(stmt, 0);
+    sqlite3_finalize(stmt);
+    sqlite3_wal_autocheckpoint(m_db, 0);
+  } else if (!deferred && m_syncDeferred) {
+    sqlite3_wal_autocheckpoint(m_db, m_autoCheckpointPages);
+  }
+  m_syncDeferred = deferred;
+  sqlite3_exec(m_db,
+               deferred        ? "pragma synchronous = off"
+               : mode == "wal" ? "pragma synchronous = normal"
+                               : "pragma synchronous = full",
+               nullptr, nullptr, nullptr);
+}
+
+void ZQDatabase::resumeSyncAfterLaunch() {
+  // Not inside a transaction, where the level cannot change: the next statement does it.
+  if (!files::flushesHeld() && sqlite3_get_autocommit(m_db)) matchSyncToJournal(false);
 }
 
 sqlite3_stmt* ZQDatabase::prepare(const QByteArray& sql, bool* cached) {
   *cached = false;
   if (!m_db) return nullptr;
+  if (m_syncDeferred) resumeSyncAfterLaunch();
   if (m_cache->isRecent(sql) && !m_cache->recent->inUse) {
     Cache::Entry& entry = *m_cache->recent;
     entry.inUse = true;

@@ -66,6 +66,9 @@ class ZQDatabase {
   // In write-ahead-log mode a commit is safe without a sync of its own (the log is synced
   // at each checkpoint, and a power cut loses at most the last commits, never the file),
   // so such a connection syncs at checkpoints only. Any other journal keeps full syncs.
+  // While the launch holds the flushes (files::flushesHeld), a connection in that mode, or
+  // in the in-memory journal of a new file, does not sync at all and does not checkpoint;
+  // its next statement after the release, and its close in any case, sync as above again.
   void matchSyncToJournal();
 
   // The file beside a database that asks for its full check at the next open: it is there
@@ -90,6 +93,8 @@ class ZQDatabase {
   void release(sqlite3_stmt* stmt, bool cached);
   void logFailure(const char* what, const QByteArray& sql) const;
   static int busyHandler(void* self, int count);
+  void matchSyncToJournal(bool deferred);
+  void resumeSyncAfterLaunch();
 
   QString m_path;
   sqlite3* m_db = nullptr;
@@ -99,6 +104,8 @@ class ZQDatabase {
   int m_openError = 0;
   QString m_openErrorMessage;
   bool m_reportsDamage = true;
+  bool m_syncDeferred = false;  // not syncing while the launch holds the flushes
+  int m_autoCheckpointPages = 1000;  // SQLite's own, given back after the launch
   struct Cache;
   std::unique_ptr<Cache> m_cache;
 };

@@ -246,5 +246,23 @@ TEST_F(DamagedDatabase, ASoundFileIsLeftAlone) {
   EXPECT_EQ(QDir(testRoot()).entryList({"quarlo.damaged-*"}, QDir::AllEntries).size(), 0);
 }
 
+// The check of a sound file reads beside the open connections: they stay open, and so does
+// the log they wrote (closed, the last of them would fold it into the file and remove it,
+// and the next write would make it and flush it again).
+TEST_F(DamagedDatabase, ACheckOfASoundFileLeavesTheConnectionsAndTheirLog) {
+  ZQDBOperation db(path);
+  ASSERT_TRUE(db.createOrUpdateDatabase());
+  ASSERT_NO_FATAL_FAILURE(freshFileWorks(db));
+  const qint64 log = QFileInfo(path + "-wal").size();
+  ASSERT_GT(log, 0);
+  for (const bool full : {false, true}) {
+    SCOPED_TRACE(full ? "the full check" : "the quick look");
+    EXPECT_EQ(ZQDBFileGuard::check(path, full).state, ZQDBFileGuard::State::Sound);
+    EXPECT_EQ(QFileInfo(path + "-wal").size(), log);
+    EXPECT_EQ(downloadRows(db), 1);
+  }
+  EXPECT_TRUE(notices.isEmpty());
+}
+
 }  // namespace
 }  // namespace zq::test

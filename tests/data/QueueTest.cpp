@@ -7,13 +7,17 @@
 #include "data/ZQDatabase.h"
 #include "data/ZQResultSet.h"
 #include "platform/foundation/Log.h"
+#include "platform/foundation/Paths.h"
 #include "platform/foundation/SerialQueue.h"
 #include "support/TestSupport.h"
 
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QSemaphore>
 #include <atomic>
 #include <gtest/gtest.h>
+#include <memory>
+#include <optional>
 
 namespace zq {
 namespace {
@@ -178,6 +182,47 @@ TEST(DatabaseConnection, LockedFileIsRetriedThenFails) {
   EXPECT_EQ(db.lastErrorCode(), 5 /* SQLITE_BUSY */);
   ASSERT_TRUE(other.exec(QStringLiteral("commit")));
   EXPECT_TRUE(db.executeUpdate(ZQStatement("insert into T values (2)")));
+}
+
+// While the launch holds the flushes, both connections neither sync nor checkpoint: the
+// log takes every commit, past the pages at which a checkpoint would fold it into the file,
+// and the file stays as it was. After the release, each connection's next statement gives
+// it its sync level and its checkpoints back.
+TEST(DatabaseConnection, WhileTheLaunchHoldsTheFlushesOnlyTheLogGrows) {
+  const QString path = test::testRoot() + QStringLiteral("/held.db");
+  const auto setting = [](ZQDBQueue* queue, ZQSqlText pragma) {
+    qint64 value = -1;
+    queue->inDatabase([&](ZQDatabase& db) {
+      auto rs = db.executeQuery(ZQStatement(pragma));
+      if (rs && rs->next()) value = rs->longLongForColumn(0);
+    });
+    return value;
+  };
+  const auto insertPages = [](ZQDBOperation& db, int pages) {
+    const QString body(pages * 4096, QLatin1Char('x'));
+    return db.modifyRecordBySqlString(ZQStatement("insert into Notes (body) values (?)", {body}));
+  };
+  std::optional<files::FlushHold> hold(std::in_place);
+  ZQDBOperation db(path);
+  ASSERT_TRUE(db.createOrUpdateDatabase());
+  ASSERT_TRUE(db.modifyRecordBySqlString(ZQStatement("create table Notes (id integer primary key, body text)")));
+  for (ZQDBQueue* queue : {db.dbUpdateQueue(), db.dbQueryQueue()}) {
+    EXPECT_EQ(setting(queue, "pragma synchronous"), 0);
+    EXPECT_EQ(setting(queue, "pragma wal_autocheckpoint"), 0);
+  }
+  const qint64 file = QFileInfo(path).size();
+  for (int i = 0; i < 12; ++i) ASSERT_TRUE(insertPages(db, 100));
+  EXPECT_EQ(QFileInfo(path).size(), file) << "nothing folded into the file while held";
+  EXPECT_GT(QFileInfo(path + QStringLiteral("-wal")).size(), 1000 * 4096);
+
+  files::releaseFlushes();
+  for (ZQDBQueue* queue : {db.dbUpdateQueue(), db.dbQueryQueue()}) {
+    EXPECT_EQ(setting(queue, "pragma synchronous"), 1);
+    EXPECT_EQ(setting(queue, "pragma wal_autocheckpoint"), 1000);
+  }
+  ASSERT_TRUE(insertPages(db, 1));
+  EXPECT_GT(QFileInfo(path).size(), file + 1000 * 4096) << "the next commit checkpoints";
+  EXPECT_EQ(countRows(db), 13);
 }
 
 }  // namespace

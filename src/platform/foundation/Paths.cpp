@@ -1,5 +1,6 @@
 #include "platform/foundation/Paths.h"
 
+#include "platform/foundation/Dispatch.h"
 #include "platform/foundation/Log.h"
 
 #include <QCoreApplication>
@@ -7,13 +8,17 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QSet>
 #include <QStandardPaths>
 #include <QStorageInfo>
+#include <atomic>
+#include <cerrno>
+#include <fcntl.h>
 #include <mutex>
 #include <optional>
 #include <sys/stat.h>
 #include <sys/xattr.h>
+#include <unistd.h>
 #include <vector>
 
 #ifndef ZQ_RESOURCES_DIR
@@ -110,17 +115,90 @@ bool makeDir(const QString& path, bool parents) {
   return parents ? makeOwnerOnlyPath(path) : QDir().mkdir(path, kOwnerOnlyFolder) || QFileInfo(path).isDir();
 }
 
-bool atomicWrite(const QString& path, const QByteArray& data) {
-  makeOwnerOnlyPath(QFileInfo(path).absolutePath());
-  const bool existed = QFileInfo::exists(path);
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  if (!existed) file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-  if (file.write(data) != data.size()) {
-    file.cancelWriting();
+namespace {
+
+// The files written while the flushes are held, flushed at the release.
+struct HeldFlushes {
+  std::atomic<bool> held{false};
+  std::mutex mutex;
+  QSet<QString> written;
+};
+HeldFlushes& heldFlushes() {
+  static HeldFlushes* flushes = new HeldFlushes;  // a background writer may outlive the statics
+  return *flushes;
+}
+
+void flushFile(const QString& path) {
+  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return;  // replaced or removed since: nothing of it is left to flush
+  if (::fdatasync(fd) != 0) qCWarning(lcFoundation) << "cannot flush a file to the disk:" << path;
+  ::close(fd);
+}
+
+void release(bool here) {
+  HeldFlushes& flushes = heldFlushes();
+  QSet<QString> written;
+  {
+    std::lock_guard lock(flushes.mutex);
+    if (!flushes.held.exchange(false)) return;
+    written.swap(flushes.written);
+  }
+  if (written.isEmpty()) return;
+  const auto flush = [written] {
+    for (const QString& path : written) flushFile(path);
+  };
+  if (here) flush();
+  else dispatchBackground(QueuePriority::Background, flush);
+}
+
+bool writeAll(int fd, const QByteArray& data) {
+  for (qsizetype done = 0; done < data.size();) {
+    const ssize_t n = ::write(fd, data.constData() + done, size_t(data.size() - done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += n;
+  }
+  return true;
+}
+
+}  // namespace
+
+FlushHold::FlushHold() { heldFlushes().held = true; }
+
+FlushHold::~FlushHold() { release(true); }
+
+void releaseFlushes() { release(false); }
+
+bool flushesHeld() { return heldFlushes().held.load(); }
+
+bool atomicWrite(const QString& path, const QByteArray& data, bool ownerOnly) {
+  // A link is followed: the file it points at is the one replaced.
+  const QFileInfo info(path);
+  const QString target = info.isSymLink() ? info.symLinkTarget() : path;
+  makeOwnerOnlyPath(QFileInfo(target).absolutePath());
+  const QByteArray name = QFile::encodeName(target);
+  QByteArray temporary = name + ".XXXXXX";
+  const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);  // owner-only
+  if (fd < 0) return false;
+  bool ok = writeAll(fd, data);
+  struct stat existing = {};
+  if (ok && !ownerOnly && ::stat(name.constData(), &existing) == 0) ok = ::fchmod(fd, existing.st_mode & 07777) == 0;
+  HeldFlushes& flushes = heldFlushes();
+  const bool held = flushes.held.load();
+  if (ok && !held) ok = ::fdatasync(fd) == 0;
+  ok = ::close(fd) == 0 && ok;
+  if (ok) ok = ::rename(temporary.constData(), name.constData()) == 0;
+  if (!ok) {
+    ::unlink(temporary.constData());
     return false;
   }
-  return file.commit();
+  if (held) {
+    std::lock_guard lock(flushes.mutex);
+    // Released meanwhile: the release did not see this file, so it is flushed now.
+    if (flushes.held.load()) flushes.written.insert(target);
+    else flushFile(target);
+  }
+  return true;
 }
 
 std::optional<QByteArray> readAll(const QString& path) {

@@ -41,8 +41,28 @@ void createOwnerOnly();
 // owner-only (0700).
 bool makeDir(const QString& path, bool parents = true);
 // Writes through a temporary file and renames it over `path`; a new file is owner-only
-// (0600), an existing one keeps its mode.
-bool atomicWrite(const QString& path, const QByteArray& data);
+// (0600), an existing one keeps its mode unless `ownerOnly` asks for 0600 in any case (the
+// data is never readable by others while it is written). The file's data is flushed to the
+// disk before the rename, or, while the flushes are held, after their release.
+bool atomicWrite(const QString& path, const QByteArray& data, bool ownerOnly = false);
+
+// The launch's flushes to the disk. While they are held, what atomicWrite() writes is in
+// its file at once, as always, but its flush waits for the release, and the database's
+// connections leave their writes unflushed as well (ZQDatabase): a start on a busy disk
+// would otherwise wait for each flush before its first frame. The release flushes the
+// files written meanwhile on the background pool. The hold is the launch's alone: it lasts
+// from the holder's construction until releaseFlushes() (the first frame shown) or the
+// holder's end, whichever comes first; at its end what is left is flushed before it returns.
+class FlushHold {
+ public:
+  FlushHold();
+  ~FlushHold();
+  FlushHold(const FlushHold&) = delete;
+  FlushHold& operator=(const FlushHold&) = delete;
+};
+void releaseFlushes();
+// Any thread.
+bool flushesHeld();
 std::optional<QByteArray> readAll(const QString& path);
 // Marks a file or folder as not to be backed up (an extended attribute); errors ignored.
 void setSkipBackup(const QString& path);

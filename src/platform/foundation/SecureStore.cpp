@@ -11,7 +11,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <atomic>
 
 namespace zq {
@@ -166,19 +165,10 @@ bool SecureStore::save() {
     else object.insert("value", QString::fromLatin1(item.value.toBase64()));
     array.append(object);
   }
-  QSaveFile file(m_path);
-  if (!file.open(QIODevice::WriteOnly)) {
-    qCWarning(lcFoundation) << "secure store: cannot open its file for writing";
-    return false;
-  }
-  // Restrict the temporary file before any secret is written to it.
-  file.setPermissions(kOwnerOnly);
-  file.write(QJsonDocument(array).toJson(QJsonDocument::Compact));
-  if (!file.commit()) {
+  if (!files::atomicWrite(m_path, QJsonDocument(array).toJson(QJsonDocument::Compact), true)) {
     qCWarning(lcFoundation) << "secure store: cannot write its file";
     return false;
   }
-  QFile::setPermissions(m_path, kOwnerOnly);
   return true;
 }
 

@@ -200,6 +200,81 @@ TEST(Paths, FoldersFollowTheRootAndFileHelpersWork) {
   files::setFreeSpaceSource(nullptr);
 }
 
+// A write replaces the file whole: a new file is owner-only, an existing one keeps its mode
+// unless owner-only is asked for, a link keeps pointing at the file it replaced, and a write
+// that cannot be made leaves the file as it was and no temporary file behind.
+TEST(AtomicWrite, ReplacesTheFileWholeWithTheModeItShouldHave) {
+  QTemporaryDir dir;
+  const auto modeOf = [](const QString& path) {
+    struct stat st {};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 0777 : 0u;
+  };
+  const struct {
+    const char* name;
+    unsigned before;  // 0: no file yet
+    bool ownerOnly;
+    unsigned after;
+  } cases[] = {
+      {"new", 0, false, 0600}, {"readable", 0644, false, 0644}, {"group", 0640, false, 0640},
+      {"secret", 0644, true, 0600}, {"new secret", 0, true, 0600},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString path = dir.filePath(QString::fromLatin1(c.name));
+    if (c.before) {
+      ASSERT_TRUE(files::atomicWrite(path, "old"));
+      ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), c.before), 0);
+    }
+    ASSERT_TRUE(files::atomicWrite(path, "new contents", c.ownerOnly));
+    EXPECT_EQ(files::readAll(path).value_or(QByteArray()), QByteArray("new contents"));
+    EXPECT_EQ(modeOf(path), c.after);
+  }
+
+  const QString target = dir.filePath("target"), link = dir.filePath("link");
+  ASSERT_TRUE(files::atomicWrite(target, "old"));
+  ASSERT_TRUE(QFile::link(target, link));
+  ASSERT_TRUE(files::atomicWrite(link, "through the link"));
+  EXPECT_TRUE(QFileInfo(link).isSymLink());
+  EXPECT_EQ(files::readAll(target).value_or(QByteArray()), QByteArray("through the link"));
+
+  // A file where its folder should be: nothing can be written there.
+  EXPECT_FALSE(files::atomicWrite(target + "/inside", "lost"));
+  EXPECT_EQ(files::readAll(target).value_or(QByteArray()), QByteArray("through the link"));
+  QStringList expected;
+  for (const auto& c : cases) expected << QString::fromLatin1(c.name);
+  expected << "link" << "target";
+  expected.sort();
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System, QDir::Name), expected)
+      << "no temporary file is left";
+}
+
+// The launch's hold on the flushes lasts until its release or the holder's end; what is
+// written meanwhile is in its file at once, and a file gone before the release is no fault.
+TEST(FlushHold, LastsUntilTheReleaseOrItsEndAndWritesLandAtOnce) {
+  QTemporaryDir dir;
+  const QString kept = dir.filePath("kept"), gone = dir.filePath("gone");
+  ASSERT_FALSE(files::flushesHeld());
+  {
+    const files::FlushHold hold;
+    EXPECT_TRUE(files::flushesHeld());
+    ASSERT_TRUE(files::atomicWrite(kept, "written while held"));
+    ASSERT_TRUE(files::atomicWrite(gone, "removed before the release"));
+    EXPECT_EQ(files::readAll(kept).value_or(QByteArray()), QByteArray("written while held"));
+    ASSERT_TRUE(QFile::remove(gone));
+    files::releaseFlushes();
+    EXPECT_FALSE(files::flushesHeld());
+    files::releaseFlushes();  // once is enough
+    ASSERT_TRUE(files::atomicWrite(kept, "written after"));
+  }
+  EXPECT_FALSE(files::flushesHeld());
+  {
+    const files::FlushHold hold;
+    ASSERT_TRUE(files::atomicWrite(kept, "held to the end"));
+  }
+  EXPECT_FALSE(files::flushesHeld());
+  EXPECT_EQ(files::readAll(kept).value_or(QByteArray()), QByteArray("held to the end"));
+}
+
 TEST(PropertyList, RoundTripsEveryTypeAndRejectsGarbage) {
   const QVariantMap root{
       {"s", QStringLiteral("文本 & <x>")}, {"i", QVariant::fromValue(qint64(-4294967297LL))}, {"r", 0.25},
