@@ -299,6 +299,25 @@ bool ZQDBFileGuard::markInUse(const QString& path) {
 }
 
 void ZQDBFileGuard::closeCleanly(const QString& path) {
+  // The log goes into the file and is emptied: the next open has none to read back.
+  Registry& r = registry();
+  ZQDBQueue* queue = nullptr;
+  {
+    std::lock_guard lock(r.mutex);
+    const QList<ZQDBQueue*> open = r.queues.value(path);
+    if (!open.isEmpty() && !open.first()->isCurrent()) {
+      queue = open.first();
+      ++r.pins[queue];
+    }
+  }
+  if (queue) {
+    queue->inDatabase([](ZQDatabase& db) { db.foldLogIn(); });
+    {
+      std::lock_guard lock(r.mutex);
+      if (--r.pins[queue] == 0) r.pins.remove(queue);
+    }
+    r.unpinned.notify_all();
+  }
   // A file that met damage keeps its mark: the next open checks it in full.
   if (!ZQDatabase::damageSeen(path)) QFile::remove(ZQDatabase::checkMarkPath(path));
 }

@@ -57,7 +57,8 @@ class ZQDBFileGuard {
   static std::shared_ptr<ZQDBQueue> openQueue(const QString& path, const QString& name);
 
   // The mark that asks for the full check at the next open (ZQDatabase::checkMarkPath):
-  // set while the file is in use, removed at a clean end unless a statement met damage.
+  // set while the file is in use, removed at a clean end unless a statement met damage. A
+  // clean end also folds the file's write-ahead log in (ZQDatabase::foldLogIn).
   static bool markInUse(const QString& path);
   static void closeCleanly(const QString& path);
 

@@ -174,6 +174,13 @@ void ZQDatabase::matchSyncToJournal(bool deferred) {
                nullptr, nullptr, nullptr);
 }
 
+void ZQDatabase::foldLogIn() {
+  if (!m_db) return;
+  if (m_syncDeferred) matchSyncToJournal(false);
+  const int rc = sqlite3_wal_checkpoint_v2(m_db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+  if (rc != SQLITE_OK) qCDebug(lcData) << "the log stays as it is:" << rc << lastErrorMessage();
+}
+
 void ZQDatabase::resumeSyncAfterLaunch() {
   // Not inside a transaction, where the level cannot change: the next statement does it.
   if (!files::flushesHeld() && sqlite3_get_autocommit(m_db)) matchSyncToJournal(false);

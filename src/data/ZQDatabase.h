@@ -70,6 +70,11 @@ class ZQDatabase {
   // in the in-memory journal of a new file, does not sync at all and does not checkpoint;
   // its next statement after the release, and its close in any case, sync as above again.
   void matchSyncToJournal();
+  // Copies the write-ahead log into the file and empties it, with its syncs, as a clean end
+  // leaves it: the next open has no log to read back. A reader or writer on another
+  // connection is waited for as a locked file is; after that the log stays as it is.
+  // Nothing to do in another journal mode.
+  void foldLogIn();
 
   // The file beside a database that asks for its full check at the next open: it is there
   // while the database is in use (so a run that ended without closing it leaves it) and is

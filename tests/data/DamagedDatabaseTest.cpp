@@ -264,5 +264,18 @@ TEST_F(DamagedDatabase, ACheckOfASoundFileLeavesTheConnectionsAndTheirLog) {
   EXPECT_TRUE(notices.isEmpty());
 }
 
+// A clean end folds the log into the file and empties it: the next start reads no log back.
+TEST_F(DamagedDatabase, ACleanEndLeavesNoLogToReadBack) {
+  ZQDBOperation db(path);
+  ASSERT_TRUE(db.createOrUpdateDatabase());
+  ASSERT_NO_FATAL_FAILURE(freshFileWorks(db));
+  const qint64 file = QFileInfo(path).size();
+  ASSERT_GT(QFileInfo(path + "-wal").size(), 0);
+  db.closeCleanly();
+  EXPECT_EQ(QFileInfo(path + "-wal").size(), 0);
+  EXPECT_GT(QFileInfo(path).size(), file);
+  EXPECT_EQ(downloadRows(db), 1);
+}
+
 }  // namespace
 }  // namespace zq::test
