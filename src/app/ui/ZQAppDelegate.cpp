@@ -55,6 +55,7 @@
 #include "platform/foundation/Timer.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/net/HttpTransport.h"
+#include "platform/net/NetworkInfo.h"
 #include "platform/outside/Analytics.h"
 #include "platform/ui/FirstFrame.h"
 #include "platform/ui/NavigationController.h"
@@ -219,6 +220,9 @@ void ZQAppDelegate::installStartupWiring() {
   // requests are DES-encrypted, and setting up the cipher's library is work that frame
   // does not need. Requests made before use the host names, as they do until any answer.
   ZQOptimalBaseUrl::setLookupStarter([](std::function<void()> start) { ui::FirstFrame::whenShown(std::move(start)); });
+  // The network monitor's backend talks to the system's network service over its bus, which
+  // the first frame does not need either; until it is there the network reads as reachable.
+  NetworkInfo::setBackendStarter([](std::function<void()> load) { ui::FirstFrame::whenShown(std::move(load)); });
 
   // Playback from a finished download's file.
   setDownloadedAudioLocator([](qint64 audioId, qint64 entityType) -> std::optional<QString> {

@@ -57,14 +57,38 @@ bool backendCanAnswer() {
 #endif
 }
 
+std::mutex g_starterMutex;
+NetworkInfo::BackendStarter& backendStarter() {
+  static NetworkInfo::BackendStarter starter;
+  return starter;
+}
 }  // namespace
 
+void NetworkInfo::setBackendStarter(BackendStarter starter) {
+  std::lock_guard lock(g_starterMutex);
+  backendStarter() = std::move(starter);
+}
+
 QtNetworkInfo::QtNetworkInfo() {
-  if (backendCanAnswer() && QNetworkInformation::loadDefaultBackend() && QNetworkInformation::instance()) {
+  if (!backendCanAnswer()) return;
+  QPointer<QtNetworkInfo> self(this);
+  std::function<void()> load = [self] {
+    if (!self) return;
+    const Status before = self->status();
+    const bool cellular = self->isCellular();
+    if (!QNetworkInformation::loadDefaultBackend() || !QNetworkInformation::instance()) return;
     auto* info = QNetworkInformation::instance();
-    connect(info, &QNetworkInformation::reachabilityChanged, this, [this] { notifyChanged(); });
-    connect(info, &QNetworkInformation::transportMediumChanged, this, [this] { notifyChanged(); });
+    connect(info, &QNetworkInformation::reachabilityChanged, self, [self] { self->notifyChanged(); });
+    connect(info, &QNetworkInformation::transportMediumChanged, self, [self] { self->notifyChanged(); });
+    if (self->status() != before || self->isCellular() != cellular) self->notifyChanged();
+  };
+  BackendStarter starter;
+  {
+    std::lock_guard lock(g_starterMutex);
+    starter = backendStarter();
   }
+  if (starter) starter(std::move(load));
+  else load();
 }
 
 NetworkInfo::Status QtNetworkInfo::status() const {

@@ -41,6 +41,13 @@ class NetworkInfo : public QObject {
   // Installs `info` (tests install a FakeNetworkInfo); nullptr restores the real one.
   static void install(std::shared_ptr<NetworkInfo> info);
 
+  // How the real monitor loads its backend (the system's network service, over its bus):
+  // at once unless a starter is set, which may hold the load back (the launch holds it
+  // until its first frame is shown). Until then the network reads as it does without a
+  // backend; a state that differs once the backend is there is posted as a change.
+  using BackendStarter = std::function<void(std::function<void()> load)>;
+  static void setBackendStarter(BackendStarter starter);
+
  protected:
   // Any thread: posts the change notice on the main thread.
   void notifyChanged();
@@ -57,7 +64,7 @@ class NetworkInfo : public QObject {
 // "net.interface.en0", "net.interface.pdp_ip0").
 class QtNetworkInfo final : public NetworkInfo {
  public:
-  QtNetworkInfo();
+  QtNetworkInfo();  // the backend's load is given to the starter
   Status status() const override;
   bool isCellular() const override;
   bool isTransientConnection() const override { return false; }

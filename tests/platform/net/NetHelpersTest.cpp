@@ -6,7 +6,9 @@
 #include <QNetworkInformation>
 #include <QThread>
 #include <atomic>
+#include <functional>
 #include <thread>
+#include <vector>
 
 #include "TestServer.h"
 #include "platform/foundation/Clock.h"
@@ -373,6 +375,33 @@ TEST(Reachability, NoBackendIsLoadedWithoutASystemBus) {
     EXPECT_FALSE(backendMapped());
     EXPECT_EQ(info.status(), NetworkInfo::ReachableViaWiFi);  // as with no backend
   }
+  if (old.isNull()) qunsetenv("DBUS_SYSTEM_BUS_ADDRESS");
+  else qputenv("DBUS_SYSTEM_BUS_ADDRESS", old);
+}
+
+// The real monitor hands its backend's load to the starter (the launch holds it until its
+// first frame); meanwhile it reads as it does without a backend, and a load that comes
+// after its monitor went does nothing.
+TEST(Reachability, TheHostAdapterLoadsItsBackendWhenItsStarterSays) {
+  // A system bus to ask (a file where its socket would be: the backend finds no one there).
+  const QString socket = Paths::temporary() + QStringLiteral("/system-bus");
+  ASSERT_TRUE(files::atomicWrite(socket, QByteArray()));
+  const QByteArray old = qgetenv("DBUS_SYSTEM_BUS_ADDRESS");
+  qputenv("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=" + QFile::encodeName(socket));
+  std::vector<std::function<void()>> loads;
+  NetworkInfo::setBackendStarter([&](std::function<void()> load) { loads.push_back(std::move(load)); });
+  {
+    QtNetworkInfo info;
+    ASSERT_EQ(loads.size(), 1u);
+    if (!QNetworkInformation::instance()) {
+      EXPECT_EQ(info.status(), NetworkInfo::ReachableViaWiFi);
+    }
+    loads.front()();
+  }
+  { QtNetworkInfo gone; }
+  ASSERT_EQ(loads.size(), 2u);
+  loads.back()();
+  NetworkInfo::setBackendStarter(nullptr);
   if (old.isNull()) qunsetenv("DBUS_SYSTEM_BUS_ADDRESS");
   else qputenv("DBUS_SYSTEM_BUS_ADDRESS", old);
 }
