@@ -190,11 +190,16 @@ void run(benchmark::State& state, const char* name, Start start) {
 }
 
 // Each iteration starts both sides: the time shown is the app's, the floor's beside it.
+// At 10 iterations a repetition's ratio still reached a quarter and more off the median in
+// one run at a load of 60 on 15 cores (a burst of the machine's load over a whole
+// repetition): each takes in twice as many of the machine's moments.
+constexpr int kStartPairs = 20;
+
 void BM_FirstStart(benchmark::State& state) { run(state, "BM_FirstStart", Start::First); }
-BENCHMARK(BM_FirstStart)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10)->Repetitions(zq::bench::kNoisyRepetitions);
+BENCHMARK(BM_FirstStart)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(kStartPairs)->Repetitions(zq::bench::kNoisyRepetitions);
 
 void BM_NormalStart(benchmark::State& state) { run(state, "BM_NormalStart", Start::Normal); }
-BENCHMARK(BM_NormalStart)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10)->Repetitions(zq::bench::kNoisyRepetitions);
+BENCHMARK(BM_NormalStart)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(kStartPairs)->Repetitions(zq::bench::kNoisyRepetitions);
 
 // Both pairs write the same picture: the app's first frame of each start and its floor's.
 bool sameFrames() {
