@@ -157,8 +157,8 @@ class ZQCommentHelper : public QObject, public ZQCommentTableFooterDelegate {
   ui::TableViewCell* normalCommentCellWithIndexPath(ui::TableView* tableView, const ui::IndexPath& indexPath);
   // The write row (also a row of the player's own table), showing the running count.
   ZQBookWriteCommentCell* writeCommentCellWithIndexPath(ui::TableView* tableView, const ui::IndexPath& indexPath);
-  // Opens the write panel over the key window after the login check; a second tap while
-  // it is open does nothing.
+  // Opens the write panel over the key window after the login check, holding the text and
+  // score of a comment whose submission failed; a second tap while it is open does nothing.
   void didselectWriteComment();
   // "我来发表第%@条评论" with max(total + 1, 1).
   static QString writeCommentText(qint64 total);
@@ -243,6 +243,9 @@ class ZQCommentHelper : public QObject, public ZQCommentTableFooterDelegate {
   QPointer<ZQNewActionSheet> m_actionSheet;
   QPointer<ZQWriteCommentView> m_writeCommentView;
   QPointer<ZQTranslucenceView> m_emojiAlertTranView;
+  // A comment whose submission failed, with its score: the next panel opens with it.
+  QString m_draftText;
+  qint64 m_draftStars = 0;
 };
 
 }  // namespace zq

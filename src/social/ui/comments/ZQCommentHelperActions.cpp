@@ -293,6 +293,10 @@ void ZQCommentHelper::didselectWriteComment() {
   panel->setSendBlock([self](const QString& text, qint64 stars) {
     if (self) self->sendWrittenComment(text, stars);
   });
+  if (!m_draftText.isEmpty()) {
+    panel->setStarCount(m_draftStars);
+    panel->setText(m_draftText);
+  }
   panel->setAlpha(0);
   window->addSubview(panel);
   ui::Animator::animate(kCommentHelperPanelFadeIn, [weakPanel] {
@@ -311,6 +315,7 @@ void ZQCommentHelper::sendWrittenComment(const QString& text, qint64 stars) {
     return;
   }
   if (m_controller) m_controller->resignFirstResponder();
+  m_draftText.clear();
   if (m_writeCommentView) {
     m_writeCommentView->removeFromSuperview();
     m_writeCommentView->deleteLater();
@@ -335,7 +340,14 @@ void ZQCommentHelper::sendWrittenComment(const QString& text, qint64 stars) {
         ui::ProgressHud::showSuccess(addPoint != 0 ? QStringLiteral("评论成功\n积分+%1").arg(addPoint)
                                                    : QStringLiteral("评论成功"));
       },
-      [](const ZQErrorPtr& error) { ui::ProgressHud::showError(error ? error->errorMessage() : QString()); });
+      [self, text, stars](const ZQErrorPtr& error) {
+        // The panel is closed already: the text waits for the next one, not lost.
+        if (self) {
+          self->m_draftText = text;
+          self->m_draftStars = stars;
+        }
+        ui::ProgressHud::showError(error ? error->errorMessage() : QString());
+      });
 }
 
 std::shared_ptr<ZQComment> ZQCommentHelper::postedCommentOfActiveUser(const QString& text, qint64 stars,

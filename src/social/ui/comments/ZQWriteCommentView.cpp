@@ -208,6 +208,16 @@ void ZQWriteCommentView::textViewDidChange(ui::TextView* textView) {
   }
 }
 
+void ZQWriteCommentView::setText(const QString& text) {
+  m_commentTextView->setText(text);
+  cutToLimit();
+  if (!m_commentTextView->text().isEmpty()) {
+    m_commentTextView->setTextColor(style::kTextBlack);
+    m_isEmpty = false;
+  }
+  textViewDidChange(m_commentTextView);
+}
+
 void ZQWriteCommentView::cutToLimit() {
   const QString text = m_commentTextView->text();
   m_commentTextView->setText(

@@ -62,6 +62,9 @@ class ZQWriteCommentView : public ui::View, public ui::TextViewDelegate {
   qint64 starCount() const { return m_starCount; }
   // Clamped to 1…5; the first `count` stars light up.
   void setStarCount(qint64 count);
+  // Puts `text` in the box as an edit would (a draft its owner kept): the placeholder hides,
+  // the text takes the typing colour and the box grows with it.
+  void setText(const QString& text);
   void setSendBlock(SendBlock block) { m_sendBlock = std::move(block); }
   void setCancelBlock(CancelBlock block) { m_cancelBlock = std::move(block); }
 

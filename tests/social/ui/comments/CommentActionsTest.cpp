@@ -2,6 +2,7 @@
 // comment, each entry against the local service (reply, conversation, report or block,
 // delete), the "more" row, the avatar and reply-name taps (also from the player, which is
 // dismissed first), and writing a comment from the write row end to end.
+#include <QScopeGuard>
 #include <gtest/gtest.h>
 
 #include "CommentUiSupport.h"
@@ -16,6 +17,7 @@
 #include "models/ZQUser.h"
 #include "platform/foundation/Application.h"
 #include "platform/foundation/Clock.h"
+#include "platform/foundation/Config.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/testing/WindowDriver.h"
 #include "platform/ui/Button.h"
@@ -685,6 +687,52 @@ TEST_F(CommentWritingTest, EmojiAlertOnceARefusalInTheHudAndNoPanelWithoutALogin
   EXPECT_EQ(login->presented, 1);
   EXPECT_FALSE(helper->writeCommentView());
   EXPECT_EQ(panelsOnScreen(), 0);
+}
+
+// Sent while the service is stopped: the HUD tells why, and the text with its score waits
+// in the next panel, from which it goes once when the service is back.
+TEST_F(CommentWritingTest, ACommentThatFailsInAnOutageWaitsInTheNextPanelAndGoesOnce) {
+  // The request layer's fall-back addresses on the service's port, as ./run gives them.
+  QStringList fallbacks;
+  for (int i = 1; i <= 4; ++i) fallbacks << QStringLiteral("http://127.0.0.%1:%2").arg(i).arg(service->port());
+  Config::set(QStringLiteral("api.builtinAddresses"), fallbacks.join(','));
+  signIn(kMe);
+  Page* page = openBook(kTwo, 3);
+  ZQCommentHelper* helper = page->commentHelper();
+  ASSERT_TRUE(spinUntil([&] { return helper->comments().size() == 3; }));
+  ASSERT_TRUE(settled(helper));
+  const QString text = QStringLiteral("停服时写的评论");
+  const auto restart = qScopeGuard([&] {
+    if (!service->isRunning()) service->start();
+  });
+  service->stop();
+  tapWriteRow(page);
+  send(helper, text, 3);
+  ASSERT_TRUE(spinUntil([&] { return ui::ProgressHud::kind() == ui::ProgressHud::Kind::Error; }));
+  EXPECT_FALSE(hud.last().isEmpty());
+  EXPECT_FALSE(helper->writeCommentView());
+  EXPECT_EQ(helper->comments().size(), 3);
+  EXPECT_EQ(helper->totalCommentCount(), 3);
+
+  ASSERT_TRUE(service->start());
+  tapWriteRow(page);
+  ZQWriteCommentView* panel = helper->writeCommentView();
+  ASSERT_TRUE(panel);
+  EXPECT_EQ(panel->commentTextView()->text(), text);
+  EXPECT_EQ(panel->starCount(), 3);
+  EXPECT_TRUE(panel->placeHolderL()->isHidden());
+  EXPECT_FALSE(panel->isEmpty());
+  driver->pressReturn();
+  driver->settle();
+  ASSERT_TRUE(spinUntil([&] { return helper->comments().size() == 4; })) << hud.join('|').toStdString();
+  EXPECT_EQ(arrived(kAdd), 1);
+  EXPECT_TRUE(hasParams(lastParams(kAdd), {{"commentContent", text}, {"commentStar", "3"}}));
+  EXPECT_EQ(helper->comments().first()->cContent, text);
+  // Sent: the next panel starts empty.
+  tapWriteRow(page);
+  ASSERT_TRUE(helper->writeCommentView());
+  EXPECT_TRUE(helper->writeCommentView()->commentTextView()->text().isEmpty());
+  EXPECT_FALSE(helper->writeCommentView()->placeHolderL()->isHidden());
 }
 
 TEST_F(CommentWritingTest, TheHistoryMarkReadsTheFiftyNewestRowsOfStateZero) {
