@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QMediaPlayer>
+#include <optional>
 #include <thread>
 
 #include "MediaFixtures.h"
@@ -305,7 +306,7 @@ class QtStreamEngineHttpTest : public QtStreamEngineTest {
   }
   void TearDown() override {
     server.stop();
-    thread.join();
+    if (thread.joinable()) thread.join();
   }
   QUrl url(const char* path) const { return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(port).arg(path)); }
 
@@ -340,6 +341,36 @@ TEST_F(QtStreamEngineHttpTest, MissingFileAndA404Fail) {
     EXPECT_EQ(engine.state(), StreamState::Failed);
     EXPECT_FALSE(engine.isPlaying());
   }
+}
+
+// A seek that fails (the server gone between the play and the seek) ends the stream as
+// failed: what the backend reports while it stops does not make it "playing" again.
+TEST_F(QtStreamEngineHttpTest, ASeekThatCannotReachTheServerFailsAndStaysFailed) {
+  mp3 = test::makeMp3(20.0);
+  body = mp3.toStdString();
+  QtStreamEngine engine(StreamEngineConfiguration{});
+  attach(engine);
+  engine.setUrl(url("/tone.mp3"));
+  engine.setVolume(0);
+  engine.play();
+  ASSERT_TRUE(spinUntil([&] { return engine.isPlaying() && engine.position().totalSeconds() >= 1; }, 10000))
+      << failureText.toStdString();
+  engine.pause();
+  ASSERT_TRUE(spinUntil([&] { return engine.state() == StreamState::Paused; }));
+  server.stop();
+  thread.join();
+  std::optional<StreamState> atFailure;
+  engine.setFailureCallback([&](StreamErrorKind k, const QString&) {
+    failures.push_back(k);
+    atFailure = engine.state();
+  });
+  engine.pause();  // resumes
+  engine.seekToFraction(0.9);
+  ASSERT_TRUE(spinUntil([&] { return !failures.empty(); }, 10000));
+  test::drainMainQueue();
+  EXPECT_EQ(atFailure, StreamState::Failed);
+  EXPECT_EQ(engine.state(), StreamState::Failed);
+  EXPECT_FALSE(engine.isPlaying());
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ QtStreamEngine::QtStreamEngine(const StreamEngineConfiguration& configuration)
   connect(m_player, &QMediaPlayer::positionChanged, this, [this](qint64 position) {
     // The first position away from where a seek went ends it: the backend reports the
     // position asked for at once, before the stream plays from there (or fails to).
-    if (m_seeking && position != m_seekTarget && m_player->playbackState() == QMediaPlayer::PlayingState &&
+    if (m_seeking && !m_failed && position != m_seekTarget && m_player->playbackState() == QMediaPlayer::PlayingState &&
         m_player->mediaStatus() != QMediaPlayer::StalledMedia) {
       m_seeking = false;
       setState(StreamState::Playing);
@@ -277,6 +277,8 @@ void QtStreamEngine::fail(StreamErrorKind kind, const QString& description) {
   if (m_failed) return;
   m_failed = true;
   m_state = StreamState::Failed;
+  // A seek that failed has ended: the position the stop reports is no end of it.
+  m_seeking = false;
   m_player->stop();
   reportFailure(kind, description);
 }
