@@ -26,6 +26,9 @@ class ZQPlayControlBar : public ZQPlayControlBaseBar {
   void changeProgressValue(double value) override;
   // Clears the drag result, then the played and buffered parts.
   void resetPlayControlBar() override;
+  // Forgets the pending drag result (the seek it asked for will not be made), so that the
+  // next progress shown moves the thumb wherever play is.
+  void dropSeekProgress() { m_seekProgress = 0; }
   void setupProgressSliderEnable(bool enable);
   void startLoading();
   void stopLoading();

@@ -395,7 +395,12 @@ void ZQPlayMainVC::updatePlayProcess() {
   ZQAudioPlayManager& player = manager();
   m_playControlBar->changeBufferValue(player.apm_loadProgress());
   const quint64 state = player.apm_state().get();
-  if ((state != APM_StatePause && state != APM_StatePlay) || m_playControlBar->slider()->isTracking()) return;
+  // Stopped by a failure (a seek or a load the service did not answer): the dragged-to
+  // point will not be reached, so the bar shows where play stands, as when paused.
+  const bool failed = state == APM_StateError;
+  if (failed) m_playControlBar->dropSeekProgress();
+  if ((state != APM_StatePause && state != APM_StatePlay && !failed) || m_playControlBar->slider()->isTracking())
+    return;
   double current = player.apm_currentTime();
   double duration = player.apm_duration();
   double progress = player.apm_progress();

@@ -39,6 +39,7 @@
 #include "widgets/ui/controls/ZQAlignHorizontalButton.h"
 
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <algorithm>
 #include <cmath>
 #include <QUuid>
@@ -386,6 +387,65 @@ TEST_F(PlayMainServiceTest, ADemoChapterPlaysEndToEndAndADragSeeksWithoutTheThum
   EXPECT_GE(manager->apm_currentTime(), 2);
   EXPECT_EQ(bar()->elapsedTimeLabel()->text(), ZQPlayControlBaseBar::timeText(manager->apm_currentTime()));
   manager->apm_pause();  // no move to the next chapter (and its requests) after the test
+}
+
+// A drag while the service is stopped: the seek fails and says so, and the bar shows where
+// play stands instead of the dragged-to point; played again once the service is back, the
+// thumb follows the stream from there.
+TEST_F(PlayMainServiceTest, ASeekThatFailsInAnOutageLeavesTheBarWherePlayStands) {
+  manager = std::make_unique<ZQAudioPlayManager>();  // the real engine
+  setScreensPlayManager(manager.get());
+  open();
+  QElapsedTimer real;
+  real.start();
+  qint64 followed = 0;
+  const auto follow = [&] {
+    const qint64 now = real.elapsed();
+    driver->advance(now - followed);
+    followed = now;
+  };
+  const auto restart = qScopeGuard([&] {
+    if (!service->isRunning()) service->start();
+  });
+  manager->apm_playWithEntityId(kDemoBook, 4, 1, 0, 0);
+  ASSERT_TRUE(spinUntil([&] {
+    follow();
+    return manager->apm_state().get() == APM_StatePlay && bar()->slider()->progressValue() > 0;
+  }, 20000)) << "state " << manager->apm_state().get();
+  ASSERT_TRUE(driver->tap(bar()->playButton()));
+  ASSERT_EQ(manager->apm_state().get(), quint64(APM_StatePause));
+  const double duration = manager->apm_duration();
+  ASSERT_GT(duration, 2);
+
+  service->stop();
+  ZQSlider* slider = bar()->slider();
+  const QPointF from = slider->convertPointTo(QPointF(slider->progressValue() * slider->thumbTravel() + 14, 19), nullptr);
+  const QPointF to = slider->convertPointTo(QPointF(0.9 * slider->thumbTravel(), 19), nullptr);
+  driver->pan(from, to - from, 300, 6);
+  ASSERT_GT(slider->progressValue(), 0.8);
+  ASSERT_TRUE(spinUntil([&] {
+    follow();
+    return manager->apm_state().get() == APM_StateError;
+  }, 20000)) << "state " << manager->apm_state().get();
+  driver->advance(600);  // a poll of the page
+  const double stands = manager->apm_currentTime();
+  ASSERT_LT(stands, 0.5 * duration) << "the seek was made";
+  EXPECT_NEAR(slider->progressValue(), stands / duration, 0.02);
+  EXPECT_EQ(bar()->elapsedTimeLabel()->text(), ZQPlayControlBaseBar::timeText(stands));
+  EXPECT_EQ(bar()->remainTimeLabel()->text(), QStringLiteral("-") + ZQPlayControlBaseBar::timeText(duration - stands));
+
+  ASSERT_TRUE(service->start());
+  // Stopped by the failure: nothing loads or plays until the user asks.
+  EXPECT_EQ(manager->apm_state().get(), quint64(APM_StateError));
+  ASSERT_TRUE(driver->tap(bar()->playButton())) << driver->lastFailure().toStdString();
+  ASSERT_TRUE(spinUntil([&] {
+    follow();
+    return manager->apm_state().get() == APM_StatePlay && manager->apm_currentTime() > stands + 1;
+  }, 20000)) << "state " << manager->apm_state().get();
+  driver->advance(600);
+  EXPECT_NEAR(slider->progressValue(), manager->apm_currentTime() / manager->apm_duration(), 0.05);
+  EXPECT_LT(slider->progressValue(), 0.8);
+  manager->apm_pause();
 }
 
 }  // namespace
