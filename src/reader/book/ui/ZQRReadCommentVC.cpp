@@ -77,12 +77,17 @@ void ZQRReadCommentVC::viewDidLoad() {
   if (m_viewModel) {
     const auto command = m_viewModel->sendCommentCommand();
     // The observer skips the value it finds. The send shows its outcome's message before it
-    // clears `executing`, so the message comes first and the composer then closes.
-    command->executing().observe(this, [this](const bool& executing, const bool&) {
-      if (executing)
+    // clears `executing`, so the message comes first and the composer then closes; a send
+    // that failed leaves it open with the comment, to be sent again or closed.
+    std::weak_ptr<ZQRCommand> weakCommand = command;
+    command->executing().observe(this, [this, weakCommand](const bool& executing, const bool&) {
+      if (executing) {
         ui::ProgressHud::show(QStringLiteral("正在提交评论"));
-      else
-        dismiss();
+        return;
+      }
+      const auto sent = weakCommand.lock();
+      const ZQRCommand::Result result = sent ? sent->result().get() : nullptr;
+      if (!result || !result->error) dismiss();
     });
   }
   m_textHeight = textViewContentHeight();

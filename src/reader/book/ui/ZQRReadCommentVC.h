@@ -1,8 +1,9 @@
 #pragma once
 // The comment composer over the reading screen: a panel at the bottom of a dimmed screen
 // with a title, a text box that grows with its text and rides on the keyboard. The return
-// key sends; a touch outside the box, a text over 168 characters or a finished send closes
-// it. It sits on the key window as a child of the window's root screen.
+// key sends; a touch outside the box, a text over 168 characters or a successful send
+// closes it (a failed one leaves the comment in it). It sits on the key window as a child
+// of the window's root screen.
 #include <memory>
 
 #include "platform/ui/TextView.h"

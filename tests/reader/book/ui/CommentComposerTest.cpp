@@ -3,6 +3,7 @@
 // send and its message, the stored count, the announcement, riding the keyboard, a touch
 // outside, and its pictures by day and by night.
 #include <QJsonObject>
+#include <QScopeGuard>
 #include <QUrl>
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include "data/ZQDBManager.h"
 #include "data/ZQDBOperation.h"
 #include "models/ZQUser.h"
+#include "platform/foundation/Config.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/net/NetworkInfo.h"
 #include "platform/testing/UiDriver.h"
@@ -203,7 +205,7 @@ TEST_F(CommentComposer, ASendAnnouncesTheCommentAndRaisesOnlyTheReaderCount) {
   Q_UNUSED(c);
 }
 
-TEST_F(CommentComposer, EachRefusalShowsItsTextAndTheComposerCloses) {
+TEST_F(CommentComposer, EachRefusalShowsItsTextAndTheComposerKeepsTheComment) {
   struct Case {
     const char* body;
     const char* message;
@@ -221,12 +223,22 @@ TEST_F(CommentComposer, EachRefusalShowsItsTextAndTheComposerCloses) {
     SCOPED_TRACE(c.body);
     huds.clear();
     replaceNextBody(*service, kAddPath, QString::fromUtf8(c.body));
-    open();  // no detail held: nothing is stored
+    auto* composer = open();  // no detail held: nothing is stored
     ASSERT_TRUE(driver->type(QStringLiteral("两个字以上")));
     driver->pressReturn();
-    ASSERT_TRUE(driver->runUntil([&] { return !onScreen(); }));
-    ASSERT_EQ(huds.size(), 2);
+    ASSERT_TRUE(driver->runUntil([&] { return huds.size() == 2; }));
     EXPECT_EQ(huds[1], QString::fromUtf8(c.message));
+    driver->settle();
+    // A success closes the composer; a refusal leaves it open with the comment in it.
+    if (QByteArray(c.message) == "评论成功") {
+      EXPECT_FALSE(onScreen());
+      continue;
+    }
+    ASSERT_TRUE(onScreen());
+    EXPECT_FALSE(composer->isDismissed());
+    EXPECT_EQ(composer->textView()->text(), QStringLiteral("两个字以上"));
+    composer->dismiss();
+    ASSERT_TRUE(driver->runUntil([&] { return !onScreen(); }));
   }
   // A book in the reading history sends check type 2.
   auto entry = std::make_shared<ZQRBookHistoryInfo>();
@@ -244,8 +256,37 @@ TEST_F(CommentComposer, EachRefusalShowsItsTextAndTheComposerCloses) {
   open();
   ASSERT_TRUE(driver->type(QStringLiteral("断网了吗")));
   driver->pressReturn();
+  ASSERT_TRUE(driver->runUntil([&] { return huds.last() == "无可用网络，请检查您的网络!"; }));
+  EXPECT_TRUE(onScreen());
+}
+
+// Sent while the service is stopped: the failure is told and the comment stays in the
+// composer, from which it goes once when the service is back.
+TEST_F(CommentComposer, ACommentSentInAnOutageStaysAndGoesOnceTheServiceIsBack) {
+  // The request layer's fall-back addresses on the service's port, as ./run gives them.
+  QStringList fallbacks;
+  for (int i = 1; i <= 4; ++i) fallbacks << QStringLiteral("http://127.0.0.%1:%2").arg(i).arg(service->port());
+  Config::set(QStringLiteral("api.builtinAddresses"), fallbacks.join(','));
+  auto* c = open();
+  const auto restart = qScopeGuard([&] {
+    if (!service->isRunning()) service->start();
+  });
+  service->stop();
+  ASSERT_TRUE(driver->type(QStringLiteral("停服时的书评")));
+  driver->pressReturn();
+  ASSERT_TRUE(driver->runUntil([&] { return huds.size() == 2; }));
+  EXPECT_EQ(ui::ProgressHud::kind(), ui::ProgressHud::Kind::Error);
+  driver->settle();
+  ASSERT_TRUE(onScreen());
+  EXPECT_EQ(c->textView()->text(), QStringLiteral("停服时的书评"));
+
+  ASSERT_TRUE(service->start());
+  ASSERT_TRUE(c->textView()->becomeFirstResponder());
+  driver->pressReturn();
   ASSERT_TRUE(driver->runUntil([&] { return !onScreen(); }));
-  EXPECT_EQ(huds.last(), "无可用网络，请检查您的网络!");
+  EXPECT_TRUE(huds.last().startsWith("评论成功")) << huds.last().toStdString();
+  EXPECT_EQ(received(kAddPath).size(), 1);
+  EXPECT_EQ(lastParams(kAddPath).value("commentContent").toString(), "停服时的书评");
 }
 
 // A touch outside closes the composer while the service still holds the send: its answer
