@@ -6,7 +6,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLoggingCategory>
-#include <QSaveFile>
 #include <QUrl>
 #include <cstdlib>
 #include <limits>
@@ -33,7 +32,6 @@ Q_LOGGING_CATEGORY(lcFreeFlow, "zq.api.freeflow")
 
 namespace {
 
-constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 // A stored order is a few hundred bytes; anything far larger is not ours.
 constexpr qint64 kMaxOrderFileSize = 64 * 1024;
 // Return links are short; a longer one is refused whole.
@@ -115,19 +113,11 @@ bool ZQFFOrderStore::saveWithLocalOrder(const ZQFreeFlowOrder& order) {
   QJsonObject mobileInfo;
   if (order.mobileInfo) mobileInfo.insert(QStringLiteral("phoneNumber"), order.mobileInfo->phoneNumber);
   const QJsonObject object{{QStringLiteral("authToken"), order.authToken}, {QStringLiteral("mobileInfo"), mobileInfo}};
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) {
-    qCWarning(lcFreeFlow) << "free flow: cannot open the order file for writing";
-    return false;
-  }
-  // Restrict the temporary file before the token is written to it.
-  file.setPermissions(kOwnerOnly);
-  file.write(QJsonDocument(object).toJson(QJsonDocument::Compact));
-  if (!file.commit()) {
+  // Owner-only from the first byte: the file holds the token.
+  if (!files::atomicWrite(path, QJsonDocument(object).toJson(QJsonDocument::Compact), true)) {
     qCWarning(lcFreeFlow) << "free flow: cannot write the order file";
     return false;
   }
-  QFile::setPermissions(path, kOwnerOnly);
   return true;
 }
 
