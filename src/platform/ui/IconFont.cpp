@@ -68,8 +68,13 @@ QHash<QString, char32_t> readNames(const QString& path) {
 // copy on the heap (the font's own loading from a file) kept all of it resident. A mapping
 // stays for the process, since the font engines Qt keeps may read it until the end.
 QByteArray mappedFile(const QString& path) {
-  static auto* files = new QHash<QString, QByteArray>;
-  if (const auto known = files->constFind(path); known != files->constEnd()) return *known;
+  // Each open file is kept beside its bytes, so it stays reachable (and mapped) to the end.
+  struct Mapped {
+    QFile* file = nullptr;
+    QByteArray data;
+  };
+  static auto* files = new QHash<QString, Mapped>;
+  if (const auto known = files->constFind(path); known != files->constEnd()) return known->data;
   auto* file = new QFile(path);  // never closed
   if (!file->open(QIODevice::ReadOnly)) {
     delete file;
@@ -79,7 +84,7 @@ QByteArray mappedFile(const QString& path) {
   const uchar* bytes = size > 0 ? file->map(0, size) : nullptr;
   const QByteArray data =
       bytes ? QByteArray::fromRawData(reinterpret_cast<const char*>(bytes), size) : file->readAll();
-  return *files->insert(path, data);
+  return files->insert(path, Mapped{file, data})->data;
 }
 
 constexpr double kDesignEm = 1000;
