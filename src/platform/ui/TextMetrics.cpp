@@ -22,6 +22,7 @@
 #include <mutex>
 #include <optional>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace zq::ui {
@@ -754,12 +755,18 @@ struct FragmentGlyphs {
 struct TextDrawCache {
   std::mutex mutex;
   int dpi = 0;  // of the device the glyphs were shaped for
+  bool drawn = false;  // on that device: its later drawings keep the glyphs
   std::vector<std::optional<FragmentGlyphs>> fragments;  // line by line
 };
 
 namespace {
 // Shaping a fragment anew at every frame was most of drawing a text: the glyphs are kept
-// with the layout. A fragment with tabs is drawn as the painter draws text (its tab stops).
+// with the layout from its second drawing on. Its first is drawn as the painter draws text,
+// shaped for that drawing only: the kept line (a layout of its own, broken into its line)
+// costs more to make than that drawing, and a list filling its rows with new texts draws
+// most of them once, so keeping their glyphs made every text cost more and kept memory
+// that nothing read again. A fragment with tabs is always drawn as the painter draws text
+// (its tab stops).
 bool keepsGlyphs(const TextFragment& f) { return !f.display.contains(QLatin1Char('\t')); }
 
 FragmentGlyphs shape(const QString& text, const QFont& font, double kern, const QFont& device, QPainter& p) {
@@ -797,8 +804,10 @@ void TextMetrics::draw(QPainter& p, const TextLayout& layout, const QPointF& ori
     if (cache->dpi != dpi) {
       cache->fragments.clear();
       cache->dpi = dpi;
+      cache->drawn = false;
     }
   }
+  const bool keep = cache && keepsShapedGlyphs() && std::exchange(cache->drawn, true);
   size_t index = 0;
   for (const TextLine& line : layout.lines) {
     for (const TextFragment& f : line.fragments) {
@@ -832,7 +841,7 @@ void TextMetrics::draw(QPainter& p, const TextLayout& layout, const QPointF& ori
       } else {
         p.setPen(penFor(color));
       }
-      if (cache && keepsGlyphs(f) && keepsShapedGlyphs()) {
+      if (keep && keepsGlyphs(f)) {
         if (cache->fragments.size() <= slot) cache->fragments.resize(slot + 1);
         std::optional<FragmentGlyphs>& kept = cache->fragments[slot];
         if (!kept || kept->kern != kern || !(kept->font == font))

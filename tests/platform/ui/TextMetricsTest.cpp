@@ -420,6 +420,44 @@ TEST(BundledFonts, ControlCharactersDrawAsNothing) {
   EXPECT_EQ(label.text(), QStringLiteral("控\u0007制"));
 }
 
+// A layout is drawn as the painter draws text at first and from its kept glyphs later: every
+// drawing of it looks the same, in mixed scripts with pair kerning, added spacing, several
+// runs and lines, at a fractional place and scale, and under an opacity.
+TEST(BundledFonts, ATextLooksTheSameAtEveryDrawing) {
+  FontTextMetrics m;
+  TextAttributes plain, spaced, other;
+  plain.font = m.font(13);
+  plain.color = QColor(31, 31, 31);
+  spaced.font = m.font(13);
+  spaced.kern = 1.5;
+  other.font = m.font(17, true);
+  other.color = QColor(0xe0, 0x40, 0x30);
+  AttributedString text(QStringLiteral("墨鲸听书 AVATAR Wave，"), plain);
+  text.append(AttributedString(QStringLiteral("To 第12章"), spaced));
+  text.append(AttributedString(QStringLiteral("“引号”——WAVE 听"), other));
+  TextLayoutOptions options;
+  options.maxSize = QSizeF(120, 200);
+  const TextLayout layout = m.layout(text, options);
+  ASSERT_GT(layout.lines.size(), 1);
+  for (const double opacity : {1.0, 0.6}) {
+    SCOPED_TRACE(opacity);
+    const auto drawn = [&] {
+      QImage image(300, 460, QImage::Format_ARGB32_Premultiplied);
+      image.fill(Qt::white);
+      QPainter p(&image);
+      p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+      p.scale(2, 2);
+      p.setOpacity(opacity);
+      m.draw(p, layout, QPointF(10.25, 7.53125));
+      p.end();
+      return image;
+    };
+    const QImage first = drawn(), second = drawn(), third = drawn();
+    EXPECT_TRUE(first == second);
+    EXPECT_TRUE(second == third);
+  }
+}
+
 TEST(BundledFonts, PrefixAdvancesHoldSurrogatePairsTogether) {
   FontTextMetrics m;
   const QFont f = m.font(16);
