@@ -33,6 +33,24 @@ ZQKeyValueItem itemFromRow(const ZQResultSet& rs, bool keepRawText, bool* parsed
   return item;
 }
 
+// The text element 0 of a row's stored array holds: the UTF-8 straight from the stored
+// bytes when they are a one-text array, else the text of the parsed value; neither when
+// the value is no array whose first element is a text.
+struct RowText {
+  std::optional<QByteArray> utf8;
+  std::optional<QString> text;
+};
+
+RowText rowText(const ZQResultSet& rs) {
+  if (auto utf8 = soleTextOfJSONArray(rs.dataForColumn(1))) return {std::move(utf8), std::nullopt};
+  bool parsed = false;
+  const ZQKeyValueItem item = itemFromRow(rs, false, &parsed);
+  if (!parsed || !item.itemObject.isArray()) return {};
+  const QJsonValue first = item.itemObject.toArray().at(0);
+  if (!first.isString()) return {};
+  return {std::nullopt, first.toString()};
+}
+
 }  // namespace
 
 QDateTime keyValueDate(double seconds) {
@@ -113,11 +131,43 @@ std::optional<QJsonValue> ZQKeyValueStore::getObjectById(const QString& objectId
   return item->itemObject;
 }
 
+namespace {
+template <typename Text, typename Read>
+std::optional<ZQKeyValueText<Text>> readRowText(ZQDBQueue& queue, const QString& objectId, const QString& tableName,
+                                                Read read) {
+  if (objectId.isNull()) return std::nullopt;
+  const auto query =
+      ZQStatement::onTable("SELECT id, json, createdTime FROM %T WHERE id = ? LIMIT 1", tableName, {objectId});
+  if (!query.isValid()) return std::nullopt;
+  std::optional<ZQKeyValueText<Text>> out;
+  queue.inDatabase([&](ZQDatabase& db) {
+    auto rs = db.executeQuery(query);
+    if (!rs || !rs->next()) return;
+    RowText found = rowText(*rs);
+    if (!found.utf8 && !found.text) return;
+    out = ZQKeyValueText<Text>{read(std::move(found)), rs->doubleForColumn(2)};
+  });
+  return out;
+}
+}  // namespace
+
 QString ZQKeyValueStore::getStringById(const QString& objectId, const QString& tableName) {
-  const auto value = getObjectById(objectId, tableName);
-  if (!value || !value->isArray()) return {};
-  const QJsonValue first = value->toArray().at(0);
-  return first.isString() ? first.toString() : QString();
+  const auto item = getStringItemById(objectId, tableName);
+  return item ? item->text : QString();
+}
+
+std::optional<ZQKeyValueText<QString>> ZQKeyValueStore::getStringItemById(const QString& objectId,
+                                                                          const QString& tableName) {
+  return readRowText<QString>(*m_queue, objectId, tableName, [](RowText found) {
+    return found.utf8 ? QString::fromUtf8(*found.utf8) : *found.text;
+  });
+}
+
+std::optional<ZQKeyValueText<QByteArray>> ZQKeyValueStore::getUtf8StringItemById(const QString& objectId,
+                                                                                 const QString& tableName) {
+  return readRowText<QByteArray>(*m_queue, objectId, tableName, [](RowText found) {
+    return found.utf8 ? std::move(*found.utf8) : found.text->toUtf8();
+  });
 }
 
 QList<ZQKeyValueItem> ZQKeyValueStore::getAllItemsFromTable(const QString& tableName) {

@@ -26,6 +26,13 @@ struct ZQKeyValueItem {
   double createdSeconds = 0;
 };
 
+// The text a row's stored array holds first, with the row's time.
+template <typename Text>
+struct ZQKeyValueText {
+  Text text;
+  double createdSeconds = 0;
+};
+
 class ZQKeyValueStore {
  public:
   // Opens (or creates) the file at `dbPath` with a connection of its own.
@@ -56,6 +63,11 @@ class ZQKeyValueStore {
   std::optional<QJsonValue> getObjectById(const QString& objectId, const QString& tableName);
   // Element 0 of the stored array when it is a text; a null QString otherwise.
   QString getStringById(const QString& objectId, const QString& tableName);
+  // The same text with the row's time; nothing when there is no row or no such text. A
+  // value stored as a one-text array (as putString writes it) is read without a parse.
+  std::optional<ZQKeyValueText<QString>> getStringItemById(const QString& objectId, const QString& tableName);
+  // The same as UTF-8, for a caller that parses the text: no conversion to QString and back.
+  std::optional<ZQKeyValueText<QByteArray>> getUtf8StringItemById(const QString& objectId, const QString& tableName);
   // Every row in the order it was put (a replaced row counts as put last); a row whose
   // text is not JSON keeps its raw text as its value.
   QList<ZQKeyValueItem> getAllItemsFromTable(const QString& tableName);

@@ -59,13 +59,17 @@ void ZQSimpleDBCache::cacheWithKey(const QString& key, const QString& value) {
 }
 
 QString ZQSimpleDBCache::selectJsonValueWithKey(const QString& key, double* createdSeconds) {
-  if (!createdSeconds) return store()->getStringById(key, table());
-  const auto item = store()->getKeyValueItemById(key, table());
-  if (!item || !item->itemObject.isArray()) return {};
-  const QJsonValue first = item->itemObject.toArray().at(0);
-  if (!first.isString()) return {};
-  *createdSeconds = item->createdSeconds;
-  return first.toString();
+  const auto item = store()->getStringItemById(key, table());
+  if (!item) return {};
+  if (createdSeconds) *createdSeconds = item->createdSeconds;
+  return item->text;
+}
+
+QByteArray ZQSimpleDBCache::selectJsonUtf8WithKey(const QString& key, double* createdSeconds) {
+  const auto item = store()->getUtf8StringItemById(key, table());
+  if (!item) return {};
+  if (createdSeconds) *createdSeconds = item->createdSeconds;
+  return item->text;
 }
 
 void ZQSimpleDBCache::deleteCacheWithKey(const QString& key) {

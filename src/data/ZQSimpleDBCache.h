@@ -34,6 +34,8 @@ class ZQSimpleDBCache {
   // The JSON text stored last under the key; a null text when none. With `createdSeconds`,
   // the row's time (seconds since 1970) goes there when a text is found.
   QString selectJsonValueWithKey(const QString& key, double* createdSeconds = nullptr);
+  // The same text as UTF-8 (a null array when none), for a caller that parses it.
+  QByteArray selectJsonUtf8WithKey(const QString& key, double* createdSeconds = nullptr);
   void deleteCacheWithKey(const QString& key);
   // Deletes every row.
   void deleteCache();

@@ -7,6 +7,7 @@
 #include "base/ZQBase64.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <gtest/gtest.h>
 #include <limits>
@@ -197,6 +198,52 @@ TEST(JSONParserTest, MalformedTextFailsWithTheParserError) {
     EXPECT_EQ(result.error, QLatin1String(zq::kJSONParserError)) << bad;
     EXPECT_FALSE(result.reason.isEmpty()) << bad;
     EXPECT_FALSE(result.value.has_value()) << bad;
+  }
+}
+
+// The one-text array read straight from its bytes gives what the full parse gives, as
+// UTF-8, and declines (for the full parse to read) whatever it does not read alike.
+TEST(JSONParserTest, SoleTextOfAnArrayReadsAsTheFullParseDoes) {
+  const auto parsed = [](const QByteArray& bytes) -> std::optional<QByteArray> {
+    QJsonParseError error{};
+    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError || !doc.isArray() || doc.array().size() != 1 ||
+        !doc.array().at(0).isString())
+      return std::nullopt;
+    return doc.array().at(0).toString().toUtf8();
+  };
+  const QByteArray accepted[] = {
+      R"([""])",
+      R"(["plain"])",
+      " \t\r\n[ \n\"spaced\"\t]\r\n ",
+      R"(["\"\\\/\b\f\n\r\t"])",
+      R"(["\u0041\u00e9\u4e2d\uFFFF\u0000z"])",
+      "[\"\xe4\xb8\xad\xe6\x96\x87 \xf0\x9f\x98\x80\"]",               // CJK and an emoji as UTF-8
+      R"(["{\"list\":[{\"result\":\"{\\\"a\\\":1}\"}]}"])",          // JSON inside, twice escaped
+      "[\"" + QByteArray(40, 'x') + "\\\"" + QByteArray(9, 'y') + "\"]",  // escapes past a long run
+  };
+  for (const QByteArray& bytes : accepted) {
+    const auto fast = zq::soleTextOfJSONArray(bytes);
+    ASSERT_TRUE(fast) << bytes.constData();
+    EXPECT_EQ(*fast, *parsed(bytes)) << bytes.constData();
+  }
+  const QByteArray declined[] = {
+      "", "[]", R"(["a","b"])", R"(["a"]x)", R"(["a"] ])", R"([1])", R"("a")", R"({"a":"b"})", R"(["a")",
+      R"(["a\"])", R"(["\x"])", R"(["\u12"])", R"(["\u12G4"])",
+      "[\"a\tb\"]",                      // a control character unescaped
+      "[\"a\xff\"]", "[\"\xe4\xb8\"]",  // bytes that are no UTF-8
+      R"(["\ud83d\ude00"])", R"(["\udc00"])",  // surrogates, paired or lone: the full parse's
+      "\xef\xbb\xbf[\"bom\"]",
+  };
+  for (const QByteArray& bytes : declined) EXPECT_FALSE(zq::soleTextOfJSONArray(bytes)) << bytes.constData();
+  // What the cache writes reads back exactly, a text of every ASCII character included.
+  QString every;
+  for (char16_t c = 1; c < 0x80; ++c) every.append(QChar(c));
+  for (const QString& text : {every, QStringLiteral("书名《夜读》\"引号\"\\反斜"), QString()}) {
+    const QByteArray stored = zq::stringWithJSONObject(QJsonArray{text}).value->toUtf8();
+    const auto fast = zq::soleTextOfJSONArray(stored);
+    ASSERT_TRUE(fast) << stored.constData();
+    EXPECT_EQ(QString::fromUtf8(*fast), text);
   }
 }
 

@@ -160,6 +160,40 @@ TEST_F(KeyValueStoreTest, BytesThatAreNoUtf8ReadWithTheirBadSequenceReplaced) {
   EXPECT_EQ(value->toArray().at(0).toString(), QStringLiteral("a\uFFFD"));
 }
 
+// The text a row's array holds first, with the row's time, read as text and as UTF-8: the
+// one-text arrays the cache writes, and every other stored value as its full parse reads.
+TEST_F(KeyValueStoreTest, FirstTextOfTheArrayReadsWithItsTime) {
+  store->putString(QStringLiteral("{\"书\":\"夜读\\\"时间\"}"), "text", "t_cache");
+  store->putObject(QJsonArray{"first", 2}, "two", "t_cache");
+  store->putObject(QJsonObject{{"a", 1}}, "object", "t_cache");
+  store->putObject(QJsonArray{1, "x"}, "number first", "t_cache");
+  RawDb raw(store->dbPath());
+  ASSERT_TRUE(raw.exec("insert into t_cache values ('bytes', CAST(X'5B2261FF225D' AS TEXT), '7')"));
+  ASSERT_TRUE(raw.exec(R"(insert into t_cache values ('pair', '["\ud83d\ude00"]', '8'))"));
+  const std::vector<std::pair<QString, std::optional<QString>>> cases{
+      {"text", QStringLiteral("{\"书\":\"夜读\\\"时间\"}")},
+      {"two", QStringLiteral("first")},
+      {"bytes", QStringLiteral("a\uFFFD")},
+      {"pair", QStringLiteral("\U0001F600")},
+      {"object", std::nullopt},
+      {"number first", std::nullopt},
+      {"missing", std::nullopt},
+  };
+  for (const auto& [key, text] : cases) {
+    const auto item = store->getStringItemById(key, "t_cache");
+    const auto utf8 = store->getUtf8StringItemById(key, "t_cache");
+    EXPECT_EQ(store->getStringById(key, "t_cache"), text.value_or(QString())) << qPrintable(key);
+    ASSERT_EQ(item.has_value(), text.has_value()) << qPrintable(key);
+    ASSERT_EQ(utf8.has_value(), text.has_value()) << qPrintable(key);
+    if (!text) continue;
+    EXPECT_EQ(item->text, *text) << qPrintable(key);
+    EXPECT_EQ(utf8->text, text->toUtf8()) << qPrintable(key);
+    const double created = key == "bytes" ? 7 : key == "pair" ? 8 : now();
+    EXPECT_EQ(item->createdSeconds, created) << qPrintable(key);
+    EXPECT_EQ(utf8->createdSeconds, created) << qPrintable(key);
+  }
+}
+
 // ---- The shared validity rule ----
 
 class ValidityTest : public KeyValueStoreTest {
@@ -267,6 +301,7 @@ TEST_F(SimpleCacheTest, ValueReadWithItsRowTimeAndChangesCounted) {
   double created = -1;
   EXPECT_EQ(cache.selectJsonValueWithKey("k", &created), QStringLiteral(R"({"a":1})"));
   EXPECT_EQ(created, now());
+  const double written = created;
   clock->advance(100'000);
   EXPECT_EQ(ZQSimpleDBCache::isExpiredCreatedSeconds(created, 100), cache.checkCacheIsExpiredWithKey("k", 100));
   clock->advance(1);
@@ -274,10 +309,16 @@ TEST_F(SimpleCacheTest, ValueReadWithItsRowTimeAndChangesCounted) {
   EXPECT_TRUE(cache.checkCacheIsExpiredWithKey("k", 100));
 
   created = -1;
+  EXPECT_EQ(cache.selectJsonUtf8WithKey("k", &created), QByteArray(R"({"a":1})"));
+  EXPECT_EQ(created, written);
+
+  created = -1;
   EXPECT_TRUE(cache.selectJsonValueWithKey("missing", &created).isNull());
+  EXPECT_TRUE(cache.selectJsonUtf8WithKey("missing", &created).isNull());
   RawDb raw(ZQDBOperation::defaultDBFilePath());
   ASSERT_TRUE(raw.exec(QStringLiteral("update KeyValueStore set json = '[\"{broken' where id = 'k'")));
   EXPECT_TRUE(cache.selectJsonValueWithKey("k", &created).isNull());
+  EXPECT_TRUE(cache.selectJsonUtf8WithKey("k", &created).isNull());
   EXPECT_EQ(created, -1);  // no text, no time
 
   const std::vector<std::pair<const char*, std::function<void()>>> changes{

@@ -76,7 +76,7 @@ StoredEntry readStoredEntry(const QString& key) {
   ZQSimpleDBCache& cache = ZQSimpleDBCache::shareSimpleDBCache();
   StoredEntry entry;
   entry.changes = cache.changeCount();
-  const QString text = cache.selectJsonValueWithKey(key, &entry.createdSeconds);
+  const QByteArray text = cache.selectJsonUtf8WithKey(key, &entry.createdSeconds);
   if (!text.isNull()) entry.value = JSONObject(text).value;
   return entry;
 }
