@@ -28,6 +28,10 @@ class Clock {
   // Returns an id for cancel(); ids are never 0.
   virtual quint64 schedule(qint64 delayMs, Task task) = 0;
   virtual void cancel(quint64 id) = 0;
+  // Whether its time passes on its own, each due task waking the main loop by itself (the
+  // system clock), rather than only when moved (a test's clock, one move of which may run
+  // many due tasks back to back).
+  virtual bool passesOnItsOwn() const { return false; }
 
   // The installed clock (the system clock unless a test installed another).
   static std::shared_ptr<Clock> current();
@@ -44,6 +48,7 @@ class SystemClock final : public Clock {
   qint64 mediaTimeMs() const override;
   quint64 schedule(qint64 delayMs, Task task) override;
   void cancel(quint64 id) override;
+  bool passesOnItsOwn() const override { return true; }
 
  private:
   struct Impl;

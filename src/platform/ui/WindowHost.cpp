@@ -128,22 +128,17 @@ WindowHost::WindowHost(QWidget* parent) : QWidget(parent) {
   // starts them again: an idle screen wakes nobody. Motion that moves a device pixel only
   // now and then (a slowly turning disc) has its next frame when it has moved one, and
   // none in between.
-  // A frame that draws asks for the drawing on the event loop's next pass (a zero timer of
-  // the loop, which the delivery of posted events does not run): when a test moves its
-  // clock by a second at once, the sixty frames it passes draw the screen once, as they
-  // would show it, instead of sixty times over.
+  // On the system clock each frame wakes the loop by itself and draws in that wake-up: the
+  // parts are painted there and then, with no request posted for a later pass (which woke
+  // the loop a second and third time each frame, and ran a timer of its own). On a test's
+  // clock a frame that draws asks for the drawing on the event loop's next pass instead (a
+  // zero timer of the loop, which the delivery of posted events does not run): when a test
+  // moves its clock by a second at once, the sixty frames it passes draw the screen once,
+  // as they would show it, instead of sixty times over.
   m_paint = new QTimer(this);
   m_paint->setSingleShot(true);
   m_paint->setInterval(0);
-  connect(m_paint, &QTimer::timeout, this, [this] {
-    const std::optional<FrameParts> parts = partsToDraw(Window::peekChangedArea());
-    if (!parts) {
-      update();
-      return;
-    }
-    for (const QRect& part : {parts->changed, parts->motion})
-      if (!part.isEmpty()) update(widgetRect(part));
-  });
+  connect(m_paint, &QTimer::timeout, this, [this] { drawAskedParts(false); });
   m_frameTimer = Timer::scheduled(
       kFrameIntervalMs, true,
       [self = QPointer<WindowHost>(this)](Timer&) {
@@ -180,12 +175,29 @@ void WindowHost::frame() {
   // again once it has.
   const bool motionDue = m_moving && !(Clock::current()->now() < m_motionDue);
   const bool draw = std::exchange(m_frameWanted, false) || motionDue;
-  if (draw && !m_paint->isActive()) m_paint->start();
+  const bool now = draw && Clock::current()->passesOnItsOwn();
+  if (draw && !now && !m_paint->isActive()) m_paint->start();
   followViews();
+  if (now) drawAskedParts(true);
   if (draw || m_paint->isActive()) return;
   // Nothing to draw before the motion is due: no frame comes until then, or until a request.
   if (m_moving) m_frameTimer->setFireDate(m_motionDue);
   else pauseFrames();
+}
+
+void WindowHost::drawAskedParts(bool now) {
+  const std::optional<FrameParts> parts = partsToDraw(Window::peekChangedArea());
+  if (!parts) {
+    if (now) repaint();
+    else update();
+    return;
+  }
+  // One paint shows both parts: the paint draws every part that was asked for.
+  QRegion region;
+  for (const QRect& part : {parts->changed, parts->motion})
+    if (!part.isEmpty()) region += widgetRect(part);
+  if (now) repaint(region);
+  else update(region);
 }
 
 void WindowHost::pauseFrames() {

@@ -62,6 +62,9 @@ class WindowHost : public QWidget {
   // places the editors, and pauses the frames when there was nothing to draw, or sets the
   // next one for when the motion has moved.
   void frame();
+  // Asks for the parts of the screen that the next drawing draws: painted at once (`now`),
+  // or on the event loop's next pass.
+  void drawAskedParts(bool now);
   void pauseFrames();
   // Puts the last frame on the window where `region` (widget pixels) asks.
   void showScreen(const QRegion& region);
@@ -97,7 +100,7 @@ class WindowHost : public QWidget {
   QPointer<TextView> m_textView;
   std::shared_ptr<Timer> m_frameTimer;
   QTimer* m_wheelEnd = nullptr;
-  QTimer* m_paint = nullptr;  // the drawing a frame asked for, on the loop's next pass
+  QTimer* m_paint = nullptr;  // the drawing a frame on a test's clock asked for, on the loop's next pass
   QImage m_screen;            // the last frame drawn, at the device's scale (its pixels are reused)
   KeptUnderlay m_underlay;    // what lies under the motion of the frames only motion asks for
   QPointer<ScrollView> m_wheelTarget;

@@ -561,6 +561,47 @@ ScrollView* threePagePager(double top, double height) {
 
 using zq::test::PaintRects;
 
+// On the system clock a frame is drawn in the wake-up of its own timer: the host runs no
+// timer of its own for the drawing (one timer event a frame in all), and what it draws so is
+// the screen's picture.
+TEST_F(Windows, OnTheSystemClockEachFrameIsDrawnInTheWakeUpOfItsTimer) {
+  struct Restore {
+    std::shared_ptr<Clock> clock = Clock::current();
+    ~Restore() { Clock::install(clock); }
+  } restore;
+  Clock::install(nullptr);
+  root->setBackgroundColor(Qt::white);
+  Label* label = addNoticeStrip(root, QRectF(0, 500, 375, 36), QRectF(150, 6, 280, 24), QColor(0, 0, 0, 150));
+  WindowHost host;
+  host.show();
+  slideAsTheNoticeDoes(label);
+  struct TimerCounter : QObject {
+    const QObject* host = nullptr;
+    int timers = 0, hostTimers = 0;
+    bool eventFilter(QObject* target, QEvent* e) override {
+      if (e->type() == QEvent::Timer) {
+        ++timers;
+        hostTimers += target->parent() == host;
+      }
+      return false;
+    }
+  } counter;
+  counter.host = &host;
+  // The first frames draw the new screen whole.
+  ASSERT_TRUE(zq::test::spinUntil([&] { return host.framesDrawn() >= 3; }));
+  const int first = host.framesDrawn();
+  qApp->installEventFilter(&counter);
+  ASSERT_TRUE(zq::test::spinUntil([&] { return host.framesDrawn() >= first + 30; }, 10000));
+  qApp->removeEventFilter(&counter);
+  const int frames = host.framesDrawn() - first;
+  EXPECT_EQ(counter.hostTimers, 0) << "a timer of the host's own drew";
+  EXPECT_LE(counter.timers, frames + 2) << frames << " frames";
+  label->layer().removeAnimation("marquee");
+  const int moving = host.framesDrawn();
+  ASSERT_TRUE(zq::test::spinUntil([&] { return host.framesDrawn() > moving; }));
+  EXPECT_EQ(host.lastFrame(), renderScreen(Device::profile().scale)) << "the notice at rest";
+}
+
 // A frame that only motion asks for draws again only where the motion can show (the clips
 // of the views it lies in), and gives the picture the whole screen would; one that no view
 // clips, or any other change, draws the whole screen.
