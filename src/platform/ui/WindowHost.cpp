@@ -5,6 +5,7 @@
 #include "platform/foundation/Timer.h"
 #include "platform/ui/Animation.h"
 #include "platform/ui/FirstFrame.h"
+#include "platform/ui/HalfScale.h"
 #include "platform/ui/HostedWidgets.h"
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/MinuteTurn.h"
@@ -392,11 +393,31 @@ void WindowHost::showScreen(const QRegion& region) {
     p.drawImage(QRectF(rect()), m_screen);
     return;
   }
+  // A draw of many rows is cut into pieces for the painter's worker threads, each woken at
+  // every frame: what is shown is put down in bands of few enough rows to stay on this
+  // thread, with the same pixels.
+  // A screen of twice the window's pixels each way (the phone's scale on a desktop of ratio
+  // 1): the parts shown are halved into a picture of the window's pixels, as the smoothed
+  // draw below halves them, and put down as they are.
+  if (QSizeF(m_screen.size()) == devicePixels * 2 && HalfScale::available()) {
+    if (m_shown.size() != devicePixels.toSize()) m_shown = QImage(devicePixels.toSize(), QImage::Format_ARGB32_Premultiplied);
+    for (const QRect& r : region) {
+      const QRect part = QRect(QPoint(int(std::floor(r.left() * ratio)), int(std::floor(r.top() * ratio))),
+                               QPoint(int(std::ceil((r.right() + 1) * ratio)) - 1,
+                                      int(std::ceil((r.bottom() + 1) * ratio)) - 1)) &
+                         m_shown.rect();
+      HalfScale::draw(m_screen, m_shown, part);
+      for (int row = part.top(); row <= part.bottom(); row += kBandRows) {
+        const QRect band(part.left(), row, part.width(), std::min(kBandRows, part.bottom() + 1 - row));
+        p.drawImage(QRectF(band.x() / ratio, band.y() / ratio, band.width() / ratio, band.height() / ratio), m_shown,
+                    QRectF(band));
+      }
+    }
+    return;
+  }
   p.setRenderHint(QPainter::SmoothPixmapTransform);
-  // A smoothed draw of many rows is cut into pieces for the painter's worker threads, each
-  // woken at every frame. The same draw clipped to bands of few enough rows stays on this
-  // thread, with the same pixels: each pixel of a scaled draw depends on where it lies, not
-  // on where the clip begins.
+  // Each pixel of a scaled draw depends on where it lies, not on where the clip begins: the
+  // bands of the smoothed draw give the pixels of one draw of the whole.
   const QRect area = region.boundingRect() & rect();
   const int firstRow = int(std::floor(area.top() * ratio)), endRow = int(std::ceil((area.bottom() + 1) * ratio));
   for (int row = firstRow / kBandRows * kBandRows; row < endRow; row += kBandRows) {

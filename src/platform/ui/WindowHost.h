@@ -102,6 +102,7 @@ class WindowHost : public QWidget {
   QTimer* m_wheelEnd = nullptr;
   QTimer* m_paint = nullptr;  // the drawing a frame on a test's clock asked for, on the loop's next pass
   QImage m_screen;            // the last frame drawn, at the device's scale (its pixels are reused)
+  QImage m_shown;             // the parts of it last shown halved, at the window's pixels (HalfScale)
   KeptUnderlay m_underlay;    // what lies under the motion of the frames only motion asks for
   QPointer<ScrollView> m_wheelTarget;
   QPointF m_wheelTranslation;

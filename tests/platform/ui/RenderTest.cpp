@@ -5,6 +5,7 @@
 #include "platform/testing/UiDriver.h"
 #include "platform/ui/BlurView.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/HalfScale.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Keyboard.h"
@@ -1067,6 +1068,55 @@ TEST(Render, BlurMatchesThePlainBoxPassesOnEverySizeAndRowPitch) {
   QImage untouched = source;
   blurImage(untouched, 0);
   EXPECT_EQ(untouched, source) << "no radius, no blur";
+}
+
+// A picture halved for a window of half its pixels (the phone's screen on a desktop of ratio
+// 1) is, in any part, what the painter's smoothed draw of the whole picture gives there, and
+// nothing beside the part changes: parts of the whole width, of one pixel, at an odd column
+// and one short of two runs of the pixels halved at once, along the last row and column, and
+// one that reaches past the picture.
+TEST(Render, AHalvedPictureIsThePaintersSmoothedDrawInEveryPart) {
+#if defined(__x86_64__) || defined(__i386__)
+  if (!__builtin_cpu_supports("avx2")) GTEST_SKIP() << "the painter's own draw halves pictures on this processor";
+#else
+  GTEST_SKIP() << "the painter's own draw halves pictures on this processor";
+#endif
+  ASSERT_TRUE(HalfScale::available()) << "it gave other pixels than the painter on its sample";
+  QImage in(2 * 101, 2 * 37, QImage::Format_ARGB32_Premultiplied);
+  quint32 seed = 11;
+  for (int y = 0; y < in.height(); ++y) {
+    for (int x = 0; x < in.width(); ++x) {
+      seed = seed * 1664525u + 1013904223u;
+      const int a = (seed >> 30) == 0 ? 255 : int(seed >> 24), c = a ? int((seed >> 8) & 0xffff) % (a + 1) : 0;
+      in.setPixel(x, y, qRgba(c, a - c, c / 2, a));
+    }
+  }
+  QImage painted(in.size() / 2, QImage::Format_ARGB32_Premultiplied);
+  painted.fill(Qt::transparent);
+  {
+    QPainter p(&painted);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(QRectF(painted.rect()), in);
+  }
+  const QRgb untouched = qRgba(1, 2, 3, 4);
+  for (const QRect& part : {painted.rect(), QRect(0, 0, 1, 1), QRect(3, 5, 15, 2), QRect(100, 0, 1, 37),
+                            QRect(1, 36, 99, 1), QRect(90, 10, 30, 40)}) {
+    SCOPED_TRACE(QStringLiteral("%1,%2 %3x%4").arg(part.x()).arg(part.y()).arg(part.width()).arg(part.height()).toStdString());
+    QImage out(painted.size(), QImage::Format_ARGB32_Premultiplied);
+    out.fill(untouched);
+    HalfScale::draw(in, out, part);
+    int wrong = 0, changedBeside = 0;
+    for (int y = 0; y < out.height(); ++y) {
+      for (int x = 0; x < out.width(); ++x) {
+        const QRgb got = out.pixel(x, y);
+        if (part.contains(x, y)) wrong += got != painted.pixel(x, y);
+        else changedBeside += got != untouched;
+      }
+    }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(changedBeside, 0);
+  }
 }
 
 TEST(Render, BlurViewInsideAClipShowsTheSamePixelsAndNothingOutside) {
