@@ -54,8 +54,7 @@ struct Image::Vector {
   std::vector<Placed> placed;
 };
 
-namespace {
-bool imageAllOpaque(const QImage& img) {
+bool allPixelsOpaque(const QImage& img) {
   if (!img.hasAlphaChannel()) return true;
   if (img.format() != QImage::Format_ARGB32_Premultiplied) return false;
   for (int y = 0; y < img.height(); ++y) {
@@ -65,6 +64,8 @@ bool imageAllOpaque(const QImage& img) {
   }
   return true;
 }
+
+namespace {
 
 // The entry of `kept` (the latest first, at most `most`) that `match` finds, moved to the
 // front; else the one `make` gives, put there.
@@ -300,7 +301,7 @@ bool Image::drawVector(QPainter& p, const QRectF& rect) const {
               ip.scale(px.width() / rect.width(), px.height() / rect.height());
               m_vector->paint(ip, QRectF(QPointF(0, 0), rect.size()));
               ip.end();
-              return Vector::Kept{img, imageAllOpaque(img)};
+              return Vector::Kept{img, allPixelsOpaque(img)};
             }).pixels;
   }
   if (!drawImageUnscaled(p, rect, frame) && !drawPlaced(p, rect, frame)) p.drawImage(rect, frame);

@@ -103,4 +103,8 @@ class Image {
 // its device position, unsmoothed, instead. False (nothing drawn) when it does not apply.
 bool drawImageUnscaled(QPainter& painter, const QRectF& rect, const QImage& src);
 
+// Whether every pixel of `img` is fully opaque: it has no alpha channel, or it is
+// premultiplied and each pixel's alpha is full. False for other formats with alpha.
+bool allPixelsOpaque(const QImage& img);
+
 }  // namespace zq::ui

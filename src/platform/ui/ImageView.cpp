@@ -146,6 +146,9 @@ bool ImageView::drawScaledCopy(QPainter& p, const Image& shown, const QRectF& ta
     cp.setRenderHints(p.renderHints());
     cp.drawImage(QRectF(QPointF(0, 0), QSizeF(at.size())), src);
     cp.end();
+    // An opaque copy is the same bits without an alpha channel: put down at each frame, it
+    // is copied row by row instead of blended pixel by pixel.
+    if (allPixelsOpaque(copy)) copy.reinterpretAsFormat(QImage::Format_RGB32);
     m_copy = ScaledCopy{src.cacheKey(), at.size(), smooth, copy};
     ++m_scaledCopies;
   }

@@ -1990,6 +1990,13 @@ TEST(Render, AMovingPictureAtAFixedSizeIsScaledOnceAndLooksAsDrawnDirectly) {
   moving->setImage(Image(other));
   for (int i = 0; i < 3; ++i) EXPECT_EQ(drawnAt(moving, 8 + i, larger), fresh(Image(other), 8 + i, larger));
   EXPECT_EQ(moving->scaledCopiesMade(), 3) << "a new picture is scaled again";
+  // An opaque picture's copy (kept without its alpha channel) puts down the same pixels.
+  QImage opaque = pixels;
+  for (int y = 0; y < opaque.height(); ++y)
+    for (int x = 0; x < opaque.width(); ++x) opaque.setPixelColor(x, y, QColor(opaque.pixelColor(x, y).rgb()));
+  moving->setImage(Image(opaque));
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(drawnAt(moving, 4 + i, shown), fresh(Image(opaque), 4 + i, shown)) << "opaque " << i;
+  EXPECT_EQ(moving->scaledCopiesMade(), 4);
 }
 
 // A picture shown turned at another size than its pixels, while its view turns (a record's
