@@ -533,9 +533,74 @@ void drawLayer(QPainter& p, const Layer& layer) {
   p.restore();
 }
 
+// The extents measured while one window is drawn, by view: nothing a view draws changes
+// while it is drawn, and the extent of a subtree was measured again at every level on the
+// way down into it (a tab bar's items for the bar, then each for itself, at every frame of
+// a marquee above the bar). A small table that keeps no memory between drawings: an entry
+// counts for the drawing it was made in (a stamp); past a few taken slots a view is measured
+// without it.
+class ExtentMemo {
+ public:
+  // While one lives (the outermost on the thread), drawnExtent keeps what it measures.
+  struct Drawing {
+    const bool outer = !t_active;
+    Drawing() {
+      if (!outer) return;
+      if (!t_entries) t_entries = std::make_unique<Entry[]>(kSlots);
+      t_active = true;
+      ++t_stamp;
+    }
+    ~Drawing() {
+      if (outer) t_active = false;
+    }
+  };
+  static const QRectF* find(const View* view, const QRectF& b) {
+    if (!t_active) return nullptr;
+    for (int i = 0, at = slotOf(view); i < kProbes; ++i, at = (at + 1) % kSlots) {
+      const Entry& e = t_entries[at];
+      if (e.stamp != t_stamp) return nullptr;
+      if (e.view == view) return e.bounds == b ? &e.extent : nullptr;
+    }
+    return nullptr;
+  }
+  static void keep(const View* view, const QRectF& b, const QRectF& extent) {
+    if (!t_active) return;
+    for (int i = 0, at = slotOf(view); i < kProbes; ++i, at = (at + 1) % kSlots) {
+      Entry& e = t_entries[at];
+      if (e.stamp == t_stamp && e.view != view) continue;
+      e = Entry{view, t_stamp, b, extent};
+      return;
+    }
+  }
+
+ private:
+  static constexpr int kSlots = 512, kProbes = 8;
+  struct Entry {
+    const View* view = nullptr;
+    quint64 stamp = 0;
+    QRectF bounds, extent;
+  };
+  static int slotOf(const View* view) { return int((quintptr(view) >> 4) * 2654435761u % kSlots); }
+  static thread_local bool t_active;
+  static thread_local quint64 t_stamp;
+  static thread_local std::unique_ptr<Entry[]> t_entries;  // made by the thread's first drawing
+};
+thread_local bool ExtentMemo::t_active = false;
+thread_local quint64 ExtentMemo::t_stamp = 0;
+thread_local std::unique_ptr<ExtentMemo::Entry[]> ExtentMemo::t_entries;
+
+QRectF measureExtent(View* view, const QRectF& b);
+
 // The bounds (in `view`'s own coordinates) of everything `view` draws: its bounds, its
 // shadow, and the sublayers and subviews that a clip does not cut.
 QRectF drawnExtent(View* view, const QRectF& b) {
+  if (const QRectF* kept = ExtentMemo::find(view, b)) return *kept;
+  const QRectF extent = measureExtent(view, b);
+  ExtentMemo::keep(view, b, extent);
+  return extent;
+}
+
+QRectF measureExtent(View* view, const QRectF& b) {
   const Layer& L = view->layer();
   const bool clips = view->clipsToBounds();
   QRectF extent = b;
@@ -1039,7 +1104,10 @@ void drawTree(QPainter& p, View* view, const QRectF* visible) {
 
 }  // namespace
 
-void drawViewTree(QPainter& p, View* view) { drawTree(p, view, nullptr); }
+void drawViewTree(QPainter& p, View* view) {
+  const ExtentMemo::Drawing measuring;
+  drawTree(p, view, nullptr);
+}
 
 bool drawingInsidePathClip() { return t_renderPathClips > 0; }
 
@@ -1210,6 +1278,7 @@ void drawScreen(QPainter& p, bool withStatusBar, const QRectF* visible) {
     for (qsizetype i = from; i < to; ++i) {
       Window* w = shown.at(i);
       w->layoutIfNeeded();
+      const ExtentMemo::Drawing measuring;
       if (!visible) {
         drawViewTree(p, w);
         continue;
