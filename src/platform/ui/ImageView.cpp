@@ -1,5 +1,6 @@
 #include "platform/ui/ImageView.h"
 
+#include "platform/foundation/Dispatch.h"
 #include "platform/ui/Layer.h"
 #include "platform/ui/Render.h"
 #include "platform/ui/ScrollView.h"
@@ -8,12 +9,23 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 namespace zq::ui {
 
 namespace {
 const QString kFramesKey = QStringLiteral("contents");
+
+// The scaled copies of views that left the screen since the last drawing ended, for the
+// views that take their place (a carousel builds its pages anew at each page change,
+// showing the same pictures at the same size): a copy is taken over instead of scaled
+// again. Few, on the main thread, and let go of at the end of the next drawing there.
+constexpr size_t kParkedCopies = 4;
+std::vector<ImageView::ScaledCopy>& parkedCopies() {
+  static std::vector<ImageView::ScaledCopy> parked;
+  return parked;
 }
+}  // namespace
 
 ImageView::ImageView(QObject* parent) : View(parent) {
   setUserInteractionEnabled(false);
@@ -23,6 +35,25 @@ ImageView::ImageView(QObject* parent) : View(parent) {
 ImageView::ImageView(const Image& image, QObject* parent) : ImageView(parent) {
   m_image = image;
   setFrame(QRectF(QPointF(0, 0), image.size()));
+}
+
+ImageView::~ImageView() { parkCopy(); }
+
+void ImageView::willMoveToWindow(Window* newWindow) {
+  View::willMoveToWindow(newWindow);
+  // Off the screen it draws nothing: the page that takes its place may show the picture.
+  if (!newWindow) parkCopy();
+}
+
+void ImageView::parkCopy() {
+  if (m_copy.pixels.isNull() || !isMainThread()) return;
+  auto& parked = parkedCopies();
+  if (parked.size() == kParkedCopies) parked.erase(parked.begin());
+  parked.push_back(std::exchange(m_copy, ScaledCopy()));
+}
+
+void ImageView::dropParkedCopies() {
+  if (isMainThread()) parkedCopies().clear();
 }
 
 void ImageView::setImage(const Image& image) {
@@ -126,8 +157,19 @@ bool ImageView::drawScaledCopy(QPainter& p, const Image& shown, const QRectF& ta
   const QImage& src = shown.pixels();
   if (at.size() == src.size()) return false;
   const bool smooth = p.testRenderHint(QPainter::SmoothPixmapTransform);
-  const bool kept = m_copy.source == src.cacheKey() && m_copy.size == at.size() && m_copy.smooth == smooth &&
-                    !m_copy.pixels.isNull();
+  const auto same = [&](const ScaledCopy& c) {
+    return c.source == src.cacheKey() && c.size == at.size() && c.smooth == smooth && !c.pixels.isNull();
+  };
+  bool kept = same(m_copy);
+  if (!kept && isMainThread()) {
+    // The copy of a view gone meanwhile that showed the same picture at the same size.
+    auto& parked = parkedCopies();
+    if (const auto found = std::find_if(parked.begin(), parked.end(), same); found != parked.end()) {
+      m_copy = std::move(*found);
+      parked.erase(found);
+      kept = true;
+    }
+  }
   // A view drawn again where it lay (a frame of something else) draws the picture as asked,
   // without a copy to keep.
   const QRect last = std::exchange(m_lastDrawn, at);

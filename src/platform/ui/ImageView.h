@@ -11,6 +11,7 @@ class ImageView : public View {
  public:
   explicit ImageView(QObject* parent = nullptr);
   explicit ImageView(const Image& image, QObject* parent = nullptr);
+  ~ImageView() override;
 
   Image image() const { return m_image; }
   void setImage(const Image& image);
@@ -39,14 +40,25 @@ class ImageView : public View {
   QSizeF sizeThatFits(const QSizeF& size) const override;
   void drawRect(QPainter& painter, const QRectF& rect) override;
   QRectF opaqueContentRect(const QPainter& painter, const QRectF& bounds) const override;
+  void willMoveToWindow(Window* newWindow) override;
   bool isAccessibilityElement() const override;
   AccessibilityTraits accessibilityTraits() const override;
   // How many times a picture of this view, drawn at another size than its pixels while the
   // view moves on screen (a carousel's page, a scrolled row) or turns (a record's disc),
   // was scaled into the copy its frames then put down: once until the picture or its size
   // on the device changes (from its first drawing on when a scroll view holding it moves
-  // then).
+  // then). A copy taken over from a view that left the screen is not made.
   int scaledCopiesMade() const { return m_scaledCopies; }
+  // Lets go of the copies of views that left the screen and that no view took over (the
+  // end of each drawing).
+  static void dropParkedCopies();
+
+  struct ScaledCopy {
+    qint64 source = 0;  // the picture's cache key
+    QSize size;         // its size on the device
+    bool smooth = false;
+    QImage pixels;
+  };
 
  private:
   // Draws `shown` into `target` from the copy kept at its device size, when the view is
@@ -57,12 +69,8 @@ class ImageView : public View {
   // last time it was drawn: the copy at its device size is turned.
   bool drawTurnedCopy(QPainter& painter, const Image& shown, const QRectF& target);
   bool insideMovingScrollView() const;
-  struct ScaledCopy {
-    qint64 source = 0;  // the picture's cache key
-    QSize size;         // its size on the device
-    bool smooth = false;
-    QImage pixels;
-  };
+  // Leaves the copy to a view that takes this one's place (parkedCopies).
+  void parkCopy();
   ScaledCopy m_copy;
   QRect m_lastDrawn;  // where the picture lay on the device when last drawn
   QTransform m_lastTurn;  // the painter's transform when last drawn turned

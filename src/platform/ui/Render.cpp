@@ -6,6 +6,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Contrast.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Layer.h"
@@ -1104,7 +1105,22 @@ void drawTree(QPainter& p, View* view, const QRectF* visible) {
 
 }  // namespace
 
+namespace {
+// The drawings under way on this thread: at the end of the outermost one, the scaled copies
+// of gone views that no view took over are let go of.
+thread_local int t_drawings = 0;
+struct Drawing {
+  Drawing() { ++t_drawings; }
+  ~Drawing() {
+    if (--t_drawings == 0) ImageView::dropParkedCopies();
+  }
+  Drawing(const Drawing&) = delete;
+  Drawing& operator=(const Drawing&) = delete;
+};
+}  // namespace
+
 void drawViewTree(QPainter& p, View* view) {
+  const Drawing drawing;
   const ExtentMemo::Drawing measuring;
   drawTree(p, view, nullptr);
 }
@@ -1244,6 +1260,7 @@ std::optional<QRect> screenMotionArea() {
 }
 
 void drawScreen(QPainter& p, bool withStatusBar, const QRectF* visible) {
+  const Drawing drawing;
   // A screen drawn while another is (a backdrop read from it) adds its motion to the outer
   // as reaching anywhere.
   struct Done {

@@ -2045,6 +2045,58 @@ TEST(Render, ATurningPictureIsScaledOnceAndEachAngleTurnsThatCopy) {
 // A picture first drawn while the scroll view holding it moves (a carousel's next page coming
 // in) is scaled once, into the copy that serves that drawing and the frames after; one first
 // drawn while nothing moves keeps no copy.
+// A page built in place of one that showed the same picture at the same size (a carousel
+// builds its pages anew at each page change: the old ones are taken off the screen at once
+// and deleted at the next turn) takes over the scaled copy of the gone one instead of
+// scaling the picture again, and looks as the picture drawn directly; a copy that no view
+// took over by the end of the next drawing is let go of.
+TEST_F(UiTest, APageBuiltInPlaceOfAGoneOneTakesOverItsScaledCopy) {
+  const double scale = Device::profile().scale;
+  QImage pixels(90, 40, QImage::Format_ARGB32_Premultiplied);
+  for (int y = 0; y < pixels.height(); ++y)
+    for (int x = 0; x < pixels.width(); ++x)
+      pixels.setPixelColor(x, y, QColor::fromHsv((x * 3 + y * 7) % 360, 190, 210, 160 + (x + 2 * y) % 96));
+  const QSizeF shown(63, 28);  // not the picture's pixel size at any scale
+  auto* page = new View(QRectF(0, 0, 200, 100));
+  page->setBackgroundColor(Qt::white);
+  root->addSubview(page);
+  const auto drawnAt = [&](ImageView* view, double x) {
+    view->setFrame(QRectF(QPointF(x, 10), shown));
+    return renderView(page, scale, true);
+  };
+  const auto fresh = [&](double x) {
+    View alone(QRectF(0, 0, 200, 100));
+    alone.setBackgroundColor(Qt::white);
+    auto* view = new ImageView(Image(pixels));
+    alone.addSubview(view);
+    view->setFrame(QRectF(QPointF(x, 10), shown));
+    return renderView(&alone, scale, true);
+  };
+  const auto moved = [&] {
+    auto* view = new ImageView(Image(pixels));
+    page->addSubview(view);
+    drawnAt(view, 5);
+    drawnAt(view, 5 + 1 / scale);
+    return view;
+  };
+  for (const bool deletedAtOnce : {false, true}) {
+    SCOPED_TRACE(deletedAtOnce ? "deleted at once" : "taken off, deleted later");
+    std::unique_ptr<ImageView> gone(moved());
+    ASSERT_EQ(gone->scaledCopiesMade(), 1);
+    if (deletedAtOnce) gone.reset();
+    else gone->removeFromSuperview();
+    auto* built = new ImageView(Image(pixels));
+    page->addSubview(built);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(drawnAt(built, 7 + i / scale), fresh(7 + i / scale)) << "step " << i;
+    EXPECT_EQ(built->scaledCopiesMade(), 0) << "it took over the gone page's copy";
+    delete built;
+    renderView(page, scale, true);
+    EXPECT_EQ(moved()->scaledCopiesMade(), 1) << "a drawing came between: the copy was let go of";
+    qDeleteAll(page->subviews());
+    renderView(page, scale, true);
+  }
+}
+
 TEST(Render, APictureFirstDrawnInAMovingScrollViewIsScaledOnceForThatDrawingToo) {
   const double scale = Device::profile().scale;
   QImage pixels(90, 40, QImage::Format_ARGB32_Premultiplied);
