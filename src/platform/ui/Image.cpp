@@ -58,9 +58,12 @@ bool allPixelsOpaque(const QImage& img) {
   if (!img.hasAlphaChannel()) return true;
   if (img.format() != QImage::Format_ARGB32_Premultiplied) return false;
   for (int y = 0; y < img.height(); ++y) {
+    // The alphas of a row together, a row at a time (a loop the compiler runs many pixels
+    // at once): the whole copy of a carousel's page is looked at as it is made.
     const QRgb* row = reinterpret_cast<const QRgb*>(img.constScanLine(y));
-    for (int x = 0; x < img.width(); ++x)
-      if (qAlpha(row[x]) != 255) return false;
+    QRgb all = 0xff000000u;
+    for (int x = 0; x < img.width(); ++x) all &= row[x];
+    if (qAlpha(all) != 255) return false;
   }
   return true;
 }
