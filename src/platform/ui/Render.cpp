@@ -534,44 +534,60 @@ void drawLayer(QPainter& p, const Layer& layer) {
   p.restore();
 }
 
-// The extents measured while one window is drawn, by view: nothing a view draws changes
-// while it is drawn, and the extent of a subtree was measured again at every level on the
-// way down into it (a tab bar's items for the bar, then each for itself, at every frame of
-// a marquee above the bar). A small table that keeps no memory between drawings: an entry
-// counts for the drawing it was made in (a stamp); past a few taken slots a view is measured
-// without it.
+// The extents measured, by view. Nothing a view draws changes while it is drawn, and the
+// extent of a subtree was measured again at every level on the way down into it (a tab
+// bar's items for the bar, then each for itself); nor does it change from one drawing of
+// the screen to the next while no redraw is asked for (Window::displayRequests), unless
+// something in the subtree moves on its own: at every frame of the home's notice, the bar's
+// whole subtree was measured again for the band the text slides in. A small table that
+// keeps no memory beyond its slots; past a few taken slots a view is measured without it.
 class ExtentMemo {
  public:
-  // While one lives (the outermost on the thread), drawnExtent keeps what it measures.
+  // While one lives (the outermost on the thread), drawnExtent keeps what it measures, for
+  // that drawing; in a drawing of the screen's windows (`screen`), for the later ones too.
   struct Drawing {
     const bool outer = !t_active;
-    Drawing() {
+    explicit Drawing(bool screen) {
       if (!outer) return;
       if (!t_entries) t_entries = std::make_unique<Entry[]>(kSlots);
       t_active = true;
+      t_screen = screen;
       ++t_stamp;
     }
     ~Drawing() {
       if (outer) t_active = false;
     }
+    Drawing(const Drawing&) = delete;
+    Drawing& operator=(const Drawing&) = delete;
   };
-  static const QRectF* find(const View* view, const QRectF& b) {
-    if (!t_active) return nullptr;
+  struct Measured {
+    QRectF extent;
+    bool moves = false;  // something in the subtree moves on its own
+  };
+  static std::optional<Measured> find(const View* view, const QRectF& b) {
+    if (!t_active) return std::nullopt;
     for (int i = 0, at = slotOf(view); i < kProbes; ++i, at = (at + 1) % kSlots) {
       const Entry& e = t_entries[at];
-      if (e.stamp != t_stamp) return nullptr;
-      if (e.view == view) return e.bounds == b ? &e.extent : nullptr;
+      if (e.view == view && holds(e)) {
+        if (e.bounds != b) return std::nullopt;
+        return Measured{e.extent, e.moves};
+      }
     }
-    return nullptr;
+    return std::nullopt;
   }
-  static void keep(const View* view, const QRectF& b, const QRectF& extent) {
+  static void keep(const View* view, const QRectF& b, const Measured& m) {
     if (!t_active) return;
-    for (int i = 0, at = slotOf(view); i < kProbes; ++i, at = (at + 1) % kSlots) {
-      Entry& e = t_entries[at];
-      if (e.stamp == t_stamp && e.view != view) continue;
-      e = Entry{view, t_stamp, b, extent};
-      return;
+    const int first = slotOf(view);
+    int free = -1;
+    for (int i = 0, at = first; i < kProbes; ++i, at = (at + 1) % kSlots) {
+      const Entry& e = t_entries[at];
+      if (e.view == view || !holds(e)) {
+        free = at;
+        if (e.view == view) break;
+      }
     }
+    t_entries[free >= 0 ? free : first] =
+        Entry{view, t_stamp, t_screen && !m.moves, Window::displayRequests(), b, m.extent, m.moves};
   }
 
  private:
@@ -579,32 +595,43 @@ class ExtentMemo {
   struct Entry {
     const View* view = nullptr;
     quint64 stamp = 0;
+    bool lasting = false;  // measured on the screen, of a subtree where nothing moves
+    quint64 requests = 0;  // the redraws asked for when it was measured
     QRectF bounds, extent;
+    bool moves = false;
   };
+  static bool holds(const Entry& e) {
+    return e.view && (e.stamp == t_stamp ||
+                      (t_screen && e.lasting && e.requests == Window::displayRequests()));
+  }
   static int slotOf(const View* view) { return int((quintptr(view) >> 4) * 2654435761u % kSlots); }
-  static thread_local bool t_active;
+  static thread_local bool t_active, t_screen;
   static thread_local quint64 t_stamp;
   static thread_local std::unique_ptr<Entry[]> t_entries;  // made by the thread's first drawing
 };
 thread_local bool ExtentMemo::t_active = false;
+thread_local bool ExtentMemo::t_screen = false;
 thread_local quint64 ExtentMemo::t_stamp = 0;
 thread_local std::unique_ptr<ExtentMemo::Entry[]> ExtentMemo::t_entries;
 
-QRectF measureExtent(View* view, const QRectF& b);
+ExtentMemo::Measured measureExtent(View* view, const QRectF& b);
+
+ExtentMemo::Measured measuredExtent(View* view, const QRectF& b) {
+  if (const std::optional<ExtentMemo::Measured> kept = ExtentMemo::find(view, b)) return *kept;
+  const ExtentMemo::Measured measured = measureExtent(view, b);
+  ExtentMemo::keep(view, b, measured);
+  return measured;
+}
 
 // The bounds (in `view`'s own coordinates) of everything `view` draws: its bounds, its
 // shadow, and the sublayers and subviews that a clip does not cut.
-QRectF drawnExtent(View* view, const QRectF& b) {
-  if (const QRectF* kept = ExtentMemo::find(view, b)) return *kept;
-  const QRectF extent = measureExtent(view, b);
-  ExtentMemo::keep(view, b, extent);
-  return extent;
-}
+QRectF drawnExtent(View* view, const QRectF& b) { return measuredExtent(view, b).extent; }
 
-QRectF measureExtent(View* view, const QRectF& b) {
+ExtentMemo::Measured measureExtent(View* view, const QRectF& b) {
   const Layer& L = view->layer();
   const bool clips = view->clipsToBounds();
   QRectF extent = b;
+  bool moves = view->hasViewAnimations() || L.hasAnimations();
   // A label's line overflows a box lower than the line, evenly above and below.
   if (const auto* label = dynamic_cast<const Label*>(view); label && !clips && !label->text().isEmpty()) {
     const QRectF r = label->textRectForBounds(b, label->numberOfLines());
@@ -629,11 +656,13 @@ QRectF measureExtent(View* view, const QRectF& b) {
     for (View* sub : view->subviews()) {
       if (sub->isHidden()) continue;
       const QRectF sb = sub->hasViewAnimations() ? sub->presentationValue(QStringLiteral("bounds")).toRectF() : sub->bounds();
-      extent |= sub->transformToSuperview(true).mapRect(drawnExtent(sub, sb));
+      const ExtentMemo::Measured inner = measuredExtent(sub, sb);
+      extent |= sub->transformToSuperview(true).mapRect(inner.extent);
+      moves = moves || inner.moves;
     }
   }
   if (L.maskPath) extent &= L.maskPath->boundingRect();
-  return extent;
+  return {extent, moves};
 }
 
 // Puts back what a view's own drawing may leave changed, without the full save and
@@ -1121,7 +1150,7 @@ struct Drawing {
 
 void drawViewTree(QPainter& p, View* view) {
   const Drawing drawing;
-  const ExtentMemo::Drawing measuring;
+  const ExtentMemo::Drawing measuring(false);
   drawTree(p, view, nullptr);
 }
 
@@ -1295,7 +1324,7 @@ void drawScreen(QPainter& p, bool withStatusBar, const QRectF* visible) {
     for (qsizetype i = from; i < to; ++i) {
       Window* w = shown.at(i);
       w->layoutIfNeeded();
-      const ExtentMemo::Drawing measuring;
+      const ExtentMemo::Drawing measuring(true);
       if (!visible) {
         drawViewTree(p, w);
         continue;

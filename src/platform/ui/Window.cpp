@@ -284,12 +284,20 @@ void Window::setFirstResponderInternal(Responder* r) {
   requestDisplay();
 }
 
+namespace {
+quint64 g_displayRequests = 0;
+}  // namespace
+
+quint64 Window::displayRequests() { return g_displayRequests; }
+
 void Window::requestDisplay() {
+  ++g_displayRequests;
   changedArea().whole = true;
   if (displayHandler()) displayHandler()();
 }
 
 void Window::requestDisplay(const QRectF& screenArea) {
+  ++g_displayRequests;
   ChangedArea& area = changedArea();
   const DeviceProfile& screen = Device::profile();
   const QRectF shown = screenArea & QRectF(0, 0, screen.width, screen.height);
@@ -299,6 +307,7 @@ void Window::requestDisplay(const QRectF& screenArea) {
 }
 
 void Window::requestDisplay(const View* source, bool inside) {
+  ++g_displayRequests;
   ChangedArea& area = changedArea();
   if (!area.whole) {
     // What `source` shows appears only inside every view above it that clips to its

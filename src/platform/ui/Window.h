@@ -83,6 +83,9 @@ class Window : public View {
   // for the whole screen (as it is before the first call), an empty rect for nothing.
   static std::optional<QRectF> takeChangedArea();
   static std::optional<QRectF> peekChangedArea();
+  // How many redraws were asked for so far, whatever they asked for (one wholly clipped
+  // away too): while it stays, nothing on the screen changed but what moves on its own.
+  static quint64 displayRequests();
 
   // ---- touches (screen points) ----
   // Feeds one finger's change; the touch goes to the topmost window whose hit test

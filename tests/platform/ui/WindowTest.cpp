@@ -1027,6 +1027,12 @@ TEST_F(Windows, AMarqueeFrameDrawsOnlyTheBandItsTextSlidesIn) {
   touching->setBackgroundColor(QColor(250, 250, 250));
   root->addSubview(overBelowText);
   root->addSubview(touching);
+  // Below the strip, not clipping: its subview lies apart from the band until it moves in.
+  auto* beside = new View(QRectF(20, 470, 100, 30));
+  auto* reaching = new View(QRectF(0, 0, 40, 20));
+  reaching->setBackgroundColor(Qt::red);
+  beside->addSubview(reaching);
+  root->addSubview(beside);
   driver->settle();
   const double scale = Device::profile().scale;
   slideAsTheNoticeDoes(label);
@@ -1049,6 +1055,13 @@ TEST_F(Windows, AMarqueeFrameDrawsOnlyTheBandItsTextSlidesIn) {
   for (const QRect& r : painted.rects)
     EXPECT_TRUE(QRect(0, 398, 376, 40).contains(r)) << "painted " << r.x() << "," << r.y() << " " << r.width() << "x"
                                                      << r.height();
+  // The subview of the view beside the band moves into it: what that view draws reaches the
+  // band now, and is drawn there at the next frame and the frames after.
+  reaching->setFrame(QRectF(0, -62, 40, 20));
+  for (int i = 0; i < 3; ++i) {
+    runFrames(*driver, 1);
+    EXPECT_EQ(host.lastFrame(), renderScreen(scale)) << "after the move, frame " << i;
+  }
 }
 
 // A marquee whose box is taller than its line: a frame for it draws the rows its text inks,
