@@ -233,6 +233,19 @@ TEST_F(WebViewTest, GlobalsSetAfterLoadReachTheShownPageAndEachViewKeepsItsOwn) 
   EXPECT_EQ(firstCalls, QStringList{"一"});
 }
 
+// Globals set one by one after the load, with no script run in the page afterwards, still
+// reach it: a page that calls them later on its own finds them all.
+TEST_F(WebViewTest, GlobalsSetAfterLoadReachAPageThatCallsThemOnItsOwn) {
+  Recorder r;
+  auto* view = makeView(&r);
+  ASSERT_TRUE(loadAndWait(view, r, page("later.html")));
+  QStringList calls;
+  view->setGlobalObject("TiqMoJS", {{"contact", [&](const QVariantList&) { calls << "contact"; }}});
+  view->setGlobalFunction("setupNavBarTitle", [&](const QVariantList& a) { calls << a.value(0).toString(); });
+  ASSERT_TRUE(test::spinUntil([&] { return calls.size() >= 2; }));
+  EXPECT_EQ(calls, (QStringList{"contact", "稍后"}));
+}
+
 TEST_F(WebViewTest, NavigationTypesRefusalsBackAndErrorPages) {
   Recorder r;
   r.allow = [](const QUrl& url) { return !url.path().contains("about/download"); };

@@ -78,24 +78,29 @@ QString stubScript(const QJsonObject& globals, const QStringList& removed) {
            QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(removed)).toJson(QJsonDocument::Compact)));
 }
 
-// Runs in the engine's application world: opens the channel and forwards each call the
-// page's stubs send, queueing those made before the channel is open.
+// Runs in the engine's application world: forwards each call the page's stubs send over
+// the channel, which it opens at the first call (a page that calls nothing pays neither
+// the channel library's run nor its handshake), queueing the calls made before it is open.
 QString channelScript() {
   static const QString library = [] {
     QFile file(QStringLiteral(":/qtwebchannel/qwebchannel.js"));
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
   }();
   return QStringLiteral(
-             "(function () {%1\n%2\n"
-             "var queue = [], bridge = null;"
+             "(function () {%1\n"
+             "var queue = [], bridge = null, opening = false;"
+             "function open() {\n%2\n"
+             "  new QWebChannel(qt.webChannelTransport, function (channel) {"
+             "    bridge = channel.objects.zqBridge;"
+             "    queue.forEach(function (c) { bridge.invoke(c); });"
+             "    queue = [];"
+             "  });"
+             "}"
              "document.addEventListener('%3', function (e) {"
              "  if (typeof e.detail !== 'string') return;"
-             "  if (bridge) bridge.invoke(e.detail); else queue.push(e.detail);"
-             "});"
-             "new QWebChannel(qt.webChannelTransport, function (channel) {"
-             "  bridge = channel.objects.zqBridge;"
-             "  queue.forEach(function (c) { bridge.invoke(c); });"
-             "  queue = [];"
+             "  if (bridge) { bridge.invoke(e.detail); return; }"
+             "  queue.push(e.detail);"
+             "  if (!opening) { opening = true; open(); }"
              "});"
              "})();")
       .arg(domainGuard(), library, kCallEvent);
@@ -181,26 +186,43 @@ struct QtWebView::Engine {
   bool closing = false;
   QString title;         // document.title, read at each title change and load end
   QStringList removed;   // globals removed since the stubs were last defined
+  bool stubsDue = false;  // the globals changed since the stubs were last defined
   QUrl refusedOutside;   // the last address of a scheme the engine does not show, refused
   int nextEvaluation = 0;
   std::map<int, std::function<void(const QVariant&)>> evaluations;
 
+  // A screen sets its globals one by one: the stubs are defined again once for all of
+  // them, on the next turn, or before anything else reaches the page (a script, a load).
+  void stubsChanged() {
+    if (stubsDue) return;
+    stubsDue = true;
+    QPointer<QtWebView> self(owner);
+    dispatchMain([self] {
+      if (self && !self->m_engine->closing) self->m_engine->installStubs();
+    });
+  }
+
   void installStubs() {
+    if (!stubsDue) return;
+    stubsDue = false;
     QJsonObject table;
     const auto& globals = owner->globals();
     for (auto it = globals.cbegin(); it != globals.cend(); ++it)
       table.insert(it.key(), it->isObject ? QJsonValue(QJsonArray::fromStringList(it->methods.keys())) : QJsonValue());
     auto& scripts = page->scripts();
     for (const auto& old : scripts.find(kStubScriptName)) scripts.remove(old);
-    QWebEngineScript stubs;
-    stubs.setName(kStubScriptName);
-    stubs.setSourceCode(stubScript(table, {}));
-    stubs.setInjectionPoint(QWebEngineScript::DocumentCreation);
-    stubs.setWorldId(QWebEngineScript::MainWorld);
-    stubs.setRunsOnSubFrames(false);
-    scripts.insert(stubs);
+    if (!table.isEmpty()) {
+      QWebEngineScript stubs;
+      stubs.setName(kStubScriptName);
+      stubs.setSourceCode(stubScript(table, {}));
+      stubs.setInjectionPoint(QWebEngineScript::DocumentCreation);
+      stubs.setWorldId(QWebEngineScript::MainWorld);
+      stubs.setRunsOnSubFrames(false);
+      scripts.insert(stubs);
+    }
     // The document shown now gets the change at once (the script guards its domain).
-    page->runJavaScript(stubScript(table, removed), QWebEngineScript::MainWorld);
+    if (!table.isEmpty() || !removed.isEmpty())
+      page->runJavaScript(stubScript(table, removed), QWebEngineScript::MainWorld);
     removed.clear();
   }
 
@@ -224,6 +246,7 @@ struct QtWebView::Engine {
 
   bool decide(const QUrl& url, NavigationType type, bool mainFrame) {
     if (closing) return false;
+    installStubs();
     QPointer<QtWebView> self(owner);
     const bool outside = !isEngineScheme(url);
     if (outside) refusedOutside = url;
@@ -317,7 +340,6 @@ QtWebView::QtWebView(const QRectF& frame, QObject* parent) : WebView(frame, pare
   channel.setWorldId(QWebEngineScript::ApplicationWorld);
   channel.setRunsOnSubFrames(false);
   e.page->scripts().insert(channel);
-  e.installStubs();
 
   connect(e.page, &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo& info) { m_engine->onLoading(info); });
   connect(e.page, &QWebEnginePage::loadProgress, this, [this](int percent) {
@@ -343,16 +365,23 @@ QtWebView::~QtWebView() {
 
 void QtWebView::load(const QUrl& url) {
   WebSession::applyUserAgent();
+  m_engine->installStubs();
   m_engine->page->load(url);
 }
 
-void QtWebView::reload() { m_engine->page->triggerAction(QWebEnginePage::Reload); }
+void QtWebView::reload() {
+  m_engine->installStubs();
+  m_engine->page->triggerAction(QWebEnginePage::Reload);
+}
 
 void QtWebView::stopLoading() { m_engine->page->triggerAction(QWebEnginePage::Stop); }
 
 bool QtWebView::canGoBack() const { return m_engine->page->history()->canGoBack(); }
 
-void QtWebView::goBack() { m_engine->page->history()->back(); }
+void QtWebView::goBack() {
+  m_engine->installStubs();
+  m_engine->page->history()->back();
+}
 
 bool QtWebView::isLoading() const { return m_engine->loading; }
 
@@ -363,6 +392,7 @@ QString QtWebView::title() const { return m_engine->title; }
 QString QtWebView::userAgent() const { return WebSession::profile()->httpUserAgent(); }
 
 void QtWebView::evaluateScript(const QString& script, std::function<void(const QVariant&)> done) {
+  m_engine->installStubs();  // the script sees the globals as they are set now
   const int id = ++m_engine->nextEvaluation;
   m_engine->evaluations[id] = std::move(done);
   QPointer<QtWebView> self(this);
@@ -385,7 +415,7 @@ void QtWebView::drawRect(QPainter& painter, const QRectF& rect) {
 
 void QtWebView::globalsChanged(const QString& name) {
   if (!hasGlobal(name)) m_engine->removed << name;
-  m_engine->installStubs();
+  m_engine->stubsChanged();
 }
 
 void QtWebView::layoutSubviews() {
