@@ -316,9 +316,9 @@ void BM_PostDetailRows_Floor(benchmark::State& state) {
   }
 }
 
-BENCHMARK(BM_PostDetailRows_Floor)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+BENCHMARK(BM_PostDetailRows_Floor)->Unit(benchmark::kMicrosecond)->Repetitions(zq::bench::kNoisyRepetitions)->MinTime(zq::bench::kNoisyMinSeconds);
 
-BENCHMARK(BM_PostDetailRows_Ours)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+BENCHMARK(BM_PostDetailRows_Ours)->Unit(benchmark::kMicrosecond)->Repetitions(zq::bench::kNoisyRepetitions)->MinTime(zq::bench::kNoisyMinSeconds);
 
 QString check() {
   const auto dynamic = post();
