@@ -82,7 +82,7 @@ void BM_WebPage_PushToLoaded(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_WebPage_PushToLoaded)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WebPage_PushToLoaded)->Unit(benchmark::kMillisecond)->Repetitions(zq::bench::kSteadyRepetitions);
 
 void BM_WebPage_Floor(benchmark::State& state) {
   ui::UiDriver driver;
@@ -95,7 +95,7 @@ void BM_WebPage_Floor(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_WebPage_Floor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WebPage_Floor)->Unit(benchmark::kMillisecond)->Repetitions(zq::bench::kSteadyRepetitions);
 
 // Both sides show the same page: the same title at the end of the load.
 bool sameResult() {
