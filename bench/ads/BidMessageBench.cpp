@@ -272,7 +272,7 @@ void BM_DecodeReply_Ours(benchmark::State& state) {
     benchmark::DoNotOptimize(ads);
   }
 }
-BENCHMARK(BM_DecodeReply_Ours)->Repetitions(zq::bench::kSteadyRepetitions);
+BENCHMARK(BM_DecodeReply_Ours)->Repetitions(zq::bench::kNoisyRepetitions)->MinTime(zq::bench::kNoisyMinSeconds);
 
 void BM_DecodeReply_Floor(benchmark::State& state) {
   const QByteArray bytes = sampleReply();
@@ -283,7 +283,7 @@ void BM_DecodeReply_Floor(benchmark::State& state) {
     benchmark::DoNotOptimize(ads);
   }
 }
-BENCHMARK(BM_DecodeReply_Floor)->Repetitions(zq::bench::kSteadyRepetitions);
+BENCHMARK(BM_DecodeReply_Floor)->Repetitions(zq::bench::kNoisyRepetitions)->MinTime(zq::bench::kNoisyMinSeconds);
 
 // Both sides give the same: the request's bytes, and every value read of the reply.
 bool sameOnBothSides() {
