@@ -289,6 +289,14 @@ TEST(BidRequestRequired, MissingFieldAtAnyDepthFailsBuildAndParse) {
   auto noOs = BidRequestDevice::builder().setDid(QStringLiteral("d")).setType(BidRequestDeviceDeviceTypePhone).buildPartial();
   BidRequestBuilder withNoOs = completeRequest();
   EXPECT_FALSE(withNoOs.setDevice(noOs).build());
+
+  // A failed test is not kept: the builder builds once the missing field is there, at the
+  // top as below.
+  EXPECT_TRUE(withNoOs.setDevice(completeDevice()).build());
+  BidRequestBuilder noId;
+  noId.setApiVersion(QStringLiteral("2")).setApp(appWithId(QStringLiteral("a"))).setDevice(completeDevice());
+  EXPECT_FALSE(noId.build());
+  EXPECT_TRUE(noId.setRequestId(QStringLiteral("r")).build());
 }
 
 TEST(BidRequestRequired, SetterFromBuilderTestsAndLeavesFieldOnFailure) {

@@ -675,7 +675,7 @@ void BidMessage::copyStateFrom(const BidMessage& other) {
   m_present = other.m_present;
   m_unknown = other.m_unknown;
   m_cachedSize.store(-1, std::memory_order_relaxed);
-  m_initialized.store(-1, std::memory_order_relaxed);
+  m_initialized.store(kInitializedUnknown, std::memory_order_relaxed);
 }
 
 BidMessagePtr BidMessage::subMessageOrDefault(int index) const {
@@ -740,11 +740,9 @@ QStringList BidMessage::missingRequiredFields() const {
   return missing;
 }
 
-bool BidMessage::isInitialized() const {
-  const signed char known = m_initialized.load(std::memory_order_acquire);
-  if (known >= 0) return known == 1;
+bool BidMessage::testInitialized() const {
   const bool result = computeInitialized();
-  m_initialized.store(result ? 1 : 0, std::memory_order_release);
+  m_initialized.store(result ? kInitializedPasses : kInitializedFails, std::memory_order_release);
   return result;
 }
 
@@ -1120,7 +1118,7 @@ void BidMessageBuilder::setMessageField(int index, BidMessagePtr value) {
     reportMisuse("ads", QStringLiteral("%1Builder: null message set").arg(QLatin1String(m_class->name)));
     return;
   }
-  if (BidMessage* held = heldForSizedChange()) {
+  if (BidMessage* held = heldForSizedChange(value->isInitialized())) {
     auto& slot = held->m_slots[index];
     const BidFieldInfo& info = m_class->fields[index];
     const std::size_t before = held->isPresent(index) ? singularFieldSize(info, slot) : 0;
@@ -1188,7 +1186,7 @@ void BidMessageBuilder::addMessage(int index, BidMessagePtr value) {
     reportMisuse("ads", QStringLiteral("%1Builder: null message added").arg(QLatin1String(m_class->name)));
     return;
   }
-  if (BidMessage* held = heldForSizedChange()) {
+  if (BidMessage* held = heldForSizedChange(value->isInitialized())) {
     const auto size = static_cast<std::size_t>(value->serializedSize());
     held->m_slots[index].messagesRef().append(std::move(value));
     addToKnownSize(held->m_cachedSize, static_cast<std::ptrdiff_t>(lengthDelimitedSize(held->field(index), size)));
@@ -1318,6 +1316,7 @@ bool BidMessageBuilder::readNested(CodedInputStream& input, int index, QString* 
 BidMessageBuilder::LoopEnd BidMessageBuilder::mergeFields(CodedInputStream& input, QString* why) {
   BidMessage* held = m_held.get();
   held->m_cachedSize.store(-1, std::memory_order_relaxed);  // measured again when asked
+  held->m_initialized.store(BidMessage::kInitializedUnknown, std::memory_order_relaxed);
   UnknownFieldSet collector;
   if (held->m_unknown) collector.MergeFrom(*held->m_unknown);
   const auto fieldTable = m_class->fields;

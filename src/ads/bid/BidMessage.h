@@ -330,7 +330,12 @@ class BidMessage {
   const BidMessageClass& messageClass() const { return *m_class; }
 
   // True when this message and everything below it holds all required fields.
-  bool isInitialized() const;
+  bool isInitialized() const {
+    const signed char known = m_initialized.load(std::memory_order_acquire);
+    if (known == kSubMessagesPass) [[likely]]
+      return (m_present & m_class->requiredFields) == m_class->requiredFields;
+    return known >= 0 ? known == kInitializedPasses : testInitialized();
+  }
   // Dotted paths of the required fields that are missing ("app.id", "adslots[1].pos").
   QStringList missingRequiredFields() const;
 
@@ -392,6 +397,8 @@ class BidMessage {
   void markPresent(std::size_t index) { m_present |= std::uint64_t{1} << index; }
   bool isPristine() const;
   bool computeInitialized() const;
+  // Runs the required test and keeps its outcome.
+  bool testInitialized() const;
   // Writes the encoding at `target`, which has room for serializedSize() bytes; returns
   // the end of what was written.
   std::uint8_t* writeToArray(std::uint8_t* target) const;
@@ -408,9 +415,13 @@ class BidMessage {
   // The encoded size once known (-1 not yet): a fresh message's is 0, and the builder's
   // setters keep it known; other changes forget it.
   mutable std::atomic<int> m_cachedSize{0};
-  // The outcome of the required test once computed (-1 not yet, 0 fails, 1 passes), so
-  // that building a parent does not walk again through children built before it.
-  mutable std::atomic<signed char> m_initialized{-1};
+  // The outcome of the required test once computed, so that building a parent does not
+  // walk again through children built before it. The builder's setters keep it known as
+  // kSubMessagesPass while every sub-message they were given passes: the test is then the
+  // required fields' mask alone.
+  static constexpr signed char kInitializedUnknown = -1, kInitializedFails = 0, kInitializedPasses = 1,
+                               kSubMessagesPass = 2;
+  mutable std::atomic<signed char> m_initialized{kSubMessagesPass};  // fresh: no sub-message
 };
 
 template <class T>
@@ -491,11 +502,19 @@ class BidMessageBuilder {
   // The setters of single values and the adders keep the held message's size up to date,
   // so that a message built by them is measured without a pass over its fields.
   void setBits(int index, std::uint64_t bits);
-  BidMessage* heldForSizedChange() {
+  // `subMessagePasses` tells whether what the change puts in holds all its required fields
+  // (true for anything but a sub-message that does not).
+  BidMessage* heldForSizedChange(bool subMessagePasses = true) {
     BidMessage* held = m_held.get();
     if (!held) [[unlikely]]
       return reportSpent();
-    held->m_initialized.store(-1, std::memory_order_relaxed);
+    const signed char known = held->m_initialized.load(std::memory_order_relaxed);
+    // A test that failed may pass now; one that passed still passes once the required
+    // fields are there. A sub-message that fails is found again by the full test.
+    held->m_initialized.store(known >= BidMessage::kInitializedPasses && subMessagePasses
+                                  ? BidMessage::kSubMessagesPass
+                                  : BidMessage::kInitializedUnknown,
+                              std::memory_order_relaxed);
     return held;
   }
   // The held message, its cached size and required test forgotten; null (reported) when
@@ -505,7 +524,7 @@ class BidMessageBuilder {
     if (!held) [[unlikely]]
       return reportSpent();
     held->m_cachedSize.store(-1, std::memory_order_relaxed);
-    held->m_initialized.store(-1, std::memory_order_relaxed);
+    held->m_initialized.store(BidMessage::kInitializedUnknown, std::memory_order_relaxed);
     return held;
   }
   BidMessage* reportSpent() const;
