@@ -602,6 +602,53 @@ class BidBuilder : public BidMessageBuilder {
   Self& self() { return static_cast<Self&>(*this); }
 };
 
+// The allocator of the messages that builders create. A request builds the same handful
+// of messages and drops them again each time, so each thread keeps up to kSpareBlocks
+// freed blocks of each message class for its next messages of that class, which saves
+// the allocator's work on both ends. Blocks beyond that go back to the heap, and the
+// spares go when their thread ends.
+template <class T>
+struct BidMessageAllocator {
+  using value_type = T;
+  static constexpr int kSpareBlocks = 4;
+
+  BidMessageAllocator() = default;
+  template <class U>
+  BidMessageAllocator(const BidMessageAllocator<U>&) noexcept {}
+
+  T* allocate(std::size_t n) {
+    Spares& spares = sparesOfThread();
+    if (n == 1 && spares.count > 0) [[likely]]
+      return static_cast<T*>(spares.blocks[--spares.count]);
+    return static_cast<T*>(::operator new(n * sizeof(T)));
+  }
+  void deallocate(T* p, std::size_t n) noexcept {
+    Spares& spares = sparesOfThread();
+    if (n == 1 && spares.count < kSpareBlocks) [[likely]] {
+      spares.blocks[spares.count++] = p;
+      return;
+    }
+    ::operator delete(p);
+  }
+  template <class U>
+  bool operator==(const BidMessageAllocator<U>&) const noexcept {
+    return true;
+  }
+
+ private:
+  struct Spares {
+    void* blocks[kSpareBlocks];
+    int count = 0;
+    ~Spares() {
+      while (count > 0) ::operator delete(blocks[--count]);
+    }
+  };
+  static Spares& sparesOfThread() {
+    static thread_local Spares spares;
+    return spares;
+  }
+};
+
 // The typed part of a message; `Builder` is its builder class.
 // The slots of a message with `FieldCount` fields, kept inside the message object. It is
 // a base ahead of BidMessage so that the slots exist before BidMessage fills in defaults.
@@ -646,6 +693,10 @@ class BidMessageT : private BidFieldSlots<FieldCount>, public BidMessage {
     explicit ConstructionKey() = default;
   };
   BidMessageT() : BidMessage(Msg::messageClassInfo(), this->fieldSlots) {}
+  // A fresh message for a builder (the `create` of the class's table).
+  static std::shared_ptr<BidMessage> createForBuilder() {
+    return std::allocate_shared<Msg>(BidMessageAllocator<Msg>(), ConstructionKey());
+  }
 
  private:
   template <class Merge>

@@ -18,7 +18,7 @@ const BidMessageClass& BidRequest::messageClassInfo() {
   };
   static const BidMessageClass info{
       "BidRequest", fields,
-      []() -> std::shared_ptr<BidMessage> { return std::make_shared<BidRequest>(ConstructionKey()); },
+      &BidRequest::createForBuilder,
       []() -> const BidMessagePtr& {
         static const BidMessagePtr instance = std::make_shared<const BidRequest>(ConstructionKey());
         return instance;

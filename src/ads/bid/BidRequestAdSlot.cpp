@@ -80,7 +80,7 @@ const BidMessageClass& BidRequestAdSlot::messageClassInfo() {
   };
   static const BidMessageClass info{
       "BidRequestAdSlot", fields,
-      []() -> std::shared_ptr<BidMessage> { return std::make_shared<BidRequestAdSlot>(ConstructionKey()); },
+      &BidRequestAdSlot::createForBuilder,
       []() -> const BidMessagePtr& {
         static const BidMessagePtr instance = std::make_shared<const BidRequestAdSlot>(ConstructionKey());
         return instance;

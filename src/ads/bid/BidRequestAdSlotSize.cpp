@@ -13,7 +13,7 @@ const BidMessageClass& BidRequestAdSlotSize::messageClassInfo() {
   };
   static const BidMessageClass info{
       "BidRequestAdSlotSize", fields,
-      []() -> std::shared_ptr<BidMessage> { return std::make_shared<BidRequestAdSlotSize>(ConstructionKey()); },
+      &BidRequestAdSlotSize::createForBuilder,
       []() -> const BidMessagePtr& {
         static const BidMessagePtr instance = std::make_shared<const BidRequestAdSlotSize>(ConstructionKey());
         return instance;

@@ -15,7 +15,7 @@ const BidMessageClass& BidRequestApp::messageClassInfo() {
   };
   static const BidMessageClass info{
       "BidRequestApp", fields,
-      []() -> std::shared_ptr<BidMessage> { return std::make_shared<BidRequestApp>(ConstructionKey()); },
+      &BidRequestApp::createForBuilder,
       []() -> const BidMessagePtr& {
         static const BidMessagePtr instance = std::make_shared<const BidRequestApp>(ConstructionKey());
         return instance;

@@ -65,7 +65,7 @@ const BidMessageClass& BidRequestDevice::messageClassInfo() {
   };
   static const BidMessageClass info{
       "BidRequestDevice", fields,
-      []() -> std::shared_ptr<BidMessage> { return std::make_shared<BidRequestDevice>(ConstructionKey()); },
+      &BidRequestDevice::createForBuilder,
       []() -> const BidMessagePtr& {
         static const BidMessagePtr instance = std::make_shared<const BidRequestDevice>(ConstructionKey());
         return instance;

@@ -13,7 +13,7 @@ const BidMessageClass& BidRequestGeo::messageClassInfo() {
   };
   static const BidMessageClass info{
       "BidRequestGeo", fields,
-      []() -> std::shared_ptr<BidMessage> { return std::make_shared<BidRequestGeo>(ConstructionKey()); },
+      &BidRequestGeo::createForBuilder,
       []() -> const BidMessagePtr& {
         static const BidMessagePtr instance = std::make_shared<const BidRequestGeo>(ConstructionKey());
         return instance;

@@ -30,7 +30,7 @@ const BidMessageClass& BidRequestUser::messageClassInfo() {
   };
   static const BidMessageClass info{
       "BidRequestUser", fields,
-      []() -> std::shared_ptr<BidMessage> { return std::make_shared<BidRequestUser>(ConstructionKey()); },
+      &BidRequestUser::createForBuilder,
       []() -> const BidMessagePtr& {
         static const BidMessagePtr instance = std::make_shared<const BidRequestUser>(ConstructionKey());
         return instance;

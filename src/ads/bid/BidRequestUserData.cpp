@@ -13,7 +13,7 @@ const BidMessageClass& BidRequestUserData::messageClassInfo() {
   };
   static const BidMessageClass info{
       "BidRequestUserData", fields,
-      []() -> std::shared_ptr<BidMessage> { return std::make_shared<BidRequestUserData>(ConstructionKey()); },
+      &BidRequestUserData::createForBuilder,
       []() -> const BidMessagePtr& {
         static const BidMessagePtr instance = std::make_shared<const BidRequestUserData>(ConstructionKey());
         return instance;

@@ -16,7 +16,7 @@ const BidMessageClass& BidResponse::messageClassInfo() {
   };
   static const BidMessageClass info{
       "BidResponse", fields,
-      []() -> std::shared_ptr<BidMessage> { return std::make_shared<BidResponse>(ConstructionKey()); },
+      &BidResponse::createForBuilder,
       []() -> const BidMessagePtr& {
         static const BidMessagePtr instance = std::make_shared<const BidResponse>(ConstructionKey());
         return instance;

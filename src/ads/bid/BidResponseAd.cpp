@@ -14,7 +14,7 @@ const BidMessageClass& BidResponseAd::messageClassInfo() {
   };
   static const BidMessageClass info{
       "BidResponseAd", fields,
-      []() -> std::shared_ptr<BidMessage> { return std::make_shared<BidResponseAd>(ConstructionKey()); },
+      &BidResponseAd::createForBuilder,
       []() -> const BidMessagePtr& {
         static const BidMessagePtr instance = std::make_shared<const BidResponseAd>(ConstructionKey());
         return instance;

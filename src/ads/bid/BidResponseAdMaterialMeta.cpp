@@ -58,7 +58,7 @@ const BidMessageClass& BidResponseAdMaterialMeta::messageClassInfo() {
   };
   static const BidMessageClass info{
       "BidResponseAdMaterialMeta", fields,
-      []() -> std::shared_ptr<BidMessage> { return std::make_shared<BidResponseAdMaterialMeta>(ConstructionKey()); },
+      &BidResponseAdMaterialMeta::createForBuilder,
       []() -> const BidMessagePtr& {
         static const BidMessagePtr instance = std::make_shared<const BidResponseAdMaterialMeta>(ConstructionKey());
         return instance;

@@ -14,7 +14,7 @@ const BidMessageClass& BidResponseAdMaterialMetaImage::messageClassInfo() {
   };
   static const BidMessageClass info{
       "BidResponseAdMaterialMetaImage", fields,
-      []() -> std::shared_ptr<BidMessage> { return std::make_shared<BidResponseAdMaterialMetaImage>(ConstructionKey()); },
+      &BidResponseAdMaterialMetaImage::createForBuilder,
       []() -> const BidMessagePtr& {
         static const BidMessagePtr instance = std::make_shared<const BidResponseAdMaterialMetaImage>(ConstructionKey());
         return instance;
