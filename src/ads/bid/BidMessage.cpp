@@ -820,33 +820,35 @@ std::uint8_t* BidMessage::writeToArray(std::uint8_t* target) const {
   // The present singular fields and the repeated ones, in position order, which is the
   // order of their numbers.
   const BidFieldInfo* const fieldTable = m_class->fields.data();
+  const std::uint64_t textFields = m_class->textFields, varintFields = m_class->varintFields,
+                      messageFields = m_class->singularMessageFields;
   for (std::uint64_t rest = m_present | m_class->repeatedFields; rest; rest &= rest - 1) {
     const auto i = static_cast<std::size_t>(std::countr_zero(rest));
+    const std::uint64_t bit = rest & (~rest + 1);
     const BidFieldInfo& info = fieldTable[i];
     const Slot& slot = m_slots[i];
     // Texts, numbers and sub-messages, nearly every field a request has, are tested for
     // first: a jump through a table on the coding, a different target at every field, was
     // mispredicted most of the time.
-    const BidFieldCoding coding = info.coding;
-    if (coding == BidFieldCoding::Text) {
+    if (bit & textFields) {
       const BidText& text = slot.text();
       target = putVarint(info.tag, target);
       target = writeTextToArray(target, text.text, text.raw, static_cast<qsizetype>(slot.bits));
       continue;
     }
-    if (coding == BidFieldCoding::Varint) {
+    if (bit & varintFields) {
       target = putVarint(info.tag, target);
       target = putVarint(slot.bits, target);
       continue;
     }
-    if (coding == BidFieldCoding::Message) {
+    if (bit & messageFields) {
       const BidMessage& message = *slot.message();
       target = putVarint(info.tag, target);
       target = putVarint(static_cast<std::uint32_t>(message.serializedSize()), target);
       target = message.writeToArray(target);
       continue;
     }
-    switch (coding) {
+    switch (info.coding) {
       case BidFieldCoding::Text:
       case BidFieldCoding::Message:
       case BidFieldCoding::Varint:

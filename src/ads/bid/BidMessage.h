@@ -156,6 +156,14 @@ struct BidMessageClass {
       fields, [](const BidFieldInfo& f) { return f.kind == BidFieldKind::Enum && f.enumDefault != 0; });
   // The repeated fields, which the coding loops visit beside the present singular ones.
   std::uint64_t repeatedFields = bidFieldMask(fields, [](const BidFieldInfo& f) { return f.isRepeated(); });
+  // The fields of the codings that the writer tests for first, so that it branches on a
+  // bit of a mask it holds rather than on a byte it loads from the field's entry.
+  std::uint64_t textFields =
+      bidFieldMask(fields, [](const BidFieldInfo& f) { return f.coding == BidFieldCoding::Text; });
+  std::uint64_t varintFields =
+      bidFieldMask(fields, [](const BidFieldInfo& f) { return f.coding == BidFieldCoding::Varint; });
+  std::uint64_t singularMessageFields =
+      bidFieldMask(fields, [](const BidFieldInfo& f) { return f.coding == BidFieldCoding::Message; });
   // The decoder's look-up of a field by its tag.
   BidTagTable fieldOfTag = bidTagTable(fields);
 };
