@@ -420,17 +420,24 @@ bool startsWithByteOrderMark(const std::uint8_t* p, qsizetype n) {
 // A text set by the app, and its UTF-8 size. It is kept as given when its encoding
 // reads back as the same text; otherwise (a lone surrogate, a leading byte order mark,
 // which the decoder drops) the encoding is kept beside what it reads back as.
+// The UTF-8 size of a text set by the app when its encoding reads back as the same text,
+// or -1.
+[[gnu::always_inline]] inline qsizetype exactUtf8Size(const QString& value) {
+  const qsizetype n = value.size();
+  if (isAscii(reinterpret_cast<const char16_t*>(value.constData()), n)) [[likely]]
+    return n;
+  // Not empty, so it has a first character.
+  bool exact = true;
+  const qsizetype size = utf8Size(value, exact);
+  return exact && value.front() != QChar(0xFEFF) ? size : -1;
+}
+
 qsizetype storeText(BidText& stored, const QString& value) {
-  qsizetype size = value.size();
-  if (!isAscii(reinterpret_cast<const char16_t*>(value.constData()), size)) {
-    // Not empty, so it has a first character.
-    bool exact = true;
-    size = utf8Size(value, exact);
-    if (!exact || value.front() == QChar(0xFEFF)) {
-      stored.raw = value.toUtf8();
-      stored.text = QString::fromUtf8(stored.raw);
-      return stored.raw.size();
-    }
+  const qsizetype size = exactUtf8Size(value);
+  if (size < 0) {
+    stored.raw = value.toUtf8();
+    stored.text = QString::fromUtf8(stored.raw);
+    return stored.raw.size();
   }
   QString kept(value);
   stored.text.swap(kept);
@@ -1109,7 +1116,14 @@ void BidMessageBuilder::setFieldValue(int index, const QString& value) {
     auto& slot = held->m_slots[index];
     const BidFieldInfo& info = m_class->fields[index];
     const std::size_t before = held->isPresent(index) ? lengthDelimitedSize(info, slot.bits) : 0;
-    slot.bits = static_cast<std::uint64_t>(storeText(slot.textRef(), value));
+    // The usual first value of the field: copied straight into the empty slot.
+    const qsizetype exactSize = slot.data.index() == 0 ? exactUtf8Size(value) : -1;
+    if (exactSize >= 0) {
+      ::new (static_cast<void*>(&slot.data)) BidFieldSlot::Data(std::in_place_type<BidText>, BidText{value, {}});
+      slot.bits = static_cast<std::uint64_t>(exactSize);
+    } else {
+      slot.bits = static_cast<std::uint64_t>(storeText(slot.textRef(), value));
+    }
     held->markPresent(index);
     addToKnownSize(held->m_cachedSize, static_cast<std::ptrdiff_t>(lengthDelimitedSize(info, slot.bits) - before));
   }
