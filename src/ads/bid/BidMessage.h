@@ -272,8 +272,9 @@ class BidMessageRange {
 // One field's value. A field uses one kind of value only, so the non-scalar values
 // share one variant: a sub-message as a shared pointer (null reads as the class's
 // default instance), lists as lists. A text field's `bits` hold its UTF-8 size. Whether a
-// singular field is present is kept by its message, as one bit of a mask.
-struct BidFieldSlot {
+// singular field is present is kept by its message, as one bit of a mask. A slot is one
+// cache line, aligned to one, so that reading a field touches one line, not two.
+struct alignas(64) BidFieldSlot {
   using Data = std::variant<std::monostate, BidText, BidMessagePtr, BidTextList, QList<std::int32_t>,
                             BidMessageList>;
   template <class T>
@@ -328,6 +329,7 @@ struct BidFieldSlot {
   QList<std::int32_t>& numbersRef() { return ref<QList<std::int32_t>>(); }
   BidMessageList& messagesRef() { return ref<BidMessageList>(); }
 };
+static_assert(sizeof(BidFieldSlot) == 64, "a slot is one cache line");
 
 class BidMessage {
  public:
@@ -619,6 +621,8 @@ template <class T>
 struct BidMessageAllocator {
   using value_type = T;
   static constexpr int kSpareBlocks = 4;
+  // The blocks hold slots aligned to cache lines.
+  static constexpr std::align_val_t kAlignment{alignof(T)};
 
   BidMessageAllocator() = default;
   template <class U>
@@ -628,7 +632,7 @@ struct BidMessageAllocator {
     Spares& spares = sparesOfThread();
     if (n == 1 && spares.count > 0) [[likely]]
       return static_cast<T*>(spares.blocks[--spares.count]);
-    return static_cast<T*>(::operator new(n * sizeof(T)));
+    return static_cast<T*>(::operator new(n * sizeof(T), kAlignment));
   }
   void deallocate(T* p, std::size_t n) noexcept {
     Spares& spares = sparesOfThread();
@@ -636,7 +640,7 @@ struct BidMessageAllocator {
       spares.blocks[spares.count++] = p;
       return;
     }
-    ::operator delete(p);
+    ::operator delete(p, kAlignment);
   }
   template <class U>
   bool operator==(const BidMessageAllocator<U>&) const noexcept {
@@ -648,7 +652,7 @@ struct BidMessageAllocator {
     void* blocks[kSpareBlocks];
     int count = 0;
     ~Spares() {
-      while (count > 0) ::operator delete(blocks[--count]);
+      while (count > 0) ::operator delete(blocks[--count], kAlignment);
     }
   };
   static Spares& sparesOfThread() {
