@@ -1119,7 +1119,7 @@ void BidMessageBuilder::setFieldValue(int index, const QString& value) {
     // The usual first value of the field: copied straight into the empty slot.
     const qsizetype exactSize = slot.data.index() == 0 ? exactUtf8Size(value) : -1;
     if (exactSize >= 0) {
-      ::new (static_cast<void*>(&slot.data)) BidFieldSlot::Data(std::in_place_type<BidText>, BidText{value, {}});
+      ::new (static_cast<void*>(&slot.data)) BidFieldSlot::Data(std::in_place_type<BidText>, value);
       slot.bits = static_cast<std::uint64_t>(exactSize);
     } else {
       slot.bits = static_cast<std::uint64_t>(storeText(slot.textRef(), value));
