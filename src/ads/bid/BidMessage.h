@@ -300,7 +300,12 @@ struct alignas(64) BidFieldSlot {
     return *this;
   }
   ~BidFieldSlot() {
-    if (data.index() != 0) data.~Data();
+    // A text, the usual value, is destroyed directly rather than through the variant's
+    // table of destructors.
+    if (BidText* text = std::get_if<BidText>(&data))
+      text->~BidText();
+    else if (data.index() != 0)
+      data.~Data();
   }
 
   template <class T>
