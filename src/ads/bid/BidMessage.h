@@ -287,7 +287,9 @@ struct alignas(64) BidFieldSlot {
     Data data;
   };
 
-  BidFieldSlot() : data() {}
+  // Default-initialised, not value-initialised: the variant sets its index alone rather
+  // than zeroing its whole storage first.
+  BidFieldSlot() { ::new (static_cast<void*>(&data)) Data; }
   BidFieldSlot(const BidFieldSlot& other) : bits(other.bits), data(other.data) {}
   BidFieldSlot& operator=(const BidFieldSlot& other) {
     bits = other.bits;
