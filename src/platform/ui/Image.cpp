@@ -57,12 +57,13 @@ struct Image::Vector {
 bool allPixelsOpaque(const QImage& img) {
   if (!img.hasAlphaChannel()) return true;
   if (img.format() != QImage::Format_ARGB32_Premultiplied) return false;
-  for (int y = 0; y < img.height(); ++y) {
+  const int width = img.width(), height = img.height();
+  for (int y = 0; y < height; ++y) {
     // The alphas of a row together, a row at a time (a loop the compiler runs many pixels
     // at once): the whole copy of a carousel's page is looked at as it is made.
     const QRgb* row = reinterpret_cast<const QRgb*>(img.constScanLine(y));
     QRgb all = 0xff000000u;
-    for (int x = 0; x < img.width(); ++x) all &= row[x];
+    for (int x = 0; x < width; ++x) all &= row[x];
     if (qAlpha(all) != 255) return false;
   }
   return true;
@@ -164,6 +165,11 @@ const QImage& Image::pixels() const {
     d.painted.store(true, std::memory_order_release);
   }
   return d.pixels;
+}
+
+qint64 Image::pixelsKeyIfPainted() const {
+  if (!m_deferred) return m_pixels.cacheKey();
+  return m_deferred->painted.load(std::memory_order_acquire) ? m_deferred->pixels.cacheKey() : 0;
 }
 
 QSize Image::pixelSize() const { return m_deferred ? m_deferred->size : m_pixels.size(); }

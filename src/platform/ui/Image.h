@@ -44,6 +44,9 @@ class Image {
 
   bool isNull() const { return !m_deferred && m_pixels.isNull(); }
   const QImage& pixels() const;
+  // The cache key of pixels() when they are at hand (decoded, or painted by now); 0 while
+  // they are yet to be painted, which asking this does not do.
+  qint64 pixelsKeyIfPainted() const;
   double scale() const { return m_scale; }
   Orientation orientation() const { return m_orientation; }
   // Size in points, with the orientation applied (Left/Right swap the sides).

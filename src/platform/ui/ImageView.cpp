@@ -128,7 +128,18 @@ QRectF ImageView::opaqueContentRect(const QPainter& p, const QRectF& rect) const
   if (shown.isNull() || shown.capInsets() != EdgeInsets()) return {};
   const QRectF target = contentModeRect(contentMode(), shown.size(), rect);
   // Dimming darkens what the picture drew and keeps it opaque.
-  return shown.coversOpaquely(p, target) ? target : QRectF();
+  if (shown.coversOpaquely(p, target)) return target;
+  // A picture with an alpha channel whose copy at the size it is drawn at came out opaque
+  // (a carousel's page): that copy is what the view draws there.
+  const QTransform t = p.worldTransform();
+  if (m_copy.pixels.format() != QImage::Format_RGB32 || t.type() > QTransform::TxScale ||
+      m_copy.smooth != p.testRenderHint(QPainter::SmoothPixmapTransform) || m_copy.source != shown.pixelsKeyIfPainted())
+    return {};
+  const QSizeF device(target.width() * std::abs(t.m11()), target.height() * std::abs(t.m22()));
+  constexpr double kEps = 1e-6;
+  const bool sameSize = std::abs(device.width() - m_copy.size.width()) <= kEps &&
+                        std::abs(device.height() - m_copy.size.height()) <= kEps;
+  return sameSize ? target : QRectF();
 }
 
 bool ImageView::insideMovingScrollView() const {

@@ -779,28 +779,38 @@ bool drawnPlainly(const View* sub) {
 // content view in its clear header).
 constexpr int kCoverDepth = 2;
 
+// Whether `sub`, drawn plainly with `p`'s scale, covers its bounds opaquely before its
+// subviews: with an opaque background, or with what it draws itself (a picture filling it).
+bool coversItsBounds(const QPainter& p, const View* sub) {
+  if (sub->backgroundColor().alpha() == 255) return true;
+  const QRectF b = sub->bounds();
+  return sub->opaqueContentRect(p, b).contains(b);
+}
+
 // Adds to `covers` the frames (`toView` maps `holder`'s coordinates to the view's, `clip`
-// cuts them) of `holder`'s subviews that are drawn plainly over an opaque background and,
-// through a clear one, those of its own subviews, cut to it where it clips.
-void gatherCovers(const View* holder, const QTransform& toView, const QRectF& clip, int depth,
+// cuts them) of `holder`'s subviews that are drawn plainly and cover them opaquely and,
+// through a clear one, those of its own subviews, cut to it where it clips. `p` draws the
+// view: the subviews lie at its scale.
+void gatherCovers(const QPainter& p, const View* holder, const QTransform& toView, const QRectF& clip, int depth,
                   QVarLengthArray<QRectF, 32>& covers) {
   for (const View* sub : holder->subviews()) {
     if (!drawnPlainly(sub)) continue;
     const QRectF frame = toView.mapRect(sub->frame()) & clip;
     if (frame.isEmpty()) continue;
-    if (sub->backgroundColor().alpha() == 255) covers.append(frame);
+    if (coversItsBounds(p, sub)) covers.append(frame);
     else if (depth > 0 && !sub->subviews().isEmpty())
-      gatherCovers(sub, sub->transformToSuperview(true) * toView, sub->clipsToBounds() ? frame : clip, depth - 1,
+      gatherCovers(p, sub, sub->transformToSuperview(true) * toView, sub->clipsToBounds() ? frame : clip, depth - 1,
                    covers);
   }
 }
 
 // Fills `view`'s background `rect` (its bounds) but for the device pixels that subviews drawn
-// after it hide: a square, opaque, untransformed subview (or one inside a clear holder)
-// fills every device pixel wholly inside its frame fully and alone, so this view's fill of
-// those pixels is left out (the rows of a list and their content views, a page and the
-// table filling it below its bar, a scroll view's page under its clear scroll view, each
-// filled the same pixels again). Either the covers that span the whole width are left out
+// after it hide: a square, untransformed subview (or one inside a clear holder) with an
+// opaque background, or drawing an opaque picture over all of itself, fills every device
+// pixel wholly inside its frame fully and alone, so this view's fill of those pixels is left
+// out (the rows of a list and their content views, a page and the table filling it below its
+// bar, a scroll view's page under its clear scroll view, a carousel's pictures, each filled
+// the same pixels again). Either the covers that span the whole width are left out
 // together (the rows of a list) or the one cover hiding most, whichever hides more; nothing
 // when that is less than a quarter of the fill, which a single fill serves as well. What is
 // filled are bands between the rows, or above, below and beside the one cover, each pixel
@@ -816,7 +826,7 @@ bool fillAroundCovers(QPainter& p, View* view, const QRectF& rect, const QColor&
   const QTransform t = p.combinedTransform();
   if (t.type() > QTransform::TxScale) return false;
   QVarLengthArray<QRectF, 32> covers;
-  gatherCovers(view, QTransform(), rect, kCoverDepth, covers);
+  gatherCovers(p, view, QTransform(), rect, kCoverDepth, covers);
   if (covers.isEmpty()) return false;
   const QRectF d = t.mapRect(rect);
   const double left = snapToPixel(d.left()), top = snapToPixel(d.top()), right = snapToPixel(d.right()),

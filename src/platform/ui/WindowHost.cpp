@@ -400,7 +400,9 @@ void WindowHost::showScreen(const QRegion& region) {
   // 1): the parts shown are halved into a picture of the window's pixels, as the smoothed
   // draw below halves them, and put down as they are.
   if (QSizeF(m_screen.size()) == devicePixels * 2 && HalfScale::available()) {
-    if (m_shown.size() != devicePixels.toSize()) m_shown = QImage(devicePixels.toSize(), QImage::Format_ARGB32_Premultiplied);
+    // The screen is opaque, and so is its half: kept without an alpha channel, a band is
+    // copied onto the window row by row instead of blended pixel by pixel.
+    if (m_shown.size() != devicePixels.toSize()) m_shown = QImage(devicePixels.toSize(), QImage::Format_RGB32);
     for (const QRect& r : region) {
       const QRect part = QRect(QPoint(int(std::floor(r.left() * ratio)), int(std::floor(r.top() * ratio))),
                                QPoint(int(std::ceil((r.right() + 1) * ratio)) - 1,

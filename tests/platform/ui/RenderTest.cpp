@@ -1962,17 +1962,18 @@ TEST(Render, AMovingPictureAtAFixedSizeIsScaledOnceAndLooksAsDrawnDirectly) {
   page.setBackgroundColor(Qt::white);
   auto* moving = new ImageView(picture);
   page.addSubview(moving);
-  const auto drawnAt = [&](ImageView* view, double x, const QSizeF& size) {
+  // Drawn into an opaque picture, or into a clear one, where a fill left out shows.
+  const auto drawnAt = [&](ImageView* view, double x, const QSizeF& size, bool opaque = true) {
     view->setFrame(QRectF(QPointF(x, 10), size));
-    return renderView(&page, scale, true);
+    return renderView(&page, scale, opaque);
   };
-  const auto fresh = [&](const Image& shown, double x, const QSizeF& size) {
+  const auto fresh = [&](const Image& shown, double x, const QSizeF& size, bool opaque = true) {
     View alone(QRectF(0, 0, 200, 100));
     alone.setBackgroundColor(Qt::white);
     auto* view = new ImageView(shown);
     alone.addSubview(view);
     view->setFrame(QRectF(QPointF(x, 10), size));
-    return renderView(&alone, scale, true);
+    return renderView(&alone, scale, opaque);
   };
   const QSizeF shown(63, 28);  // not the picture's pixel size at any scale
   for (int i = 0; i < 8; ++i) {
@@ -1997,6 +1998,17 @@ TEST(Render, AMovingPictureAtAFixedSizeIsScaledOnceAndLooksAsDrawnDirectly) {
   moving->setImage(Image(opaque));
   for (int i = 0; i < 3; ++i) EXPECT_EQ(drawnAt(moving, 4 + i, shown), fresh(Image(opaque), 4 + i, shown)) << "opaque " << i;
   EXPECT_EQ(moving->scaledCopiesMade(), 4);
+  // That opaque copy covers the view's place, so the page's fill under it may be left out
+  // (the view covers enough of the page for that); once the view shows a translucent picture
+  // (its highlighted one), the page is filled there again: drawn into a clear picture, what
+  // is left out would show through.
+  const QSizeF most(126, 56);
+  for (int i = 0; i < 3; ++i)
+    EXPECT_EQ(drawnAt(moving, 7 + i, most, false), fresh(Image(opaque), 7 + i, most, false)) << "clear " << i;
+  moving->setHighlightedImage(picture);
+  moving->setHighlighted(true);
+  for (int i = 0; i < 3; ++i)
+    EXPECT_EQ(drawnAt(moving, 4 + i, most, false), fresh(picture, 4 + i, most, false)) << "translucent " << i;
 }
 
 // A picture shown turned at another size than its pixels, while its view turns (a record's
