@@ -28,6 +28,7 @@
 #include <optional>
 #include <typeinfo>
 #include <utility>
+#include <tuple>
 
 namespace zq::ui {
 
@@ -776,8 +777,9 @@ bool drawnPlainly(const View* sub) {
 }
 
 // How many clear holders deep a cover is looked for (a page in a scroll view, a header's
-// content view in its clear header).
-constexpr int kCoverDepth = 2;
+// content view in its clear header, a carousel's picture in its scroll view in the carousel
+// in a table's header).
+constexpr int kCoverDepth = 3;
 
 // Whether `sub`, drawn plainly with `p`'s scale, covers its bounds opaquely before its
 // subviews: with an opaque background, or with what it draws itself (a picture filling it).
@@ -831,18 +833,36 @@ bool fillAroundCovers(QPainter& p, View* view, const QRectF& rect, const QColor&
   const QRectF d = t.mapRect(rect);
   const double left = snapToPixel(d.left()), top = snapToPixel(d.top()), right = snapToPixel(d.right()),
                bottom = snapToPixel(d.bottom());
-  // Each cover's inner pixels: the rows of those across the whole width, and the largest.
-  QVarLengthArray<std::pair<double, double>, 32> rows;
-  QRectF box;
-  double boxArea = 0;
+  // Each cover's inner pixels.
+  QVarLengthArray<QRectF, 32> inner;
   for (const QRectF& cover : covers) {
     const QRectF c = t.mapRect(cover);
     const double inLeft = std::ceil(snapToPixel(c.left())), inTop = std::ceil(snapToPixel(c.top())),
                  inRight = std::floor(snapToPixel(c.right())), inBottom = std::floor(snapToPixel(c.bottom()));
-    if (inLeft >= inRight || inTop >= inBottom) continue;
-    if (inLeft <= left && inRight >= right) rows.append({inTop, inBottom});
-    if (const double area = (inRight - inLeft) * (inBottom - inTop); area > boxArea) {
-      box = QRectF(QPointF(inLeft, inTop), QPointF(inRight, inBottom));
+    if (inLeft < inRight && inTop < inBottom) inner.append(QRectF(QPointF(inLeft, inTop), QPointF(inRight, inBottom)));
+  }
+  // Those of the same rows that meet side by side are one (a carousel's two pages while it
+  // slides): the pixels of both are whole, so the pixels they share an edge on are no one's.
+  std::sort(inner.begin(), inner.end(), [](const QRectF& a, const QRectF& b) {
+    return std::make_tuple(a.top(), a.bottom(), a.left()) < std::make_tuple(b.top(), b.bottom(), b.left());
+  });
+  qsizetype joined = 0;
+  for (const QRectF& r : inner) {
+    QRectF& last = inner[std::max<qsizetype>(joined - 1, 0)];
+    if (joined > 0 && r.top() == last.top() && r.bottom() == last.bottom() && r.left() <= last.right())
+      last.setRight(std::max(last.right(), r.right()));
+    else
+      inner[joined++] = r;
+  }
+  inner.resize(joined);
+  // The rows of those across the whole width, and the largest.
+  QVarLengthArray<std::pair<double, double>, 32> rows;
+  QRectF box;
+  double boxArea = 0;
+  for (const QRectF& r : inner) {
+    if (r.left() <= left && r.right() >= right) rows.append({r.top(), r.bottom()});
+    if (const double area = r.width() * r.height(); area > boxArea) {
+      box = r;
       boxArea = area;
     }
   }

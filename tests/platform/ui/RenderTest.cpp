@@ -538,7 +538,8 @@ TEST(Render, ABackgroundShowsWhereverItsCoveringSubviewLetsItThrough) {
 // holders (a scroll view, a header's holder) that hold such subviews: every pixel is as the
 // red fill drawn whole and then each subview's fill drawn straight (cut by the holders that
 // clip) would make it, however the covers are placed: rows of a list across the whole width
-// (touching, apart, off the grid, overlapping), rows that leave a margin, covers inside
+// (touching, apart, off the grid, overlapping), covers side by side (meeting on a pixel's
+// edge or inside a pixel), rows that leave a margin, covers inside
 // clear holders that clip, scroll or hold them deeper than the renderer looks.
 TEST(Render, ABackgroundUnderManyCoversOrClearHoldersShowsWhereverTheyLetItThrough) {
   struct Piece {
@@ -580,6 +581,17 @@ TEST(Render, ABackgroundUnderManyCoversOrClearHoldersShowsWhereverTheyLetItThrou
       {"three clear holders deep", QRectF(0, 0, 20, 12),
        {clear(QRectF(0, 0, 20, 12)), clear(QRectF(0, 0, 20, 12), 0), clear(QRectF(0, 0, 20, 12), 1),
         fill(QRectF(0, 1, 20, 10), 2)}, 2},
+      {"four clear holders deep", QRectF(0, 0, 20, 12),
+       {clear(QRectF(0, 0, 20, 12)), clear(QRectF(0, 0, 20, 12), 0), clear(QRectF(0, 0, 20, 12), 1),
+        clear(QRectF(0, 0, 20, 12), 2), fill(QRectF(0, 1, 20, 10), 3)}, 2},
+      // A carousel's two pages while it slides: side by side in a scrolled clear holder.
+      {"covers side by side, meeting on a whole pixel", QRectF(0, 0, 20, 12),
+       {clear(QRectF(0, 1, 20, 10), -1, true, QPointF(7.5, 0)), fill(QRectF(0, 0, 20, 10), 0),
+        fill(QRectF(20, 0, 20, 10), 0)}, 2},
+      {"covers side by side, meeting between pixels", QRectF(0, 0, 20, 12),
+       {fill(QRectF(0, 1, 10.25, 10)), fill(QRectF(10.25, 1, 9.75, 10))}, 2},
+      {"covers side by side in other rows", QRectF(0, 0, 20, 12),
+       {fill(QRectF(0, 1, 10, 10)), fill(QRectF(10, 2, 10, 9.5)), fill(QRectF(0, 11, 20, 1))}, 2},
   };
   const QColor red(Qt::red);
   const auto colourOf = [](size_t i) { return QColor::fromHsv(int(60 + 47 * i) % 360, 220, 200); };
