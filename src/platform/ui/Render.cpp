@@ -26,9 +26,9 @@
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <tuple>
 #include <typeinfo>
 #include <utility>
-#include <tuple>
 
 namespace zq::ui {
 
@@ -842,7 +842,8 @@ bool fillAroundCovers(QPainter& p, View* view, const QRectF& rect, const QColor&
     if (inLeft < inRight && inTop < inBottom) inner.append(QRectF(QPointF(inLeft, inTop), QPointF(inRight, inBottom)));
   }
   // Those of the same rows that meet side by side are one (a carousel's two pages while it
-  // slides): the pixels of both are whole, so the pixels they share an edge on are no one's.
+  // slides): each hides its whole pixels alone, so together they hide every pixel from the
+  // one's outer edge to the other's. Covers that meet inside a pixel stay apart: it is filled.
   std::sort(inner.begin(), inner.end(), [](const QRectF& a, const QRectF& b) {
     return std::make_tuple(a.top(), a.bottom(), a.left()) < std::make_tuple(b.top(), b.bottom(), b.left());
   });
