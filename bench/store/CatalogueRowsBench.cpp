@@ -552,8 +552,16 @@ QString checkSides() {
   return {};
 }
 
-BENCHMARK(BM_GridRows_Fill)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_GridRows_PainterFloor)->Unit(benchmark::kMillisecond);
+// A repetition of a grid's thousand rows is one or two iterations: with the default 5 of the
+// default time, one slow moment of the machine moved the median past its aim.
+BENCHMARK(BM_GridRows_Fill)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(zq::bench::kNoisyRepetitions)
+    ->MinTime(zq::bench::kNoisyMinSeconds);
+BENCHMARK(BM_GridRows_PainterFloor)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(zq::bench::kNoisyRepetitions)
+    ->MinTime(zq::bench::kNoisyMinSeconds);
 BENCHMARK(BM_MixedRows_Fill)->Unit(benchmark::kMillisecond)->Repetitions(zq::bench::kSteadyRepetitions);
 BENCHMARK(BM_MixedRows_PainterFloor)->Unit(benchmark::kMillisecond)->Repetitions(zq::bench::kSteadyRepetitions);
 

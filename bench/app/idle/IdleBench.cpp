@@ -9,9 +9,11 @@
 // the tests. It fails (exit 1) when the app did not reach its tabs.
 //
 // It measures the home tab (its notice strip scrolls) and the account tab (nothing moves),
-// and reports them as pairs: the home tab's CPU share (aim: under 2 % of a core), and the
-// still tab's frames (over a minute at least: none but the status bar clock's one a minute)
-// and wake-ups (at most the bare window's and one a second).
+// and reports them as pairs: the home tab's CPU share (aim: under 2 % of a core), the median
+// of three spans in a row with the lowest and highest (one span read the machine's moments:
+// on this shared machine the same frames cost twice as much in one span as in the next), and
+// the still tab's frames (over a minute at least: none but the status bar clock's one a
+// minute) and wake-ups (at most the bare window's and one a second).
 //
 //   bench_app_idle [--seconds N] [--tab I] [--shot FILE.png]   (--tab: that tab alone, as a
 //                                                             table; --shot: the last screen)
@@ -205,6 +207,10 @@ constexpr int kStillTab = 3;  // 帐号
 // The still screen's wake-ups may exceed the bare window's by one timer a second.
 constexpr double kExtraWakeUpsPerMinute = 60;
 constexpr double kHomeCpuAimPercent = 2;
+// The home tab's spans: three, while they all end before its notice strip hides (a minute
+// after it shows, which is soon after the launch); one span of a longer --seconds.
+constexpr int kHomeSpans = 3;
+constexpr int kLongestSpansSeconds = 45;
 // The status bar's clock draws its strip at each turn of the minute.
 constexpr int kMinuteSeconds = 60;
 constexpr double kStillFramesPerMinute = 1;
@@ -266,6 +272,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::vector<Idle> ours;
+  std::vector<double> homeSpans;  // the home tab's CPU share in each of its spans
   for (const int tab : measured) {
     tabs->setSelectedIndex(tab);
     // Its requests answered and their pictures shown (fetched, read from disk and decoded),
@@ -274,22 +281,39 @@ int main(int argc, char** argv) {
       return HttpClient::shared().operationCount() == 0 && ImageDownloader::shared().pendingCount() == 0;
     });
     runFor(3000);
+    if (tab == kHomeTab) {
+      const int spans = kHomeSpans * seconds <= kLongestSpansSeconds ? kHomeSpans : 1;
+      for (int i = 0; i < spans; ++i) {
+        ours.push_back(measure(&window, seconds));
+        homeSpans.push_back(ours.back().cpuPercent);
+      }
+      continue;
+    }
     // A still screen over a whole minute at least: its one drawing a minute (the status bar's
     // clock) is counted as it comes, not scaled up from a shorter span.
     ours.push_back(measure(&window, tab == kStillTab && onlyTab < 0 ? std::max(seconds, kMinuteSeconds) : seconds));
+  }
+  // Each row and its tab, in the order measured.
+  std::vector<QString> rows;
+  for (const int tab : measured) {
+    const int spans = tab == kHomeTab ? int(homeSpans.size()) : 1;
+    for (int i = 0; i < spans; ++i)
+      rows.push_back(spans > 1 ? QStringLiteral("tab %1, span %2").arg(tab).arg(i + 1) : QStringLiteral("tab %1").arg(tab));
   }
   if (shot) ui::savePng(ui::renderScreen(Device::profile().scale), QString::fromLocal8Bit(shot));
 
   std::printf("idle window, per minute (measured over %d s of real time; offscreen)\n", seconds);
   std::printf("%-28s %10s %14s %14s %8s\n", "", "frames", "timer events", "thread wakes", "CPU %");
-  for (size_t i = 0; i < measured.size(); ++i) printRow(QStringLiteral("the app, tab %1").arg(measured[i]), ours[i]);
+  for (size_t i = 0; i < rows.size(); ++i) printRow(QStringLiteral("the app, ") + rows[i], ours[i]);
   printRow(QStringLiteral("a bare Qt window"), floor);
-  for (size_t i = 0; i < measured.size(); ++i) printTimers(QStringLiteral("tab %1").arg(measured[i]), ours[i]);
+  for (size_t i = 0; i < rows.size(); ++i) printTimers(rows[i], ours[i]);
   printTimers(QStringLiteral("the bare window"), floor);
   if (onlyTab < 0) {
-    const Idle& home = ours[0];
-    const Idle& still = ours[1];
-    bench::reportPair("idle home tab, its notice scrolling: % of a core", home.cpuPercent, kHomeCpuAimPercent);
+    const Idle& still = ours.back();
+    std::vector<double> sorted = homeSpans;
+    std::sort(sorted.begin(), sorted.end());
+    bench::reportPair("idle home tab, its notice scrolling: % of a core", sorted[sorted.size() / 2], kHomeCpuAimPercent,
+                      sorted.front(), sorted.back());
     bench::reportPair("idle account tab: frames a minute (the clock's turn alone)", still.frames, kStillFramesPerMinute);
     bench::reportPair("idle account tab: wake-ups a minute / (bare window's + 1 a second)",
                       still.wakeUps / (floor.wakeUps + kExtraWakeUpsPerMinute), 1);

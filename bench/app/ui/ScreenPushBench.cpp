@@ -176,14 +176,21 @@ void BM_PushPop_BaseScreen(benchmark::State& state) {
   Stage stage;
   for (auto _ : state) benchmark::DoNotOptimize(stage.pushAndPop(new ContentScreen).second.constBits());
 }
-BENCHMARK(BM_PushPop_BaseScreen)->Unit(benchmark::kMicrosecond);
+// Its ratio spread from 0.99 to 1.95 within one run of the default repetitions.
+BENCHMARK(BM_PushPop_BaseScreen)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(zq::bench::kNoisyRepetitions)
+    ->MinTime(zq::bench::kNoisyMinSeconds);
 
 void BM_PushPop_Floor(benchmark::State& state) {
   FloorScreens floor;
   floor.under = g_under;
   for (auto _ : state) benchmark::DoNotOptimize(floor.pushAndPop().second.constBits());
 }
-BENCHMARK(BM_PushPop_Floor)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PushPop_Floor)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(zq::bench::kNoisyRepetitions)
+    ->MinTime(zq::bench::kNoisyMinSeconds);
 
 }  // namespace
 
