@@ -237,34 +237,47 @@ std::optional<Qt::Orientation> Layer::advancingAxis() const {
   return axis;
 }
 
-std::optional<double> Layer::advancingTurnRate() const {
+std::optional<double> Layer::steadyRate(bool (*animates)(const QString& keyPath),
+                                       std::optional<double> modelAtEnds) const {
   double rate = 0;
   bool any = false;
   for (const auto& [key, animation] : m_animations) {
     if (animation->m_stopped) continue;
     const LayerAnimation& a = *animation;
-    const bool turn = a.keyPath == QLatin1String("transform.rotation.z") || a.keyPath == QLatin1String("transform.rotation");
     const bool steady = a.timing == LayerAnimation::Timing::Linear || a.timing == LayerAnimation::Timing::Default;
-    if (a.kind != LayerAnimation::Kind::Basic || !turn || !steady) return std::nullopt;
-    // The turn of one cycle, from the values as valueAt reads them (the model's own turn
-    // is 0 for a component of the transform).
-    const auto number = [](const QVariant& v) { return v.isValid() ? v.toDouble() : 0.0; };
+    if (a.kind != LayerAnimation::Kind::Basic || !animates(a.keyPath) || !steady) return std::nullopt;
+    // The change of one cycle, from the values as valueAt reads them.
     const bool hasFrom = a.fromValue.isValid(), hasTo = a.toValue.isValid();
-    double from = number(a.fromValue), to = number(a.toValue);
+    double change = 0;
     if (a.byValue.isValid() && !(hasFrom && hasTo)) {
-      const double by = a.byValue.toDouble();
-      if (hasFrom) to = from + by;
-      else if (hasTo) from = to - by;
-      else to = by;
+      change = a.byValue.toDouble();
+    } else if (hasFrom && hasTo) {
+      change = a.toValue.toDouble() - a.fromValue.toDouble();
+    } else {
+      if (!modelAtEnds) return std::nullopt;
+      change = hasFrom ? *modelAtEnds - a.fromValue.toDouble() : hasTo ? a.toValue.toDouble() - *modelAtEnds : 0;
     }
     const double d = a.duration > 0 ? a.duration : 0.25;
-    rate += std::abs(to - from) / d;
+    rate += std::abs(change) / d;
     any = true;
   }
   if (!any || !timeMoves()) return std::nullopt;
   // Local time runs at the product of the speeds down from media time.
   for (const Layer* l = this; l; l = l->parentLayer()) rate *= std::abs(l->m_speed);
   return rate;
+}
+
+std::optional<double> Layer::advancingTurnRate() const {
+  // The model's own turn is 0 for a component of the transform.
+  return steadyRate(
+      [](const QString& k) { return k == QLatin1String("transform.rotation.z") || k == QLatin1String("transform.rotation"); },
+      0.0);
+}
+
+std::optional<double> Layer::advancingSlideRate() const {
+  if (!advancingAxis()) return std::nullopt;
+  return steadyRate([](const QString& k) { return k == QLatin1String("position.x") || k == QLatin1String("position.y"); },
+                    std::nullopt);
 }
 
 double Layer::convertTime(double t, const Layer* from) const {

@@ -122,6 +122,10 @@ class Layer {
   // "transform.rotation.z" or "transform.rotation" animation with linear timing); none for
   // any other animation, or when nothing advances.
   std::optional<double> advancingTurnRate() const;
+  // The rate, in points a second of media time, at which those move the layer along
+  // advancingAxis() (each a basic animation with linear timing, from one value to another);
+  // none for any other animation, or when nothing advances.
+  std::optional<double> advancingSlideRate() const;
 
   // Draws the layer's own content in its frame (the painter is in the frame's coordinates).
   virtual void drawContent(QPainter& painter, const QRectF& rect) const;
@@ -138,6 +142,11 @@ class Layer {
   const Layer* parentLayer() const;
   double parentTime() const;
   bool timeMoves() const;  // neither this layer nor one it takes its time from is paused
+  // The summed rate of the running animations, each a basic one of steady timing whose key
+  // path `animates` takes, in their values' units a second of media time; `modelAtEnds`
+  // stands for an end the animation leaves to the model (none: such an animation has no
+  // rate).
+  std::optional<double> steadyRate(bool (*animates)(const QString& keyPath), std::optional<double> modelAtEnds) const;
   double m_opacity = 1;
   double m_cornerRadius = 0;
   double m_borderWidth = 0;

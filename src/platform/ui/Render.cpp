@@ -330,7 +330,7 @@ struct Motion {
   const View* holder = nullptr;
   bool holders = false;  // motion was noted under more than one holder
   // Seconds until the motion next moves anything by a device pixel: 0 when it may at every
-  // frame (any motion but a steady turn), HUGE_VAL while none is noted.
+  // frame (any motion but a steady turn or slide), HUGE_VAL while none is noted.
   double step = HUGE_VAL;
 };
 thread_local Motion t_motion;
@@ -401,6 +401,17 @@ std::optional<Turn> steadyTurn(const QPainter& p, View* view) {
   return Turn{reachedPixels(t.mapRect(QRectF(centre - QPointF(radius, radius), QSizeF(2 * radius, 2 * radius)))),
               pixelsPerSecond > 0 ? 1 / pixelsPerSecond : HUGE_VAL};
 }
+// A view that only slides along one axis at a steady rate (a marquee's text): the seconds
+// it takes to move a device pixel. `p` maps the view's superview to the device.
+std::optional<double> steadySlideStep(const QPainter& p, View* view) {
+  if (view->runsViewAnimations()) return std::nullopt;
+  const std::optional<Qt::Orientation> axis = view->layer().advancingAxis();
+  const std::optional<double> rate = view->layer().advancingSlideRate();
+  const QTransform& t = p.transform();
+  if (!axis || !rate || t.type() > QTransform::TxScale) return std::nullopt;
+  const double pixelsPerSecond = *rate * std::abs(*axis == Qt::Horizontal ? t.m11() : t.m22());
+  return pixelsPerSecond > 0 ? 1 / pixelsPerSecond : HUGE_VAL;
+}
 // Notes motion drawn under the painter's clip: it can show anywhere the clip lets through.
 // A view that only slides along one axis (a marquee's text) shows it only in the band it
 // slides in, across the clip.
@@ -412,8 +423,9 @@ void noteMotion(const QPainter& p, View* moving = nullptr) {
   const bool clipped = t_viewClips > 0 && p.hasClipping();
   const QRect clip = clipped ? reachedPixels(p.transform().mapRect(p.clipBoundingRect())) : QRect();
   if (turn && clipped && t_drawnApart == 0 && !clip.intersects(turn->reach)) return;
+  const std::optional<double> slide = moving && !turn ? steadySlideStep(p, moving) : std::nullopt;
   t_motion.any = true;
-  t_motion.step = turn ? std::min(t_motion.step, turn->step) : 0;
+  t_motion.step = turn ? std::min(t_motion.step, turn->step) : slide ? std::min(t_motion.step, *slide) : 0;
   if (t_motion.whole) return;
   if (t_drawnApart > 0 || (!clipped && !turn)) {
     t_motion.whole = true;

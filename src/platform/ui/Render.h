@@ -67,7 +67,9 @@ bool screenMoves();
 std::optional<QRect> screenMotionArea();
 // How long, in seconds of the clock, that motion takes to move anything by a device pixel:
 // a view that only turns at a steady rate (a record's disc) moves its rim by one in
-// 1 / (rate × radius); any other motion may at every frame (0). HUGE_VAL when nothing moves.
+// 1 / (rate × radius), one that only slides along an axis at a steady rate (a marquee's
+// text) moves by one in 1 / rate; any other motion may at every frame (0). HUGE_VAL when
+// nothing moves.
 double screenMotionStep();
 // Whether the last screen drawn held a view that reads what lies under it (a blur): what
 // it shows around a changed part depends on pixels outside that part.

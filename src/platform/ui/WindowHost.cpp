@@ -126,9 +126,9 @@ WindowHost::WindowHost(QWidget* parent) : QWidget(parent) {
   // window that shows nothing new is quiet, however long the machine takes. What asks for
   // a drawing is laid out at once (requestFrame), clock or not. When a frame finds nothing
   // to draw the frames stop, until the next request (or a drawing that shows motion)
-  // starts them again: an idle screen wakes nobody. Motion that moves a device pixel only
-  // now and then (a slowly turning disc) has its next frame when it has moved one, and
-  // none in between.
+  // starts them again: an idle screen wakes nobody. Motion that moves a pixel of the window
+  // only now and then (a slowly turning disc, a marquee's text) has its next frame when it
+  // has moved one, and none in between.
   // On the system clock each frame wakes the loop by itself and draws in that wake-up: the
   // parts are painted there and then, with no request posted for a later pass (which woke
   // the loop a second and third time each frame, and ran a timer of its own). On a test's
@@ -172,8 +172,8 @@ void WindowHost::clockMinuteTurned() {
 }
 
 void WindowHost::frame() {
-  // Motion that moves a device pixel only now and then (a slowly turning disc) is drawn
-  // again once it has.
+  // Motion that moves a pixel of the window only now and then (a slowly turning disc, a
+  // marquee's text) is drawn again once it has.
   const bool motionDue = m_moving && !(Clock::current()->now() < m_motionDue);
   const bool draw = std::exchange(m_frameWanted, false) || motionDue;
   const bool now = draw && Clock::current()->passesOnItsOwn();
@@ -347,13 +347,15 @@ void WindowHost::paintEvent(QPaintEvent* event) {
       }
     }
     ++m_framesDrawn;
-    // What moves on screen is drawn again at the next frame, or once it has moved a device
-    // pixel when it takes longer for that.
+    // What moves on screen is drawn again at the next frame, or once it has moved a pixel
+    // of the window when it takes longer for that (a window showing the screen at half its
+    // pixels each way shows a move of one of the screen's device pixels as half a pixel).
     m_moving = moving;
     m_motionArea = motionArea;
     m_readsBackdrop = readsBackdrop;
     if (moving) {
-      const double stepMs = std::min(screenMotionStep() * 1000, double(kLongestMotionStepMs));
+      const double stepMs =
+          std::min(screenMotionStep() * screenPixelsPerShownPixel() * 1000, double(kLongestMotionStepMs));
       m_motionDue = Clock::current()->now().addMSecs(std::max(kFrameIntervalMs, qint64(std::ceil(stepMs))));
     }
   }
@@ -381,6 +383,11 @@ void WindowHost::paintEvent(QPaintEvent* event) {
   }
   // The launch's deferred work starts once the user has something to look at.
   FirstFrame::markShown();
+}
+
+double WindowHost::screenPixelsPerShownPixel() const {
+  const double shown = width() * devicePixelRatioF();
+  return shown > 0 && m_screen.width() > shown ? m_screen.width() / shown : 1;
 }
 
 void WindowHost::showScreen(const QRegion& region) {

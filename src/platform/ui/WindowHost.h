@@ -58,7 +58,7 @@ class WindowHost : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  // One frame: draws what was asked for or what moves (once it has moved a device pixel),
+  // One frame: draws what was asked for or what moves (once it has moved a window pixel),
   // places the editors, and pauses the frames when there was nothing to draw, or sets the
   // next one for when the motion has moved.
   void frame();
@@ -68,6 +68,9 @@ class WindowHost : public QWidget {
   void pauseFrames();
   // Puts the last frame on the window where `region` (widget pixels) asks.
   void showScreen(const QRegion& region);
+  // How many of the screen's device pixels one pixel of the window shows across (2 for a
+  // window of half the screen's pixels each way; 1 when it shows them all or more).
+  double screenPixelsPerShownPixel() const;
   void resumeFrames();
   // The next frame comes by `at` (sooner if it was to come sooner).
   void frameBy(const QDateTime& at);
@@ -109,7 +112,7 @@ class WindowHost : public QWidget {
   QSet<int> m_touchFingers;     // touch-screen fingers down
   bool m_frameWanted = false;   // the next frame draws the screen
   bool m_moving = false;        // the last drawing showed something moving
-  QDateTime m_motionDue;        // when that motion has moved a device pixel
+  QDateTime m_motionDue;        // when that motion has moved a pixel of the window
   bool m_changed = true;        // something asked for a drawing since the last one
   std::optional<QRect> m_motionArea;  // where the motion the last drawing showed can reach
   bool m_readsBackdrop = false;       // the last drawing held a view that reads its backdrop

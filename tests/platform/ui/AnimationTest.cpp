@@ -7,6 +7,8 @@
 
 #include <QStringList>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 namespace zq::ui::test {
 namespace {
@@ -171,6 +173,52 @@ TEST_F(Animations, KeyframesFollowKeyTimes) {
   EXPECT_NEAR(v->presentationAlpha(), 0.5, 1e-9);
   driver->advance(400);
   EXPECT_EQ(v->presentationAlpha(), 1.0) << "removed at the end";
+}
+
+// The steady rates the frames are paced by: a slide only along one axis, a turn only about
+// the anchor, each with linear timing and both of its ends known; the layer's speed scales
+// them, and anything else has none.
+TEST_F(Animations, SteadySlidesAndTurnsHaveARateAndNothingElseDoes) {
+  const auto basic = [](const char* keyPath, QVariant from, QVariant to, QVariant by = {},
+                        LayerAnimation::Timing timing = LayerAnimation::Timing::Linear) {
+    auto a = LayerAnimation::basic(QString::fromLatin1(keyPath));
+    a->fromValue = from;
+    a->toValue = to;
+    a->byValue = by;
+    a->duration = 4;
+    a->timing = timing;
+    a->repeatCount = HUGE_VAL;
+    return a;
+  };
+  struct Case {
+    const char* what;
+    std::vector<std::shared_ptr<LayerAnimation>> animations;
+    double speed;
+    std::optional<double> slide, turn;
+  };
+  const std::vector<Case> cases = {
+      {"a marquee, right to left", {basic("position.x", 280.0, -120.0)}, 1, 100.0, std::nullopt},
+      {"down, by a change", {basic("position.y", {}, {}, 40.0)}, 1, 10.0, std::nullopt},
+      {"at twice the speed", {basic("position.x", 0.0, 40.0)}, 2, 20.0, std::nullopt},
+      {"paused", {basic("position.x", 0.0, 40.0)}, 0, std::nullopt, std::nullopt},
+      {"one end left to the model", {basic("position.x", 10.0, {})}, 1, std::nullopt, std::nullopt},
+      {"eased", {basic("position.x", 0.0, 40.0, {}, LayerAnimation::Timing::EaseInEaseOut)}, 1, std::nullopt, std::nullopt},
+      {"along both axes", {basic("position.x", 0.0, 40.0), basic("position.y", 0.0, 40.0)}, 1, std::nullopt, std::nullopt},
+      {"a slide and a fade", {basic("position.x", 0.0, 40.0), basic("opacity", 0.0, 1.0)}, 1, std::nullopt, std::nullopt},
+      {"a turn", {basic("transform.rotation.z", {}, 2 * M_PI)}, 1, std::nullopt, M_PI / 2},
+      {"a turn and a slide", {basic("transform.rotation.z", {}, 2 * M_PI), basic("position.x", 0.0, 40.0)}, 1,
+       std::nullopt, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    View v(QRectF(0, 0, 10, 10));
+    for (size_t i = 0; i < c.animations.size(); ++i) v.layer().addAnimation(c.animations[i], QString::number(i));
+    v.layer().setSpeed(c.speed);
+    const std::optional<double> slide = v.layer().advancingSlideRate(), turn = v.layer().advancingTurnRate();
+    EXPECT_EQ(slide.has_value(), c.slide.has_value()) << c.what;
+    if (slide && c.slide) EXPECT_NEAR(*slide, *c.slide, 1e-9) << c.what;
+    EXPECT_EQ(turn.has_value(), c.turn.has_value()) << c.what;
+    if (turn && c.turn) EXPECT_NEAR(*turn, *c.turn, 1e-9) << c.what;
+  }
 }
 
 using InstantAnimations = UiTest;

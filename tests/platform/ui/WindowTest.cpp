@@ -47,6 +47,14 @@ void runFrames(UiDriver& driver, int n) {
   }
 }
 
+// One such frame: whether the host drew (what moves is drawn again once it has moved a
+// pixel of the window, which may take longer than a frame).
+bool runFrame(UiDriver& driver, const WindowHost& host) {
+  const int before = host.framesDrawn();
+  runFrames(driver, 1);
+  return host.framesDrawn() != before;
+}
+
 TEST_F(Windows, HiddenObserversKeyHooksAndTheStatusBar) {
   Window other;
   QList<bool> seen;
@@ -671,10 +679,11 @@ TEST_F(Windows, AFrameForMotionAloneDrawsOnlyWhereItCanShow) {
 }
 
 // A view that only turns at a steady rate (a record's disc, cut round by its mask) shows its
-// motion only inside the circle it turns in, and only as often as its rim moves a device
-// pixel: at 72 s a turn, the rim of a disc 100 pt across (100 px from its centre at scale 2)
-// moves one in 72 / (200π) s, some 115 ms. Each frame is the screen as drawn afresh, and the
-// picture is scaled once: each angle turns that copy.
+// motion only inside the circle it turns in, and only as often as its rim moves a pixel of
+// the window: at 72 s a turn, the rim of a disc 100 pt across (100 px from its centre at
+// scale 2, 50 of the window's, which shows the screen at half its pixels) moves one in
+// 72 / (100π) s, some 230 ms. Each frame is the screen as drawn afresh, and the picture is
+// scaled once: each angle turns that copy.
 TEST_F(Windows, ASlowlyTurningDiscIsDrawnInItsCircleEachTimeItsRimMovesAPixel) {
   const double scale = Device::profile().scale;
   ASSERT_EQ(scale, 2);
@@ -717,7 +726,8 @@ TEST_F(Windows, ASlowlyTurningDiscIsDrawnInItsCircleEachTimeItsRimMovesAPixel) {
       EXPECT_EQ(host.lastFrame(), renderScreen(scale)) << "frame at " << i * 16 << " ms";
     }
   }
-  const double step = 72 / (2 * M_PI * 100);
+  ASSERT_EQ(host.lastFrame().width(), 2 * host.width()) << "a window of half the screen's pixels";
+  const double step = 72 / (2 * M_PI * 50);
   const int frames = host.framesDrawn() - before;
   EXPECT_GE(frames, 2 / step - 3) << "drawn each time the rim has moved a pixel";
   EXPECT_LE(frames, 2 / step + 1) << "and no more often";
@@ -733,6 +743,32 @@ TEST_F(Windows, ASlowlyTurningDiscIsDrawnInItsCircleEachTimeItsRimMovesAPixel) {
   const int paused = host.framesDrawn();
   runFrames(*driver, 60);
   EXPECT_EQ(host.framesDrawn(), paused);
+}
+
+// A marquee's text slides at a steady rate: it is drawn again each time it has moved a pixel
+// of the window, not at every frame. The notice's text moves 410 pt in 8.8 s, 46.6 of the
+// window's pixels a second (the window shows the screen at half its pixels).
+TEST_F(Windows, AMarqueeIsDrawnEachTimeItsTextMovesAPixelOfTheWindow) {
+  WindowHost host;
+  host.show();
+  root->setBackgroundColor(Qt::white);
+  Label* label = addNoticeStrip(root, QRectF(0, 500, 375, 36), QRectF(150, 6, 280, 24), QColor(0, 0, 0, 150));
+  driver->settle();
+  slideAsTheNoticeDoes(label);
+  runFrames(*driver, 3);
+  ASSERT_EQ(host.lastFrame().width(), 2 * host.width());
+  const double perSecond = 410 / 8.8;
+  // A second on a clock of 4-ms ticks, each a turn of the event loop.
+  const int before = host.framesDrawn();
+  for (int i = 0; i < 250; ++i) {
+    const int drawn = host.framesDrawn();
+    driver->advance(4);
+    QCoreApplication::processEvents();
+    if (host.framesDrawn() != drawn && i % 50 < 5) EXPECT_EQ(host.lastFrame(), renderScreen(Device::profile().scale));
+  }
+  const int frames = host.framesDrawn() - before;
+  EXPECT_LE(frames, perSecond + 1) << "drawn more often than the text moves a pixel of the window";
+  EXPECT_GE(frames, perSecond * 0.8) << "a frame waits well after the text has moved a pixel";
 }
 
 // A view that fills the window opaquely (a screen presented full screen, in place) hides
@@ -970,22 +1006,24 @@ TEST_F(Windows, UnderAMarqueeOnlyTheStripAndWhatLiesOverItAreDrawnAgain) {
   slideAsTheNoticeDoes(label);
   // Motion frames, each showing what the whole screen would; the draws of the views under
   // and over the strip are counted across the host's frames alone.
+  // The text moves a pixel of the window in some 21 ms: at least every other frame draws.
   const auto motion = [&](int n, const char* after, const std::function<void()>& eachFrame = {}) {
-    int underDraws = 0, overDraws = 0, betweenDraws = 0;
-    const int drawn = host.framesDrawn();
+    int underDraws = 0, overDraws = 0, betweenDraws = 0, drawn = 0;
     for (int i = 0; i < n; ++i) {
       const int u = under->draws, o = over->draws;
       if (eachFrame) eachFrame();
       const int b = between->draws;
-      frame();
+      const bool drew = runFrame(*driver, host);
+      drawn += drew;
       betweenDraws += between->draws - b;
       underDraws += under->draws - u;
       overDraws += over->draws - o;
-      EXPECT_EQ(host.lastFrame(), renderScreen(scale)) << after << ", frame " << i;
+      if (drew) EXPECT_EQ(host.lastFrame(), renderScreen(scale)) << after << ", frame " << i;
     }
-    EXPECT_GE(host.framesDrawn() - drawn, n - 1) << after;
+    EXPECT_GE(drawn, n / 2 - 1) << after;
+    if (eachFrame) EXPECT_EQ(drawn, n) << after << ": each change is drawn at its frame";
     EXPECT_LE(underDraws, 2) << after << ": the view under the strip is drawn again";
-    EXPECT_GE(overDraws, n - 1) << after << ": what lies over the strip is drawn with it";
+    EXPECT_GE(overDraws, drawn - 1) << after << ": what lies over the strip is drawn with it";
     if (eachFrame) {
       EXPECT_EQ(betweenDraws, 0) << after << ": the view between them is drawn again";
     }
@@ -1038,17 +1076,17 @@ TEST_F(Windows, AMarqueeFrameDrawsOnlyTheBandItsTextSlidesIn) {
   slideAsTheNoticeDoes(label);
   runFrames(*driver, 3);  // the change is drawn, then the underlay kept
   // The draws are counted across the host's frames alone (not the whole screens compared).
-  int overDraws = 0, touchingDraws = 0;
-  const int drawn = host.framesDrawn();
+  int overDraws = 0, touchingDraws = 0, drawn = 0;
   painted.rects.clear();
   for (int i = 0; i < 10; ++i) {
     const int o = overBelowText->draws, t = touching->draws;
-    runFrames(*driver, 1);
+    const bool drew = runFrame(*driver, host);
+    drawn += drew;
     overDraws += overBelowText->draws - o;
     touchingDraws += touching->draws - t;
-    EXPECT_EQ(host.lastFrame(), renderScreen(scale)) << "frame " << i;
+    if (drew) EXPECT_EQ(host.lastFrame(), renderScreen(scale)) << "frame " << i;
   }
-  EXPECT_GE(host.framesDrawn() - drawn, 9);
+  EXPECT_GE(drawn, 4);
   EXPECT_EQ(overDraws, 0) << "what lies over the strip below the text is drawn again";
   EXPECT_EQ(touchingDraws, 0) << "the view touching the strip is drawn again";
   ASSERT_FALSE(painted.rects.isEmpty());
@@ -1058,10 +1096,10 @@ TEST_F(Windows, AMarqueeFrameDrawsOnlyTheBandItsTextSlidesIn) {
   // The subview of the view beside the band moves into it: what that view draws reaches the
   // band now, and is drawn there at the next frame and the frames after.
   reaching->setFrame(QRectF(0, -62, 40, 20));
-  for (int i = 0; i < 3; ++i) {
-    runFrames(*driver, 1);
-    EXPECT_EQ(host.lastFrame(), renderScreen(scale)) << "after the move, frame " << i;
-  }
+  EXPECT_TRUE(runFrame(*driver, host)) << "the move is drawn at the next frame";
+  EXPECT_EQ(host.lastFrame(), renderScreen(scale)) << "after the move";
+  for (int i = 0; i < 4; ++i)
+    if (runFrame(*driver, host)) EXPECT_EQ(host.lastFrame(), renderScreen(scale)) << "after the move, frame " << i;
 }
 
 // A marquee whose box is taller than its line: a frame for it draws the rows its text inks,
@@ -1101,16 +1139,16 @@ TEST_F(Windows, AMarqueeFrameDrawsOnlyTheRowsItsTextInks) {
   slideAsTheNoticeDoes(label);
   runFrames(*driver, 3);  // the change is drawn, then the underlay kept
   // The button's draws are counted across the host's frames alone (not the whole screens compared).
-  int buttonDraws = 0;
-  const int drawn = host.framesDrawn();
+  int buttonDraws = 0, drawn = 0;
   painted.rects.clear();
   for (int i = 0; i < 10; ++i) {
     const int before = button->draws;
-    runFrames(*driver, 1);
+    const bool drew = runFrame(*driver, host);
+    drawn += drew;
     buttonDraws += button->draws - before;
-    EXPECT_EQ(host.lastFrame(), renderScreen(scale)) << "frame " << i;
+    if (drew) EXPECT_EQ(host.lastFrame(), renderScreen(scale)) << "frame " << i;
   }
-  EXPECT_GE(host.framesDrawn() - drawn, 9);
+  EXPECT_GE(drawn, 4);
   EXPECT_EQ(buttonDraws, 0) << "the button below the text is drawn again";
   ASSERT_FALSE(painted.rects.isEmpty());
   // Within the ink's rows, and the pixel the host adds around what it asks to paint.
@@ -1154,17 +1192,17 @@ TEST_F(Windows, ACrossDissolveOutOfSightDrawsNothingOfTheShownPage) {
   runFrames(*driver, 1);  // the change asks for the carousel's clip once, as any change in it
   // The page's draws are counted across the host's frames alone (not the whole screens compared).
   const double scale = Device::profile().scale;
-  int shownDraws = 0;
-  const int drawn = host.framesDrawn();
+  int shownDraws = 0, drawn = 0;
   painted.rects.clear();
   for (int i = 0; i < 10; ++i) {
     const int before = pages[1]->draws;
-    runFrames(*driver, 1);
+    const bool drew = runFrame(*driver, host);
+    drawn += drew;
     shownDraws += pages[1]->draws - before;
-    EXPECT_EQ(host.lastFrame(), renderScreen(scale)) << "frame " << i;
+    if (drew) EXPECT_EQ(host.lastFrame(), renderScreen(scale)) << "frame " << i;
   }
   ASSERT_TRUE(pages[2]->hasViewAnimations()) << "the transition still runs";
-  EXPECT_GE(host.framesDrawn() - drawn, 9);
+  EXPECT_GE(drawn, 4);
   EXPECT_EQ(shownDraws, 0) << "the shown page is drawn again";
   for (const QRect& r : painted.rects)
     EXPECT_FALSE(r.intersects(QRect(0, 64, 375, 174))) << "painted " << r.x() << "," << r.y() << " " << r.width()

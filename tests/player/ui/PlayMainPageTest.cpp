@@ -204,7 +204,7 @@ TEST_F(PlayMainPageTest, CoverStopsWhileLoadingOrPausedAndResumesAtTheSameAngle)
 }
 
 // What the window draws of the page: while a track plays, the turning disc as often as its
-// rim moves a device pixel, and the band of the times and the thumb when one of them changes
+// rim moves a pixel of the window, and the band of the times and the thumb when one of them changes
 // (at most at each poll), nothing else; once paused, nothing at all. Each frame is the
 // screen as drawn afresh.
 TEST_F(PlayMainPageTest, TheWindowDrawsOnlyTheTurningDiscAndTheTimesWhilePlayingAndNothingPaused) {
@@ -252,8 +252,11 @@ TEST_F(PlayMainPageTest, TheWindowDrawsOnlyTheTurningDiscAndTheTimesWhilePlaying
   EXPECT_NE(bar()->elapsedTimeLabel()->text(), elapsed);
   EXPECT_GE(bandPaints, 3) << "the time changes each second";
   EXPECT_LE(bandPaints, 7) << "at most at each poll";
-  // The rim of the disc moves a device pixel in 72 s / (2π × its radius in device pixels).
-  const double step = ZQPlayRotateCover::kSecondsPerTurn / (M_PI * disc->bounds().width() * scale);
+  // The rim of the disc moves a pixel of the window in 72 s / (2π × its radius in the
+  // window's pixels), the window showing the screen at half its pixels.
+  const double shown = scale * host.width() / host.lastFrame().width();
+  ASSERT_EQ(shown, 1);
+  const double step = ZQPlayRotateCover::kSecondsPerTurn / (M_PI * disc->bounds().width() * shown);
   const int drawn = host.framesDrawn() - before;
   EXPECT_GE(drawn, 3 / (step + 0.016) - 1) << "each comes within a frame of its due time";
   EXPECT_LE(drawn, 3 / step + bandPaints + 1);
